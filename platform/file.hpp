@@ -1,0 +1,157 @@
+// Files as the design-file readers and writers need them: a short read returns the count read
+// and is no error, an operating-system failure throws FileException with its cause, errno text
+// and path, and a save goes to a temporary file beside the target that replaces the target only
+// once it is complete. IFile is what readers and writers take, so tests can put an in-memory
+// file or a fault-injecting double behind it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zeko {
+
+// Why a file operation failed, in the terms the document's error reports act on.
+enum class FileErrorCause {
+    Generic,
+    NotFound,
+    AccessDenied,
+    DiskFull,
+    BadPath,
+    Io,
+};
+
+class FileException : public std::runtime_error {
+public:
+    // `osError` is the errno value (0 when the failure did not come from the system).
+    FileException(FileErrorCause cause, int osError, std::string path, const std::string& operation);
+
+    FileErrorCause Cause() const { return m_cause; }
+    int OsError() const { return m_osError; }
+    const std::string& Path() const { return m_path; }
+
+    // The cause that an errno value stands for.
+    static FileErrorCause CauseOf(int osError);
+
+private:
+    FileErrorCause m_cause;
+    int m_osError;
+    std::string m_path;
+};
+
+// The operations every design-file reader and writer uses. Offsets count from the file's start.
+class IFile {
+public:
+    virtual ~IFile() = default;
+
+    virtual void Seek(std::uint64_t offset) = 0;
+    virtual std::uint64_t Position() const = 0;
+    // Reads up to `count` bytes at the current position: fewer at the end of the file, 0 beyond
+    // it. Only an operating-system failure throws.
+    virtual std::size_t Read(void* buffer, std::size_t count) = 0;
+    // Writes all `count` bytes at the current position or throws.
+    virtual void Write(const void* buffer, std::size_t count) = 0;
+    virtual std::uint64_t Length() const = 0;
+    // The file's name for messages.
+    virtual std::string Name() const = 0;
+};
+
+// A file of the file system, opened on construction and closed by the destructor.
+class File final : public IFile {
+public:
+    enum class Mode {
+        Read,       // existing file, reading only
+        ReadWrite,  // existing file, reading and writing
+        Create,     // created or truncated, reading and writing
+    };
+
+    File(const std::filesystem::path& path, Mode mode);
+    ~File() override;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    void Seek(std::uint64_t offset) override;
+    std::uint64_t Position() const override { return m_position; }
+    std::size_t Read(void* buffer, std::size_t count) override;
+    void Write(const void* buffer, std::size_t count) override;
+    std::uint64_t Length() const override;
+    std::string Name() const override { return m_path.string(); }
+
+    // Forces written data to the device (fsync).
+    void Sync();
+    // Closes now and reports a failure the destructor would have to swallow.
+    void Close();
+
+private:
+    [[noreturn]] void Fail(const char* operation, int osError) const;
+
+    std::filesystem::path m_path;
+    int m_fd = -1;
+    std::uint64_t m_position = 0;
+};
+
+// A file held in memory: the fuzz target's input and the tests' scratch file.
+class MemoryFile final : public IFile {
+public:
+    MemoryFile() = default;
+    explicit MemoryFile(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes)) {}
+
+    void Seek(std::uint64_t offset) override { m_position = offset; }
+    std::uint64_t Position() const override { return m_position; }
+    std::size_t Read(void* buffer, std::size_t count) override;
+    void Write(const void* buffer, std::size_t count) override;
+    std::uint64_t Length() const override { return m_bytes.size(); }
+    std::string Name() const override { return "(memory)"; }
+
+    const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+    std::uint64_t m_position = 0;
+};
+
+// A test double in front of another file that fails or cuts short at byte N.
+//   Fail: a read or write that would touch byte N or beyond throws an I/O FileException
+//         before transferring anything of that call.
+//   Cut:  reads see the file end at byte N (a short read, no error); a write transfers the
+//         bytes below N and then throws a disk-full FileException.
+class FaultyFile final : public IFile {
+public:
+    enum class Fault { Fail, Cut };
+
+    FaultyFile(IFile& inner, Fault fault, std::uint64_t at) : m_inner(inner), m_fault(fault), m_at(at) {}
+
+    void Seek(std::uint64_t offset) override { m_inner.Seek(offset); }
+    std::uint64_t Position() const override { return m_inner.Position(); }
+    std::size_t Read(void* buffer, std::size_t count) override;
+    void Write(const void* buffer, std::size_t count) override;
+    std::uint64_t Length() const override;
+    std::string Name() const override { return m_inner.Name(); }
+
+private:
+    IFile& m_inner;
+    Fault m_fault;
+    std::uint64_t m_at;
+};
+
+// Puts a test double in front of the file a save writes to; empty in production.
+using FileWrapper = std::function<std::unique_ptr<IFile>(IFile&)>;
+
+// Writes `target` through a temporary file in the same folder: `write` fills the temporary
+// file, which is then flushed to the device and renamed over the target. When `write` or any
+// step throws, the temporary file is removed and the target keeps its previous bytes.
+// A new file gets the permissions the umask allows; a replaced file keeps its own.
+void SaveFileAtomically(const std::filesystem::path& target, const std::function<void(IFile&)>& write,
+                        const FileWrapper& wrap = {});
+
+// The file system's creation (birth) time of `path`, when the file system reports one.
+std::optional<std::time_t> FileCreationTime(const std::filesystem::path& path);
+
+} // namespace zeko

@@ -1,0 +1,165 @@
+// The file layer: short reads are counts and not errors, system failures carry cause and path,
+// the fault-injecting double fails and cuts where it is told, and an atomic save that fails at
+// any point leaves the previous file byte for byte as it was.
+#include "platform/file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace zeko;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("zeko_file_test_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    fs::path PathOf(const char* name) const { return m_dir / name; }
+
+    static void Put(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Get(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::size_t EntriesInDir() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(FileTest, ShortReadAtTheEndIsACountNotAnError) {
+    Put(PathOf("a"), "0123456789");
+    File file(PathOf("a"), File::Mode::Read);
+    char buffer[8] = {};
+    file.Seek(6);
+    EXPECT_EQ(file.Read(buffer, 8), 4u);
+    EXPECT_EQ(std::string(buffer, 4), "6789");
+    EXPECT_EQ(file.Position(), 10u);
+    file.Seek(50);
+    EXPECT_EQ(file.Read(buffer, 8), 0u);
+    EXPECT_EQ(file.Length(), 10u);
+}
+
+TEST_F(FileTest, OpenFailureCarriesCauseErrnoAndPath) {
+    const fs::path missing = PathOf("missing.KUI6");
+    try {
+        File file(missing, File::Mode::Read);
+        FAIL() << "opened a missing file";
+    } catch (const FileException& e) {
+        EXPECT_EQ(e.Cause(), FileErrorCause::NotFound);
+        EXPECT_EQ(e.OsError(), ENOENT);
+        EXPECT_EQ(e.Path(), missing.string());
+        EXPECT_NE(std::string(e.what()).find(missing.string()), std::string::npos);
+    }
+    EXPECT_THROW(File(m_dir, File::Mode::Read), FileException); // a folder is no file
+}
+
+TEST_F(FileTest, CreateTruncatesAndWritesAtTheSeekPosition) {
+    Put(PathOf("b"), "old content that is long");
+    {
+        File file(PathOf("b"), File::Mode::Create);
+        file.Seek(4);
+        file.Write("xy", 2);
+        file.Close();
+    }
+    EXPECT_EQ(Get(PathOf("b")), std::string("\0\0\0\0xy", 6));
+}
+
+TEST(FaultyFileTest, FailAndCutActAtTheirByte) {
+    MemoryFile memory(std::vector<std::uint8_t>(100, 7));
+    char buffer[40];
+
+    FaultyFile cut(memory, FaultyFile::Fault::Cut, 30);
+    cut.Seek(10);
+    EXPECT_EQ(cut.Read(buffer, 40), 20u) << "a cut file reads short";
+    EXPECT_EQ(cut.Position(), 30u);
+    EXPECT_EQ(cut.Read(buffer, 1), 0u);
+    EXPECT_EQ(cut.Length(), 30u);
+
+    FaultyFile fail(memory, FaultyFile::Fault::Fail, 30);
+    fail.Seek(0);
+    EXPECT_EQ(fail.Read(buffer, 30), 30u) << "bytes below N still arrive";
+    EXPECT_THROW(fail.Read(buffer, 1), FileException);
+
+    MemoryFile target;
+    FaultyFile cutWrite(target, FaultyFile::Fault::Cut, 5);
+    try {
+        cutWrite.Write("abcdefgh", 8);
+        FAIL() << "a cut write must report the disk as full";
+    } catch (const FileException& e) {
+        EXPECT_EQ(e.Cause(), FileErrorCause::DiskFull);
+    }
+    EXPECT_EQ(target.Bytes().size(), 5u) << "the bytes below N were written";
+}
+
+TEST_F(FileTest, AtomicSaveReplacesTheTargetAndKeepsItsMode) {
+    const fs::path target = PathOf("design.KUI6");
+    Put(target, "previous");
+    ::chmod(target.c_str(), 0640);
+    SaveFileAtomically(target, [](IFile& f) { f.Write("new bytes", 9); });
+    EXPECT_EQ(Get(target), "new bytes");
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(EntriesInDir(), 1u) << "no temporary file is left behind";
+}
+
+TEST_F(FileTest, FailedSaveLeavesThePreviousFileUntouched) {
+    const fs::path target = PathOf("design.KUI6");
+    const std::string previous = "previous design bytes";
+    const std::string next(4096, 'n');
+    struct Case {
+        const char* why;
+        FaultyFile::Fault fault;
+        std::uint64_t at;
+    };
+    const Case cases[] = {
+        {"write fails at the first byte", FaultyFile::Fault::Fail, 0},
+        {"write fails half way", FaultyFile::Fault::Fail, 2000},
+        {"disk fills up half way", FaultyFile::Fault::Cut, 2000},
+        {"disk fills at the last byte", FaultyFile::Fault::Cut, 4095},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Put(target, previous);
+        FileWrapper wrap = [&](IFile& inner) { return std::make_unique<FaultyFile>(inner, c.fault, c.at); };
+        EXPECT_THROW(SaveFileAtomically(
+                         target, [&](IFile& f) { f.Write(next.data(), next.size()); }, wrap),
+                     FileException);
+        EXPECT_EQ(Get(target), previous);
+        EXPECT_EQ(EntriesInDir(), 1u);
+    }
+    // A writer that gives up with its own error is no different.
+    EXPECT_THROW(SaveFileAtomically(target, [](IFile&) { throw std::runtime_error("refused"); }),
+                 std::runtime_error);
+    EXPECT_EQ(Get(target), previous);
+    EXPECT_EQ(EntriesInDir(), 1u);
+}
+
+TEST_F(FileTest, SaveIntoAMissingFolderFailsWithTheTargetPath) {
+    const fs::path target = PathOf("no/such/folder/a.KUI6");
+    try {
+        SaveFileAtomically(target, [](IFile&) {});
+        FAIL() << "saved into a missing folder";
+    } catch (const FileException& e) {
+        EXPECT_EQ(e.Cause(), FileErrorCause::NotFound);
+        EXPECT_EQ(e.Path(), target.string());
+    }
+}
+
+} // namespace
