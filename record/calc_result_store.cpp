@@ -7,6 +7,7 @@
 namespace zeko {
 
 static_assert(std::is_trivially_copyable_v<PileConstantBlock>);
+static_assert(std::is_trivially_copyable_v<PileResultCell>);
 
 CCalcResultStore::CCalcResultStore() {
     // The object arrays are built by their default constructors; the plain tables are
@@ -19,8 +20,8 @@ CCalcResultStore::CCalcResultStore() {
     std::memset(static_cast<void*>(m_aPileConstC), 0, sizeof m_aPileConstC);
     std::memset(m_aKindInts, 0, sizeof m_aKindInts);
     m_nHeadRows = 0;
-    std::memset(m_aHeadForces, 0, sizeof m_aHeadForces);
-    std::memset(m_aHeadCaseRows, 0, sizeof m_aHeadCaseRows);
+    std::memset(static_cast<void*>(m_aHeadForces), 0, sizeof m_aHeadForces);
+    std::memset(static_cast<void*>(m_aHeadCaseRows), 0, sizeof m_aHeadCaseRows);
     std::memset(m_aHeadRowNames, 0, sizeof m_aHeadRowNames);
 }
 

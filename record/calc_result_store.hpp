@@ -49,8 +49,8 @@ public:
     // cast-in-place stress check.
     int32_t m_aKindInts[5][kGroups];
     int32_t m_nHeadRows;                   // 0..30 (from a file: check before use)
-    double m_aHeadForces[kHeadRows][7];    // one 56-byte result cell per row
-    double m_aHeadCaseRows[kHeadRows][30][7]; // one case of the result grid's shape
+    PileHeadForces m_aHeadForces[kHeadRows];      // one 56-byte result cell per row
+    PileResultCell m_aHeadCaseRows[kHeadRows][30]; // one case of the result grid's shape
     char m_aHeadRowNames[kHeadRows][21];
     CStressResultList m_aStressResults[kGroups];
 };

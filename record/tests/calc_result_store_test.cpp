@@ -71,7 +71,7 @@ void Fill(CCalcResultStore& s) {
     s.m_aPileConstB[29].m_dDiameter = 0.6;
     s.m_aKindInts[4][29] = 1;
     s.m_nHeadRows = 2;
-    s.m_aHeadCaseRows[29][29][6] = 1.5;
+    s.m_aHeadCaseRows[29][29].d[6] = 1.5;
     s.m_aHeadRowNames[0][0] = 'A';
     for (int g = 0; g < CCalcResultStore::kGroups; ++g) {
         s.m_aCheckSettings[g].m_Positions.AddBlank();
