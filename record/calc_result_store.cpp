@@ -2,6 +2,7 @@
 #include "record/calc_result_store.hpp"
 
 #include <cstring>
+#include <stdexcept>
 #include <type_traits>
 
 namespace zeko {
@@ -28,8 +29,12 @@ CCalcResultStore::CCalcResultStore() {
 CalcResultStoreOwner::CalcResultStoreOwner() : m_store(std::make_unique<CCalcResultStore>()) {}
 
 void CalcResultStoreOwner::ResetToEmpty() {
-    auto fresh = std::make_unique<CCalcResultStore>();
-    m_store = std::move(fresh);
+    Replace(std::make_unique<CCalcResultStore>());
+}
+
+void CalcResultStoreOwner::Replace(std::unique_ptr<CCalcResultStore> store) {
+    if (!store) throw std::invalid_argument("a design record cannot be left without its results store");
+    m_store = std::move(store);
 }
 
 } // namespace zeko

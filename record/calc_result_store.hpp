@@ -82,6 +82,10 @@ public:
     // Replaces the store by a fresh empty one (a file without results, or one whose
     // results part failed to read). std::bad_alloc leaves the current store held.
     void ResetToEmpty();
+    // Takes a store read whole elsewhere (a reader's staging store) in place of the
+    // current one, which is freed. A null store is refused with std::invalid_argument and
+    // the current store stays.
+    void Replace(std::unique_ptr<CCalcResultStore> store);
 
 private:
     std::unique_ptr<CCalcResultStore> m_store;

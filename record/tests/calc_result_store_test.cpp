@@ -106,6 +106,19 @@ TEST(CalcResultStore, ResetToEmptyReplacesAFilledStore) {
     ExpectEmpty(owner.Get());
 }
 
+TEST(CalcResultStore, ReplaceTakesAStagedStoreAndRefusesNone) {
+    CalcResultStoreOwner owner;
+    auto staged = std::make_unique<CCalcResultStore>();
+    Fill(*staged);
+    const CCalcResultStore* raw = staged.get();
+    owner.Replace(std::move(staged));
+    EXPECT_EQ(&owner.Get(), raw);
+    EXPECT_EQ(owner->m_aStressResults[3].GetSize(), 4);
+
+    EXPECT_THROW(owner.Replace(nullptr), std::invalid_argument);
+    EXPECT_EQ(&owner.Get(), raw);
+}
+
 TEST(CalcResultStore, ResetWithoutMemoryKeepsTheCurrentStore) {
     CalcResultStoreOwner owner;
     Fill(owner.Get());
