@@ -1,0 +1,134 @@
+// Section and material properties by pile kind and the deformed-bar table.
+#include "engine/section_props.hpp"
+
+#include <cmath>
+
+namespace zeko {
+
+namespace {
+
+constexpr double kNotEntered = -1e200;
+constexpr double kPi = 3.14159265358979;
+constexpr double kPiOver64 = 0.04908738521234047;
+
+bool Entered(double v) { return v > kNotEntered; }
+
+double Pow4(double v) { return v * v * v * v; }
+
+// H-steel size code 1..6 from the value passed in place of the diameter; 0 for any other.
+int HSizeCode(double D) {
+    if (!(D >= 1.0 && D < 7.0))
+        return 0;
+    return static_cast<int>(D);
+}
+
+} // namespace
+
+double PileMomentOfInertia(short kind, double D, double c, double t, double ts, double n) {
+    if (!Entered(D))
+        return kNotEntered;
+    // A steel section without its corrosion allowance (kinds 1, 6, 7) or an SC pile without its
+    // modulus ratio would give an infinite I; report it as not entered instead.
+    if ((kind == 1 || kind == 6 || kind == 7) && !Entered(c))
+        return kNotEntered;
+    if ((kind == 1 || kind == 2 || kind == 3 || kind == 6) && !Entered(t))
+        return kNotEntered;
+    if ((kind == 6 || kind == 7) && !Entered(ts))
+        return kNotEntered;
+    if (kind == 6 && !Entered(n))
+        return kNotEntered;
+
+    const double cm = c / 1000.0;
+    const double tm = t / 1000.0;
+    const double tsm = ts / 1000.0;
+    const double k = kPiOver64;
+    switch (kind) {
+    case 1: return k * (Pow4(D - 2.0 * cm) - Pow4(D - 2.0 * tm));
+    case 2:
+    case 3: return k * (Pow4(D) - Pow4(D - 2.0 * tm));
+    case 4: return k * Pow4(D);
+    case 5: {
+        static const double kInertia[] = {1.62e-05, 4.72e-05, 1.07e-04, 2.02e-04, 3.98e-04, 6.66e-04};
+        const int code = HSizeCode(D);
+        return code == 0 ? 0.0 : kInertia[code - 1];
+    }
+    case 6:
+        return k * (Pow4(D - 2.0 * tsm) - Pow4(D - 2.0 * tm)) + n * k * (Pow4(D - 2.0 * cm) - Pow4(D - 2.0 * tsm));
+    case 7: return k * (Pow4(D - 2.0 * cm) - Pow4(D - 2.0 * tsm));
+    default: return 0.0;
+    }
+}
+
+double PileYoungModulus(short kind, int si) {
+    switch (kind) {
+    case 1:
+    case 5:
+    case 7: return si != 0 ? 2.0e8 : 2.1e7;
+    case 2: return si != 0 ? 3.1e7 : 3.1e6;
+    case 3: return si != 0 ? 4.0e7 : 4.0e6;
+    case 4: return si != 0 ? 2.5e7 : 2.5e6;
+    case 6: return si != 0 ? 3.5e7 : 3.5e6;
+    default: return kNotEntered;
+    }
+}
+
+double RebarArea(short designation, double* perimeter) {
+    struct Bar {
+        short designation;
+        double area;
+        double perimeter;
+    };
+    static const Bar kBars[] = {
+        {0, 0.0, 0.0},      {10, 0.7133, 3.0}, {13, 1.267, 4.0}, {16, 1.986, 5.0},
+        {19, 2.865, 6.0},   {22, 3.871, 7.0},  {25, 5.067, 8.0}, {29, 6.424, 9.0},
+        {32, 7.942, 10.0},  {35, 9.566, 11.0}, {38, 11.4, 12.0}, {41, 13.4, 13.0},
+        {51, 20.27, 16.0},
+    };
+    for (const Bar& b : kBars) {
+        if (b.designation == designation) {
+            if (perimeter)
+                *perimeter = b.perimeter;
+            return b.area;
+        }
+    }
+    if (perimeter)
+        *perimeter = -999.0;
+    return -9999.0;
+}
+
+double PileSectionModulusByKind(short kind, double D, double c, double t) {
+    const double cm = c / 1000.0;
+    const double tm = t / 1000.0;
+    switch (kind) {
+    case 1: return kPi / (32.0 * (D - 2.0 * cm)) * (Pow4(D - 2.0 * cm) - Pow4(D - 2.0 * tm)) * 1e6;
+    case 2:
+    case 3: return kPi / (32.0 * D) * (Pow4(D) - Pow4(D - 2.0 * tm)) * 1e6;
+    case 5: {
+        static const double kModulus[] = {216.0, 472.0, 860.0, 1350.0, 2280.0, 3330.0};
+        const int code = HSizeCode(D);
+        return code == 0 ? 0.0 : kModulus[code - 1];
+    }
+    default: return 0.0;
+    }
+}
+
+double PileSectionAreaByKind(short kind, double D, double c, double t) {
+    const double cm = c / 1000.0;
+    const double tm = t / 1000.0;
+    switch (kind) {
+    case 1: return kPi / 4.0 * ((D - 2.0 * cm) * (D - 2.0 * cm) - (D - 2.0 * tm) * (D - 2.0 * tm)) * 1e4;
+    case 2:
+    case 3: return kPi / 4.0 * (D * D - (D - 2.0 * tm) * (D - 2.0 * tm)) * 1e4;
+    case 4: return kPi / 4.0 * D * D * 1e4;
+    case 5: {
+        static const double kArea[] = {39.65, 63.53, 91.43, 118.4, 171.9, 218.7};
+        const int code = HSizeCode(D);
+        return code == 0 ? 0.0 : kArea[code - 1];
+    }
+    default: return 0.0;
+    }
+}
+
+double RoundTimes2p5(double x) { return std::trunc(25.0 * x + 0.5001) / 10.0; }
+
+} // namespace zeko
