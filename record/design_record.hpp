@@ -27,39 +27,6 @@ inline constexpr std::size_t kSettingsTailOffset = 3614097;
 inline constexpr std::size_t kCaissonWorkOffset = 3614269;
 inline constexpr int kMaxGroups = 30;                          // pile-kind Nos. per table
 
-// One contiguous block of the input part, as the file stores it.
-struct RecordBlock {
-    const char* name;
-    uint32_t offset;
-    uint32_t size;
-};
-
-// The blocks of the input part in record order; the bytes between them are spare.
-inline constexpr RecordBlock kInputBlocks[] = {
-    {"GeneralBlock", 0, 233},          {"GroundBlock", 234, 196},        {"StrataTable", 431, 840},
-    {"NValueTable", 1272, 1920},       {"ArrangementBlock", 3193, 944},  {"LoadCaseTable", 4138, 3111},
-    {"RowTablesAxis", 7250, 360},      {"RowTablesPerp", 7611, 360},     {"PileConstBlock", 7972, 202},
-    {"KuiHedConstBlock", 8175, 154},   {"ReactionTable", 8330, 84000},   {"SijiBlock", 92331, 978},
-    {"EkiBlock", 93310, 2308},         {"StrataNsfCohesion", 95619, 240}, {"RowAngles", 95860, 480},
-    {"GroupPileFields", 96341, 2940},  {"UnsavedGroupTables", 99282, 480}, {"GroupBearingFields", 99762, 1620},
-    {"GroupSpringFields", 101383, 720}, {"GroupSectionTable", 102104, 1740}, {"GroupKuiHedTable", 103845, 1800},
-    {"DesignMethodBlock", 105646, 78}, {"RowPileLengths", 105725, 480},  {"EkiSiteBlock", 106206, 264},
-    {"OptionBlock", 106471, 564},      {"CaseOptionBlock", 107036, 198}, {"CasePileTable", 107235, 84000},
-    {"PileStrata", 191236, 14880},     {"PileLayerTable", 206117, 43260}, {"PileBearingBlockA", 249378, 480},
-    {"PileBearingBlockB", 249859, 1321}, {"PileDepthTable", 251181, 7200}, {"NamedEntryTable", 258382, 630},
-    {"CaseCodeTable", 259013, 765},    {"SijiOptionBlock", 259779, 482}, {"GroupRebarTable", 260262, 3602},
-    {"GroupHeadFields", 263865, 1980}, {"LayerTableA", 265846, 14400},   {"LayerTableB", 280246, 14400},
-    {"EkiNTable", 294647, 1922},       {"Level2LimitTable", 296571, 82}, {"EkiOptionBlock", 296654, 18},
-    {"PileCondBlock", 296674, 310},    {"PileCondTables1", 296985, 480}, {"PileCondTables2", 297466, 480},
-    {"PileCondTables3", 297947, 504},  {"PileLoadTable", 298452, 16524}, {"FrontResistBlock", 314977, 162},
-    {"GroupInertiaTables", 315140, 480}, {"GroupOptionCopies", 315621, 496}, {"LayerTableC", 316118, 14400},
-    {"CheckCaseTable", 330519, 6363},  {"CheckCaseResults", 336883, 32926}, {"CaseFlagsA", 369810, 600},
-    {"CaseFlagsB", 370411, 1920},      {"LayerTableD", 372333, 43200},   {"CalcOptBlock1", 415534, 300},
-    {"CalcOptBlock2", 415835, 480},    {"CalcOptBlock3", 416316, 488},   {"CalcOptBlock4", 416805, 504},
-    {"CalcOptBlock5", 417310, 992},    {"KuiHedOptBlock", 418303, 104},  {"KuiHedKindTable", 418408, 1082},
-    {"RingTable", 419491, 5040},       {"CaissonBlock", 424532, 1540},
-};
-
 #pragma pack(push, 1)
 
 // 61-byte load case of m_aCases (record+4138 + 61c). Stability pages and the engine know the
@@ -303,6 +270,11 @@ struct HSteelDimensions {
 
 // The record. Construct it only through Create (heap, zero-filled); copy it only with
 // CopyDesignRecord. Field order and widths are the file's: never add, move or resize a member.
+// Members sit at odd addresses: read and write them by name and index (the compiler emits
+// unaligned accesses), but never bind a reference or pointer to a double, short or int member
+// or element (no `double&`, no range-for over a double array, no passing one to a `const T&`
+// parameter such as gtest's EXPECT_EQ - write `+rec->m_dX` there); move whole tables through
+// Bytes() and offsetof.
 struct CDesignRecord {
     static std::unique_ptr<CDesignRecord> Create();
 
