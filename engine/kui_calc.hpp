@@ -5,7 +5,7 @@
 // and dimensions are an interface. The engine is several megabytes: keep it on the heap.
 #pragma once
 
-#include "engine/record_view.hpp"
+#include "record/design_record.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "engine/kui_calc.hpp"
 
 #include <cmath>
+#include <iterator>
 
 namespace zeko {
 
@@ -104,7 +105,7 @@ int CKuiCalcBase::TransferMatrix(double betaL, double beta, double EI, double le
 }
 
 bool CKuiCalc::IsLongSingleLayerPile() const {
-    if (rec::Layers(m_pRec) != 1)
+    if (m_pRec->m_nLayers != 1)
         return false;
     for (int j = 0; j < 3; ++j)
         if (!(m_dLayerBetaL[j][0] >= 3.0))
@@ -114,29 +115,29 @@ bool CKuiCalc::IsLongSingleLayerPile() const {
 
 int CKuiCalc::CalcSpringConstants(int direction, double angleDeg) {
     const CDesignRecord* r = m_pRec;
-    const int n = rec::Layers(r);
+    const int n = r->m_nLayers;
     if (n < 1 || n > 30)
         return kCalcFailed;
 
     double c = 1.0;
-    if (rec::Raked(r) != 0 && rec::RakedLengthMode(r) == 0)
+    if (r->m_nRaked != 0 && r->m_nRakedLengthMode == 0)
         c = 1.0 / std::cos(angleDeg * kPi / 180.0);
 
-    const int kind = rec::PileKind(r);
-    double I = rec::Inertia(r);
-    if (kind == 5 && direction != rec::HStrongAxis(r))
-        I = rec::InertiaWeak(r);
-    const double EI = rec::Young(r) * I;
-    const double D = kind == 7 ? rec::ColumnDiameter(r) : rec::Diameter(r);
-    const double h = c * rec::Protrusion(r);
+    const int kind = r->m_nPileKind;
+    double I = r->m_dInertia;
+    if (kind == 5 && direction != r->m_nHStrongAxis)
+        I = r->m_dInertiaWeak;
+    const double EI = r->m_dYoung * I;
+    const double D = kind == 7 ? r->m_dColumnDiameter : r->m_dDiameter;
+    const double h = c * r->m_dProtrusion;
     if (!std::isfinite(c) || !std::isfinite(EI) || !(EI > 0.0) || !std::isfinite(D) || !std::isfinite(h))
         return kCalcFailed;
 
     const double* kh[3] = {LayerArray1(), LayerArray2(), LayerArray3()};
-    const bool si = rec::UnitSI(r) != 0;
+    const bool si = r->m_nUnitSI != 0;
     m_dLayerDepth[0] = 0.0;
     for (int i = 0; i < n; ++i) {
-        const double length = c * rec::LayerThickness(r, i);
+        const double length = c * r->m_aLayers[i].dThickness;
         if (!std::isfinite(length))
             return kCalcFailed;
         m_dLayerLength[i] = length;
@@ -158,8 +159,8 @@ int CKuiCalc::CalcSpringConstants(int direction, double angleDeg) {
 }
 
 int CKuiCalc::LayeredPileSpringConstants(double EI, double h) {
-    const int n = rec::Layers(m_pRec);
-    const int tip = rec::TipCond(m_pRec);
+    const int n = m_pRec->m_nLayers;
+    const int tip = m_pRec->m_nTipCond;
     if (n < 1 || n > 30 || tip < 1 || tip > 3)
         return kCalcFailed;
 
@@ -271,16 +272,16 @@ int CKuiCalc::SolvePileHead(short caseIndex, int direction, double EI, double di
     (void)direction;
     disp[0] = disp[1] = 0.0;
     *H = *M = *Hhinge = 0.0;
-    if (caseIndex < 0 || caseIndex >= rec::kCheckCases)
+    if (caseIndex < 0 || caseIndex >= static_cast<int>(std::size(m_pRec->m_aCheckCases)))
         return kCalcFailed;
-    const int set = rec::CheckCaseKhSet(m_pRec, caseIndex) - 1;
+    const int set = m_pRec->m_aCheckCases[caseIndex].m_nKhSet - 1;
     if (set < 0 || set > 2)
         return kCalcFailed;
     // Without bending stiffness the head has no defined displacement.
     if (!(EI != 0.0) || !std::isfinite(EI))
         return 0;
 
-    const double h0 = rec::Protrusion(m_pRec);
+    const double h0 = m_pRec->m_dProtrusion;
     double P = 0.0, Q = 0.0, R = 0.0, S = 0.0;
     ProtrusionLoad(h0, &P, &Q, &R, &S);
 

@@ -32,18 +32,18 @@ void CKuiCalcBase::ProtrusionLoadTerms(double w1, double w2, double g, double h,
 
 void CKuiCalcBase::ProtrusionLoad(double limit, double* P, double* Q, double* R, double* S) const {
     *P = *Q = *R = *S = 0.0;
-    const double h0 = rec::Protrusion(m_pRec);
+    const double h0 = m_pRec->m_dProtrusion;
     if (!(h0 > 0.0) || m_bBodyLoad == 0)
         return;
     // The count comes from the design file: never more segments than the entry holds.
-    const int32_t stored = m_BodyLoad.count;   // packed: copy before use
+    const int32_t stored = m_BodyLoad.nCount;   // packed: copy before use
     const int count = std::clamp<int>(stored, 0, 10);
     const double c = std::min(limit, h0);
     for (int k = 0; k < count; ++k) {
-        double z1 = m_BodyLoad.z[k][0];
-        double z2 = m_BodyLoad.z[k][1];
-        double w1 = m_BodyLoad.w[k][0];
-        double w2 = m_BodyLoad.w[k][1];
+        double z1 = m_BodyLoad.adH[k][0];
+        double z2 = m_BodyLoad.adH[k][1];
+        double w1 = m_BodyLoad.adP[k][0];
+        double w2 = m_BodyLoad.adP[k][1];
         double g = 0.0;
         double h = 0.0;
         if (std::fabs(z1 - z2) < 0.00001) {

@@ -18,6 +18,12 @@ constexpr int kLastBisectionPass = 501;
 
 bool Finite(double v) { return std::isfinite(v); }
 
+void SetLayer(CDesignRecord* r, int i, double thickness, double e0, double de) {
+    r->m_aLayers[i].dThickness = thickness;
+    r->m_aLayers[i].dE0 = e0;
+    r->m_aLayers[i].dDE = de;
+}
+
 // The inputs of the current pile that the averaging walk needs.
 struct LayerWalk {
     const CDesignRecord* r;
@@ -26,7 +32,7 @@ struct LayerWalk {
     double alpha;   // E0 → kH0 factor
     double w0;      // reference width, 0.3 m or 30 cm
 
-    double Kh0(int i) const { return alpha * rec::LayerE0(r, i) / w0; }
+    double Kh0(int i) const { return alpha * r->m_aLayers[i].dE0 / w0; }
 
     // Mean kH0 over the depth x along the pile; the last layer continues downwards.
     double Average(double x) const {
@@ -34,16 +40,16 @@ struct LayerWalk {
         double sum = 0.0;
         int k = n - 1;
         for (int i = 0; i < n; ++i) {
-            const double l = c * rec::LayerThickness(r, i);
+            const double l = c * r->m_aLayers[i].dThickness;
             if (remaining > l) {
-                sum += l * alpha * rec::LayerE0(r, i) / w0;
+                sum += l * alpha * r->m_aLayers[i].dE0 / w0;
                 remaining -= l;
             } else {
                 k = i;
                 break;
             }
         }
-        return (remaining * alpha * rec::LayerE0(r, k) / w0 + sum) / x;
+        return (remaining * alpha * r->m_aLayers[k].dE0 / w0 + sum) / x;
     }
 };
 
@@ -78,29 +84,29 @@ double IterateKh(double kH0, double D, double E, double I, int si) {
 
 int CKuiCalc::SetupSubgradeReaction(int direction, double angleDeg, int fillLayers, int relax) {
     CDesignRecord* r = m_pRec;
-    const int n = rec::Layers(r);
+    const int n = r->m_nLayers;
     if (n < 1 || n > 30)
         return kCalcFailed;
 
-    const bool inclined = rec::Raked(r) != 0 && rec::RakedLengthMode(r) == 0;
+    const bool inclined = r->m_nRaked != 0 && r->m_nRakedLengthMode == 0;
     const double c = inclined ? 1.0 / std::cos(angleDeg * kPi / 180.0) : 1.0;
 
-    const int kind = rec::PileKind(r);
-    const double D = kind == 7 ? rec::ColumnDiameter(r) : rec::Diameter(r);
-    const double E = rec::Young(r);
-    double I = rec::Inertia(r);
-    if (kind == 5 && direction != rec::HStrongAxis(r))
-        I = rec::InertiaWeak(r);
+    const int kind = r->m_nPileKind;
+    const double D = kind == 7 ? r->m_dColumnDiameter : r->m_dDiameter;
+    const double E = r->m_dYoung;
+    double I = r->m_dInertia;
+    if (kind == 5 && direction != r->m_nHStrongAxis)
+        I = r->m_dInertiaWeak;
 
     double alpha = 0.0;
-    switch (rec::E0Method(r)) {
+    switch (r->m_nE0Method) {
     case 1:
     case 4: alpha = 1.0; break;
     case 2:
     case 3: alpha = 4.0; break;
     default: return kCalcFailed;
     }
-    const int si = rec::UnitSI(r) != 0 ? 1 : 0;
+    const int si = r->m_nUnitSI != 0 ? 1 : 0;
     const LayerWalk walk{r, n, c, alpha, si != 0 ? 0.3 : 30.0};
     if (!Finite(c))
         return kCalcFailed;
@@ -113,7 +119,7 @@ int CKuiCalc::SetupSubgradeReaction(int direction, double angleDeg, int fillLaye
     double average = walk.Average(x);
 
     // Bisection for the depth 1/β over which the soil is averaged.
-    const double lmax = inclined ? rec::Length(r) * std::cos(angleDeg * kPi / 180.0) : rec::Length(r);
+    const double lmax = inclined ? r->m_dLength * std::cos(angleDeg * kPi / 180.0) : r->m_dLength;
     double lower = 0.0;
     double upper = lmax;
     for (int pass = 0;; ++pass) {
@@ -153,7 +159,7 @@ int CKuiCalc::SetupSubgradeReaction(int direction, double angleDeg, int fillLaye
 
     m_dRelaxFactor = 1.0;
     if (relax != 0) {
-        double da = D * rec::RelaxDispRatio(r) / 100.0;
+        double da = D * r->m_dRelaxDispRatio / 100.0;
         if (da > 0.05)
             da = 0.05;
         m_dRelaxFactor = std::pow(da / (D / 100.0), -0.5);
@@ -166,13 +172,13 @@ int CKuiCalc::SetupSubgradeReaction(int direction, double angleDeg, int fillLaye
     if (fillLayers != 0) {
         int zeroLimit = -1;
         int layers = n;
-        if (rec::Method(r) == 5 && rec::Friction1B(r) == 0) {
+        if (r->m_nMethod == 5 && r->m_nFriction1B == 0) {
             // Pre-boring without skin friction within 1/β: the soil above 1/β gives no reaction.
             const double z = 1.0 / beta;
             double depth = 0.0;
             int k = -1;
             for (int i = 0; i < n; ++i) {
-                depth += rec::LayerThickness(r, i);
+                depth += r->m_aLayers[i].dThickness;
                 if (std::fabs(depth - z) < 0.001 || depth >= z) {
                     k = i;
                     break;
@@ -186,16 +192,16 @@ int CKuiCalc::SetupSubgradeReaction(int direction, double angleDeg, int fillLaye
                 if (n >= 30)
                     return kCalcFailed;
                 for (int l = n; l >= k + 1; --l)
-                    rec::SetLayer(r, l, rec::LayerThickness(r, l - 1), rec::LayerE0(r, l - 1), rec::LayerDE(r, l - 1));
-                const double thickness = rec::LayerThickness(r, k);
+                    SetLayer(r, l, r->m_aLayers[l - 1].dThickness, r->m_aLayers[l - 1].dE0, r->m_aLayers[l - 1].dDE);
+                const double thickness = r->m_aLayers[k].dThickness;
                 const double top = depth - thickness;
                 const double upperPart = z - top;
-                const double e0 = rec::LayerE0(r, k);
-                const double de = rec::LayerDE(r, k);
-                rec::SetLayer(r, k, upperPart, e0, de);
-                rec::SetLayer(r, k + 1, thickness - upperPart, e0, de);
+                const double e0 = r->m_aLayers[k].dE0;
+                const double de = r->m_aLayers[k].dDE;
+                SetLayer(r, k, upperPart, e0, de);
+                SetLayer(r, k + 1, thickness - upperPart, e0, de);
                 layers = n + 1;
-                rec::SetLayers(r, static_cast<int16_t>(layers));
+                r->m_nLayers = static_cast<int16_t>(layers);
             }
             zeroLimit = k;
         }
@@ -207,11 +213,11 @@ int CKuiCalc::SetupSubgradeReaction(int direction, double angleDeg, int fillLaye
         double* a5 = LayerArray5();
         double* a6 = LayerArray6();
         const double ratio = std::pow(m_dBH / walk.w0, -0.75);
-        const bool onlySeismicWithDE = rec::NoLiquefaction(r) == 0 && rec::RelaxLayerKind(r) == 0;
+        const bool onlySeismicWithDE = r->m_nNoLiquefaction == 0 && r->m_nRelaxLayerKind == 0;
         for (int i = 0; i < layers; ++i) {
             const double kh0 = walk.Kh0(i);
             a4[i] = a1[i] = kh0 * ratio;
-            a5[i] = a2[i] = 2.0 * kh0 * ratio * rec::LayerDE(r, i);
+            a5[i] = a2[i] = 2.0 * kh0 * ratio * r->m_aLayers[i].dDE;
             a6[i] = a3[i] = 2.0 * kh0 * ratio;
             if (i <= zeroLimit)
                 a1[i] = a2[i] = a3[i] = a4[i] = a5[i] = a6[i] = 0.0;

@@ -1,5 +1,5 @@
-// Test fixtures for the engine: a zero-filled design record image on the heap with setters for
-// the fields a pile needs, and an engine on it.
+// Test fixtures for the engine: a zero-filled design record on the heap with the fields a pile
+// needs, and an engine on it.
 #pragma once
 
 #include "engine/kui_calc.hpp"
@@ -15,45 +15,47 @@ struct Layer {
     double de;
 };
 
+inline void SetLayer(CDesignRecord* r, int i, double thickness, double e0, double de) {
+    r->m_aLayers[i].dThickness = thickness;
+    r->m_aLayers[i].dE0 = e0;
+    r->m_aLayers[i].dDE = de;
+}
+
 class PileRecord {
 public:
-    PileRecord() : m_bytes(rec::kRecordSize, 0) {}
+    PileRecord() : m_rec(CDesignRecord::Create()) {}
 
-    CDesignRecord* get() { return reinterpret_cast<CDesignRecord*>(m_bytes.data()); }
-
-    template <class T>
-    void Set(std::size_t offset, T v) {
-        rec::Set<T>(get(), offset, v);
-    }
+    CDesignRecord* get() { return m_rec.get(); }
+    CDesignRecord* operator->() { return m_rec.get(); }
 
     // A vertical pile of kind `kind` in SI units, E0 from a plate test (α = 1), fixed tip.
     void Pile(short kind, double D, double E, double I, double L, double h0 = 0.0) {
-        Set<int16_t>(95, kind);
-        Set<int16_t>(97, 1);
-        Set<double>(101, D);
-        Set<double>(109, D);
-        Set<double>(149, L);
-        Set<double>(157, h0);
-        Set<double>(165, E);
-        Set<double>(173, I);
-        Set<int16_t>(181, 1);
-        Set<int16_t>(3199, 1);
-        Set<int32_t>(3614255, 1);
+        m_rec->m_nPileKind = kind;
+        m_rec->m_nMethod = 1;
+        m_rec->m_dDiameter = D;
+        m_rec->m_dColumnDiameter = D;
+        m_rec->m_dLength = L;
+        m_rec->m_dProtrusion = h0;
+        m_rec->m_dYoung = E;
+        m_rec->m_dInertia = I;
+        m_rec->m_nE0Method = 1;
+        m_rec->m_nTipCond = 1;
+        m_rec->m_nUnitSI = 1;
     }
 
     void Layers(const std::vector<Layer>& layers) {
-        rec::SetLayers(get(), static_cast<int16_t>(layers.size()));
+        m_rec->m_nLayers = static_cast<int16_t>(layers.size());
         for (std::size_t i = 0; i < layers.size(); ++i)
-            rec::SetLayer(get(), static_cast<int>(i), layers[i].thickness, layers[i].e0, layers[i].de);
+            SetLayer(get(), static_cast<int>(i), layers[i].thickness, layers[i].e0, layers[i].de);
     }
 
-    void TipCond(short tip) { Set<int16_t>(3199, tip); }
-    void E0Method(short m) { Set<int16_t>(181, m); }
-    void Units(int si) { Set<int32_t>(3614255, si); }
-    void CaseKhSet(int c, short set) { Set<int16_t>(330519 + 63 * c + 41, set); }
+    void TipCond(short tip) { m_rec->m_nTipCond = tip; }
+    void E0Method(short m) { m_rec->m_nE0Method = m; }
+    void Units(int si) { m_rec->m_nUnitSI = si; }
+    void CaseKhSet(int c, short set) { m_rec->m_aCheckCases[c].m_nKhSet = set; }
 
 private:
-    std::vector<unsigned char> m_bytes;
+    std::unique_ptr<CDesignRecord> m_rec;
 };
 
 // Fills LayerArray1..3 with one kH per layer (the same in all three sets).

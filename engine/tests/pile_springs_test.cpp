@@ -159,14 +159,14 @@ TEST(PileSprings, RakedPileStretchesLayersAlongThePile) {
     const double c = 1.0 / std::cos(angle * 3.14159265358979 / 180.0);
     PileRecord r;
     UniformPile(r, beta, 4.0, 2, 1.0, 1);
-    r.Set<int16_t>(296674, 1);
-    r.Set<int16_t>(296680, 0);
+    r->m_nRaked = 1;
+    r->m_nRakedLengthMode = 0;
     auto e = MakeEngine(r);
     ASSERT_EQ(e->CalcSpringConstants(0, angle), 0);
     EXPECT_DOUBLE_EQ(e->m_dLayerDepth[2], 2.0 * c + 2.0 * c);
     EXPECT_DOUBLE_EQ(e->m_dLayerBetaL[0][0], 2.0 * c * beta);
 
-    r.Set<int16_t>(296680, 1);   // 鉛直杭換算長を使用: no factor
+    r->m_nRakedLengthMode = 1;   // 鉛直杭換算長を使用: no factor
     ASSERT_EQ(e->CalcSpringConstants(0, angle), 0);
     EXPECT_DOUBLE_EQ(e->m_dLayerDepth[2], 4.0);
 }
@@ -218,13 +218,13 @@ TEST(PileSprings, RefusesInputItCannotUse) {
     const Case cases[] = {
         {"kH not a number", [](PileRecord&) { CKuiCalc::LayerArray2()[1] = std::nan(""); }},
         {"negative kH", [](PileRecord&) { CKuiCalc::LayerArray1()[0] = -1.0; }},
-        {"no layers", [](PileRecord& r) { r.Set<int16_t>(3201, 0); }},
-        {"31 layers", [](PileRecord& r) { r.Set<int16_t>(3201, 31); }},
+        {"no layers", [](PileRecord& r) { r->m_nLayers = 0; }},
+        {"31 layers", [](PileRecord& r) { r->m_nLayers = 31; }},
         {"tip condition 0", [](PileRecord& r) { r.TipCond(0); }},
         {"tip condition 4", [](PileRecord& r) { r.TipCond(4); }},
-        {"no bending stiffness", [](PileRecord& r) { r.Set<double>(165, 0.0); }},
-        {"I not entered", [](PileRecord& r) { r.Set<double>(173, -1e200); }},
-        {"thickness infinite", [](PileRecord& r) { rec::SetLayer(r.get(), 0, HUGE_VAL, 0.0, 1.0); }},
+        {"no bending stiffness", [](PileRecord& r) { r->m_dYoung = 0.0; }},
+        {"I not entered", [](PileRecord& r) { r->m_dInertia = -1e200; }},
+        {"thickness infinite", [](PileRecord& r) { SetLayer(r.get(), 0, HUGE_VAL, 0.0, 1.0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -240,9 +240,9 @@ TEST(PileSprings, RefusesInputItCannotUse) {
 TEST(PileSprings, HSteelTakesTheWeakAxisAcrossItsStrongAxis) {
     PileRecord r;
     UniformPile(r, 0.25, 8.0, 2, 0.0, 1);
-    r.Set<int16_t>(95, 5);
-    r.Set<double>(296736, kI / 4.0);
-    r.Set<int16_t>(296734, 1);   // strong axis in direction 1
+    r->m_nPileKind = 5;
+    r->m_dInertiaWeak = kI / 4.0;
+    r->m_nHStrongAxis = 1;   // strong axis in direction 1
     auto e = MakeEngine(r);
     ASSERT_EQ(e->CalcSpringConstants(1, 0.0), 0);
     EXPECT_NEAR(e->m_dLayerBeta[0][0], 0.25, 1e-12);
@@ -294,9 +294,9 @@ TEST(SolvePileHead, HeadForceOnTheProtrusionMatchesTheFlexibilities) {
         ASSERT_EQ(e->CalcSpringConstants(0, 0.0), 0);
         e->m_bBodyLoad = 1;
         e->m_BodyLoad = {};
-        e->m_BodyLoad.count = 1;
-        e->m_BodyLoad.z[0][0] = e->m_BodyLoad.z[0][1] = 0.0;
-        e->m_BodyLoad.w[0][0] = P;
+        e->m_BodyLoad.nCount = 1;
+        e->m_BodyLoad.adH[0][0] = e->m_BodyLoad.adH[0][1] = 0.0;
+        e->m_BodyLoad.adP[0][0] = P;
 
         const double fHH = 1.0 / (2.0 * kEI * beta * beta * beta);
         const double fHM = 1.0 / (2.0 * kEI * beta * beta);

@@ -127,7 +127,7 @@ TEST(SubgradeReaction, GravitationalUnitsReportCentimetres) {
     PileRecord r;
     Design(r, {{30.0, E0, 1.0}});
     r.Units(0);
-    r.Set<double>(165, kE / 9.80665 * 1.0);
+    r->m_dYoung = kE / 9.80665 * 1.0;
     auto e = MakeEngine(r);
     ASSERT_EQ(e->SetupSubgradeReaction(0, 0.0, 1, 0), 0);
     const double kH = AnalyticKh(E0 / 30.0, kD, kE / 9.80665, kI, false);
@@ -196,10 +196,10 @@ TEST(SubgradeReaction, DisplacementRelaxation) {
         SCOPED_TRACE(c.why);
         PileRecord r;
         Design(r, {{30.0, 2800.0, 0.5}});
-        r.Set<double>(101, c.D);
-        r.Set<double>(296686, c.ratio);
-        r.Set<int16_t>(296676, c.noLiquefaction);
-        r.Set<int16_t>(296684, c.layerKind);
+        r->m_dDiameter = c.D;
+        r->m_dRelaxDispRatio = c.ratio;
+        r->m_nNoLiquefaction = c.noLiquefaction;
+        r->m_nRelaxLayerKind = c.layerKind;
         auto e = MakeEngine(r);
         ASSERT_EQ(e->SetupSubgradeReaction(0, 0.0, 1, 1), 0);
         EXPECT_NEAR(e->m_dRelaxFactor, c.factor, 1e-12);
@@ -236,11 +236,11 @@ TEST(SubgradeReaction, PreBoringZoneWithoutReaction) {
         SCOPED_TRACE(c.why);
         PileRecord r;
         Design(r, {{c.firstThickness, 2800.0, 1.0}, {30.0 - c.firstThickness, 2800.0, 1.0}});
-        r.Set<int16_t>(97, 5);
-        r.Set<int16_t>(418323, 0);
+        r->m_nMethod = 5;
+        r->m_nFriction1B = 0;
         auto e = MakeEngine(r);
         ASSERT_EQ(e->SetupSubgradeReaction(0, 0.0, 1, 0), 0);
-        ASSERT_EQ(rec::Layers(r.get()), c.layersAfter);
+        ASSERT_EQ(int{r->m_nLayers}, c.layersAfter);   // packed field: compare a copy
         double top = 0.0;
         for (int i = 0; i < c.layersAfter; ++i) {
             if (i < c.zeroLayers) {
@@ -248,8 +248,8 @@ TEST(SubgradeReaction, PreBoringZoneWithoutReaction) {
             } else {
                 EXPECT_GT(CKuiCalc::LayerArray1()[i], 0.0) << "layer " << i;
             }
-            EXPECT_EQ(rec::LayerE0(r.get(), i), 2800.0);
-            top += rec::LayerThickness(r.get(), i);
+            EXPECT_EQ(double{r->m_aLayers[i].dE0}, 2800.0);
+            top += r->m_aLayers[i].dThickness;
             if (i == c.zeroLayers - 1 && c.layersAfter == 3) {
                 EXPECT_NEAR(top, z, 1e-9);
             }
@@ -264,32 +264,32 @@ TEST(SubgradeReaction, RefusesADesignItCannotCalculate) {
         std::function<void(PileRecord&)> damage;
     };
     const Case cases[] = {
-        {"E0 = 0 in the only layer", [](PileRecord& r) { rec::SetLayer(r.get(), 0, 30.0, 0.0, 1.0); }},
-        {"E0 not entered", [](PileRecord& r) { rec::SetLayer(r.get(), 0, 30.0, -1e200, 1.0); }},
+        {"E0 = 0 in the only layer", [](PileRecord& r) { SetLayer(r.get(), 0, 30.0, 0.0, 1.0); }},
+        {"E0 not entered", [](PileRecord& r) { SetLayer(r.get(), 0, 30.0, -1e200, 1.0); }},
         {"E0 = 0 in the top layer", [](PileRecord& r) {
              r.Layers({{2.0, 0.0, 1.0}, {28.0, 2800.0, 1.0}});
          }},
         {"E0 not entered below", [](PileRecord& r) {
              r.Layers({{2.0, 2800.0, 1.0}, {28.0, -1e200, 1.0}});
          }},
-        {"D not a number", [](PileRecord& r) { r.Set<double>(101, std::nan("")); }},
-        {"no layers", [](PileRecord& r) { r.Set<int16_t>(3201, 0); }},
+        {"D not a number", [](PileRecord& r) { r->m_dDiameter = std::nan(""); }},
+        {"no layers", [](PileRecord& r) { r->m_nLayers = 0; }},
         {"E0 method not chosen", [](PileRecord& r) { r.E0Method(0); }},
-        {"relaxation with a 0 % reference", [](PileRecord& r) { r.Set<double>(296686, 0.0); }},
+        {"relaxation with a 0 % reference", [](PileRecord& r) { r->m_dRelaxDispRatio = 0.0; }},
         {"pre-boring with 1/β below the pile", [](PileRecord& r) {
              r.Layers({{1.0, 2800.0, 1.0}});
-             r.Set<int16_t>(97, 5);
+             r->m_nMethod = 5;
          }},
         {"pre-boring split without a free entry", [](PileRecord& r) {
              r.Layers(std::vector<Layer>(30, Layer{1.0, 2800.0, 1.0}));
-             r.Set<int16_t>(97, 5);
+             r->m_nMethod = 5;
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         PileRecord r;
         Design(r, {{30.0, 2800.0, 1.0}});
-        r.Set<double>(296686, 1.0);
+        r->m_dRelaxDispRatio = 1.0;
         c.damage(r);
         auto e = MakeEngine(r);
         EXPECT_EQ(e->SetupSubgradeReaction(0, 0.0, 1, 1), kCalcFailed);
