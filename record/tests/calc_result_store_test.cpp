@@ -17,6 +17,11 @@ std::size_t g_failFrom = 0;
 
 } // namespace
 
+// The replacements pair malloc with free; GCC cannot see that and warns of a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size) {
     if (g_failFrom != 0 && size >= g_failFrom) throw std::bad_alloc();
     if (void* p = std::malloc(size ? size : 1)) return p;
