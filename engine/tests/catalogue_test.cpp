@@ -145,8 +145,9 @@ TEST_F(Catalogues, MissingFileIsToldWithItsPath) {
 namespace {
 
 std::filesystem::path ShippedData() {
-    const char* root = std::getenv("ZEKO_TEST_DATA");
-    return std::filesystem::path(root ? root : ".") / "engine" / "data";
+    if (const char* root = std::getenv("ZEKO_TEST_DATA"))
+        return std::filesystem::path(root) / "engine" / "data";
+    return ZEKO_ENGINE_DATA_DIR;
 }
 
 constexpr double kPi = 3.14159265358979;
