@@ -582,7 +582,15 @@ void ResetDesignRecordFields(CDesignRecord* record) {
 
 void ResetDesignRecord(CDesignRecord* record) {
     if (record == nullptr) return;
+    // The work folder and the unit factor are settings of the open document, not design data:
+    // the document sets them after every new design and read, and until then they keep their
+    // values rather than read as an empty folder and a zero factor.
+    char workDir[sizeof(record->m_szWorkDir)];
+    std::memcpy(workDir, record->m_szWorkDir, sizeof(workDir));
+    const double unitFactor = record->m_dUnitFactor;
     std::memset(record->Bytes(), 0, kRecordSize);
+    std::memcpy(record->m_szWorkDir, workDir, sizeof(workDir));
+    record->m_dUnitFactor = unitFactor;
     ResetDesignRecordFields(record);
 }
 

@@ -1768,7 +1768,9 @@ private:
 #pragma pack(pop)
 
 // Gives a new design its defaults: zero-fills the whole image first, so no result, table or
-// spare byte of an earlier design survives, then sets every documented default.
+// spare byte of an earlier design survives, then sets every documented default. Only the work
+// folder and the unit factor, which the document sets after every new design and read, keep
+// their values. The stored section results live outside the image: their owner empties them.
 void ResetDesignRecord(CDesignRecord* record);
 
 // Sets the documented defaults field by field and leaves every other byte as it was.

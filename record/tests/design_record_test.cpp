@@ -310,9 +310,15 @@ TEST(DesignRecordReset, NewDesignStartsFromAZeroFilledImage) {
     // Whatever an earlier design left (results, tables, spare bytes), a new design holds only
     // zeros and its defaults.
     auto reused = Filled(0xA5);
+    std::memcpy(reused->m_szWorkDir, "/home/user/work/", 17);
+    reused->m_dUnitFactor = 9.80665;
     ResetDesignRecord(reused.get());
     auto fresh = CDesignRecord::Create();
     ResetDesignRecordFields(fresh.get());
+    // The document's own settings are kept; everything else is zeros and defaults.
+    std::memcpy(fresh->m_szWorkDir, reused->m_szWorkDir, sizeof(fresh->m_szWorkDir));
+    fresh->m_dUnitFactor = 9.80665;
+    EXPECT_STREQ(reused->m_szWorkDir, "/home/user/work/");
     EXPECT_EQ(std::memcmp(reused->Bytes(), fresh->Bytes(), kRecordSize), 0);
 
     for (std::size_t i = 0; i < kResultGridSize; ++i) ASSERT_EQ(reused->Bytes()[kResultGridOffset + i], 0);
