@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace zeko {
 
@@ -118,6 +119,7 @@ struct KuiHedResults {
 
 #pragma pack(pop)
 
+static_assert(std::is_trivially_copyable_v<KuiHedResults>);  // stored as raw bytes
 static_assert(sizeof(KuiHedResults) == 668018);
 static_assert(offsetof(KuiHedResults, m_bPresent) == 0);
 static_assert(offsetof(KuiHedResults, m_dCheckValue1) == 4);

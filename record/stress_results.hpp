@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace zeko {
@@ -166,6 +167,10 @@ struct StressResult {
 };
 
 #pragma pack(pop)
+
+// Files carry these records as raw bytes.
+static_assert(std::is_trivially_copyable_v<CheckPosition>);
+static_assert(std::is_trivially_copyable_v<StressResult>);
 
 static_assert(sizeof(CheckPosition) == 61);
 static_assert(offsetof(CheckPosition, szName) == 0);
