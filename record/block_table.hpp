@@ -1,12 +1,15 @@
 // The layout of a design file of the current revision: the 50-byte header, the 71 blocks on
 // their 512-byte slots (each a raw image of one range of the design record), the result grid
 // after the last block and the optional results part. The writer, the reader and the tests
-// all walk this one table; the static_asserts below prove it against the slots and the record.
+// all walk this one table; the static_asserts below prove it against the slots and the record
+// (zeko::kInputPartSize and the region offsets of design_record.hpp).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "record/design_record.hpp"
 
 namespace zeko::design_file {
 
@@ -218,13 +221,6 @@ inline constexpr std::size_t kGridCellSize = 56;
 inline constexpr int kGridCases = 50;
 inline constexpr int kGridRows = 30;
 
-// Record layout the table is laid against.
-inline constexpr std::uint32_t kInputPartSize = 426072; // record 0-426071
-inline constexpr std::uint32_t kResultGridOffset = 426073;
-inline constexpr std::uint32_t kKuiHedResultsOffset = 2946078;
-inline constexpr std::uint32_t kKuiHedResultsSize = 668018;
-inline constexpr std::uint32_t kRecordSize = 3617577;
-
 // "断面計算結果" and its NUL: the results part begins with these 13 bytes.
 inline constexpr char kResultsMarker[] = "\x92\x66\x96\xCA\x8C\x76\x8E\x5A\x8C\x8B\x89\xCA";
 inline constexpr std::size_t kResultsMarkerSize = 13;
@@ -334,6 +330,9 @@ static_assert(detail::LongRangesAreTheKnownOnes());
 static_assert(detail::RangesTileTheInputPart(), "block ranges must cover the input part but its gaps");
 static_assert(kBlocksEnd == 459318, "a design without grid cells is 459,318 bytes");
 static_assert(kGridAbsolute == 459826);
+static_assert(sizeof(CDesignRecord::m_aResultGrid) == std::size_t{kGridCases} * kGridRows * kGridRows * kGridCellSize);
+static_assert(offsetof(CDesignRecord, m_aResultGrid) == kResultGridOffset);
+static_assert(offsetof(CDesignRecord, m_KuiHedResults) == kKuiHedResultsOffset);
 static_assert(kGroupSectionFixed == 116 + 4 + 3 * kPileConstTableSize + 4 + 16 + 4 + 120 + 4 + 1680 + 50400 + 630);
 static_assert(sizeof(kResultsMarker) == kResultsMarkerSize);
 

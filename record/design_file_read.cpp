@@ -1,0 +1,792 @@
+// Reading a design file of the current layout: the blocks in file order with their kinds of read
+// (mandatory, protected with a fallback, final), the layout probe for the shifted variant, the
+// result grid and the results part. Everything goes into a copy of the caller's record and a
+// staging store; ReadDesignFile hands them over only when the whole file read cleanly.
+#include "record/design_file_reader.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <new>
+
+#include "platform/text.hpp"
+#include "record/calc_result_store.hpp"
+#include "record/design_record.hpp"
+
+namespace zeko::design_file {
+
+static_assert(std::endian::native == std::endian::little, "record images are little-endian");
+
+Generation GenerationOf(std::uint8_t revision) {
+    return revision >= kCurrentRevision ? Generation::Current : Generation::Earlier;
+}
+
+ReadRules RulesFor(std::uint8_t revision) {
+    ReadRules rules;
+    rules.revision = revision;
+    switch (GenerationOf(revision)) {
+    case Generation::Current:
+        break;
+    case Generation::Earlier:
+        // Earlier generations read with truncationIsDamage = false, their own grid positions
+        // (0x44A00 for revision 1, 0x4AE00 for 0 and 2-3, 0x6D800 for 4-8, 0x6E800 for 9-13)
+        // and the upgrades of their revision. Until those are built ReadDesignFile refuses them.
+        break;
+    }
+    return rules;
+}
+
+namespace {
+
+// ---- record image access (little-endian, unaligned) ------------------------------------------
+
+struct Image {
+    std::vector<std::uint8_t>& bytes;
+
+    std::int16_t I16(std::size_t off) const { return Load<std::int16_t>(off); }
+    std::int32_t I32(std::size_t off) const { return Load<std::int32_t>(off); }
+    double F64(std::size_t off) const { return Load<double>(off); }
+    void SetI16(std::size_t off, std::int16_t v) { Store(off, v); }
+    void SetI32(std::size_t off, std::int32_t v) { Store(off, v); }
+    void SetF64(std::size_t off, double v) { Store(off, v); }
+    void Zero(std::size_t off, std::size_t n) { std::memset(bytes.data() + off, 0, n); }
+    std::uint8_t* At(std::size_t off) { return bytes.data() + off; }
+
+    template <class T> T Load(std::size_t off) const {
+        T v;
+        std::memcpy(&v, bytes.data() + off, sizeof v);
+        return v;
+    }
+    template <class T> void Store(std::size_t off, T v) { std::memcpy(bytes.data() + off, &v, sizeof v); }
+};
+
+// Record offsets of the fields the reader consults or repairs (at..., beside the block numbers k...).
+constexpr std::size_t atAnteiDone = 85;
+constexpr std::size_t atEmbedLength = 149;
+constexpr std::size_t atPileLength = 223;
+constexpr std::size_t atGamma = 418;
+constexpr std::size_t atStrata = 431;          // 30 rows of 28 bytes, cohesion at +12
+constexpr std::size_t atRowsAxis = 3193;
+constexpr std::size_t atRowsPerp = 3195;
+constexpr std::size_t atCases = 3203;
+constexpr std::size_t atCalcCases = 4135;
+constexpr std::size_t atLoadCases = 4138;      // 51 entries of 61 bytes
+constexpr std::size_t atRowTablesAxis = 7250;  // 30 entries of 12 bytes
+constexpr std::size_t atRowTablesPerp = 7611;
+constexpr std::size_t atAnchorFactor = 8321;
+constexpr std::size_t atReactionTable = 8330;  // 50 cases of 1,680 bytes
+constexpr std::size_t atUnitWeightPile = 93293;
+constexpr std::size_t atUnitWeightWater = 93301;
+constexpr std::size_t atEkiBlock = 93310;
+constexpr std::size_t atNsfCohesion = 95619;
+constexpr std::size_t atRowAngles = 95860;     // 30 entries of 16 bytes
+constexpr std::size_t atLengthMode = 105648;
+constexpr std::size_t atSlopeDir = 105650;
+constexpr std::size_t atBearingRowsAxis = 249378; // 30 entries of 16 bytes
+constexpr std::size_t atBearingRowsPerp = 249859;
+constexpr std::size_t atNamedEntries = 258382;  // 30 entries of 21 bytes
+constexpr std::size_t atCaseCodes = 259013;     // 51 entries of 15 bytes
+constexpr std::size_t atSijiOption = 259779;
+constexpr std::size_t atGroupRebar = 260262;
+constexpr std::size_t atLayerTableA = 265846;
+constexpr std::size_t atLayerTableB = 280246;
+constexpr std::size_t atLayerTableSize = 14400;
+constexpr std::size_t atCaseLists = 369810;     // three int[50] lists
+constexpr std::size_t atLiquefactionOption = 419488;
+
+static_assert(offsetof(CDesignRecord, m_nAnteiDone) == atAnteiDone);
+static_assert(offsetof(CDesignRecord, m_nRowsAxis) == atRowsAxis);
+static_assert(offsetof(CDesignRecord, m_nRowsPerp) == atRowsPerp);
+static_assert(offsetof(CDesignRecord, m_nCases) == atCases);
+static_assert(offsetof(CDesignRecord, m_nCalcCases) == atCalcCases);
+static_assert(offsetof(CDesignRecord, m_aCases) == atLoadCases);
+static_assert(offsetof(CDesignRecord, m_nEkiStatus) == atEkiBlock);
+static_assert(offsetof(CDesignRecord, m_nLengthMode) == atLengthMode);
+static_assert(offsetof(CDesignRecord, m_nSlopeDir) == atSlopeDir);
+
+enum class Catch { FileOnly, Any };
+
+// Where the grid's case count lives: the calculated cases once stability results exist.
+struct GridCounts {
+    int cases;
+    int rows;    // outer loop
+    int columns; // inner loop
+};
+
+class Parser {
+public:
+    Parser(IFile& file, std::vector<std::uint8_t> image, const ReadRules& rules)
+        : m_file(file), m_bytes(std::move(image)), m_img{m_bytes}, m_rules(rules) {}
+
+    ParsedDesign Run();
+
+private:
+    // Absolute position of a block under the current shift.
+    std::uint64_t PositionOf(int block) const {
+        const std::int64_t shift = block >= kGroupPileFields ? std::int64_t{m_shift} * kSlotSize : 0;
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(kBlocks[block].Absolute()) + shift);
+    }
+    std::size_t ReadBlock(int block);
+    [[noreturn]] void Truncated(const char* what, std::uint64_t at, std::size_t wanted, std::size_t got) const;
+    [[noreturn]] void TooLarge(int block, std::size_t field, const char* name, int value, int room) const;
+
+    void Mandatory(int block);
+    bool Protected(int block, Catch c);
+    bool Final(int block);
+
+    void LeadingBlocks();
+    bool ProbeAndGroupBlocks();
+    bool BearingAndCaseBlocks();
+    void LaterBlocks();
+    void CheckArrangementCounts();
+    GridCounts GridShape() const;
+    void Grid();
+    void ResultsPart(ParsedDesign& out);
+    void PileHeadResults();
+
+    // Fallbacks of the protected reads.
+    void ClearLoadCases17To50();
+    void RebuildEkiBlock();
+    void DefaultGroupRebar();
+
+    IFile& m_file;
+    std::vector<std::uint8_t> m_bytes;
+    Image m_img;
+    ReadRules m_rules;
+    int m_shift = 0;
+    std::uint64_t m_gridEnd = 0;
+};
+
+void Parser::Truncated(const char* what, std::uint64_t at, std::size_t wanted, std::size_t got) const {
+    throw DesignFileError(Format("設計ファイルが途中で切れています: %s (ファイル位置 %llu, %zu バイト) のうち %zu "
+                                 "バイトしか読めません。",
+                                 what, static_cast<unsigned long long>(at), wanted, got));
+}
+
+void Parser::TooLarge(int block, std::size_t field, const char* name, int value, int room) const {
+    const std::uint64_t at = PositionOf(block) + (field - kBlocks[block].recordFirst);
+    throw DesignFileError(Format("設計ファイルが壊れています: %s (ファイル位置 %llu) の %s が %d で、上限 %d "
+                                 "を超えています。",
+                                 kBlocks[block].name, static_cast<unsigned long long>(at), name, value, room));
+}
+
+std::size_t Parser::ReadBlock(int block) {
+    const FileBlock& b = kBlocks[block];
+    m_file.Seek(PositionOf(block));
+    return m_file.Read(m_img.At(b.recordFirst), b.Stored());
+}
+
+// Mandatory: a block that does not arrive whole makes the file unreadable.
+void Parser::Mandatory(int block) {
+    const std::size_t got = ReadBlock(block);
+    if (got < kBlocks[block].Stored())
+        Truncated(kBlocks[block].name, PositionOf(block), kBlocks[block].Stored(), got);
+}
+
+// Protected: true when the block arrived whole. A current file must hold it; an earlier one
+// may lack it or fail reading it, and the caller then runs the block's fallback.
+bool Parser::Protected(int block, Catch c) {
+    if (m_rules.truncationIsDamage) {
+        Mandatory(block);
+        return true;
+    }
+    try {
+        return ReadBlock(block) == kBlocks[block].Stored();
+    } catch (const FileException&) {
+        return false;
+    } catch (const std::bad_alloc&) {
+        if (c == Catch::FileOnly)
+            throw;
+        return false;
+    }
+}
+
+// Final: false when an earlier file ends here (the read then ends with success); an error
+// while reading it is dropped.
+bool Parser::Final(int block) {
+    if (m_rules.truncationIsDamage) {
+        Mandatory(block);
+        return true;
+    }
+    try {
+        return ReadBlock(block) == kBlocks[block].Stored();
+    } catch (const FileException&) {
+        return true;
+    } catch (const std::bad_alloc&) {
+        return true;
+    }
+}
+
+void Parser::ClearLoadCases17To50() {
+    for (std::size_t k = 17; k <= 50; ++k) {
+        const std::size_t e = atLoadCases + 61 * k;
+        for (std::size_t s : {0, 2, 15, 41, 43})
+            m_img.SetI16(e + s, 0);
+        for (std::size_t d : {17, 25, 33, 45, 53})
+            m_img.SetF64(e + d, 0.0);
+        m_img.bytes[e + 4] = 0;
+    }
+}
+
+void Parser::RebuildEkiBlock() {
+    const std::size_t e = atEkiBlock;
+    m_img.Zero(e + 4, kBlocks[kEkiBlock].recordLength - 4);
+    m_img.SetI16(e + 0, 0);
+    m_img.SetI16(e + 2, 0);
+    m_img.SetF64(e + 4, kNotEntered);
+    m_img.SetF64(e + 12, 0.0);
+    m_img.SetI16(e + 20, 1);
+    m_img.SetI16(e + 22, 1);
+    m_img.SetI16(atLiquefactionOption, 1);
+    m_img.SetI16(e + 24, 0);
+    m_img.SetI16(e + 26, 0);
+    for (std::size_t i = 0; i < 30; ++i) {
+        const std::size_t s = e + 28 + 76 * i;
+        for (std::size_t d : {0, 8, 16, 24, 32, 44, 52, 60, 68})
+            m_img.SetF64(s + d, kNotEntered);
+    }
+}
+
+void Parser::DefaultGroupRebar() {
+    m_img.SetI16(atGroupRebar, 0);
+    for (std::size_t i = 0; i < 30; ++i) {
+        m_img.SetF64(260264 + 8 * i, kNotEntered);
+        m_img.SetF64(260504 + 8 * i, kNotEntered);
+        for (std::size_t k = 0; k < 4; ++k) {
+            m_img.SetF64(260744 + 240 * k + 8 * i, kNotEntered);
+            m_img.SetF64(261704 + 240 * k + 8 * i, kNotEntered);
+            m_img.SetF64(262664 + 240 * k + 8 * i, kNotEntered);
+        }
+        m_img.SetF64(263624 + 8 * i, kNotEntered);
+    }
+}
+
+// The counts that size the grid and bound the fallbacks come from ArrangementBlock (and block 0):
+// they are checked here, before anything uses them. A negative count runs no loop.
+void Parser::CheckArrangementCounts() {
+    const int rowsAxis = m_img.I16(atRowsAxis);
+    const int rowsPerp = m_img.I16(atRowsPerp);
+    const int cases = m_img.I16(atCases);
+    if (rowsAxis > kGridRows)
+        TooLarge(kArrangementBlock, atRowsAxis, "m_nRowsAxis", rowsAxis, kGridRows);
+    if (rowsPerp > kGridRows)
+        TooLarge(kArrangementBlock, atRowsPerp, "m_nRowsPerp", rowsPerp, kGridRows);
+    if (cases > kGridCases)
+        TooLarge(kArrangementBlock, atCases, "m_nCases", cases, kGridCases);
+    const int calcCases = m_img.I16(atCalcCases);
+    if (m_img.I16(atAnteiDone) != 0 && calcCases > kGridCases)
+        TooLarge(kArrangementBlock, atCalcCases, "m_nCalcCases", calcCases, kGridCases);
+}
+
+// Reads 1 to 19: GeneralBlock to RowAngles.
+void Parser::LeadingBlocks() {
+    for (int block = kGeneralBlock; block <= kSijiBlock2; ++block) {
+        Mandatory(block);
+        switch (block) {
+        case kGroundBlock: {
+            // γ outside 0.01..99.99 (not entered, 0 and NaN included) is the default 1.0.
+            const double gamma = m_img.F64(atGamma);
+            if (!(gamma >= 0.01 && gamma <= 99.99))
+                m_img.SetF64(atGamma, 1.0);
+            // Earlier generations: below revision 10 the option short record+426 becomes 1.
+            break;
+        }
+        case kArrangementBlock:
+            // Earlier generations: below revision 4 m_nCalcCases takes m_nCases.
+            CheckArrangementCounts();
+            break;
+        case kPileConstBlock:
+            // Earlier generations: below revision 8 the short record+8172 becomes 1.
+            break;
+        case kKuiHedConstBlock: {
+            const double n = m_img.F64(atAnchorFactor);
+            if (!(n >= 0.01 && n <= 999.99))
+                m_img.SetF64(atAnchorFactor, 35.0);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    // Load cases 17-50: a short count is accepted as it is; only an error clears them.
+    if (m_rules.truncationIsDamage) {
+        Mandatory(kLoadCaseTable2);
+    } else {
+        try {
+            ReadBlock(kLoadCaseTable2);
+        } catch (const FileException&) {
+            ClearLoadCases17To50();
+        } catch (const std::bad_alloc&) {
+            ClearLoadCases17To50();
+        }
+    }
+
+    if (!Protected(kReactionTable2, Catch::FileOnly))
+        m_img.Zero(kBlocks[kReactionTable2].recordFirst, kBlocks[kReactionTable2].recordLength);
+
+    if (!Protected(kSijiBlock3, Catch::FileOnly)) {
+        m_img.SetF64(atUnitWeightPile, 0.0);
+        m_img.SetF64(atUnitWeightWater, 0.0);
+    }
+
+    if (!Protected(kEkiBlock, Catch::FileOnly))
+        RebuildEkiBlock();
+    if (!(m_img.F64(atPileLength) > 0.0))
+        m_img.SetF64(atPileLength, m_img.F64(atEmbedLength));
+
+    if (!Protected(kStrataNsfCohesion, Catch::Any))
+        for (std::size_t i = 0; i < 30; ++i)
+            m_img.SetF64(atNsfCohesion + 8 * i, m_img.F64(atStrata + 28 * i + 12));
+
+    if (!Protected(kRowAngles, Catch::Any))
+        for (std::size_t i = 0; i < 30; ++i) {
+            m_img.SetF64(atRowAngles + 16 * i, m_img.I16(atRowTablesAxis + 12 * i + 10));
+            m_img.SetF64(atRowAngles + 16 * i + 8, m_img.I16(atRowTablesPerp + 12 * i + 10));
+        }
+}
+
+// Reads 20 to 32 with the layout probe: a PileLayerTable that does not fit at its place while
+// the blocks before it do marks the earlier layout, three slots earlier from GroupPileFields on.
+bool Parser::ProbeAndGroupBlocks() {
+    for (int pass = 0; pass < 2; ++pass) {
+        m_shift = pass == 0 ? 0 : -3;
+        for (int block = kGroupPileFields; block <= kPileStrata; ++block) {
+            Mandatory(block);
+            // Earlier generations: after EkiSiteBlock, below revision 11, record+106462 := 0.0.
+        }
+        const FileBlock& table = kBlocks[kPileLayerTable];
+        std::size_t got = 0;
+        bool raised = false;
+        try {
+            got = ReadBlock(kPileLayerTable);
+        } catch (const FileException&) {
+            if (m_rules.truncationIsDamage)
+                throw;
+            raised = true;
+        } catch (const std::bad_alloc&) {
+            if (m_rules.truncationIsDamage)
+                throw;
+            raised = true;
+        }
+        if (!raised && got == table.Stored())
+            return true;
+    }
+    throw DesignFileError(Format("設計ファイルが壊れています: PileLayerTable (%u バイト) がファイル位置 %llu にも "
+                                 "%llu にも収まりません。",
+                                 kBlocks[kPileLayerTable].Stored(),
+                                 static_cast<unsigned long long>(kBlocks[kPileLayerTable].Absolute()),
+                                 static_cast<unsigned long long>(kBlocks[kPileLayerTable].Absolute() - 3 * kSlotSize)));
+}
+
+// Reads 33 to 39. False when an earlier file ends at one of the final reads.
+bool Parser::BearingAndCaseBlocks() {
+    if (!Protected(kPileBearingBlock1, Catch::Any)) {
+        const int rows = std::max<int>(0, m_img.I16(atRowsAxis));
+        for (int i = 0; i < rows; ++i) {
+            m_img.SetF64(atBearingRowsAxis + 16 * i, m_img.F64(atRowTablesAxis + 12 * i));
+            m_img.SetF64(atBearingRowsAxis + 16 * i + 8, m_img.F64(atRowAngles + 16 * i));
+        }
+    }
+    if (!Protected(kPileBearingBlock2, Catch::Any)) {
+        const int rows = std::max<int>(0, m_img.I16(atRowsPerp));
+        for (int i = 0; i < rows; ++i) {
+            m_img.SetF64(atBearingRowsPerp + 16 * i, m_img.F64(atRowTablesPerp + 12 * i));
+            m_img.SetF64(atBearingRowsPerp + 16 * i + 8, m_img.F64(atRowAngles + 16 * i + 8));
+        }
+    }
+    // Block 34 repeats the direction-2 rows and goes on to the end of PileBearingBlock; it
+    // takes only its slot's 1,024 bytes, so the writer's file reads back unchanged and the
+    // record's last 297 bytes of the block keep their reset values.
+    if (!Final(kPileBearingBlock3) || !Final(kPileDepthTable))
+        return false;
+
+    if (!Protected(kNamedEntryTable, Catch::Any))
+        for (std::size_t k = 0; k < 30; ++k) {
+            const std::size_t e = atNamedEntries + 21 * k;
+            m_img.SetI16(e + 0, -1);
+            m_img.SetI16(e + 2, -1);
+            m_img.bytes[e + 4] = 0;
+            m_img.SetI16(e + 15, -1);
+            m_img.SetI16(e + 17, -1);
+        }
+    if (!Protected(kCaseCodeTable, Catch::Any))
+        for (std::size_t k = 0; k < 51; ++k) {
+            const std::size_t e = atCaseCodes + 15 * k;
+            m_img.SetI16(e + 0, -1);
+            m_img.bytes[e + 2] = 0;
+            m_img.SetI16(e + 13, -1);
+        }
+    if (!Protected(kSijiOptionBlock, Catch::Any)) {
+        m_img.SetI16(atSijiOption, 0);
+        for (std::size_t i = 0; i < 60; ++i)
+            m_img.SetF64(atSijiOption + 2 + 8 * i, kNotEntered);
+    }
+    return true;
+}
+
+// GroupRebarTable to CaissonBlock.
+void Parser::LaterBlocks() {
+    if (!Protected(kGroupRebarTable, Catch::Any))
+        DefaultGroupRebar();
+
+    if (m_rules.truncationIsDamage) {
+        Mandatory(kGroupHeadFields);
+    } else {
+        try {
+            ReadBlock(kGroupHeadFields); // the count is not compared
+        } catch (const FileException&) {
+        } catch (const std::bad_alloc&) {
+        }
+    }
+
+    // Earlier generations: below revision 4 block 41 holds one direction per table (7,200 +
+    // 7,200 bytes) and direction 1 is copied from direction 0.
+    if (!Protected(kLayerTableA, Catch::FileOnly)) {
+        m_img.Zero(atLayerTableA, atLayerTableSize);
+        m_img.Zero(atLayerTableB, atLayerTableSize);
+    }
+
+    if (m_rules.truncationIsDamage) {
+        Mandatory(kEkiNTable1);
+    } else {
+        try {
+            ReadBlock(kEkiNTable1);
+        } catch (const FileException&) {
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    // Level2LimitTable (block 43) is never read: the bearing calculation rewrites it on every run.
+    // Earlier generations: below revision 3 the liquefaction N table is rebuilt from NValueTable.
+
+    // Blocks 44 to 70 form one guarded region: an error ends the region, and the blocks not yet
+    // read keep their reset values. A short block keeps the bytes that arrived.
+    try {
+        for (int block = kEkiOptionBlock; block <= kCaissonBlock; ++block) {
+            // Earlier generations read only some of these blocks (by revision: CalcOptBlock
+            // parts 1-3 from 5, parts 4-5 and the pile-head blocks from 9, KuiHedKindTable with
+            // 1,080 bytes below 13, RingTable and CaissonBlock from 14) and write upgrade values
+            // for the rest.
+            if (m_rules.truncationIsDamage) {
+                Mandatory(block);
+                continue;
+            }
+            const std::size_t got = ReadBlock(block);
+            if (block == kCaseFlags1 && got < kBlocks[block].Stored()) {
+                // The three case lists: 0, 1, 2, ... for the cases in use, 0 after them.
+                const int cases = std::clamp<int>(m_img.I16(atCases), 0, kGridCases);
+                for (std::size_t list = 0; list < 3; ++list)
+                    for (int i = 0; i < kGridCases; ++i)
+                        m_img.SetI32(atCaseLists + 200 * list + 4 * static_cast<std::size_t>(i), i < cases ? i : 0);
+            }
+        }
+    } catch (const FileException&) {
+        if (m_rules.truncationIsDamage)
+            throw;
+    } catch (const std::bad_alloc&) {
+        if (m_rules.truncationIsDamage)
+            throw;
+    }
+}
+
+GridCounts Parser::GridShape() const {
+    // Earlier generations: below revision 4 the case count is always m_nCases.
+    const int cases = m_img.I16(atAnteiDone) != 0 ? m_img.I16(atCalcCases) : m_img.I16(atCases);
+    const int axis = m_img.I16(atRowsAxis);
+    const int perp = m_img.I16(atRowsPerp);
+    const bool swapped = m_img.I16(atLengthMode) != 0 && m_img.I16(atSlopeDir) != 0;
+    GridCounts g{std::max(cases, 0), std::max(swapped ? perp : axis, 0), std::max(swapped ? axis : perp, 0)};
+    return g;
+}
+
+// The used cells of ResultGrid, back to back: case, then row, then column.
+void Parser::Grid() {
+    const GridCounts g = GridShape(); // bounded by CheckArrangementCounts
+    const std::size_t cells = static_cast<std::size_t>(g.cases) * g.rows * g.columns;
+    const std::uint64_t start = static_cast<std::uint64_t>(
+        static_cast<std::int64_t>(kHeaderSize + m_rules.gridPosition) + std::int64_t{m_shift} * kSlotSize);
+    m_gridEnd = start + cells * kGridCellSize;
+    std::vector<std::uint8_t> buffer(cells * kGridCellSize);
+    std::size_t got = 0;
+    try {
+        m_file.Seek(start);
+        got = m_file.Read(buffer.data(), buffer.size());
+    } catch (const FileException&) {
+        if (m_rules.truncationIsDamage)
+            throw;
+    }
+    if (m_rules.truncationIsDamage && got < buffer.size())
+        Truncated("ResultGrid", start, buffer.size(), got);
+    // Cells that did not arrive whole keep what they held.
+    const std::size_t whole = got / kGridCellSize;
+    std::size_t n = 0;
+    for (int c = 0; c < g.cases; ++c)
+        for (int i = 0; i < g.rows; ++i)
+            for (int j = 0; j < g.columns; ++j, ++n) {
+                if (n >= whole)
+                    return;
+                const std::size_t cell = kResultGridOffset + 50400 * static_cast<std::size_t>(c) +
+                                         1680 * static_cast<std::size_t>(i) + 56 * static_cast<std::size_t>(j);
+                std::memcpy(m_img.At(cell), buffer.data() + n * kGridCellSize, kGridCellSize);
+            }
+}
+
+// A results part that ends before its last item.
+class ShortResults : public DesignFileError {
+public:
+    using DesignFileError::DesignFileError;
+};
+
+// Reads the results part into a staging store. Counts are checked before use (DesignFileError);
+// items must all arrive (ShortResults: the caller decides what that means).
+class ResultsReader {
+public:
+    ResultsReader(IFile& file, CCalcResultStore& store) : m_file(file), m_store(store) {}
+
+    int Run();
+
+private:
+    void Bytes(void* out, std::size_t n, const char* what) {
+        const std::uint64_t at = m_file.Position();
+        const std::size_t got = m_file.Read(out, n);
+        if (got < n)
+            throw ShortResults(Format("設計ファイルが途中で切れています: 計算結果の %s (ファイル位置 %llu, %zu "
+                                         "バイト) のうち %zu バイトしか読めません。",
+                                         what, static_cast<unsigned long long>(at), n, got));
+    }
+    std::int32_t Int(const char* what) {
+        std::int32_t v;
+        Bytes(&v, sizeof v, what);
+        return v;
+    }
+    // A list length: never negative, and its items must fit in what is left of the file.
+    int Count(int group, const char* field, std::size_t itemSize) {
+        const std::uint64_t at = m_file.Position();
+        const std::int32_t n = Int(field);
+        const std::uint64_t length = m_file.Length();
+        const std::uint64_t left = length > at + 4 ? length - at - 4 : 0;
+        if (n < 0)
+            throw DesignFileError(Format("設計ファイルが壊れています: 計算結果のグループ %d (ファイル位置 %llu) の "
+                                         "%s が %d で、負の値です。",
+                                         group, static_cast<unsigned long long>(at), field, n));
+        if (static_cast<std::uint64_t>(n) * itemSize > left)
+            throw DesignFileError(Format("設計ファイルが壊れています: 計算結果のグループ %d (ファイル位置 %llu) の "
+                                         "%s が %d で、ファイルの残り %llu バイトに収まりません。",
+                                         group, static_cast<unsigned long long>(at), field, n,
+                                         static_cast<unsigned long long>(left)));
+        return n;
+    }
+
+    IFile& m_file;
+    CCalcResultStore& m_store;
+};
+
+int ResultsReader::Run() {
+    CCalcResultStore& s = m_store;
+    s.m_bSaved = Int("m_bSaved");
+    Bytes(s.m_aSelectA, sizeof s.m_aSelectA, "m_aSelectA");
+    Bytes(s.m_aSelectB, sizeof s.m_aSelectB, "m_aSelectB");
+    const std::uint64_t groupsAt = m_file.Position();
+    const int groups = Int("グループ数");
+    if (groups > CCalcResultStore::kGroups)
+        throw DesignFileError(Format("設計ファイルが壊れています: 計算結果 (ファイル位置 %llu) のグループ数が %d で、"
+                                     "上限 %d を超えています。",
+                                     static_cast<unsigned long long>(groupsAt), groups, CCalcResultStore::kGroups));
+    for (int g = 0; g < groups; ++g) {
+        std::uint8_t fields[kCheckSettingsFileBytes];
+        Bytes(fields, sizeof fields, "m_aCheckSettings");
+        CCheckPositionSettings& set = s.m_aCheckSettings[g];
+        std::size_t p = 0;
+        auto take = [&](auto& field) {
+            std::memcpy(&field, fields + p, sizeof field);
+            p += sizeof field;
+        };
+        take(set.m_nKindIndex);
+        take(set.m_bMmax);
+        take(set.m_adMmax);
+        take(set.m_bHalf);
+        take(set.m_adHalf);
+        take(set.m_bSmax);
+        take(set.m_adSmax);
+        take(set.m_bNamed);
+
+        const int positions = Count(g, "チェック位置数", kCheckPositionSize);
+        set.m_Positions.RemoveAll();
+        for (int i = 0; i < positions; ++i) {
+            CheckPosition pos;
+            Bytes(&pos, sizeof pos, "CheckPosition");
+            set.m_Positions.Add(pos);
+        }
+
+        Bytes(s.m_aPileConstA, sizeof s.m_aPileConstA, "m_aPileConstA");
+        Bytes(s.m_aPileConstB, sizeof s.m_aPileConstB, "m_aPileConstB");
+        Bytes(s.m_aPileConstC, sizeof s.m_aPileConstC, "m_aPileConstC");
+
+        const int rows = Count(g, "カットオフ行数", kCutoffRowSize);
+        s.m_aCutoffRows[g].clear();
+        s.m_aCutoffRows[g].resize(static_cast<std::size_t>(rows));
+        if (rows > 0)
+            Bytes(s.m_aCutoffRows[g].data(), rows * sizeof(CutoffRow), "CutoffRow");
+
+        for (int table = 0; table < 4; ++table)
+            s.m_aKindInts[table][g] = Int("m_aKindInts");
+
+        const int records = Count(g, "応力結果数", kStressResultSize);
+        s.m_aStressResults[g].RemoveAll();
+        for (int i = 0; i < records; ++i) {
+            auto record = std::make_unique<StressResult>();
+            Bytes(record.get(), sizeof(StressResult), "StressResult");
+            s.m_aStressResults[g].Add(*record);
+        }
+
+        Bytes(s.m_aKindInts[4], sizeof s.m_aKindInts[4], "m_aKindInts");
+        const std::uint64_t headAt = m_file.Position();
+        const int headRows = Int("m_nHeadRows");
+        if (headRows < 0 || headRows > CCalcResultStore::kHeadRows)
+            throw DesignFileError(Format("設計ファイルが壊れています: 計算結果のグループ %d (ファイル位置 %llu) の "
+                                         "m_nHeadRows が %d で、範囲 0〜%d を外れています。",
+                                         g, static_cast<unsigned long long>(headAt), headRows,
+                                         CCalcResultStore::kHeadRows));
+        s.m_nHeadRows = headRows;
+        Bytes(s.m_aHeadForces, sizeof s.m_aHeadForces, "m_aHeadForces");
+        Bytes(s.m_aHeadCaseRows, sizeof s.m_aHeadCaseRows, "m_aHeadCaseRows");
+        Bytes(s.m_aHeadRowNames, sizeof s.m_aHeadRowNames, "m_aHeadRowNames");
+    }
+    return std::max(groups, 0);
+}
+
+void Parser::PileHeadResults() {
+    const std::uint64_t at = m_file.Position();
+    std::uint8_t* target = m_img.At(kKuiHedResultsOffset);
+    constexpr std::size_t size = sizeof(KuiHedResults);
+    if (m_rules.truncationIsDamage) {
+        const std::size_t got = m_file.Read(target, size);
+        if (got < size)
+            Truncated("KuiHedResults", at, size, got);
+        return;
+    }
+    try {
+        m_file.Read(target, size); // the count is not compared
+    } catch (const FileException&) {
+        std::memset(target, 0, size);
+    } catch (const std::bad_alloc&) {
+        std::memset(target, 0, size);
+    }
+}
+
+void Parser::ResultsPart(ParsedDesign& out) {
+    m_file.Seek(m_gridEnd);
+    char marker[kResultsMarkerSize] = {};
+    std::size_t got = 0;
+    try {
+        got = m_file.Read(marker, sizeof marker);
+    } catch (const FileException&) {
+        if (m_rules.truncationIsDamage)
+            throw;
+    }
+    if (got < sizeof marker || std::memcmp(marker, kResultsMarker, sizeof marker) != 0) {
+        out.results = ResultsPart::Missing;
+        return;
+    }
+
+    auto store = std::make_unique<CCalcResultStore>();
+    if (m_rules.truncationIsDamage) {
+        out.groups = ResultsReader(m_file, *store).Run();
+        out.results = ResultsPart::Read;
+        out.store = std::move(store);
+        PileHeadResults();
+        return;
+    }
+    try {
+        out.groups = ResultsReader(m_file, *store).Run();
+        out.results = ResultsPart::Read;
+        out.store = std::move(store);
+        PileHeadResults();
+    } catch (const ShortResults&) {
+        // An earlier file whose results part ends early: an empty store, and the pile-head
+        // block from where the file stands. A count beyond its table is damage all the same.
+        out.results = ResultsPart::Failed;
+        out.groups = 0;
+        PileHeadResults();
+    } catch (const FileException&) {
+        out.results = ResultsPart::Failed;
+        out.groups = 0;
+        PileHeadResults();
+    }
+}
+
+ParsedDesign Parser::Run() {
+    std::uint8_t header[kHeaderSize] = {};
+    m_file.Seek(0);
+    const std::size_t got = m_file.Read(header, sizeof header);
+    if (got < sizeof header)
+        Truncated("ヘッダー", 0, sizeof header, got);
+
+    ParsedDesign out;
+    LeadingBlocks();
+    ProbeAndGroupBlocks();
+    out.blockShift = m_shift;
+    if (!BearingAndCaseBlocks()) {
+        out.endedEarly = true;
+        out.results = ResultsPart::NotReached;
+        out.image = std::move(m_bytes);
+        return out;
+    }
+    LaterBlocks();
+    // Earlier generations: the upgrades of revisions below 14 (RingTable and CaissonBlock
+    // defaults, and for older files the derived values of their missing blocks) run here.
+    Grid();
+    ResultsPart(out);
+    out.image = std::move(m_bytes);
+    return out;
+}
+
+} // namespace
+
+ParsedDesign ParseDesignFile(IFile& file, std::vector<std::uint8_t> image, const ReadRules& rules) {
+    if (image.size() != kRecordSize)
+        throw std::invalid_argument("ParseDesignFile: the image must be a whole record");
+    return Parser(file, std::move(image), rules).Run();
+}
+
+} // namespace zeko::design_file
+
+namespace zeko {
+
+int ReadDesignFile(IFile& file, CDesignRecord& record, CalcResultStoreOwner& results, int /*unused*/,
+                   std::string* message) {
+    using namespace design_file;
+    std::uint8_t header[kHeaderSize] = {};
+    file.Seek(0);
+    const std::size_t got = file.Read(header, sizeof header);
+    const std::uint8_t revision = got > kHeaderRevision ? header[kHeaderRevision] : 0;
+
+    try {
+        if (got == sizeof header && GenerationOf(revision) == Generation::Earlier)
+            throw DesignFileError(Format("リビジョン %u の設計ファイルはまだ読み込めません。", revision));
+        // The parse works on a copy: the caller's record changes only when the whole file read.
+        std::vector<std::uint8_t> image(kRecordSize);
+        std::memcpy(image.data(), record.Bytes(), kRecordSize);
+        ParsedDesign parsed = ParseDesignFile(file, std::move(image), RulesFor(revision));
+
+        switch (parsed.results) {
+        case ResultsPart::Read:
+            results.Replace(std::move(parsed.store));
+            break;
+        case ResultsPart::Missing:
+        case ResultsPart::Failed:
+            results.ResetToEmpty();
+            break;
+        case ResultsPart::NotReached:
+            break;
+        }
+        std::memcpy(record.Bytes(), parsed.image.data(), kRecordSize);
+        return 0;
+    } catch (const DesignFileError& e) {
+        if (message)
+            *message = e.what();
+        return 1;
+    }
+}
+
+} // namespace zeko
