@@ -157,7 +157,7 @@ void File::Close() {
 // ---- MemoryFile ------------------------------------------------------------------------------
 
 std::size_t MemoryFile::Read(void* buffer, std::size_t count) {
-    if (m_position >= m_bytes.size())
+    if (count == 0 || m_position >= m_bytes.size())
         return 0;
     std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(count, m_bytes.size() - m_position));
     std::memcpy(buffer, m_bytes.data() + m_position, n);

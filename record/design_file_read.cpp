@@ -74,7 +74,6 @@ constexpr std::size_t atLoadCases = 4138;      // 51 entries of 61 bytes
 constexpr std::size_t atRowTablesAxis = 7250;  // 30 entries of 12 bytes
 constexpr std::size_t atRowTablesPerp = 7611;
 constexpr std::size_t atAnchorFactor = 8321;
-constexpr std::size_t atReactionTable = 8330;  // 50 cases of 1,680 bytes
 constexpr std::size_t atUnitWeightPile = 93293;
 constexpr std::size_t atUnitWeightWater = 93301;
 constexpr std::size_t atEkiBlock = 93310;

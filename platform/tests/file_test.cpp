@@ -90,6 +90,7 @@ TEST(FaultyFileTest, FailAndCutActAtTheirByte) {
     EXPECT_EQ(cut.Position(), 30u);
     EXPECT_EQ(cut.Read(buffer, 1), 0u);
     EXPECT_EQ(cut.Length(), 30u);
+    EXPECT_EQ(memory.Read(nullptr, 0), 0u) << "an empty read needs no buffer";
 
     FaultyFile fail(memory, FaultyFile::Fault::Fail, 30);
     fail.Seek(0);
