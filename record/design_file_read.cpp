@@ -347,6 +347,8 @@ void Parser::LeadingBlocks() {
 
 // Reads 20 to 32 with the layout probe: a PileLayerTable that does not fit at its place while
 // the blocks before it do marks the earlier layout, three slots earlier from GroupPileFields on.
+// Only a file that ends early can show that, so a current file, which must hold every block,
+// never takes the second pass: its short PileLayerTable is plain truncation.
 bool Parser::ProbeAndGroupBlocks() {
     for (int pass = 0; pass < 2; ++pass) {
         m_shift = pass == 0 ? 0 : -3;
@@ -354,18 +356,18 @@ bool Parser::ProbeAndGroupBlocks() {
             Mandatory(block);
             // Earlier generations: after EkiSiteBlock, below revision 11, record+106462 := 0.0.
         }
+        if (m_rules.truncationIsDamage) {
+            Mandatory(kPileLayerTable);
+            return true;
+        }
         const FileBlock& table = kBlocks[kPileLayerTable];
         std::size_t got = 0;
         bool raised = false;
         try {
             got = ReadBlock(kPileLayerTable);
         } catch (const FileException&) {
-            if (m_rules.truncationIsDamage)
-                throw;
             raised = true;
         } catch (const std::bad_alloc&) {
-            if (m_rules.truncationIsDamage)
-                throw;
             raised = true;
         }
         if (!raised && got == table.Stored())

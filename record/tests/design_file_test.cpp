@@ -542,6 +542,8 @@ TEST(DesignFileRead, DamagedFilesAreRefusedAndTheRecordKeepsItsContent) {
          cut + "GroundBlock (ファイル位置 562, 196 バイト) のうち 38 バイトしか読めません。"},
         {"ends inside the load cases 17-50", [](auto& b) { b.resize(36000); },
          cut + "LoadCaseTable (cases 17-50) (ファイル位置 35890, 2074 バイト) のうち 110 バイトしか読めません。"},
+        {"ends inside PileLayerTable: truncation, not the shifted layout", [](auto& b) { b.resize(258000); },
+         cut + "PileLayerTable (ファイル位置 215602, 43260 バイト) のうち 42398 バイトしか読めません。"},
         {"ends inside CaissonBlock", [](auto& b) { b.resize(459000); },
          cut + "CaissonBlock (ファイル位置 457778, 1540 バイト) のうち 1222 バイトしか読めません。"},
         {"ends before the grid", [](auto& b) { b.resize(459318); },
