@@ -1,0 +1,16 @@
+// Page 作用力 of the stability input (the load cases). Its completeness check is empty: after a
+// design file is read bit 0x10 of m_nAnteiStatus keeps the value stored in the file; only leaving
+// the page recomputes it.
+#pragma once
+
+namespace zeko {
+
+struct CDesignRecord;
+
+class CIASayo {
+public:
+    // Empty on purpose: see above.
+    static void CheckInput(CDesignRecord*) {}
+};
+
+} // namespace zeko
