@@ -42,6 +42,24 @@ public:
     static void ProtrusionLoadTerms(double w1, double w2, double g, double h, double* P, double* Q,
                                     double* R, double* S);
 
+    // Pile body of the current pile (pile_body.cpp). A value query gives (y, θ, m, s) at depth z
+    // along the pile below the ground (negative z: on the protrusion), m and s being the negated
+    // moment and shear of the state vector; the largest body moment comes in the same sign. Each
+    // returns 0, or kCalcFailed with zero outputs for a set, layer count or value it cannot use.
+    int AnalysePileBody(double EI, double H, double M, int set, const double headDisp[2], double z,
+                        double out[4]);
+    int PileBodyTransfer(int set, double EI, double z, const double groundState[5],
+                         const double headState[5], double out[4]);
+    int PileBodyClosedForm(int set, double EI, double z, const double headState[5], double out[4]) const;
+    int MaxPileBodyMoment(int set, double EI, double H, double M, const double headDisp[2], double* Mmax,
+                          double* depth);
+    int MaxMomentLongPile(int set, double EI, double H, double M, const double headDisp[2], double* Mmax,
+                          double* depth);
+    int MaxMomentGeneral(int set, double EI, double H, double M, const double headDisp[2], double* Mmax,
+                         double* depth);
+    int PileBodyDistribution(int closedForm, int set, double EI, const double groundState[5],
+                             const double headState[5], double* Mmax, double* depth);
+
     int m_nStatus;                                 // 1 once a transfer matrix overflowed
     CDesignRecord* m_pRec;                         // not owned
     double m_dLayerBeta[3][30];                    // β per kH set and layer (1/m)
@@ -93,6 +111,39 @@ public:
     // that hold the head. 0, or kCalcFailed (outputs zero) for a case or set outside its table.
     int SolvePileHead(short caseIndex, int direction, double EI, double disp[2], double* H, double* M,
                       double* Hhinge);
+
+    // Pile positions, pile groups and the stored layer state (pile_positions.cpp). Each returns 0,
+    // or kCalcFailed (nothing listed or changed) for a group, direction, set or count outside
+    // its table. m_dGroupFlex[0..3] hold the head flexibilities, [4..7] the ground ones.
+    int ListPilePositions(short caseIndex, short direction, short rows[], short cols[], short* count) const;
+    int SelectPileGroup(int group, int direction);
+    int SetupLayerArrays(int group, int direction, int set);
+    int SetupLayerArraysSingle(int unused1, int unused2, int direction, int set);
+
+    // Footing stiffness of the pile rows in m_dRowX/m_dRowAngle/m_dRowPiles (group_stiffness.cpp):
+    // coefficients Axx, Axy, Axα, Ayy, Ayα, Aαα; the solution (a zero determinant gives zeros)
+    // with the per-row forces m_dRowPN/PH/M. 0, or kCalcFailed (zeros) for a row count outside
+    // 0..30 or a value that is not finite. The table is [direction][rigid, hinged][kH set][6].
+    int AssembleGroupStiffness(int rows, double K1, double K2, double K3, double K4, double addXX,
+                               double addXA, double addAA, double coef[6]);
+    int SolveGroupStiffness(int rows, double K1, double K2, double K3, double K4, double V, double H,
+                            double M, double addXX, double addXA, double addAA, double* dx, double* dy,
+                            double* alpha, double coef[6] = nullptr);
+    int CalcGroupStiffnessTable(double out[72]);
+    int CalcGroupStiffnessTable(double (&out)[2][2][3][6]) { return CalcGroupStiffnessTable(&out[0][0][0][0]); }
+
+    // Footing front resistance (front_resistance.cpp). CalcFrontResistance fills m_dFrontBe ..
+    // m_dPp when the option is on and the pile has no protrusion: 0, or kCalcFailed when the
+    // inputs are not entered or give no finite kH (a footing bottom at or above the ground).
+    static double EarthPressureCoefficient(double phi, double alpha, double delta, double beta);
+    int CalcFrontResistance();
+    // True for a level-1 seismic kH set when the option is on and there is no protrusion.
+    bool FrontResistanceApplies(int set) const;
+    // T1, T2, T3 added to Axx, Axα, Aαα (zeros where the resistance does not apply).
+    void FrontTerms(int direction, int set, double* T1, double* T2, double* T3) const;
+    // Passive limit of a first solution δx: Pd = δx·kH; 1 with Hp, Mp when Pd > Pp (bottom of
+    // the footing), else 0 with Hp = Mp = 0; kCalcFailed for a direction or buoyancy out of range.
+    int FrontPassiveLimit(int direction, int buoyancy, double dx, double* Pd, double* Hp, double* Mp) const;
 
     double m_dK1[3], m_dK2[3], m_dK3[3], m_dK4[3]; // rigid-head springs per kH set
     double m_dKHinge[3];                           // hinged-head horizontal spring
