@@ -4,6 +4,7 @@
 #include "engine/group_rows.hpp"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace zeko {
 

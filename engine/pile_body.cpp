@@ -5,6 +5,7 @@
 #include "engine/kui_calc.hpp"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace zeko {
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace zeko;
@@ -125,6 +126,90 @@ TEST(PileBody, ProtrusionMeetsTheGroundContinuously) {
     EXPECT_NEAR(head[0], H * e->m_dHeadFlex[0][1] + M * e->m_dHeadFlex[1][1] + disp[0], 1e-15);
     EXPECT_NEAR(head[2], -M, 1e-9);
     EXPECT_NEAR(head[3], -H, 1e-9);
+}
+
+TEST(PileBody, HeldHeadDoesNotMove) {
+    // The head force -F and moment -G of the head solution hold the loaded protrusion: with
+    // them the head neither moves nor turns.
+    PileRecord r;
+    auto e = UniformPile(r, 7.0, 3, 1.5, 2);
+    r.CaseKhSet(4, 1);
+    e->m_bBodyLoad = 1;
+    e->m_BodyLoad.nCount = 1;
+    e->m_BodyLoad.adH[0][0] = 0.2;
+    e->m_BodyLoad.adH[0][1] = 1.4;
+    e->m_BodyLoad.adP[0][0] = 40.0;
+    e->m_BodyLoad.adP[0][1] = 5.0;
+    double disp[2], F, G, FH;
+    ASSERT_EQ(e->SolvePileHead(4, 0, kEI, disp, &F, &G, &FH), 0);
+    double v[4];
+    ASSERT_EQ(e->AnalysePileBody(kEI, -F, -G, 0, disp, -1.5, v), 0);
+    EXPECT_NEAR(v[0], 0.0, 1e-12 * std::fabs(disp[0]) + 1e-15);
+    EXPECT_NEAR(v[1], 0.0, 1e-12 * std::fabs(disp[1]) + 1e-15);
+}
+
+// Loads on the protrusion against a plain integration of the piecewise-linear intensity:
+// P = ∫w, Q = ∫w·t, R = ∫w·t²/2, S = ∫w·t³/6, t measured upwards from the reference point.
+TEST(ProtrusionLoad, MatchesDirectIntegration) {
+    struct Segment {
+        double z1, z2, w1, w2;
+    };
+    struct Case {
+        const char* why;
+        double limit;
+        std::vector<Segment> segments;
+    };
+    const double h0 = 3.0;
+    const std::vector<Case> cases = {
+        {"trapezoid inside the protrusion", 10.0, {{0.5, 2.5, 10.0, 40.0}}},
+        {"segment reaching above the head is cut there", 10.0, {{-1.0, 1.0, 0.0, 20.0}}},
+        {"segment reaching below the reference point", 2.0, {{1.0, 2.6, 30.0, 6.0}}},
+        {"segments wholly outside count nothing", 2.0, {{2.1, 2.9, 5.0, 5.0}, {-2.0, -0.5, 5.0, 5.0}}},
+        {"point load and a strip", 3.0, {{1.2, 1.2, 25.0, 0.0}, {0.0, 3.0, 8.0, 8.0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        PileRecord r;
+        r->m_dProtrusion = h0;
+        auto e = MakeEngine(r);
+        e->m_bBodyLoad = 1;
+        e->m_BodyLoad.nCount = static_cast<int32_t>(c.segments.size());
+        const double ref = std::min(c.limit, h0);
+        double want[4] = {0, 0, 0, 0};
+        for (std::size_t k = 0; k < c.segments.size(); ++k) {
+            const Segment& s = c.segments[k];
+            e->m_BodyLoad.adH[k][0] = s.z1;
+            e->m_BodyLoad.adH[k][1] = s.z2;
+            e->m_BodyLoad.adP[k][0] = s.w1;
+            e->m_BodyLoad.adP[k][1] = s.w2;
+            if (s.z1 == s.z2) {
+                if (s.z1 >= 0.0 && s.z1 <= ref) {
+                    const double t = ref - s.z1;
+                    want[0] += s.w1;
+                    want[1] += s.w1 * t;
+                    want[2] += s.w1 * t * t / 2.0;
+                    want[3] += s.w1 * t * t * t / 6.0;
+                }
+                continue;
+            }
+            const int steps = 20000;   // midpoint rule over the part within [0, ref]
+            const double a = std::max(s.z1, 0.0), b = std::min(s.z2, ref);
+            for (int i = 0; i < steps && b > a; ++i) {
+                const double z = a + (b - a) * (i + 0.5) / steps;
+                const double w = s.w1 + (s.w2 - s.w1) * (z - s.z1) / (s.z2 - s.z1);
+                const double t = ref - z;
+                const double dz = (b - a) / steps;
+                want[0] += w * dz;
+                want[1] += w * t * dz;
+                want[2] += w * t * t / 2.0 * dz;
+                want[3] += w * t * t * t / 6.0 * dz;
+            }
+        }
+        double got[4];
+        e->ProtrusionLoad(c.limit, &got[0], &got[1], &got[2], &got[3]);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(got[i], want[i], 1e-6 * (1.0 + std::fabs(want[i]))) << "term " << i;
+    }
 }
 
 TEST(PileBody, GroundMomentWinsWhenItIsTheLargest) {
