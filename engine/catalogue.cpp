@@ -5,10 +5,11 @@
 // without error, so a failed read never leaves half a row in the record.
 #include "engine/catalogue.hpp"
 
+#include "platform/services.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -23,7 +24,6 @@ constexpr std::size_t kChunkBytes = 80;
 constexpr int kMaxFields = 10;   // the highest field any catalogue uses is 9
 
 std::filesystem::path g_folder;
-CatalogueMessageHandler g_messageHandler = nullptr;
 
 std::filesystem::path ProgramFolder() {
     std::error_code ec;
@@ -31,13 +31,6 @@ std::filesystem::path ProgramFolder() {
     if (ec)
         return std::filesystem::current_path(ec);
     return exe.parent_path();
-}
-
-void ShowMessage(const std::string& text) {
-    if (g_messageHandler)
-        g_messageHandler(text);
-    else
-        std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 bool IsFieldChar(unsigned char ch) {
@@ -167,7 +160,7 @@ bool ScanCatalogue(const char* name, double D, const FieldKind* kinds, int kindC
     const std::filesystem::path path = CatalogueFolder() / name;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        ShowMessage(std::string("既製杭データファイルが見つかりません\n") + path.string());
+        AfxMessageBox(std::string("既製杭データファイルが見つかりません\n") + path.string(), MB_OK);
         return false;
     }
     Scanner scanner(D, kinds, kindCount);
@@ -191,8 +184,6 @@ bool Near(double a, double b) { return std::fabs(a - b) < 0.001; }
 std::filesystem::path CatalogueFolder() { return g_folder.empty() ? ProgramFolder() : g_folder; }
 
 void SetCatalogueFolder(const std::filesystem::path& folder) { g_folder = folder; }
-
-void SetCatalogueMessageHandler(CatalogueMessageHandler handler) { g_messageHandler = handler; }
 
 int ReadRCPileCatalogue(double D, short cls, double t, double* thickness, double* inertia2, double* inertia,
                         short* barDesignation, short* barCount) {

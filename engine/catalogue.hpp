@@ -24,13 +24,8 @@ int ReadSCPileCatalogue(double D, double ts, double* thickness, double* inertia,
                         double* modulusZ);
 
 // The folder the catalogues are read from: the program's own folder unless the application
-// (or a test) sets another.
+// (its ExecDir setting) or a test sets another. A missing catalogue is told in a message box.
 std::filesystem::path CatalogueFolder();
 void SetCatalogueFolder(const std::filesystem::path& folder);
-
-// How a missing catalogue is told to the user (a message box with an OK button in the
-// program). The text is UTF-8. Without a handler the message goes to standard error.
-using CatalogueMessageHandler = void (*)(const std::string& text);
-void SetCatalogueMessageHandler(CatalogueMessageHandler handler);
 
 } // namespace zeko

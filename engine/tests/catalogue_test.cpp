@@ -3,6 +3,8 @@
 // ships, whose section values must agree with their own dimensions.
 #include "engine/catalogue.hpp"
 
+#include "platform/headless.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,21 +24,18 @@ protected:
         ASSERT_NE(mkdtemp(dir), nullptr);
         m_dir = dir;
         SetCatalogueFolder(m_dir);
-        SetCatalogueMessageHandler(&Catalogues::Remember);
-        s_message.clear();
+        SetServices(&m_services);
     }
     void TearDown() override {
-        SetCatalogueMessageHandler(nullptr);
+        SetServices(nullptr);
         SetCatalogueFolder({});
         std::filesystem::remove_all(m_dir);
     }
     void Write(const char* name, const std::string& text) {
         std::ofstream(m_dir / name, std::ios::binary) << text;
     }
-    static void Remember(const std::string& text) { s_message = text; }
-
     std::filesystem::path m_dir;
-    static inline std::string s_message;
+    HeadlessServices m_services;
 };
 
 // RC.DAT rows: D t class bar count (area) (Z) I2 I.
@@ -81,7 +80,7 @@ TEST_F(Catalogues, RcMatchesDiameterClassAndThickness) {
         EXPECT_EQ(bar, c.bar);
         EXPECT_EQ(bars, c.bars);
     }
-    EXPECT_TRUE(s_message.empty());
+    EXPECT_TRUE(m_services.Messages().empty());
 }
 
 TEST_F(Catalogues, RowsThatNeverComplete) {
@@ -138,7 +137,9 @@ TEST_F(Catalogues, ScWritesTheThicknessOfTheDiameterEvenWithoutAMatch) {
 TEST_F(Catalogues, MissingFileIsToldWithItsPath) {
     double t = -1, I = -1, Z = -1, p = -1, A = -1;
     EXPECT_EQ(ReadPHCPileCatalogue(0.6, 2, 0.0, &t, &I, &Z, &p, &A), 0);
-    EXPECT_EQ(s_message, "既製杭データファイルが見つかりません\n" + (m_dir / "PHC.DAT").string());
+    ASSERT_EQ(m_services.Messages().size(), 1u);
+    EXPECT_EQ(m_services.LastMessage(), "既製杭データファイルが見つかりません\n" + (m_dir / "PHC.DAT").string());
+    EXPECT_EQ(m_services.Messages()[0].flags, static_cast<UINT>(MB_OK));
     EXPECT_EQ(t, -1.0);
 }
 
