@@ -1,0 +1,560 @@
+// Reading "ZEKO 2.00" and "ZEKO 3.00" design files: their blocks at their own positions into the
+// current record ranges, the codes those versions used differently, and the fills for everything
+// they did not hold, so the design opens as if entered in this version. The whole read runs on a
+// working copy; the caller's record changes only when the read succeeded.
+#include "record/design_file_legacy.hpp"
+
+#include <algorithm>
+#include <new>
+#include <string_view>
+
+#include "platform/text.hpp"
+#include "record/design_file.hpp"
+#include "record/legacy_image.hpp"
+
+namespace zeko::legacy {
+
+void ThrowTruncated(const char* what, std::uint64_t at, std::size_t wanted, std::size_t got) {
+    throw DesignFileError(Format("設計ファイルが途中で切れています: %s (ファイル位置 %llu, %zu バイト) のうち %zu "
+                                 "バイトしか読めません。",
+                                 what, static_cast<unsigned long long>(at), wanted, got));
+}
+
+void ThrowCountTooLarge(const char* block, std::uint64_t at, const char* field, int value, int room) {
+    throw DesignFileError(Format("設計ファイルが壊れています: %s (ファイル位置 %llu) の %s が %d で、上限 %d "
+                                 "を超えています。",
+                                 block, static_cast<unsigned long long>(at), field, value, room));
+}
+
+} // namespace zeko::legacy
+
+namespace zeko {
+namespace {
+
+using legacy::WorkImage;
+
+constexpr std::uint64_t kHeaderSize = 50;
+
+// Record fields the two readers convert, fill or copy.
+constexpr std::size_t kPileKind = 95;
+constexpr std::size_t kMethod = 97;
+constexpr std::size_t kSoilDiameter = 109;
+constexpr std::size_t kPipeDiameter = 117;
+constexpr std::size_t kEmbedLength = 149;
+constexpr std::size_t kPileLength = 223;
+constexpr std::size_t kNValueCount = 266;
+constexpr std::size_t kTipTreatment = 286;
+constexpr std::size_t kTipSoilClass = 290;
+constexpr std::size_t kStrata = 431;           // 30 rows of 28 bytes, cohesion at +12
+constexpr std::size_t kNValues = 1272;         // 80 rows of 24 bytes
+constexpr std::size_t kRowsAxis = 3193;
+constexpr std::size_t kRowsPerp = 3195;
+constexpr std::size_t kLayerCount = 3201;
+constexpr std::size_t kCases = 3203;
+constexpr std::size_t kLayers = 3253;          // 30 rows of 24 bytes
+constexpr std::size_t kCalcCases = 4135;
+constexpr std::size_t kAnteiDone = 85;
+constexpr std::size_t kLoadCases = 4138;       // 51 entries of 61 bytes
+constexpr std::size_t kRowTablesAxis = 7250;   // 30 rows of 12 bytes
+constexpr std::size_t kRowTablesPerp = 7611;
+constexpr std::size_t kReactionTable = 8330;   // 50 cases of 1,680 bytes
+constexpr std::size_t kUnitWeightPile = 93293;
+constexpr std::size_t kUnitWeightWater = 93301;
+constexpr std::size_t kEkiBlock = 93310;       // 2,308 bytes
+constexpr std::size_t kEkiBlockEnd = 95618;
+constexpr std::size_t kEkiStrata = 93338;      // 30 rows of 76 bytes
+constexpr std::size_t kNsfCohesion = 95619;
+constexpr std::size_t kRowAngles = 95860;      // 30 rows of 16 bytes
+constexpr std::size_t kEkiNCount = 294647;
+constexpr std::size_t kEkiNRows = 294649;
+constexpr int kNRows = 80;
+constexpr int kTableRows = 30;
+constexpr int kTableCases = 50;
+
+static_assert(offsetof(CDesignRecord, m_nPileKind) == kPileKind);
+static_assert(offsetof(CDesignRecord, m_nMethod) == kMethod);
+static_assert(offsetof(CDesignRecord, m_dSoilDiameter) == kSoilDiameter);
+static_assert(offsetof(CDesignRecord, m_dPipeDiameter) == kPipeDiameter);
+static_assert(offsetof(CDesignRecord, m_dEmbedLength) == kEmbedLength);
+static_assert(offsetof(CDesignRecord, m_dPileLength) == kPileLength);
+static_assert(offsetof(CDesignRecord, m_nNValues) == kNValueCount);
+static_assert(offsetof(CDesignRecord, m_nTipTreatment) == kTipTreatment);
+static_assert(offsetof(CDesignRecord, m_nTipGround) == kTipSoilClass);
+static_assert(offsetof(CDesignRecord, m_aStrata) == kStrata);
+static_assert(offsetof(CDesignRecord, m_aNValues) == kNValues);
+static_assert(offsetof(CDesignRecord, m_nRowsAxis) == kRowsAxis);
+static_assert(offsetof(CDesignRecord, m_nRowsPerp) == kRowsPerp);
+static_assert(offsetof(CDesignRecord, m_nLayers) == kLayerCount);
+static_assert(offsetof(CDesignRecord, m_nCases) == kCases);
+static_assert(offsetof(CDesignRecord, m_aLayers) == kLayers);
+static_assert(offsetof(CDesignRecord, m_nCalcCases) == kCalcCases);
+static_assert(offsetof(CDesignRecord, m_nAnteiDone) == kAnteiDone);
+static_assert(offsetof(CDesignRecord, m_aCases) == kLoadCases);
+static_assert(offsetof(CDesignRecord, m_aRowsAxis) == kRowTablesAxis);
+static_assert(offsetof(CDesignRecord, m_aRowsPerp) == kRowTablesPerp);
+static_assert(offsetof(CDesignRecord, m_nEkiStatus) == kEkiBlock);
+static_assert(offsetof(CDesignRecord, m_aRowAngles) == kRowAngles);
+static_assert(offsetof(CDesignRecord, m_nEkiNCount) == kEkiNCount);
+static_assert(offsetof(CDesignRecord, m_aEkiN) == kEkiNRows);
+
+// One block of an older file: where it lies (after the header), which record range it fills and
+// how many of that range's bytes the file holds (NValueTable, LoadCaseTable cases 0-16 and
+// ReactionTable cases 0-15 hold only their slot's worth; the tails keep their reset values).
+struct OldBlock {
+    const char* name;
+    std::uint32_t position;
+    std::size_t recordFirst;
+    std::size_t length;
+};
+
+// Positions of "ZEKO 3.00", which are those of the current layout. From LoadCaseTable cases 0-16
+// on, a 2.00 file holds each block 0x200 earlier.
+constexpr OldBlock kGeneral{"GeneralBlock", 0x0, 0, 233};
+constexpr OldBlock kGround{"GroundBlock", 0x200, 234, 196};
+constexpr OldBlock kStrataTable{"StrataTable", 0x400, kStrata, 840};
+constexpr OldBlock kNValueTable{"NValueTable", 0x800, kNValues, 1536}; // rows 0-63 of 80
+constexpr OldBlock kArrangement{"ArrangementBlock", 0xE00, kRowsAxis, 944};
+constexpr OldBlock kLoadCases1{"LoadCaseTable (cases 0-16)", 0x1200, kLoadCases, 1024};
+constexpr OldBlock kRowTables1{"RowTables (bridge axis)", 0x1600, kRowTablesAxis, 360};
+constexpr OldBlock kRowTables2{"RowTables (perpendicular)", 0x1800, kRowTablesPerp, 360};
+constexpr OldBlock kPileConst{"PileConstBlock", 0x1A00, 7972, 202};
+constexpr OldBlock kKuiHedConst{"KuiHedConstBlock", 0x1C00, 8175, 154};
+constexpr OldBlock kReactions1{"ReactionTable (cases 0-15)", 0x1E00, kReactionTable, 26624};
+constexpr OldBlock kSiji1{"SijiBlock (part 1)", 0x8600, 92331, 720};
+constexpr OldBlock kSiji2{"SijiBlock (part 2)", 0x8A00, 93052, 240};
+constexpr OldBlock kLoadCases2{"LoadCaseTable (cases 17-50)", 0x8C00, 5175, 2074};
+constexpr OldBlock kReactions2{"ReactionTable (cases 16-49)", 0x9600, 35210, 57120};
+constexpr OldBlock kSiji3{"SijiBlock (part 3)", 0x17C00, kUnitWeightPile, 16};
+constexpr OldBlock kEki{"EkiBlock", 0x17E00, kEkiBlock, 2308};
+constexpr OldBlock kNsfCohesionBlock{"StrataNsfCohesion", 0x18800, kNsfCohesion, 240};
+constexpr OldBlock kRowAnglesBlock{"RowAngles", 0x18A00, kRowAngles, 480};
+
+// 2.00 pieces that differ from the table above.
+constexpr OldBlock kGeneralV2a{"GeneralBlock", 0x0, 0, 109};
+constexpr OldBlock kGeneralV2b{"GeneralBlock", 0x6D, 125, 99};
+constexpr OldBlock kArrangementV2a{"ArrangementBlock", 0xE00, kRowsAxis, 300};   // layer rows 0-9
+constexpr OldBlock kArrangementV2b{"ArrangementBlock", 0xF2C, 3973, 163};
+constexpr std::uint32_t kV2Shift = 0x200;
+
+constexpr OldBlock V2(OldBlock b) { return {b.name, b.position - kV2Shift, b.recordFirst, b.length}; }
+
+class OldReader {
+public:
+    OldReader(IFile& file, WorkImage& image) : m_file(file), m_img(image) {}
+
+    std::size_t Read(const OldBlock& b) {
+        return legacy::ReadInto(m_file, m_img, kHeaderSize + b.position, b.recordFirst, b.length);
+    }
+    // A block without which the design makes no sense.
+    void Required(const OldBlock& b) {
+        const std::size_t got = Read(b);
+        if (got < b.length)
+            legacy::ThrowTruncated(b.name, kHeaderSize + b.position, b.length, got);
+    }
+    // A required piece whose last byte is only the first byte of a field the older version did
+    // not have: the piece must be in the file whole, but that byte is not taken, so the field
+    // keeps its whole reset value instead of a value with one foreign byte in it.
+    void RequiredDropLastByte(const OldBlock& b) {
+        std::uint8_t buffer[256];
+        static_assert(sizeof buffer >= kGeneralV2b.length && sizeof buffer >= kArrangementV2b.length);
+        m_file.Seek(kHeaderSize + b.position);
+        const std::size_t got = m_file.Read(buffer, b.length);
+        if (got < b.length)
+            legacy::ThrowTruncated(b.name, kHeaderSize + b.position, b.length, got);
+        std::memcpy(m_img.At(b.recordFirst, b.length - 1), buffer, b.length - 1);
+    }
+
+    // LoadCaseTable cases 17-50: what arrived stays (the count is not compared); an error clears
+    // every one of those cases.
+    void LoadCases17To50(const OldBlock& b) {
+        try {
+            Read(b);
+        } catch (const FileException&) {
+            ClearLoadCases17To50();
+        } catch (const std::bad_alloc&) {
+            ClearLoadCases17To50();
+        }
+    }
+    // ReactionTable cases 16-49: short or a file error, all zero.
+    void Reactions16To49(const OldBlock& b) {
+        if (!ReadWhole(b, /*anyError=*/false))
+            m_img.Zero(b.recordFirst, b.length);
+    }
+    // SijiBlock part 3: short or a file error, both unit weights 0.0.
+    void SijiPart3(const OldBlock& b) {
+        if (!ReadWhole(b, false)) {
+            m_img.SetF64(kUnitWeightPile, 0.0);
+            m_img.SetF64(kUnitWeightWater, 0.0);
+        }
+    }
+
+    // True when `b` arrived whole; false on a short read or a caught error (file errors, and with
+    // `anyError` also memory exhaustion).
+    bool ReadWhole(const OldBlock& b, bool anyError) {
+        try {
+            return Read(b) == b.length;
+        } catch (const FileException&) {
+            return false;
+        } catch (const std::bad_alloc&) {
+            if (!anyError)
+                throw;
+            return false;
+        }
+    }
+
+    void ClearLoadCases17To50() {
+        for (std::size_t k = 17; k <= 50; ++k) {
+            const std::size_t e = kLoadCases + 61 * k;
+            for (std::size_t s : {0, 2, 15, 41, 43})
+                m_img.SetI16(e + s, 0);
+            for (std::size_t d : {17, 25, 33, 45, 53})
+                m_img.SetF64(e + d, 0.0);
+            *m_img.At(e + 4) = 0;
+        }
+    }
+
+    // The liquefaction strata rows as an unentered table.
+    void EkiStrataNotEntered() {
+        for (std::size_t i = 0; i < 30; ++i) {
+            const std::size_t row = kEkiStrata + 76 * i;
+            for (std::size_t d : {0, 8, 16, 24, 32, 44, 52, 60, 68})
+                m_img.SetF64(row + d, kNotEntered);
+        }
+    }
+
+    // The counts that later code indexes tables with: rows (30 per direction) and cases (50).
+    void CheckArrangementCounts(std::uint32_t arrangementPosition) {
+        const std::uint64_t at = kHeaderSize + arrangementPosition;
+        const int rowsAxis = m_img.I16(kRowsAxis);
+        const int rowsPerp = m_img.I16(kRowsPerp);
+        const int cases = m_img.I16(kCases);
+        if (rowsAxis > kTableRows)
+            legacy::ThrowCountTooLarge("ArrangementBlock", at, "m_nRowsAxis", rowsAxis, kTableRows);
+        if (rowsPerp > kTableRows)
+            legacy::ThrowCountTooLarge("ArrangementBlock", at + 2, "m_nRowsPerp", rowsPerp, kTableRows);
+        if (cases > kTableCases)
+            legacy::ThrowCountTooLarge("ArrangementBlock", at + 10, "m_nCases", cases, kTableCases);
+        const int calcCases = m_img.I16(kCalcCases);
+        if (m_img.I16(kAnteiDone) != 0 && calcCases > kTableCases)
+            legacy::ThrowCountTooLarge("ArrangementBlock", at + (kCalcCases - kRowsAxis), "m_nCalcCases", calcCases,
+                                       kTableCases);
+    }
+
+    // The liquefaction N table starts as a copy of the N-value rows the design has.
+    void CopyNValues(const OldBlock& ground) {
+        const int count = m_img.I16(kNValueCount);
+        if (count > kNRows)
+            legacy::ThrowCountTooLarge(ground.name, kHeaderSize + ground.position + (kNValueCount - 234),
+                                       "m_nNValues", count, kNRows);
+        m_img.SetI16(kEkiNCount, static_cast<std::int16_t>(count));
+        for (int i = 0; i < count; ++i)
+            m_img.Copy(kEkiNRows + 24 * static_cast<std::size_t>(i), kNValues + 24 * static_cast<std::size_t>(i), 24);
+    }
+
+    IFile& m_file;
+    WorkImage& m_img;
+};
+
+// ---- 2.00 ------------------------------------------------------------------------------------
+
+constexpr char kQuakeName[] = "\x92\x6E\x90\x6B\x8E\x9E";         // "地震時"
+constexpr char kLevel1QuakeName[] = "LV1\x92\x6E\x90\x6B\x8E\x9E"; // "LV1地震時"
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// 2.00 names carried blanks around them, and its earthquake case was called "地震時": the name
+// without its blanks, and that name as the level-1 earthquake case of this version. A name that
+// filled its 11 bytes without a NUL is cut to 10 bytes at a character boundary.
+void TidyCaseName(char (&name)[11]) {
+    std::string_view text = FieldText(name);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    const std::string tidy(text == kQuakeName ? std::string_view(kLevel1QuakeName) : text);
+    CopyToField(name, tidy);
+}
+
+void ReadV2(IFile& file, WorkImage& img, int skipSijiPart2) {
+    OldReader r(file, img);
+
+    r.Required(kGeneralV2a);
+    img.SetF64(kSoilDiameter, kNotEntered); // 2.00 had no soil-cement pile
+    img.SetF64(kPipeDiameter, kNotEntered);
+    r.RequiredDropLastByte(kGeneralV2b);
+
+    // 2.00 numbered the construction methods differently.
+    if (img.I16(kPileKind) == 4)
+        img.SetI16(kMethod, 3);
+    else if (img.I16(kMethod) == 2)
+        img.SetI16(kMethod, 4);
+
+    r.Required(kGround);
+    r.Required(kStrataTable);
+    r.Required(kNValueTable);
+
+    // 2.00 held ten subgrade layers; rows 10-29 start empty.
+    img.Zero(kLayers, 30 * 24);
+    r.Required(kArrangementV2a);
+    r.RequiredDropLastByte(kArrangementV2b);
+    r.CheckArrangementCounts(kArrangementV2a.position);
+
+    r.Required(V2(kLoadCases1));
+    r.Required(V2(kRowTables1));
+    r.Required(V2(kRowTables2));
+    r.Required(V2(kPileConst));
+    r.Required(V2(kKuiHedConst));
+    img.SetI16(8293, 1);
+
+    r.Required(V2(kReactions1));
+    r.Required(V2(kSiji1));
+    if (skipSijiPart2 == 0)
+        r.Required(V2(kSiji2));
+
+    r.LoadCases17To50(V2(kLoadCases2));
+
+    for (std::size_t c = 0; c < 50; ++c) {
+        char name[11];
+        std::uint8_t* field = img.At(kLoadCases + 61 * c + 4, sizeof name);
+        std::memcpy(name, field, sizeof name);
+        TidyCaseName(name);
+        std::memcpy(field, name, sizeof name);
+    }
+
+    r.Reactions16To49(V2(kReactions2));
+    r.SijiPart3(V2(kSiji3));
+
+    // 2.00 had no liquefaction input: an empty one (its status words stay as they were).
+    img.Zero(kEkiBlock + 4, kEkiBlockEnd - (kEkiBlock + 4));
+    img.SetF64(kEkiBlock + 4, kNotEntered);
+    img.SetF64(kEkiBlock + 12, 0.0);
+    r.EkiStrataNotEntered();
+
+    r.CopyNValues(kGround);
+}
+
+// ---- 3.00 ------------------------------------------------------------------------------------
+
+// Per pile-kind No. tables of a different-length design: 3.00 had one pile, so every No. takes the
+// current pile's fields.
+void FillGroupTables(WorkImage& img) {
+    struct DoubleCopy {
+        std::size_t table;
+        std::size_t source;
+    };
+    static constexpr DoubleCopy kGroupPile[] = {
+        {96401, 125},          {96401 + 240, 133},     {96401 + 480, 141},      {96401 + 720, 149},
+        {96401 + 960, 157},    {96401 + 1200, 165},    {96401 + 1440, 173},     {96401 + 1680, 183},
+        {96401 + 1920, 191},   {96401 + 2160, 199},    {96401 + 2400, 207},     {96401 + 2640, kPileLength},
+        {99762, 270},          {101142, 350},          {101383, 3221},          {101383 + 240, 3229},
+        {101383 + 480, 3237},  {102104, 7980},         {102104 + 240, 8028},    {102104 + 480, 8036},
+        {102104 + 720, 8046},  {102104 + 960, 8054},   {103544, 8104},          {103845, 8195},
+        {103845 + 240, 8203},  {103845 + 480, 8211},   {103845 + 720, 8219},    {103845 + 960, 8227},
+        {103845 + 1200, 8235}, {105345, 8245},
+    };
+    struct ShortCopy {
+        std::size_t table;
+        std::size_t source;
+    };
+    static constexpr ShortCopy kGroupShorts[] = {
+        {96341, 99},   {101022, 390}, {101082, 288},  {103304, 8096}, {103364, 8098},
+        {103424, 8100}, {103484, 8102}, {105285, 8243}, {105585, 8293},
+    };
+    for (std::size_t g = 0; g < 30; ++g) {
+        for (const DoubleCopy& c : kGroupPile)
+            img.SetF64(c.table + 8 * g, img.F64(c.source));
+        for (const ShortCopy& c : kGroupShorts)
+            img.SetI16(c.table + 2 * g, img.I16(c.source));
+        img.SetF64(99282 + 8 * g, kNotEntered);
+        img.SetF64(99522 + 8 * g, kNotEntered);
+        img.SetI16(103784 + 2 * g, 0);
+    }
+}
+
+// The blocks 3.00 did not hold, in the state of a design entered in this version.
+void FillMissingBlocks(WorkImage& img) {
+    // DesignMethodBlock: single length, the group rows and spacings of the one pile.
+    img.SetI16(105646, 0);
+    img.SetI16(105648, 0);
+    img.SetI16(105650, 0);
+    img.SetI16(105652, img.I16(kRowsAxis));
+    img.SetI16(105654, img.I16(kRowsPerp));
+    img.SetF64(105656, img.F64(334));
+    img.SetF64(105664, img.F64(342));
+    for (std::size_t k = 0; k < 6; ++k)
+        img.SetF64(105672 + 8 * k, kNotEntered);
+    img.SetI16(105720, 0);
+
+    for (std::size_t i = 0; i < 60; ++i) // RowPileLengths
+        img.SetF64(105725 + 8 * i, kNotEntered);
+
+    img.SetF64(106206, kNotEntered); // EkiSiteBlock
+    img.SetF64(106214, kNotEntered);
+
+    img.SetI16(106471, 0); // OptionBlock (106993 was set from the pile-tip treatment)
+    img.SetF64(106473, kNotEntered);
+    img.SetF64(106481, kNotEntered);
+    for (std::size_t i = 0; i < 31; ++i) {
+        img.SetF64(106489 + 8 * i, kNotEntered);
+        img.SetF64(106737 + 8 * i, kNotEntered);
+    }
+    img.SetF64(106985, kNotEntered);
+
+    for (std::size_t s : {107036, 107038, 107040}) // CaseOptionBlock
+        img.SetI16(s, 0);
+    for (std::size_t k = 0; k < 7; ++k)
+        img.SetF64(107042 + 8 * k, kNotEntered);
+    img.SetF64(107098, 0.0);
+    for (std::size_t d : {107106, 107114, 107122})
+        img.SetF64(d, kNotEntered);
+    for (std::size_t c = 0; c < 51; ++c)
+        img.SetI16(107130 + 2 * c, 0);
+
+    for (std::size_t c = 0; c < 50; ++c) // CasePileTable
+        for (std::size_t k = 0; k < 10; ++k) {
+            const std::size_t e = 107235 + 1680 * c + 168 * k;
+            img.Zero(e, 11);
+            for (std::size_t d : {11, 19, 27, 35})
+                img.SetF64(e + d, kNotEntered);
+            img.Zero(e + 43, 30 * 4); // 30 floats 0.0
+            img.SetI32(e + 163, 0);
+            *img.At(e + 167) = 0xFF;
+        }
+
+    for (std::size_t i = 0; i < 1860; ++i) // PileStrata
+        img.SetF64(191236 + 8 * i, kNotEntered);
+
+    // PileLayerTable: every No. has the subgrade layers of the one pile.
+    const std::int16_t layers = img.I16(kLayerCount);
+    for (std::size_t p = 0; p < 30; ++p) {
+        const std::size_t e = 206117 + 1442 * p;
+        img.SetI16(e, layers);
+        for (std::size_t j = 0; j < 30; ++j) {
+            const std::size_t row = kLayers + 24 * j;
+            img.SetF64(e + 2 + 8 * j, img.F64(row));
+            img.SetF64(e + 242 + 8 * j, kNotEntered);
+            img.SetF64(e + 482 + 8 * j, img.F64(row + 8));
+            img.SetF64(e + 722 + 8 * j, kNotEntered);
+            img.SetF64(e + 962 + 8 * j, kNotEntered);
+            img.SetF64(e + 1202 + 8 * j, img.F64(row + 16));
+        }
+    }
+
+    for (std::size_t i = 0; i < 30; ++i) { // NamedEntryTable
+        const std::size_t e = 258382 + 21 * i;
+        for (std::size_t s : {0, 2, 15, 17})
+            img.SetI16(e + s, -1);
+        *img.At(e + 4) = 0;
+    }
+    for (std::size_t i = 0; i < 51; ++i) { // CaseCodeTable
+        const std::size_t e = 259013 + 15 * i;
+        img.SetI16(e, -1);
+        img.SetI16(e + 13, -1);
+        *img.At(e + 2) = 0;
+    }
+
+    img.SetI16(259779, 0); // SijiOptionBlock
+    for (std::size_t i = 0; i < 30; ++i)
+        img.SetF64(259781 + 8 * i, kNotEntered);
+
+    for (std::size_t i = 0; i < 30; ++i) { // PileBearingBlock, bridge-axis rows
+        img.SetF64(249378 + 16 * i, img.F64(kRowTablesAxis + 12 * i));
+        img.SetF64(249386 + 16 * i, img.F64(kRowAngles + 16 * i));
+    }
+}
+
+void ReadV3(IFile& file, WorkImage& img) {
+    OldReader r(file, img);
+
+    r.Required(kGeneral);
+    r.Required(kGround);
+
+    const std::int16_t kind = img.I16(kPileKind);
+    const std::int16_t tip = img.I16(kTipTreatment);
+    if (kind == 1)
+        img.SetI16(106993, tip == 2 ? 2 : 1);
+    // 3.00 had the soil classes 2 and 3 at the pile tip the other way round for these piles.
+    if (kind == 4 || (img.I16(kMethod) == 4 && tip == 3)) {
+        const std::int16_t soil = img.I16(kTipSoilClass);
+        if (soil == 2)
+            img.SetI16(kTipSoilClass, 3);
+        else if (soil == 3)
+            img.SetI16(kTipSoilClass, 2);
+    }
+
+    r.Required(kStrataTable);
+    r.Required(kNValueTable);
+    r.Required(kArrangement);
+    r.CheckArrangementCounts(kArrangement.position);
+    r.Required(kLoadCases1);
+    r.Required(kRowTables1);
+    r.Required(kRowTables2);
+    r.Required(kPileConst);
+    img.SetF64(8164, 6.0);
+    img.SetI16(8172, 1);
+
+    r.Required(kKuiHedConst);
+    r.Required(kReactions1);
+    r.Required(kSiji1);
+    r.Required(kSiji2);
+
+    r.LoadCases17To50(kLoadCases2);
+    r.Reactions16To49(kReactions2);
+    r.SijiPart3(kSiji3);
+    if (!r.ReadWhole(kEki, false)) {
+        // An empty liquefaction input.
+        img.Zero(kEkiBlock + 4, kEkiBlockEnd - (kEkiBlock + 4));
+        img.SetI16(kEkiBlock, 0);
+        img.SetI16(kEkiBlock + 2, 0);
+        img.SetF64(kEkiBlock + 4, kNotEntered);
+        img.SetF64(kEkiBlock + 12, 0.0);
+        img.SetI16(kEkiBlock + 20, 1);
+        img.SetI16(kEkiBlock + 22, 1);
+        img.SetI16(kEkiBlock + 24, 0);
+        img.SetI16(kEkiBlock + 26, 0);
+        r.EkiStrataNotEntered();
+    }
+
+    if (!(img.F64(kPileLength) > 0.0))
+        img.SetF64(kPileLength, img.F64(kEmbedLength));
+
+    if (!r.ReadWhole(kNsfCohesionBlock, true))
+        for (std::size_t i = 0; i < 30; ++i)
+            img.SetF64(kNsfCohesion + 8 * i, img.F64(kStrata + 28 * i + 12));
+    if (!r.ReadWhole(kRowAnglesBlock, true))
+        for (std::size_t i = 0; i < 30; ++i) {
+            img.SetF64(kRowAngles + 16 * i, img.I16(kRowTablesAxis + 12 * i + 10));
+            img.SetF64(kRowAngles + 16 * i + 8, img.I16(kRowTablesPerp + 12 * i + 10));
+        }
+
+    FillGroupTables(img);
+    FillMissingBlocks(img);
+    r.CopyNValues(kGround);
+}
+
+// Runs one reader on a working copy and commits it only when the read succeeded.
+template <class Read>
+int ReadOld(CDesignRecord& record, std::string* message, Read read) {
+    try {
+        WorkImage img(record);
+        read(img);
+        img.CommitTo(record);
+        return 0;
+    } catch (const DesignFileError& e) {
+        if (message)
+            *message = e.what();
+        return 1;
+    }
+}
+
+} // namespace
+
+int ReadDesignFileV2(IFile& file, CDesignRecord& record, int skipSijiPart2, std::string* message) {
+    return ReadOld(record, message, [&](WorkImage& img) { ReadV2(file, img, skipSijiPart2); });
+}
+
+int ReadDesignFileV3(IFile& file, CDesignRecord& record, int /*unused*/, std::string* message) {
+    return ReadOld(record, message, [&](WorkImage& img) { ReadV3(file, img); });
+}
+
+} // namespace zeko

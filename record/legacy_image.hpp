@@ -1,0 +1,75 @@
+// The working record of the readers of older design files (versions 2.00 and 3.00 and the DOS
+// program): a heap copy of the caller's record that a reader fills, converts and upgrades field by
+// field at the record's byte offsets, and that replaces the caller's record only after a read that
+// succeeded. Also the reads and the messages those readers share.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/file.hpp"
+#include "record/design_record.hpp"
+
+namespace zeko::legacy {
+
+class WorkImage {
+public:
+    // Copies the whole image of `source` (the caller's freshly reset record).
+    explicit WorkImage(const CDesignRecord& source) : m_rec(CDesignRecord::Create()) {
+        std::memcpy(m_rec->Bytes(), source.Bytes(), kRecordSize);
+    }
+
+    // Hands the finished image to the caller's record; the results store is not part of it.
+    void CommitTo(CDesignRecord& target) const { std::memcpy(target.Bytes(), m_rec->Bytes(), kRecordSize); }
+
+    std::int16_t I16(std::size_t off) const { return Load<std::int16_t>(off); }
+    std::int32_t I32(std::size_t off) const { return Load<std::int32_t>(off); }
+    double F64(std::size_t off) const { return Load<double>(off); }
+    void SetI16(std::size_t off, std::int16_t v) { Store(off, v); }
+    void SetI32(std::size_t off, std::int32_t v) { Store(off, v); }
+    void SetF64(std::size_t off, double v) { Store(off, v); }
+    void Zero(std::size_t off, std::size_t n) { std::memset(At(off, n), 0, n); }
+    void Copy(std::size_t to, std::size_t from, std::size_t n) { std::memmove(At(to, n), At(from, n), n); }
+
+    // `n` bytes at `off`; a range outside the record is a programming error, never file data.
+    std::uint8_t* At(std::size_t off, std::size_t n = 1) {
+        Check(off, n);
+        return m_rec->Bytes() + off;
+    }
+    const std::uint8_t* At(std::size_t off, std::size_t n = 1) const {
+        Check(off, n);
+        return m_rec->Bytes() + off;
+    }
+
+private:
+    static void Check(std::size_t off, std::size_t n) {
+        if (off > kRecordSize || n > kRecordSize - off)
+            throw std::logic_error("record range outside the design record");
+    }
+    template <class T> T Load(std::size_t off) const {
+        T v;
+        std::memcpy(&v, At(off, sizeof v), sizeof v);
+        return v;
+    }
+    template <class T> void Store(std::size_t off, T v) { std::memcpy(At(off, sizeof v), &v, sizeof v); }
+
+    std::unique_ptr<CDesignRecord> m_rec;
+};
+
+// Seeks to `at` and reads `length` bytes into the record from `first`; returns the count read.
+inline std::size_t ReadInto(IFile& file, WorkImage& image, std::uint64_t at, std::size_t first, std::size_t length) {
+    std::uint8_t* target = image.At(first, length);
+    file.Seek(at);
+    return file.Read(target, length);
+}
+
+// A block that did not arrive whole: "設計ファイルが途中で切れています: ...".
+[[noreturn]] void ThrowTruncated(const char* what, std::uint64_t at, std::size_t wanted, std::size_t got);
+
+// A count of the file beyond the room of its table: "設計ファイルが壊れています: ...".
+[[noreturn]] void ThrowCountTooLarge(const char* block, std::uint64_t at, const char* field, int value, int room);
+
+} // namespace zeko::legacy
