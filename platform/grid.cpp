@@ -594,7 +594,7 @@ void CGridCtrl::FireEvent(GridEventArgs& args) {
     parent->HandleGridEvent(static_cast<UINT>(m_id), args);
 }
 
-void CGridCtrl::UserClickCell(long row, long col, short button, short shift) {
+void CGridCtrl::UserClickCell(long row, long col, short button, short shift, float xTwips, float yTwips) {
     if (!ValidCell(row, col) || !m_created || !m_enabled) return;
     std::weak_ptr<bool> alive = AliveToken();
     SetFocus();
@@ -603,8 +603,8 @@ void CGridCtrl::UserClickCell(long row, long col, short button, short shift) {
     down.kind = GridEvent::MouseDown;
     down.button = button;
     down.shift = shift;
-    down.x = static_cast<float>(ColPos(col) + GetColWidth(col) / 2);
-    down.y = static_cast<float>(RowPos(row) + GetRowHeight(row) / 2);
+    down.x = xTwips >= 0 ? xTwips : static_cast<float>(ColPos(col) + GetColWidth(col) / 2);
+    down.y = yTwips >= 0 ? yTwips : static_cast<float>(RowPos(row) + GetRowHeight(row) / 2);
     FireEvent(down);
     if (alive.expired() || !ValidCell(row, col)) return;
 

@@ -204,7 +204,9 @@ public:
     // RowColChange), MouseUp, Click. A press in a fixed column of a data row moves to the row's
     // first scrollable column and, in row-selection mode, selects the whole row. A check-box
     // cell of an editable grid toggles (BeforeEdit may cancel; AfterEdit follows).
-    void UserClickCell(long row, long col, short button = 1, short shift = 0);
+    // The press position (twips from the grid's corner) goes to MouseDown; -1 means the middle
+    // of the cell.
+    void UserClickCell(long row, long col, short button = 1, short shift = 0, float xTwips = -1, float yTwips = -1);
     void UserDblClickCell(long row, long col);
     // Opens the cell editor on the current cell: false when the grid is not editable there or
     // BeforeEdit cancelled.
