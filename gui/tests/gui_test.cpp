@@ -11,6 +11,8 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -240,6 +242,31 @@ TEST_F(GuiTest, SheetWithEditRadiosAndGridFollowsTheWidgets) {
     EXPECT_FALSE(Find<QWidget>(content, ID_APPLY_NOW)->isEnabled()) << "Apply waits for a modified page";
     window.grab().save(ZEKO_SCREENSHOT_DIR "/gui_sheet.png");
     sheet.DestroyWindow();
+}
+
+TEST_F(GuiTest, ModalWindowRunsPostedMessagesAndClosesWhenTheModelEnds) {
+    TitlePage title;
+    CPropertySheet sheet("モーダル");
+    sheet.AddPage(&title);
+    struct Target : CWnd {
+        int got = 0;
+        LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+            if (msg == WM_USER + 4) ++got;
+            return CWnd::WindowProc(msg, w, l);
+        }
+    } view;
+    QTimer::singleShot(0, [&] {
+        PostMessage(&view, WM_USER + 4);
+        QTimer::singleShot(0, [&] {
+            EXPECT_EQ(view.got, 1) << "the posted message ran inside the modal window's loop";
+            auto* ok = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->findChild<QPushButton*>("ctl1")
+                                                         : nullptr;
+            ASSERT_NE(ok, nullptr);
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(GuiTest, LayoutWithoutRectanglesStacksControlsInGroupBoxes) {
