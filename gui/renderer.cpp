@@ -249,6 +249,11 @@ class ComboBinding : public Binding {
 public:
     ComboBinding(CComboBox& w, QComboBox* combo) : Binding(w, combo), m_combo(combo) {
         combo->setEditable(!w.IsDropDownList());
+        if (combo->lineEdit()) {
+            QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+                if (auto* c = static_cast<CComboBox*>(Model())) user::TypeComboText(*c, U(text));
+            });
+        }
         QObject::connect(combo, &QComboBox::activated, this, [this](int index) {
             if (m_syncing) return;
             if (auto* c = static_cast<CComboBox*>(Model())) user::ChooseItem(*c, index);

@@ -786,6 +786,18 @@ bool ChooseItem(CComboBox& combo, int index) {
     return true;
 }
 
+bool TypeComboText(CComboBox& combo, std::string_view text) {
+    if (combo.IsDropDownList() || !Focus(combo)) return false;
+    combo.SetWindowText(text);
+    std::weak_ptr<bool> alive = combo.AliveToken();
+    CWnd* parent = combo.GetParentDialog();
+    if (!parent) return true;
+    auto id = static_cast<unsigned>(combo.GetDlgCtrlID());
+    parent->SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_EDITUPDATE), reinterpret_cast<LPARAM>(&combo));
+    if (!alive.expired()) parent->SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_EDITCHANGE), reinterpret_cast<LPARAM>(&combo));
+    return true;
+}
+
 bool ChooseItem(CListBox& list, int index) {
     if (index < 0 || index >= list.GetCount() || !Focus(list)) return false;
     list.SetCurSel(index);

@@ -440,6 +440,9 @@ bool Type(CEdit& edit, std::string_view text);
 bool ReplaceText(CEdit& edit, std::string_view text);
 // Picks item `index` of a combo's list: CBN_SELCHANGE, then CBN_SELENDOK.
 bool ChooseItem(CComboBox& combo, int index);
+// Types into the edit field of a drop-down combo: the new text, then CBN_EDITUPDATE and
+// CBN_EDITCHANGE. False for a drop-down list, which has no edit field.
+bool TypeComboText(CComboBox& combo, std::string_view text);
 // Picks item `index` of a list box: LBN_SELCHANGE.
 bool ChooseItem(CListBox& list, int index);
 // Enter: presses the default button of the dialog that holds the focus (IDOK when no button

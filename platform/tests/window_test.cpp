@@ -215,6 +215,33 @@ TEST_F(WindowTest, CloseBoxOfADialogIsCancel) {
     EXPECT_EQ(dlg.GetModalResult(), IDCANCEL);
 }
 
+TEST(ComboNotices, ChoosingAnItemReportsChangeThenEndOk) {
+    HeadlessSession ui;
+    static const DialogTemplate t{101, "コンボ", {0, 0, 100, 50}, "ＭＳ Ｐゴシック", 9, {dlg::ComboBox(50)}};
+    struct ComboDialog : CDialog {
+        ComboDialog() : CDialog(t) {}
+        const MessageMap* GetMessageMap() const override {
+            static const MessageMap map = MessageMapBuilder<ComboDialog>(CDialog::ClassMessageMap())
+                                              .Control(CBN_SELCHANGE, 50, &ComboDialog::OnChange)
+                                              .Control(CBN_SELENDOK, 50, &ComboDialog::OnEndOk)
+                                              .Build();
+            return &map;
+        }
+        void OnChange() { log.push_back("change"); }
+        void OnEndOk() { log.push_back("endok:" + GetDlgItemText(50)); }
+        std::vector<std::string> log;
+    } dlg;
+    ASSERT_TRUE(dlg.Create());
+    auto* combo = dlg.GetDlgItemAs<CComboBox>(50);
+    for (const char* s : {"鋼管杭", "ＲＣ杭", "ＰＨＣ杭"}) combo->AddString(s);
+    combo->SetCurSel(0);
+    EXPECT_TRUE(dlg.log.empty()) << "the program's own choice reports nothing";
+    HeadlessDriver driver(&dlg);
+    EXPECT_TRUE(driver.ChooseItem(50, 2));
+    EXPECT_FALSE(driver.ChooseItem(50, 3)) << "no such item";
+    EXPECT_EQ(dlg.log, (std::vector<std::string>{"change", "endok:ＰＨＣ杭"}));
+}
+
 TEST(PostedMessages, MessageToADestroyedWindowIsDropped) {
     HeadlessSession ui;
     struct Counter : CWnd {
