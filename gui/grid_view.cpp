@@ -131,15 +131,8 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
         COLORREF fore = static_cast<COLORREF>(g->GetCell(CellProperty::ForeColor, r, c));
         return fore != 0 ? ColorOf(fore) : QColor(Qt::black);
     }
-    case Qt::TextAlignmentRole: {
-        long code = g->GetCell(CellProperty::Alignment, r, c);
-        if (fixed && c < g->GetCols()) {
-            // A cell's own alignment wins; else the fixed alignment of its column.
-            code = g->GetCell(CellProperty::Alignment, r, c);
-            if (code == flexAlignGeneral) code = g->GetFixedAlignment(c);
-        }
-        return static_cast<int>(AlignmentOf(static_cast<int>(code), text));
-    }
+    case Qt::TextAlignmentRole:
+        return static_cast<int>(AlignmentOf(g->GetEffectiveAlignment(r, c), text));
     default:
         return {};
     }

@@ -305,6 +305,13 @@ long CGridCtrl::GetCell(CellProperty what, long row, long col) const {
     return 0;
 }
 
+int CGridCtrl::GetEffectiveAlignment(long row, long col) const {
+    const Cell* cell = CellAt(row, col);
+    if (!cell) return flexAlignGeneral;
+    if (cell->align >= 0) return cell->align;
+    return row < m_fixedRows || col < m_fixedCols ? GetFixedAlignment(col) : GetColAlignment(col);
+}
+
 bool CGridCtrl::GetCellChecked(long row, long col) const {
     const Cell* cell = CellAt(row, col);
     if (!cell) return false;

@@ -104,6 +104,9 @@ public:
     void SetCell(CellProperty what, long r1, long c1, long r2, long c2, long value);
     void SetCellText(long r1, long c1, long r2, long c2, std::string_view text);
     long GetCell(CellProperty what, long row, long col) const;
+    // The alignment a cell is drawn with: its own, else its column's (the fixed alignment for
+    // header cells).
+    int GetEffectiveAlignment(long row, long col) const;
     // Check-box cells: checked when the text is neither empty, "0" nor "False".
     bool GetCellChecked(long row, long col) const;
     // Whether the cell shows a check box: the data cells of a Boolean column, and any cell

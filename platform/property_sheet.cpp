@@ -191,10 +191,6 @@ bool CPropertySheet::OnInitDialog() {
     return false;  // the focus is placed
 }
 
-std::intptr_t CPropertySheet::DoModal() { return CDialog::DoModal(); }
-
-bool CPropertySheet::Create(CWnd* parent) { return CDialog::Create(parent); }
-
 void CPropertySheet::DestroyWindow() {
     if (!m_created) return;
     std::vector<CPropertyPage*> pages = m_pages;

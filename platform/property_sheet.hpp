@@ -79,8 +79,6 @@ public:
     // The start page before the sheet opens; out-of-range values open the first page.
     void SetStartPage(UINT index) { m_startPage = index; }
 
-    std::intptr_t DoModal() override;
-    bool Create(CWnd* parent = nullptr) override;
     bool OnInitDialog() override;
     void DestroyWindow() override;
 

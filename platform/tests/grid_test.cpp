@@ -237,6 +237,17 @@ TEST_F(GridTest, FixedHeaderCellsMergeByEqualText) {
     }
 }
 
+TEST_F(GridTest, HeaderCellsTakeTheFixedAlignmentAndDataCellsTheColumns) {
+    g->SetColAlignment(3, flexAlignRightCenter);
+    g->SetFixedAlignment(3, flexAlignCenterCenter);
+    EXPECT_EQ(g->GetEffectiveAlignment(0, 3), flexAlignCenterCenter);
+    EXPECT_EQ(g->GetEffectiveAlignment(2, 3), flexAlignRightCenter);
+    g->SetRow(0);
+    g->SetCol(3);
+    g->SetCellAlignment(flexAlignLeftCenter);  // a caption written through the current cell
+    EXPECT_EQ(g->GetEffectiveAlignment(0, 3), flexAlignLeftCenter);
+}
+
 TEST_F(GridTest, WritesOutsideTheGridAreIgnoredAndCounted) {
     g->SetTextMatrix(6, 0, "x");
     g->SetColWidth(12, 100);
