@@ -145,6 +145,23 @@ public:
     // the footing), else 0 with Hp = Mp = 0; kCalcFailed for a direction or buoyancy out of range.
     int FrontPassiveLimit(int direction, int buoyancy, double dx, double* Pd, double* Hp, double* Mp) const;
 
+    // The stability calculation's one call (load_cases.cpp): sorts the input cases by direction
+    // (cases of one direction keep their order; m_aInputCaseAt tells where each went), builds the
+    // computed cases, keeps the springs of every pile group and direction and runs the analysis.
+    // 0, or 1 on failure: m_nStatus = 1 for a spring overflow, else m_szCalcError says why the
+    // design was refused (before the record is touched when a count or code is out of range).
+    int CalcPileGroup(int rebuild);
+    // The computed case of what was input case k before the last CalcPileGroup (for a split
+    // level-1 case, its run with liquefaction); -1 when k names none.
+    int ComputedCaseOfInput(int k) const;
+    // Every computed case into the record's result tables (group_analysis.cpp, and
+    // different_length.cpp for different-length designs): 0, or 1 with m_szCalcError.
+    int AnalysePileGroup();
+    // Per-slot extremes of case set `type` 0..4 (reactions.cpp): from a per-row table of 30 cells
+    // per slot (single-length), or over every pile position against its group's allowables.
+    void FindExtremeReactions(int type, const PileResultCell* table);
+    void CheckReactions(int type);
+
     double m_dK1[3], m_dK2[3], m_dK3[3], m_dK4[3]; // rigid-head springs per kH set
     double m_dKHinge[3];                           // hinged-head horizontal spring
     int16_t m_nRowCalc[2][30];
@@ -183,6 +200,12 @@ public:
     double m_dKep;
     double m_dPp[2][2];
     double m_dPd[50], m_dPdH[50], m_dHp[50], m_dHpH[50], m_dMp[50], m_dMpH[50];
+    // Index after the last CalcPileGroup of what was input case k before it (k below
+    // m_nMappedCases): the sort moves whole cases, so a caller's old index is looked up here.
+    int32_t m_aInputCaseAt[51] = {};
+    int16_t m_nMappedCases = 0;
+    // Why the last CalcPileGroup or AnalysePileGroup refused the design (UTF-8); empty otherwise.
+    char m_szCalcError[256] = {};
 
 private:
     // Layer lengths along the pile of the last CalcSpringConstants: a layer without soil
