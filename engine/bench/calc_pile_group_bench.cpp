@@ -1,8 +1,7 @@
 // Time of the whole stability calculation (CalcPileGroup: cases, springs of every group and
 // direction, analysis of every case and pile), for the largest design the tables allow and for
 // a typical one. Build and run without sanitizers, in Release:
-//   cmake -S /work/main -B /work/main/build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-//         -DZEKO_GUI=OFF -DZEKO_BENCH=ON
+//   cmake -S /work/main -B /work/main/build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEKO_GUI=OFF -DZEKO_BENCH=ON
 //   cmake --build /work/main/build-bench --target engine_bench && /work/main/build-bench/engine/engine_bench
 #include "engine/tests/design_fixture.hpp"
 
