@@ -3,6 +3,8 @@
 // designs refused before the record is touched (too many computed cases, codes out of range).
 #include "engine/tests/design_fixture.hpp"
 
+#include "platform/commands.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -111,6 +113,27 @@ TEST(LoadCases, SplitWithoutRebuildKeepsTheStoredCaseLists) {
     EXPECT_EQ(+d->m_nCalcCases, 3);
     EXPECT_EQ(+d->m_aCalcCaseOf[1], 39);
     EXPECT_EQ(+d->m_aHeadCaseMap[20], 20);
+}
+
+TEST(LoadCases, ASplitMarksTheActiveDocumentOnlyWhenTheListsAreRebuilt) {
+    for (int rebuild : {0, 1}) {
+        SCOPED_TRACE(rebuild);
+        CWinApp app;
+        CFrameWnd frame;
+        CView view;
+        CDocument doc;
+        view.SetDocument(&doc);
+        frame.SetActiveView(&view);
+        app.m_pMainWnd = &frame;
+        Design d;
+        d.Liquefying(true);
+        d.AddCase(1, 2, 5000.0, 500.0, 0.0, 2);
+        auto e_ = std::make_unique<CKuiCalc>(d.get());
+        CKuiCalc& e = *e_;
+        ASSERT_EQ(e.CalcPileGroup(rebuild), 0) << e.m_szCalcError;
+        EXPECT_EQ(doc.IsModified(), rebuild == 1);
+        view.SetDocument(nullptr);
+    }
 }
 
 TEST(LoadCases, PileBodyLoadsOnlyWithAProtrusion) {
