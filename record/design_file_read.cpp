@@ -5,13 +5,16 @@
 #include "record/design_file_reader.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <new>
 
 #include "platform/text.hpp"
 #include "record/calc_result_store.hpp"
+#include "record/design_file_upgrade.hpp"
 #include "record/design_record.hpp"
+#include "record/legacy_image.hpp"
 
 namespace zeko::design_file {
 
@@ -21,18 +24,21 @@ Generation GenerationOf(std::uint8_t revision) {
     return revision >= kCurrentRevision ? Generation::Current : Generation::Earlier;
 }
 
+std::uint32_t GridPositionOf(std::uint8_t revision) {
+    if (revision >= revision::kRingAndCaisson)
+        return kGridPosition;
+    if (revision >= revision::kPileHeadBlocks)
+        return 0x6E800;
+    if (revision >= revision::kLaterBlocks)
+        return 0x6D800;
+    return revision == 1 ? 0x44A00 : 0x4AE00;
+}
+
 ReadRules RulesFor(std::uint8_t revision) {
     ReadRules rules;
     rules.revision = revision;
-    switch (GenerationOf(revision)) {
-    case Generation::Current:
-        break;
-    case Generation::Earlier:
-        // Earlier generations read with truncationIsDamage = false, their own grid positions
-        // (0x44A00 for revision 1, 0x4AE00 for 0 and 2-3, 0x6D800 for 4-8, 0x6E800 for 9-13)
-        // and the upgrades of their revision. Until those are built ReadDesignFile refuses them.
-        break;
-    }
+    rules.gridPosition = GridPositionOf(revision);
+    rules.truncationIsDamage = GenerationOf(revision) == Generation::Current;
     return rules;
 }
 
@@ -92,6 +98,11 @@ constexpr std::size_t atLayerTableB = 280246;
 constexpr std::size_t atLayerTableSize = 14400;
 constexpr std::size_t atCaseLists = 369810;     // three int[50] lists
 constexpr std::size_t atLiquefactionOption = 419488;
+constexpr std::size_t atNValueCount = 266;
+constexpr std::size_t atNValues = 1272;         // 80 rows of 24 bytes
+constexpr std::size_t atEkiNCount = 294647;
+constexpr std::size_t atEkiNRows = 294649;      // 80 rows of 24 bytes
+constexpr int kNRows = 80;
 
 static_assert(offsetof(CDesignRecord, m_nAnteiDone) == atAnteiDone);
 static_assert(offsetof(CDesignRecord, m_nRowsAxis) == atRowsAxis);
@@ -102,8 +113,16 @@ static_assert(offsetof(CDesignRecord, m_aCases) == atLoadCases);
 static_assert(offsetof(CDesignRecord, m_nEkiStatus) == atEkiBlock);
 static_assert(offsetof(CDesignRecord, m_nLengthMode) == atLengthMode);
 static_assert(offsetof(CDesignRecord, m_nSlopeDir) == atSlopeDir);
+static_assert(offsetof(CDesignRecord, m_nNValues) == atNValueCount);
+static_assert(offsetof(CDesignRecord, m_aNValues) == atNValues);
+static_assert(offsetof(CDesignRecord, m_nEkiNCount) == atEkiNCount);
+static_assert(offsetof(CDesignRecord, m_aEkiN) == atEkiNRows);
 
 enum class Catch { FileOnly, Any };
+
+// Pile-constant and cut-off entries of files below revision 4 (the 146-byte entry without its
+// last 48 bytes).
+constexpr std::size_t kOldPileConstSize = 98;
 
 // Where the grid's case count lives: the calculated cases once stability results exist.
 struct GridCounts {
@@ -120,6 +139,12 @@ public:
     ParsedDesign Run();
 
 private:
+    bool Below(std::uint8_t revision) const { return m_rules.revision < revision; }
+    legacy::ImageView View() { return {m_bytes.data(), m_bytes.size()}; }
+    void LayerTablesInOneDirection();
+    void RowAnglesFromRowTables();
+    void LaterBlocksOfRevision();
+
     // Absolute position of a block under the current shift.
     std::uint64_t PositionOf(int block) const {
         const std::int64_t shift = block >= kGroupPileFields ? std::int64_t{m_shift} * kSlotSize : 0;
@@ -287,15 +312,18 @@ void Parser::LeadingBlocks() {
             const double gamma = m_img.F64(atGamma);
             if (!(gamma >= 0.01 && gamma <= 99.99))
                 m_img.SetF64(atGamma, 1.0);
-            // Earlier generations: below revision 10 the option short record+426 becomes 1.
+            if (Below(revision::kBearingOption))
+                m_img.SetI16(426, 1);
             break;
         }
         case kArrangementBlock:
-            // Earlier generations: below revision 4 m_nCalcCases takes m_nCases.
+            if (Below(revision::kLaterBlocks)) // no calculated-case count of its own
+                m_img.SetI16(atCalcCases, m_img.I16(atCases));
             CheckArrangementCounts();
             break;
         case kPileConstBlock:
-            // Earlier generations: below revision 8 the short record+8172 becomes 1.
+            if (Below(revision::kSectionChoice))
+                m_img.SetI16(8172, 1);
             break;
         case kKuiHedConstBlock: {
             const double n = m_img.F64(atAnchorFactor);
@@ -339,10 +367,15 @@ void Parser::LeadingBlocks() {
             m_img.SetF64(atNsfCohesion + 8 * i, m_img.F64(atStrata + 28 * i + 12));
 
     if (!Protected(kRowAngles, Catch::Any))
-        for (std::size_t i = 0; i < 30; ++i) {
-            m_img.SetF64(atRowAngles + 16 * i, m_img.I16(atRowTablesAxis + 12 * i + 10));
-            m_img.SetF64(atRowAngles + 16 * i + 8, m_img.I16(atRowTablesPerp + 12 * i + 10));
-        }
+        RowAnglesFromRowTables();
+}
+
+// The inclinations of the older versions: the whole number kept in each row of RowTables.
+void Parser::RowAnglesFromRowTables() {
+    for (std::size_t i = 0; i < 30; ++i) {
+        m_img.SetF64(atRowAngles + 16 * i, m_img.I16(atRowTablesAxis + 12 * i + 10));
+        m_img.SetF64(atRowAngles + 16 * i + 8, m_img.I16(atRowTablesPerp + 12 * i + 10));
+    }
 }
 
 // Reads 20 to 32 with the layout probe: a PileLayerTable that does not fit at its place while
@@ -354,7 +387,8 @@ bool Parser::ProbeAndGroupBlocks() {
         m_shift = pass == 0 ? 0 : -3;
         for (int block = kGroupPileFields; block <= kPileStrata; ++block) {
             Mandatory(block);
-            // Earlier generations: after EkiSiteBlock, below revision 11, record+106462 := 0.0.
+            if (block == kEkiSiteBlock && Below(revision::kPenetrationGround))
+                m_img.SetF64(106462, 0.0);
         }
         if (m_rules.truncationIsDamage) {
             Mandatory(kPileLayerTable);
@@ -370,8 +404,13 @@ bool Parser::ProbeAndGroupBlocks() {
         } catch (const std::bad_alloc&) {
             raised = true;
         }
-        if (!raised && got == table.Stored())
+        if (!raised && got == table.Stored()) {
+            // The earlier layout has no RowAngles: its GroupPileFields lies where RowAngles lies
+            // now, so what the RowAngles read took are that block's bytes, not inclinations.
+            if (m_shift != 0)
+                RowAnglesFromRowTables();
             return true;
+        }
     }
     throw DesignFileError(Format("設計ファイルが壊れています: PileLayerTable (%u バイト) がファイル位置 %llu にも "
                                  "%llu にも収まりません。",
@@ -441,9 +480,9 @@ void Parser::LaterBlocks() {
         }
     }
 
-    // Earlier generations: below revision 4 block 41 holds one direction per table (7,200 +
-    // 7,200 bytes) and direction 1 is copied from direction 0.
-    if (!Protected(kLayerTableA, Catch::FileOnly)) {
+    if (Below(revision::kLaterBlocks)) {
+        LayerTablesInOneDirection();
+    } else if (!Protected(kLayerTableA, Catch::FileOnly)) {
         m_img.Zero(atLayerTableA, atLayerTableSize);
         m_img.Zero(atLayerTableB, atLayerTableSize);
     }
@@ -458,29 +497,23 @@ void Parser::LaterBlocks() {
         }
     }
     // Level2LimitTable (block 43) is never read: the bearing calculation rewrites it on every run.
-    // Earlier generations: below revision 3 the liquefaction N table is rebuilt from NValueTable.
 
-    // Blocks 44 to 70 form one guarded region: an error ends the region, and the blocks not yet
-    // read keep their reset values. A short block keeps the bytes that arrived.
+    if (Below(revision::kOwnLiquefactionN)) {
+        // The liquefaction N table was the N-value table.
+        const int count = m_img.I16(atNValueCount);
+        if (count > kNRows)
+            TooLarge(kGroundBlock, atNValueCount, "m_nNValues", count, kNRows);
+        m_img.SetI16(atEkiNCount, static_cast<std::int16_t>(count));
+        for (int r = 0; r < count; ++r)
+            std::memcpy(m_img.At(atEkiNRows + 24 * static_cast<std::size_t>(r)),
+                        m_img.At(atNValues + 24 * static_cast<std::size_t>(r)), 24);
+    }
+
+    // Blocks 44 to 70 and the upgrades of the blocks a revision lacks form one guarded region: an
+    // error ends the region, and what it had not yet read or written keeps its reset value. A
+    // short block keeps the bytes that arrived.
     try {
-        for (int block = kEkiOptionBlock; block <= kCaissonBlock; ++block) {
-            // Earlier generations read only some of these blocks (by revision: CalcOptBlock
-            // parts 1-3 from 5, parts 4-5 and the pile-head blocks from 9, KuiHedKindTable with
-            // 1,080 bytes below 13, RingTable and CaissonBlock from 14) and write upgrade values
-            // for the rest.
-            if (m_rules.truncationIsDamage) {
-                Mandatory(block);
-                continue;
-            }
-            const std::size_t got = ReadBlock(block);
-            if (block == kCaseFlags1 && got < kBlocks[block].Stored()) {
-                // The three case lists: 0, 1, 2, ... for the cases in use, 0 after them.
-                const int cases = std::clamp<int>(m_img.I16(atCases), 0, kGridCases);
-                for (std::size_t list = 0; list < 3; ++list)
-                    for (int i = 0; i < kGridCases; ++i)
-                        m_img.SetI32(atCaseLists + 200 * list + 4 * static_cast<std::size_t>(i), i < cases ? i : 0);
-            }
-        }
+        LaterBlocksOfRevision();
     } catch (const FileException&) {
         if (m_rules.truncationIsDamage)
             throw;
@@ -488,11 +521,76 @@ void Parser::LaterBlocks() {
         if (m_rules.truncationIsDamage)
             throw;
     }
+
+    if (Below(revision::kLaterBlocks))
+        upgrade::OptionsBelowRevision4(View());
+    if (Below(revision::kKvTreatment))
+        upgrade::KvTreatmentBelowRevision12(View());
+}
+
+// Below revision 4 the block at LayerTableA holds one direction of LayerTableA and then one of
+// LayerTableB, 7,200 bytes each; the other direction repeats it. Doubles that do not arrive whole
+// are 0.0, and so is everything after a file error.
+void Parser::LayerTablesInOneDirection() {
+    std::vector<std::uint8_t> oneDirection(2 * 30 * 30 * 8, 0);
+    try {
+        m_file.Seek(PositionOf(kLayerTableA));
+        const std::size_t got = m_file.Read(oneDirection.data(), oneDirection.size());
+        std::memset(oneDirection.data() + got / 8 * 8, 0, oneDirection.size() - got / 8 * 8);
+    } catch (const FileException&) {
+        std::fill(oneDirection.begin(), oneDirection.end(), 0);
+    }
+    for (std::size_t t = 0; t < 2; ++t) {
+        const std::size_t table = t == 0 ? atLayerTableA : atLayerTableB;
+        for (std::size_t no = 0; no < 30; ++no) {
+            const std::uint8_t* from = oneDirection.data() + 7200 * t + 240 * no;
+            std::memcpy(m_img.At(table + 480 * no), from, 240);
+            std::memcpy(m_img.At(table + 480 * no + 240), from, 240);
+        }
+    }
+}
+
+// Blocks 44 to 70 as the file's revision holds them, and the upgrade values of those it lacks.
+void Parser::LaterBlocksOfRevision() {
+    if (m_rules.truncationIsDamage) {
+        for (int block = kEkiOptionBlock; block <= kCaissonBlock; ++block)
+            Mandatory(block);
+        return;
+    }
+    if (Below(revision::kLaterBlocks)) {
+        upgrade::LaterBlocksBelowRevision4(View());
+        upgrade::RingAndCaissonDefaults(View());
+        return;
+    }
+    for (int block = kEkiOptionBlock; block <= kCaissonBlock; ++block) {
+        if ((block >= kCalcOptBlock1 && block <= kCalcOptBlock3 && Below(revision::kCalcOptions)) ||
+            (block >= kCalcOptBlock4 && block <= kKuiHedKindTable && Below(revision::kPileHeadBlocks)) ||
+            (block >= kRingTable && Below(revision::kRingAndCaisson)))
+            continue;
+        if (block == kKuiHedKindTable && Below(revision::kLiquefactionOption)) {
+            // Without its last short, which becomes the default 1.
+            m_file.Seek(PositionOf(block));
+            m_file.Read(m_img.At(kBlocks[block].recordFirst), kBlocks[block].Stored() - 2);
+            m_img.SetI16(atLiquefactionOption, 1);
+            continue;
+        }
+        const std::size_t got = ReadBlock(block);
+        if (block == kCaseFlags1 && got < kBlocks[block].Stored())
+            upgrade::CaseListsInOrder(View());
+        if (block == kCaseFlags2 && Below(revision::kCaseFlagsPart2))
+            upgrade::CaseFlagsPart2Defaults(View());
+    }
+    if (Below(revision::kCalcOptions))
+        upgrade::CalcOptionsOfRevision4(View());
+    if (Below(revision::kPileHeadBlocks))
+        upgrade::CalcOptionsOfRevisions4To8(View());
+    upgrade::RingAndCaissonDefaults(View()); // every revision below 14
 }
 
 GridCounts Parser::GridShape() const {
-    // Earlier generations: below revision 4 the case count is always m_nCases.
-    const int cases = m_img.I16(atAnteiDone) != 0 ? m_img.I16(atCalcCases) : m_img.I16(atCases);
+    // Below revision 4 there was no count of calculated cases.
+    const bool calculated = m_img.I16(atAnteiDone) != 0 && !Below(revision::kLaterBlocks);
+    const int cases = calculated ? m_img.I16(atCalcCases) : m_img.I16(atCases);
     const int axis = m_img.I16(atRowsAxis);
     const int perp = m_img.I16(atRowsPerp);
     const bool swapped = m_img.I16(atLengthMode) != 0 && m_img.I16(atSlopeDir) != 0;
@@ -542,7 +640,10 @@ public:
 // items must all arrive (ShortResults: the caller decides what that means).
 class ResultsReader {
 public:
-    ResultsReader(IFile& file, CCalcResultStore& store) : m_file(file), m_store(store) {}
+    // `oldItems`: a file below revision 4, whose pile-constant and cut-off entries are 98 bytes
+    // and whose stress records are 16,168 bytes.
+    ResultsReader(IFile& file, CCalcResultStore& store, bool oldItems)
+        : m_file(file), m_store(store), m_oldItems(oldItems) {}
 
     int Run();
 
@@ -570,16 +671,29 @@ private:
             throw DesignFileError(Format("設計ファイルが壊れています: 計算結果のグループ %d (ファイル位置 %llu) の "
                                          "%s が %d で、負の値です。",
                                          group, static_cast<unsigned long long>(at), field, n));
+        // More items than the rest of the file can hold: the part breaks off there (damage in a
+        // current file, the end of an earlier one's results part).
         if (static_cast<std::uint64_t>(n) * itemSize > left)
-            throw DesignFileError(Format("設計ファイルが壊れています: 計算結果のグループ %d (ファイル位置 %llu) の "
+            throw ShortResults(Format("設計ファイルが壊れています: 計算結果のグループ %d (ファイル位置 %llu) の "
                                          "%s が %d で、ファイルの残り %llu バイトに収まりません。",
                                          group, static_cast<unsigned long long>(at), field, n,
                                          static_cast<unsigned long long>(left)));
         return n;
     }
 
+    // A pile-constant table: whole, or the first 98 bytes of each of its 30 entries.
+    void PileConstTable(PileConstantBlock (&table)[CCalcResultStore::kGroups], const char* what) {
+        if (!m_oldItems) {
+            Bytes(table, sizeof table, what);
+            return;
+        }
+        for (PileConstantBlock& entry : table)
+            Bytes(&entry, kOldPileConstSize, what);
+    }
+
     IFile& m_file;
     CCalcResultStore& m_store;
+    bool m_oldItems;
 };
 
 int ResultsReader::Run() {
@@ -619,24 +733,34 @@ int ResultsReader::Run() {
             set.m_Positions.Add(pos);
         }
 
-        Bytes(s.m_aPileConstA, sizeof s.m_aPileConstA, "m_aPileConstA");
-        Bytes(s.m_aPileConstB, sizeof s.m_aPileConstB, "m_aPileConstB");
-        Bytes(s.m_aPileConstC, sizeof s.m_aPileConstC, "m_aPileConstC");
+        PileConstTable(s.m_aPileConstA, "m_aPileConstA");
+        PileConstTable(s.m_aPileConstB, "m_aPileConstB");
+        PileConstTable(s.m_aPileConstC, "m_aPileConstC");
 
-        const int rows = Count(g, "カットオフ行数", kCutoffRowSize);
+        const std::size_t rowSize = m_oldItems ? kOldPileConstSize : kCutoffRowSize;
+        const int rows = Count(g, "カットオフ行数", rowSize);
         s.m_aCutoffRows[g].clear();
-        s.m_aCutoffRows[g].resize(static_cast<std::size_t>(rows));
-        if (rows > 0)
+        s.m_aCutoffRows[g].resize(static_cast<std::size_t>(rows)); // an older row's last 48 bytes stay 0
+        if (rows > 0 && !m_oldItems)
             Bytes(s.m_aCutoffRows[g].data(), rows * sizeof(CutoffRow), "CutoffRow");
+        if (m_oldItems)
+            for (CutoffRow& row : s.m_aCutoffRows[g])
+                Bytes(&row, kOldPileConstSize, "CutoffRow");
 
         for (int table = 0; table < 4; ++table)
             s.m_aKindInts[table][g] = Int("m_aKindInts");
 
-        const int records = Count(g, "応力結果数", kStressResultSize);
+        const int records = Count(g, "応力結果数", m_oldItems ? kOldStressResultSize : kStressResultSize);
         s.m_aStressResults[g].RemoveAll();
         for (int i = 0; i < records; ++i) {
             auto record = std::make_unique<StressResult>();
-            Bytes(record.get(), sizeof(StressResult), "StressResult");
+            if (m_oldItems) {
+                auto old = std::make_unique<std::array<std::uint8_t, kOldStressResultSize>>();
+                Bytes(old->data(), old->size(), "StressResult");
+                *record = ConvertOldStressResult(*old);
+            } else {
+                Bytes(record.get(), sizeof(StressResult), "StressResult");
+            }
             s.m_aStressResults[g].Add(*record);
         }
 
@@ -692,14 +816,14 @@ void Parser::ResultsPart(ParsedDesign& out) {
 
     auto store = std::make_unique<CCalcResultStore>();
     if (m_rules.truncationIsDamage) {
-        out.groups = ResultsReader(m_file, *store).Run();
+        out.groups = ResultsReader(m_file, *store, Below(revision::kLaterBlocks)).Run();
         out.results = ResultsPart::Read;
         out.store = std::move(store);
         PileHeadResults();
         return;
     }
     try {
-        out.groups = ResultsReader(m_file, *store).Run();
+        out.groups = ResultsReader(m_file, *store, Below(revision::kLaterBlocks)).Run();
         out.results = ResultsPart::Read;
         out.store = std::move(store);
         PileHeadResults();
@@ -734,8 +858,6 @@ ParsedDesign Parser::Run() {
         return out;
     }
     LaterBlocks();
-    // Earlier generations: the upgrades of revisions below 14 (RingTable and CaissonBlock
-    // defaults, and for older files the derived values of their missing blocks) run here.
     Grid();
     ResultsPart(out);
     out.image = std::move(m_bytes);
@@ -763,8 +885,6 @@ int ReadDesignFile(IFile& file, CDesignRecord& record, CalcResultStoreOwner& res
     const std::uint8_t revision = got > kHeaderRevision ? header[kHeaderRevision] : 0;
 
     try {
-        if (got == sizeof header && GenerationOf(revision) == Generation::Earlier)
-            throw DesignFileError(Format("リビジョン %u の設計ファイルはまだ読み込めません。", revision));
         // The parse works on a copy: the caller's record changes only when the whole file read.
         std::vector<std::uint8_t> image(kRecordSize);
         std::memcpy(image.data(), record.Bytes(), kRecordSize);

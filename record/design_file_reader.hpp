@@ -23,8 +23,27 @@ namespace zeko::design_file {
 // Generations of the layout, by header revision byte. One reason per line:
 //   Current (14 and up): every block, RingTable and CaissonBlock, grid at 0x70400.
 //   Earlier (0-13): fewer blocks, older arrangements of some blocks, other grid positions and
-//                   item sizes; their upgrades are not built yet and such files are refused.
+//                   item sizes; each missing block gets its upgrade values while the file is read.
 enum class Generation { Current, Earlier };
+
+// What each revision added, by the first revision that holds it.
+namespace revision {
+inline constexpr std::uint8_t kOwnLiquefactionN = 3;  // EkiNTable of its own, not rebuilt from NValueTable
+inline constexpr std::uint8_t kLaterBlocks = 4;       // layer tables in two directions, EkiOptionBlock to LayerTableD,
+                                                      // m_nCalcCases, 146-byte pile constants, 16,312-byte stress results
+inline constexpr std::uint8_t kCaseFlagsPart2 = 5;    // CaseFlags part 2 as now (revision 4 meant something else)
+inline constexpr std::uint8_t kCalcOptions = 5;       // CalcOptBlock parts 1-3
+inline constexpr std::uint8_t kSectionChoice = 8;     // the choice at record+8172
+inline constexpr std::uint8_t kPileHeadBlocks = 9;    // CalcOptBlock parts 4-5, KuiHedOptBlock, KuiHedKindTable
+inline constexpr std::uint8_t kBearingOption = 10;    // the option short at record+426
+inline constexpr std::uint8_t kPenetrationGround = 11; // record+106462
+inline constexpr std::uint8_t kKvTreatment = 12;      // record+428
+inline constexpr std::uint8_t kLiquefactionOption = 13; // the last short of KuiHedKindTable (1,082 bytes)
+inline constexpr std::uint8_t kRingAndCaisson = 14;   // RingTable and CaissonBlock
+} // namespace revision
+
+// Where the result grid of a revision lies (block offset, before the shift).
+std::uint32_t GridPositionOf(std::uint8_t revision);
 
 Generation GenerationOf(std::uint8_t revision);
 

@@ -15,15 +15,11 @@
 
 namespace zeko::legacy {
 
-class WorkImage {
+// Typed little-endian access to a record image by byte offset. A range outside the image is a
+// programming error, never file data, and throws std::logic_error.
+class ImageView {
 public:
-    // Copies the whole image of `source` (the caller's freshly reset record).
-    explicit WorkImage(const CDesignRecord& source) : m_rec(CDesignRecord::Create()) {
-        std::memcpy(m_rec->Bytes(), source.Bytes(), kRecordSize);
-    }
-
-    // Hands the finished image to the caller's record; the results store is not part of it.
-    void CommitTo(CDesignRecord& target) const { std::memcpy(target.Bytes(), m_rec->Bytes(), kRecordSize); }
+    ImageView(std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
 
     std::int16_t I16(std::size_t off) const { return Load<std::int16_t>(off); }
     std::int32_t I32(std::size_t off) const { return Load<std::int32_t>(off); }
@@ -34,27 +30,38 @@ public:
     void Zero(std::size_t off, std::size_t n) { std::memset(At(off, n), 0, n); }
     void Copy(std::size_t to, std::size_t from, std::size_t n) { std::memmove(At(to, n), At(from, n), n); }
 
-    // `n` bytes at `off`; a range outside the record is a programming error, never file data.
-    std::uint8_t* At(std::size_t off, std::size_t n = 1) {
-        Check(off, n);
-        return m_rec->Bytes() + off;
-    }
-    const std::uint8_t* At(std::size_t off, std::size_t n = 1) const {
-        Check(off, n);
-        return m_rec->Bytes() + off;
+    std::uint8_t* At(std::size_t off, std::size_t n = 1) const {
+        if (off > m_size || n > m_size - off)
+            throw std::logic_error("record range outside the design record");
+        return m_data + off;
     }
 
 private:
-    static void Check(std::size_t off, std::size_t n) {
-        if (off > kRecordSize || n > kRecordSize - off)
-            throw std::logic_error("record range outside the design record");
-    }
     template <class T> T Load(std::size_t off) const {
         T v;
         std::memcpy(&v, At(off, sizeof v), sizeof v);
         return v;
     }
     template <class T> void Store(std::size_t off, T v) { std::memcpy(At(off, sizeof v), &v, sizeof v); }
+
+    std::uint8_t* m_data;
+    std::size_t m_size;
+};
+
+// A working copy of the caller's record on the heap.
+class WorkImage : public ImageView {
+public:
+    // Copies the whole image of `source` (the caller's freshly reset record).
+    explicit WorkImage(const CDesignRecord& source) : WorkImage(CDesignRecord::Create(), source) {}
+
+    // Hands the finished image to the caller's record; the results store is not part of it.
+    void CommitTo(CDesignRecord& target) const { std::memcpy(target.Bytes(), m_rec->Bytes(), kRecordSize); }
+
+private:
+    WorkImage(std::unique_ptr<CDesignRecord> rec, const CDesignRecord& source)
+        : ImageView(rec->Bytes(), kRecordSize), m_rec(std::move(rec)) {
+        std::memcpy(m_rec->Bytes(), source.Bytes(), kRecordSize);
+    }
 
     std::unique_ptr<CDesignRecord> m_rec;
 };

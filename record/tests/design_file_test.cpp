@@ -571,7 +571,6 @@ TEST(DesignFileRead, DamagedFilesAreRefusedAndTheRecordKeepsItsContent) {
              std::to_string(size - 644575) + " バイトに収まりません。"},
         {"31 head rows", [](auto& b) { Poke<std::int32_t>(b, 644575 + 61 + 13140 + 4 + 16 + 4 + 120, 31); },
          broken + "計算結果のグループ 0 (ファイル位置 657920) の m_nHeadRows が 31 で、範囲 0〜30 を外れています。"},
-        {"an earlier revision", [](auto& b) { b[30] = 13; }, "リビジョン 13 の設計ファイルはまだ読み込めません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -645,7 +644,8 @@ TEST(DesignFileParse, ShiftedLayoutEndingWithPileLayerTableIsFoundByTheProbe) {
     // PileLayerTable came from its shifted place.
     EXPECT_EQ(std::memcmp(parsed.image.data() + 206117, source.rec->Bytes() + 206117, 43260), 0);
     // The bearing rows were rebuilt from the row tables and the row angles.
-    // (RowAngles, read before the probe, holds whatever lies at its regular place.)
+    // (RowAngles, whose place holds GroupPileFields in this layout, takes the whole-number
+    // inclinations of the row tables.)
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(std::memcmp(parsed.image.data() + 249378 + 16 * i, source.rec->Bytes() + 7250 + 12 * i, 8), 0)
             << "row " << i;
