@@ -84,7 +84,7 @@ void CIACom::RecalcPileConstants(int setDefaultE, int calcInertia, int calcKv, i
                 theta = r.m_aAngle2Axis[0];
             } else {
                 const int g = r.m_nCurGroup;
-                if (g >= 0 && g < kRowSlots) theta = r.m_nSlopeDir == 0 ? r.m_aAngle2Axis[g] : r.m_aAngle2Perp[g];
+                if (g >= 0 && g < kRowSlots) theta = r.m_nSlopeDir == 0 ? +r.m_aAngle2Axis[g] : +r.m_aAngle2Perp[g];
             }
         }
         // A length that is not entered stays not entered (its cosine would look entered).
@@ -323,7 +323,7 @@ void CIACom::RecalcSoilCementPile() {
 
 void CIACom::DefaultPileSpacing() {
     CDesignRecord& r = *m_pRec;
-    const double dref = r.m_nPileKind == 7 ? r.m_dColumnDiameter : r.m_dDiameter;
+    const double dref = r.m_nPileKind == 7 ? +r.m_dColumnDiameter : +r.m_dDiameter;
     if (!IsEntered(dref)) return;
     // A rotary steel pipe with wings of twice its diameter needs 3 D.
     const double f = (r.m_nPileKind == 1 && r.m_nMethod == 7 && r.m_nWingRatio == 1) ? 3.0 : 2.5;
