@@ -1,9 +1,12 @@
-// Writes the seed files of the older-design-file fuzz target into a folder: a 3.00 and a 2.00 file
-// with every block, a 3.00 file ending after SijiBlock part 2, and a DOS-program file with every
-// section in use. Usage: read_old_design_files_corpus <folder>
+// Writes seed files of older designs into a folder: for read_old_design_files_fuzz a 3.00 and a 2.00
+// file with every block, a 3.00 file ending after SijiBlock part 2 and a DOS-program file with every
+// section in use; for read_design_file_fuzz files of earlier revisions of the current layout (one
+// per revision family, one with a results part, and the shifted layout).
+// Usage: read_old_design_files_corpus <folder>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "record/tests/legacy_fixtures.hpp"
 
@@ -47,5 +50,21 @@ int main(int argc, char** argv) {
     dos.S(7, 0x0A, 12);
     dos.S(7, 0x20, 2);
     Save(folder / "dos-every-section.KUI", dos.Bytes());
+
+    for (std::uint8_t revision : {0, 1, 3, 4, 5, 9, 13}) {
+        RevisionFileOptions o;
+        o.revision = revision;
+        Save(folder / ("revision-" + std::to_string(revision) + ".KUI5"), BuildRevisionFile(*source, o));
+    }
+    RevisionFileOptions withResults;
+    withResults.revision = 3;
+    withResults.results = true;
+    Save(folder / "revision-3-results.KUI4", BuildRevisionFile(*source, withResults));
+    RevisionFileOptions shifted;
+    shifted.revision = 2;
+    shifted.shifted = true;
+    shifted.grid = false;
+    shifted.cutAt = 50 + 0x34A00 - 1536 + 43260;
+    Save(folder / "shifted-layout.KUI4", BuildRevisionFile(*source, shifted));
     return 0;
 }
