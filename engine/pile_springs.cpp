@@ -24,6 +24,15 @@ bool AllFinite(const double T[5][5]) {
     return true;
 }
 
+// The determinant of the two tip rows of the product (fixed: y, θ; hinged: y, M; free: M, S).
+// Beyond the range of a double it would make every flexibility a finite value over an infinite
+// one, that is 0, and the pile would pass with zero springs.
+bool TipDeterminantFinite(const double T[5][5], int tip) {
+    const int a = tip == 3 ? 2 : 0;
+    const int b = tip == 1 ? 1 : (tip == 2 ? 2 : 3);
+    return std::isfinite(T[a][0] * T[b][1] - T[a][1] * T[b][0]);
+}
+
 void Copy5(const double from[5][5], double to[5][5]) {
     for (int i = 0; i < 5; ++i)
         for (int k = 0; k < 5; ++k)
@@ -177,8 +186,8 @@ int CKuiCalc::LayeredPileSpringConstants(double EI, double h) {
             Copy5(T, m_dTransfer[j][i]);
         }
         // Each layer's βℓ may be small while the product still outgrows a double (from a total
-        // βℓ of about 355 the tip determinant overflows): that is the same overflow.
-        if (!AllFinite(T)) {
+        // βℓ of about 345 the tip determinant overflows): that is the same overflow.
+        if (!AllFinite(T) || !TipDeterminantFinite(T, tip)) {
             m_nStatus = 1;
             return 1;
         }

@@ -281,3 +281,39 @@ TEST(LayeredPile, TopLayerWithoutSoilActsAsAProtrusion) {
         EXPECT_NEAR(depth, a + lm, 2e-3);
     }
 }
+
+TEST(LayeredPile, VeryLongPileGivesItsSpringsOrAnOverflowNeverZeros) {
+    // Two equal layers, total βL from 300 to 400: each layer's matrix is in range, but the tip
+    // determinant of the product outgrows a double from about βL 345 (earlier for a free tip).
+    // Each pile either gets the springs of a semi-infinite pile or reports the overflow.
+    const double kh = 4.0 * kEI * std::pow(kBeta, 4) / kDiam;
+    const Semi want = SemiInfinite(0.0);
+    int overflows = 0;
+    for (short tip = 1; tip <= 3; ++tip) {
+        for (double betaL : {300.0, 335.0, 340.0, 342.5, 345.0, 347.5, 350.0, 352.5, 355.0, 357.5, 360.0, 400.0}) {
+            SCOPED_TRACE("tip " + std::to_string(tip) + ", βL " + std::to_string(betaL));
+            PileRecord r;
+            const double L = betaL / kBeta;
+            r.Pile(4, kDiam, 2.5e7, 0.04908738521234047, L);
+            r.TipCond(tip);
+            r.Layers({{L / 2.0, 0.0, 1.0}, {L / 2.0, 0.0, 1.0}});
+            FillKh({kh, kh});
+            auto e = MakeEngine(r);
+            const int rc = e->CalcSpringConstants(0, 0.0);
+            if (rc != 0) {
+                EXPECT_EQ(rc, 1);
+                EXPECT_EQ(e->m_nStatus, 1);
+                ++overflows;
+                continue;
+            }
+            EXPECT_EQ(e->m_nStatus, 0);
+            for (int set = 0; set < 3; ++set) {
+                ExpectRel(e->m_dK1[set], want.k1, 1e-9, "K1");
+                ExpectRel(e->m_dK2[set], want.k2, 1e-9, "K2");
+                ExpectRel(e->m_dK4[set], want.k4, 1e-9, "K4");
+                ExpectRel(e->m_dKHinge[set], want.hinge, 1e-9, "hinged head");
+            }
+        }
+    }
+    EXPECT_GT(overflows, 0);
+}
