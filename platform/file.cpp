@@ -250,10 +250,23 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-void SaveFileAtomically(const std::filesystem::path& target, const std::function<void(IFile&)>& write,
+// The file a save must replace: a symbolic link is followed, so saving through it updates the
+// design it points to instead of turning the link into a plain file.
+std::filesystem::path SaveTarget(const std::filesystem::path& target) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(target, ec))
+        return target;
+    std::filesystem::path real = std::filesystem::weakly_canonical(target, ec);
+    return ec ? target : real;
+}
+
+void SaveFileAtomically(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
                         const FileWrapper& wrap) {
+    const std::filesystem::path target = SaveTarget(requested);
     const std::filesystem::path folder = target.parent_path();
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A short fixed temporary name: a name built from the target's could pass the 255-byte limit
+    // of a file name when the design's own name is near it.
+    std::string pattern = (folder / ".zeko16-save.XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = ::mkostemp(name.data(), O_CLOEXEC);

@@ -148,7 +148,7 @@ using FileWrapper = std::function<std::unique_ptr<IFile>(IFile&)>;
 // file, which is then flushed to the device and renamed over the target. When `write` or any
 // step throws, the temporary file is removed and the target keeps its previous bytes.
 // A new file gets the permissions the umask allows; a replaced file keeps its own.
-void SaveFileAtomically(const std::filesystem::path& target, const std::function<void(IFile&)>& write,
+void SaveFileAtomically(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
                         const FileWrapper& wrap = {});
 
 // The file system's creation (birth) time of `path`, when the file system reports one.

@@ -152,6 +152,24 @@ TEST_F(FileTest, FailedSaveLeavesThePreviousFileUntouched) {
     EXPECT_EQ(EntriesInDir(), 1u);
 }
 
+TEST_F(FileTest, AtomicSaveThroughALinkUpdatesTheFileItPointsTo) {
+    const fs::path real = PathOf("real.KUI6");
+    const fs::path link = PathOf("link.KUI6");
+    Put(real, "previous");
+    fs::create_symlink(real, link);
+    SaveFileAtomically(link, [](IFile& f) { f.Write("new bytes", 9); });
+    EXPECT_TRUE(fs::is_symlink(link)) << "the link must stay a link";
+    EXPECT_EQ(Get(real), "new bytes");
+    EXPECT_EQ(EntriesInDir(), 2u);
+}
+
+TEST_F(FileTest, AtomicSaveTakesANameAtTheLengthLimit) {
+    const std::string longName = std::string(250, 'a') + ".KUI6";
+    const fs::path target = PathOf(longName.c_str());
+    SaveFileAtomically(target, [](IFile& f) { f.Write("x", 1); });
+    EXPECT_EQ(Get(target), "x");
+}
+
 TEST_F(FileTest, SaveIntoAMissingFolderFailsWithTheTargetPath) {
     const fs::path target = PathOf("no/such/folder/a.KUI6");
     try {
