@@ -96,7 +96,6 @@ constexpr std::size_t atGroupRebar = 260262;
 constexpr std::size_t atLayerTableA = 265846;
 constexpr std::size_t atLayerTableB = 280246;
 constexpr std::size_t atLayerTableSize = 14400;
-constexpr std::size_t atCaseLists = 369810;     // three int[50] lists
 constexpr std::size_t atLiquefactionOption = 419488;
 constexpr std::size_t atNValueCount = 266;
 constexpr std::size_t atNValues = 1272;         // 80 rows of 24 bytes
