@@ -71,10 +71,11 @@ int SaveDesignFile(const std::filesystem::path& path, CDesignRecord* record, Des
 // The creation date a save to `path` keeps (see SaveDesignFile); empty for today's date.
 std::string CreationDateToKeep(const std::filesystem::path& path);
 
-// Reads a design file of the current layout into `record` and `results`. `record` is the
-// caller's freshly reset record: bytes the file does not deliver keep what it held. The third
-// argument is not used (callers pass 0). Returns 0 on success; 1 when the file cannot be read
-// as a design file (truncated, damaged, or of a revision not read here), with the reason in
+// Reads a design file of the current layout, of any revision, into `record` and `results`;
+// an earlier revision gets the upgrade values of the blocks it lacks. `record` is the caller's
+// freshly reset record: bytes the file does not deliver keep what it held. The third argument is
+// not used (callers pass 0). Returns 0 on success; 1 when the file cannot be read as a design
+// file (a current one truncated, or a count beyond its table), with the reason in
 // `*message`, and then neither `record` nor `results` has changed. FileException passes to the
 // caller, also leaving both unchanged.
 int ReadDesignFile(IFile& file, CDesignRecord& record, CalcResultStoreOwner& results, int unused = 0,
