@@ -145,11 +145,7 @@ TEST_F(Catalogues, MissingFileIsToldWithItsPath) {
 
 namespace {
 
-std::filesystem::path ShippedData() {
-    if (const char* root = std::getenv("ZEKO_TEST_DATA"))
-        return std::filesystem::path(root) / "engine" / "data";
-    return ZEKO_ENGINE_DATA_DIR;
-}
+std::filesystem::path ShippedData() { return std::filesystem::path(ZEKO_TEST_DATA) / "engine" / "data"; }
 
 constexpr double kPi = 3.14159265358979;
 double P4(double v) { return v * v * v * v; }

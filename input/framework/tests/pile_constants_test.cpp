@@ -22,10 +22,7 @@ namespace {
 
 constexpr double NE = kNotEntered;
 
-std::filesystem::path ShippedCatalogues() {
-    const char* root = std::getenv("ZEKO_TEST_DATA");
-    return std::filesystem::path(root ? root : ZEKO_SOURCE_DIR) / "engine" / "data";
-}
+std::filesystem::path ShippedCatalogues() { return std::filesystem::path(ZEKO_TEST_DATA) / "engine" / "data"; }
 
 // Relative closeness for values worked out by hand (printed to 15 digits or more).
 void ExpectNear(double actual, double expected, const char* what) {
