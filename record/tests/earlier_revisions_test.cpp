@@ -106,10 +106,11 @@ TEST(EarlierRevisions, EachFamilyReadsItsBlocksAndUpgradesTheRest) {
             EXPECT_EQ(I16(rec, 418303), 0);
             EXPECT_EQ(F64(rec, 416829 + 8 * 3), F64(*src, 259781 + 8 * 3));
         }
-        if (rev < 9)
+        if (rev < 9) {
             EXPECT_TRUE(SameBytes(rec, *reset, 419488, 2));
-        else
+        } else {
             EXPECT_EQ(I16(rec, 419488), rev < 13 ? 1 : I16(*src, 419488));
+        }
         if (rev >= 9)
             EXPECT_TRUE(SameBytes(rec, *src, 418408, 1080));
 
