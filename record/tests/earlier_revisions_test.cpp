@@ -111,8 +111,9 @@ TEST(EarlierRevisions, EachFamilyReadsItsBlocksAndUpgradesTheRest) {
         } else {
             EXPECT_EQ(I16(rec, 419488), rev < 13 ? 1 : I16(*src, 419488));
         }
-        if (rev >= 9)
+        if (rev >= 9) {
             EXPECT_TRUE(SameBytes(rec, *src, 418408, 1080));
+        }
 
         // RingTable and CaissonBlock from revision 14; a new design's values before.
         if (rev < 14) {
