@@ -120,8 +120,10 @@ void CIDCst4::CheckInput(CDesignRecord* rec) {
         r.m_aRebarLayerGap[cur] = r.m_dRebarLayerGap;
         r.m_aStirrupPitch[cur] = r.m_dStirrupPitch;
     }
+    // The level-1 allowable shear of a cast-in-place pile has its own slot (record+8130,
+    // m_dAllowStress2); record+8020 holds only the page's copy of the normal value.
     bool ok = IsSet(r.m_dDiameter) && IsSet(r.m_dConcAllow) && IsSet(r.m_dAllowTension) &&
-              IsSet(r.m_dAllowTensionEq) && IsSet(r.m_dAllowShear) && r.m_dAllowShearEq > 0.0;
+              IsSet(r.m_dAllowTensionEq) && IsSet(r.m_dAllowShear) && r.m_dAllowStress2 > 0.0;
     ok = ok && EveryNo(r, [&](int g) {
         return MemberValuesSet(r, g) && r.m_aBarCover[g] >= 1.0 && r.m_aRebarLayerGap[g] >= 1.0 &&
                IsSet(r.m_aStirrupPitch[g]);

@@ -44,6 +44,7 @@ std::unique_ptr<CDesignRecord> Design() {
     r.m_dAllowTensionEq = 300.0;
     r.m_dAllowShear = 0.39;
     r.m_dAllowShearEq = 0.585;
+    r.m_dAllowStress2 = 0.35;  // level-1 allowable shear of a cast-in-place pile
     r.m_dInertiaWeak = 0.001;
     r.m_dModulusWeak = 0.002;
     r.m_nShearMethod = 1;
@@ -122,7 +123,10 @@ TEST(SectionPileConstantChecks, DecideBit0x02) {
          [](CDesignRecord& r) { r.m_nRectConvert = 1; r.m_dPcCover = NE; }, true},
         {"cast-in-place complete", &CIDCst4::CheckInput, kNothing, true},
         {"cast-in-place cover of 0.9 cm", &CIDCst4::CheckInput, [](CDesignRecord& r) { r.m_aBarCover[2] = 0.9; }, false},
-        {"cast-in-place allowable shear Eq 0", &CIDCst4::CheckInput, [](CDesignRecord& r) { r.m_dAllowShearEq = 0.0; }, false},
+        {"cast-in-place level-1 allowable shear 0", &CIDCst4::CheckInput, [](CDesignRecord& r) { r.m_dAllowStress2 = 0.0; }, false},
+        {"cast-in-place level-1 shear not entered, record+8020 set", &CIDCst4::CheckInput,
+         [](CDesignRecord& r) { r.m_dAllowStress2 = NE; }, false},
+        {"cast-in-place ignores record+8020", &CIDCst4::CheckInput, [](CDesignRecord& r) { r.m_dAllowShearEq = NE; }, true},
         {"cast-in-place: the current No. is refreshed from its fields", &CIDCst4::CheckInput,
          [](CDesignRecord& r) { r.m_aEmbedLength[0] = NE; }, true},
         {"cast-in-place: a bad current field reaches the table", &CIDCst4::CheckInput,
