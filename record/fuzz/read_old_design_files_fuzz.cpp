@@ -16,14 +16,11 @@
 #include "record/design_file_legacy.hpp"
 #include "record/design_record.hpp"
 #include "record/dos_import.hpp"
+#include "record/tests/record_bytes.hpp"
 
 namespace {
 
-std::int16_t I16(const zeko::CDesignRecord& r, std::size_t offset) {
-    std::int16_t v;
-    std::memcpy(&v, r.Bytes() + offset, sizeof v);
-    return v;
-}
+using zeko::test::I16;
 
 template <class Read> void Check(zeko::CDesignRecord& record, const std::vector<std::uint8_t>& before, Read read) {
     zeko::ResetDesignRecord(&record);

@@ -16,6 +16,7 @@
 #include "record/calc_result_store.hpp"
 #include "record/design_file_reader.hpp"
 #include "record/design_record.hpp"
+#include "record/tests/record_bytes.hpp"
 
 namespace zeko {
 namespace {
@@ -52,9 +53,7 @@ private:
     std::uint32_t m_state;
 };
 
-template <class T> void Put(CDesignRecord& r, std::size_t offset, T value) {
-    std::memcpy(r.Bytes() + offset, &value, sizeof value);
-}
+using test::Put;
 
 struct Design {
     std::unique_ptr<CDesignRecord> rec = CDesignRecord::Create();

@@ -11,28 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "record/tests/record_bytes.hpp"
+
 namespace zeko {
 namespace {
 
 constexpr double NE = kNotEntered;
 
-template <typename T>
-T At(const CDesignRecord& r, std::size_t offset) {
-    T value;
-    std::memcpy(&value, r.Bytes() + offset, sizeof(T));
-    return value;
-}
-
-template <typename T>
-void Put(CDesignRecord& r, std::size_t offset, T value) {
-    std::memcpy(r.Bytes() + offset, &value, sizeof(T));
-}
-
-std::unique_ptr<CDesignRecord> Filled(unsigned char byte) {
-    auto r = CDesignRecord::Create();
-    std::memset(r->Bytes(), byte, kRecordSize);
-    return r;
-}
+using test::At;
+using test::Filled;
+using test::Put;
 
 // `count` elements of one type and one default, `stride` bytes apart; with `perEntry` set, the
 // elements repeat in runs of that many inside table entries `entryStride` bytes apart.

@@ -14,22 +14,11 @@
 #include <vector>
 
 #include "record/design_record.hpp"
+#include "record/tests/record_bytes.hpp"
 
 namespace zeko::test {
 
 // ---- record images ---------------------------------------------------------------------------
-
-template <class T> void Put(CDesignRecord& r, std::size_t offset, T value) {
-    std::memcpy(r.Bytes() + offset, &value, sizeof value);
-}
-template <class T> T Get(const CDesignRecord& r, std::size_t offset) {
-    T v;
-    std::memcpy(&v, r.Bytes() + offset, sizeof v);
-    return v;
-}
-inline std::int16_t I16(const CDesignRecord& r, std::size_t offset) { return Get<std::int16_t>(r, offset); }
-inline std::int32_t I32(const CDesignRecord& r, std::size_t offset) { return Get<std::int32_t>(r, offset); }
-inline double F64(const CDesignRecord& r, std::size_t offset) { return Get<double>(r, offset); }
 
 // True when `a` and `b` hold the same `n` bytes from `offset`.
 bool SameBytes(const CDesignRecord& a, const CDesignRecord& b, std::size_t offset, std::size_t n);
