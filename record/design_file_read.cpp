@@ -671,12 +671,16 @@ private:
                                          "%s が %d で、負の値です。",
                                          group, static_cast<unsigned long long>(at), field, n));
         // More items than the rest of the file can hold: the part breaks off there (damage in a
-        // current file, the end of an earlier one's results part).
-        if (static_cast<std::uint64_t>(n) * itemSize > left)
+        // current file, the end of an earlier one's results part). Reading those items would have
+        // run to the end of the file, so the file is left there: the pile-head block read after a
+        // broken part must find nothing, not the item bytes that follow this count.
+        if (static_cast<std::uint64_t>(n) * itemSize > left) {
+            m_file.Seek(length);
             throw ShortResults(Format("設計ファイルが壊れています: 計算結果のグループ %d (ファイル位置 %llu) の "
                                          "%s が %d で、ファイルの残り %llu バイトに収まりません。",
                                          group, static_cast<unsigned long long>(at), field, n,
                                          static_cast<unsigned long long>(left)));
+        }
         return n;
     }
 
