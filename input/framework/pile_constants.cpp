@@ -214,12 +214,14 @@ void CIACom::RecalcCastInPlace() {
         if (!IsEntered(r.m_dAllowTensionEq)) r.m_dAllowTensionEq = si ? 200.0 : 2000.0;
         if (!IsEntered(r.m_dAllowShear)) r.m_dAllowShear = si ? 0.23 : 2.3;
         if (!IsEntered(r.m_dAllowShearEq)) r.m_dAllowShearEq = si ? 0.23 : 2.3;
+        // The cover, the layer gap and the two SI stresses are defaults like the stresses above:
+        // a value the engineer entered survives every later change of diameter or thickness.
         if (si) {
-            r.m_dAllowStress2 = 0.35;
-            r.m_dAllowStress2Eq = 0.35;
+            if (!IsEntered(r.m_dAllowStress2)) r.m_dAllowStress2 = 0.35;
+            if (!IsEntered(r.m_dAllowStress2Eq)) r.m_dAllowStress2Eq = 0.35;
         }
-        r.m_dRebarCover = si ? 16.0 : 15.0;
-        r.m_dRebarGap = 10.0;
+        if (!IsEntered(r.m_dRebarCover)) r.m_dRebarCover = si ? 16.0 : 15.0;
+        if (!IsEntered(r.m_dRebarGap)) r.m_dRebarGap = 10.0;
         r.m_nStressPoint = 1;
     }
     const double D = r.m_dDiameter;

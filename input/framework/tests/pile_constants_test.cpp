@@ -292,6 +292,7 @@ TEST_F(RecalcTest, CastInPlaceDefaultsInBothUnits) {
         r.m_dLength = 20.0;
         r.m_dAllowComp = r.m_dAllowTension = r.m_dAllowTensionEq = r.m_dAllowShear = r.m_dAllowShearEq = NE;
         r.m_dAllowStress2 = r.m_dAllowStress2Eq = NE;
+        r.m_dRebarCover = r.m_dRebarGap = NE;
         r.m_dSpacingAxis = NE;
         r.m_dSpacingPerp = NE;
         page.RecalcPileConstants(1, 1, 1, 0, 0, 0);
