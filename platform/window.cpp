@@ -8,6 +8,7 @@
 #include "platform/text.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace zeko {
 
@@ -478,7 +479,29 @@ bool CEdit::ReplaceSel(std::string_view text) {
 void CEdit::OnKillFocusNotice(CWnd*) { NotifyParent(EN_KILLFOCUS); }
 void CEdit::OnSetFocusNotice(CWnd*) { NotifyParent(EN_SETFOCUS); }
 
-// ---- Combo boxes
+// ---- Combo boxes and list boxes
+
+namespace {
+
+// An insertion or a deletion before the selected item keeps the selection on that item; deleting
+// the selected item leaves none selected. An index beyond the list inserts at its end.
+template <class Item> int InsertItem(std::vector<Item>& items, int& sel, int index, Item item) {
+    const int count = static_cast<int>(items.size());
+    if (index < 0 || index > count) index = count;
+    items.insert(items.begin() + index, std::move(item));
+    if (sel >= index) ++sel;
+    return index;
+}
+
+template <class Item> bool EraseItem(std::vector<Item>& items, int& sel, int index) {
+    if (index < 0 || index >= static_cast<int>(items.size())) return false;
+    items.erase(items.begin() + index);
+    if (sel == index) sel = -1;
+    else if (sel > index) --sel;
+    return true;
+}
+
+} // namespace
 
 int CComboBox::AddString(std::string_view text) {
     m_items.push_back({std::string(text), 0});
@@ -487,18 +510,13 @@ int CComboBox::AddString(std::string_view text) {
 }
 
 int CComboBox::InsertString(int index, std::string_view text) {
-    if (index < 0 || index > GetCount()) index = GetCount();
-    m_items.insert(m_items.begin() + index, {std::string(text), 0});
-    if (m_sel >= index) ++m_sel;
+    const int at = InsertItem(m_items, m_sel, index, Item{std::string(text), 0});
     Changed(Change::Items);
-    return index;
+    return at;
 }
 
 int CComboBox::DeleteString(int index) {
-    if (index < 0 || index >= GetCount()) return -1;
-    m_items.erase(m_items.begin() + index);
-    if (m_sel == index) m_sel = -1;
-    else if (m_sel > index) --m_sel;
+    if (!EraseItem(m_items, m_sel, index)) return -1;
     Changed(Change::Items);
     return GetCount();
 }
@@ -562,18 +580,13 @@ int CListBox::AddString(std::string_view text) {
 }
 
 int CListBox::InsertString(int index, std::string_view text) {
-    if (index < 0 || index > GetCount()) index = GetCount();
-    m_items.insert(m_items.begin() + index, std::string(text));
-    if (m_sel >= index) ++m_sel;
+    const int at = InsertItem(m_items, m_sel, index, std::string(text));
     Changed(Change::Items);
-    return index;
+    return at;
 }
 
 int CListBox::DeleteString(int index) {
-    if (index < 0 || index >= GetCount()) return -1;
-    m_items.erase(m_items.begin() + index);
-    if (m_sel == index) m_sel = -1;
-    else if (m_sel > index) --m_sel;
+    if (!EraseItem(m_items, m_sel, index)) return -1;
     Changed(Change::Items);
     return GetCount();
 }

@@ -242,6 +242,35 @@ TEST(ComboNotices, ChoosingAnItemReportsChangeThenEndOk) {
     EXPECT_EQ(dlg.log, (std::vector<std::string>{"change", "endok:ＰＨＣ杭"}));
 }
 
+// Both item-list controls keep the selection on its item across insertions and deletions.
+template <class List, class TextOf> void CheckSelectionFollowsItsItem(TextOf textOf) {
+    HeadlessSession ui;
+    List list(60);
+    for (const char* s : {"a", "b", "c"}) list.AddString(s);
+    list.SetCurSel(1);
+    EXPECT_EQ(list.InsertString(0, "x"), 0);
+    EXPECT_EQ(list.GetCurSel(), 2) << "an insertion before the selection moves it along";
+    EXPECT_EQ(list.InsertString(9, "z"), 4) << "an index beyond the end inserts at the end";
+    EXPECT_EQ(list.InsertString(-1, "y"), 5);
+    EXPECT_EQ(list.GetCurSel(), 2);
+    EXPECT_EQ(textOf(list, 2), "b");
+    EXPECT_EQ(list.DeleteString(0), 5);
+    EXPECT_EQ(list.GetCurSel(), 1) << "a deletion before the selection moves it back";
+    EXPECT_EQ(list.DeleteString(5), -1) << "no such item";
+    EXPECT_EQ(list.DeleteString(2), 4);
+    EXPECT_EQ(list.GetCurSel(), 1) << "a deletion after the selection leaves it";
+    EXPECT_EQ(list.DeleteString(1), 3);
+    EXPECT_EQ(list.GetCurSel(), -1) << "deleting the selected item leaves none selected";
+    EXPECT_EQ(textOf(list, 0), "a");
+    EXPECT_EQ(textOf(list, 1), "z");
+    EXPECT_EQ(textOf(list, 2), "y");
+}
+
+TEST(ItemLists, SelectionFollowsItsItemAcrossInsertAndDelete) {
+    CheckSelectionFollowsItsItem<CComboBox>([](const CComboBox& c, int i) { return c.GetLBText(i); });
+    CheckSelectionFollowsItsItem<CListBox>([](const CListBox& l, int i) { return l.GetText(i); });
+}
+
 TEST(PostedMessages, MessageToADestroyedWindowIsDropped) {
     HeadlessSession ui;
     struct Counter : CWnd {
