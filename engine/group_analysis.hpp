@@ -28,6 +28,14 @@ struct CaseSetup {
 // driver's failure result.
 int RefuseCalc(CKuiCalc& engine, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// Group g's pile constants (class, lengths, stiffness, thicknesses, inner soil, lower pile,
+// negative friction, Kv) into the current fields; each caller adds what else it needs.
+void CopyGroupPileToCurrent(CDesignRecord* record, int g);
+
+// The first `layers` layers of group g's table into the current layers, and their count.
+// The caller has checked `layers` against the table.
+void CopyGroupLayersToCurrent(CDesignRecord* record, int g, int layers);
+
 // The analysis of case `cs` for a different-length design (different_length.cpp): 0, or 1
 // with m_szCalcError set when a step cannot compute.
 int AnalyseDifferentLengthCase(CKuiCalc& engine, const CaseSetup& cs);

@@ -216,29 +216,8 @@ void BuildComputedCases(CKuiCalc& e, int rebuild) {
 
 // Group g's pile constants and layers into the current fields that the spring calculation reads.
 void MakeGroupCurrent(CDesignRecord* r, int g) {
-    r->m_nPileClass = r->m_aGroupPileClass[g];
-    r->m_dLength = r->m_aGroupLength[g];
-    r->m_dProtrusion = r->m_aGroupProtrusion[g];
-    r->m_dBearingLength = r->m_aGroupBearingLength[g];
-    r->m_dYoung = r->m_aGroupYoung[g];
-    r->m_dInertia = r->m_aGroupInertia[g];
-    r->m_dSteelThickness = r->m_aGroupSteelThickness[g];
-    r->m_dWallThickness = r->m_aGroupWallThickness[g];
-    r->m_dCorrosion = r->m_aGroupCorrosion[g];
-    r->m_dInnerSoilWeight = r->m_adGroupInnerSoilWeight[g];
-    r->m_nInnerSoilInput = r->m_anGroupInnerSoilInput[g];
-    r->m_nLowerPile = r->m_aGroupLowerPile[g];
-    r->m_nNsfType = r->m_aGroupNsfType[g];
-    r->m_dNeutralDepth = r->m_aGroupNeutralPoint[g];
-    r->m_dKv = r->m_aGroupKv[g];
-    const PileLayerEntry& t = r->m_aPileLayers[g];
-    const int n = t.nLayers;
-    r->m_nLayers = static_cast<int16_t>(n);
-    for (int i = 0; i < n; ++i) {
-        r->m_aLayers[i].dThickness = t.dThickness[i];
-        r->m_aLayers[i].dE0 = t.dE0[i];
-        r->m_aLayers[i].dDE = t.dSeismicFactor[i];
-    }
+    CopyGroupPileToCurrent(r, g);
+    CopyGroupLayersToCurrent(r, g, r->m_aPileLayers[g].nLayers);
 }
 
 // The spring calculation split a layer at 1/β: the group's table takes the new layers, and its

@@ -3,6 +3,7 @@
 // and restoring the kH arrays, β values, springs, flexibilities and transfer matrices that the
 // load-case driver kept per group, direction and kH set.
 #include "engine/group_rows.hpp"
+#include "engine/group_analysis.hpp"
 
 #include <cstring>
 
@@ -102,15 +103,7 @@ int CKuiCalc::ListPilePositions(short caseIndex, short direction, short rows[], 
     return 0;
 }
 
-int CKuiCalc::SelectPileGroup(int g, int d) {
-    CDesignRecord* r = m_pRec;
-    if (g < 0 || g >= kMaxGroups || d < 0 || d > 1)
-        return kCalcFailed;
-    const int layers = r->m_aPileLayers[g].nLayers;
-    if (layers < 0 || layers > 30)
-        return kCalcFailed;
-
-    r->m_nCurGroup = static_cast<int16_t>(g);
+void CopyGroupPileToCurrent(CDesignRecord* r, int g) {
     r->m_nPileClass = r->m_aGroupPileClass[g];
     r->m_dLength = r->m_aGroupLength[g];
     r->m_dProtrusion = r->m_aGroupProtrusion[g];
@@ -126,6 +119,28 @@ int CKuiCalc::SelectPileGroup(int g, int d) {
     r->m_nNsfType = r->m_aGroupNsfType[g];
     r->m_dNeutralDepth = r->m_aGroupNeutralPoint[g];
     r->m_dKv = r->m_aGroupKv[g];
+}
+
+void CopyGroupLayersToCurrent(CDesignRecord* r, int g, int layers) {
+    const PileLayerEntry& t = r->m_aPileLayers[g];
+    r->m_nLayers = static_cast<int16_t>(layers);
+    for (int i = 0; i < layers; ++i) {
+        r->m_aLayers[i].dThickness = t.dThickness[i];
+        r->m_aLayers[i].dE0 = t.dE0[i];
+        r->m_aLayers[i].dDE = t.dSeismicFactor[i];
+    }
+}
+
+int CKuiCalc::SelectPileGroup(int g, int d) {
+    CDesignRecord* r = m_pRec;
+    if (g < 0 || g >= kMaxGroups || d < 0 || d > 1)
+        return kCalcFailed;
+    const int layers = r->m_aPileLayers[g].nLayers;
+    if (layers < 0 || layers > 30)
+        return kCalcFailed;
+
+    r->m_nCurGroup = static_cast<int16_t>(g);
+    CopyGroupPileToCurrent(r, g);
     r->m_dArea = r->m_aGroupArea[g];
     r->m_dPipeArea = r->m_aGroupPipeArea[g];
     r->m_dModulusZ = r->m_aGroupModulusZ[g];
@@ -139,12 +154,7 @@ int CKuiCalc::SelectPileGroup(int g, int d) {
     r->m_nCutoff = r->m_aCutoff[g];
     r->m_dSectionMM = r->m_aStirrupPitch[g];
 
-    r->m_nLayers = static_cast<int16_t>(layers);
-    for (int i = 0; i < layers; ++i) {
-        r->m_aLayers[i].dThickness = r->m_aPileLayers[g].dThickness[i];
-        r->m_aLayers[i].dE0 = r->m_aPileLayers[g].dE0[i];
-        r->m_aLayers[i].dDE = r->m_aPileLayers[g].dSeismicFactor[i];
-    }
+    CopyGroupLayersToCurrent(r, g, layers);
     double* arrays[6] = {LayerArray1(), LayerArray2(), LayerArray3(), LayerArray4(), LayerArray5(), LayerArray6()};
     for (int i = 0; i < 30; ++i) {
         arrays[0][i] = r->m_aGroupKh1[g][d][i];
