@@ -44,28 +44,6 @@ ReadRules RulesFor(std::uint8_t revision) {
 
 namespace {
 
-// ---- record image access (little-endian, unaligned) ------------------------------------------
-
-struct Image {
-    std::vector<std::uint8_t>& bytes;
-
-    std::int16_t I16(std::size_t off) const { return Load<std::int16_t>(off); }
-    std::int32_t I32(std::size_t off) const { return Load<std::int32_t>(off); }
-    double F64(std::size_t off) const { return Load<double>(off); }
-    void SetI16(std::size_t off, std::int16_t v) { Store(off, v); }
-    void SetI32(std::size_t off, std::int32_t v) { Store(off, v); }
-    void SetF64(std::size_t off, double v) { Store(off, v); }
-    void Zero(std::size_t off, std::size_t n) { std::memset(bytes.data() + off, 0, n); }
-    std::uint8_t* At(std::size_t off) { return bytes.data() + off; }
-
-    template <class T> T Load(std::size_t off) const {
-        T v;
-        std::memcpy(&v, bytes.data() + off, sizeof v);
-        return v;
-    }
-    template <class T> void Store(std::size_t off, T v) { std::memcpy(bytes.data() + off, &v, sizeof v); }
-};
-
 // Record offsets of the fields the reader consults or repairs (at..., beside the block numbers k...).
 constexpr std::size_t atAnteiDone = 85;
 constexpr std::size_t atEmbedLength = 149;
@@ -133,13 +111,13 @@ struct GridCounts {
 class Parser {
 public:
     Parser(IFile& file, std::vector<std::uint8_t> image, const ReadRules& rules)
-        : m_file(file), m_bytes(std::move(image)), m_img{m_bytes}, m_rules(rules) {}
+        : m_file(file), m_bytes(std::move(image)), m_img(m_bytes.data(), m_bytes.size()), m_rules(rules) {}
 
     ParsedDesign Run();
 
 private:
     bool Below(std::uint8_t revision) const { return m_rules.revision < revision; }
-    legacy::ImageView View() { return {m_bytes.data(), m_bytes.size()}; }
+    legacy::ImageView View() { return m_img; }
     void LayerTablesInOneDirection();
     void RowAnglesFromRowTables();
     void LaterBlocksOfRevision();
@@ -174,29 +152,25 @@ private:
 
     IFile& m_file;
     std::vector<std::uint8_t> m_bytes;
-    Image m_img;
+    legacy::ImageView m_img; // over m_bytes
     ReadRules m_rules;
     int m_shift = 0;
     std::uint64_t m_gridEnd = 0;
 };
 
 void Parser::Truncated(const char* what, std::uint64_t at, std::size_t wanted, std::size_t got) const {
-    throw DesignFileError(Format("設計ファイルが途中で切れています: %s (ファイル位置 %llu, %zu バイト) のうち %zu "
-                                 "バイトしか読めません。",
-                                 what, static_cast<unsigned long long>(at), wanted, got));
+    legacy::ThrowTruncated(what, at, wanted, got);
 }
 
 void Parser::TooLarge(int block, std::size_t field, const char* name, int value, int room) const {
     const std::uint64_t at = PositionOf(block) + (field - kBlocks[block].recordFirst);
-    throw DesignFileError(Format("設計ファイルが壊れています: %s (ファイル位置 %llu) の %s が %d で、上限 %d "
-                                 "を超えています。",
-                                 kBlocks[block].name, static_cast<unsigned long long>(at), name, value, room));
+    legacy::ThrowCountTooLarge(kBlocks[block].name, at, name, value, room);
 }
 
 std::size_t Parser::ReadBlock(int block) {
     const FileBlock& b = kBlocks[block];
     m_file.Seek(PositionOf(block));
-    return m_file.Read(m_img.At(b.recordFirst), b.Stored());
+    return m_file.Read(m_img.At(b.recordFirst, b.Stored()), b.Stored());
 }
 
 // Mandatory: a block that does not arrive whole makes the file unreadable.
@@ -247,7 +221,7 @@ void Parser::ClearLoadCases17To50() {
             m_img.SetI16(e + s, 0);
         for (std::size_t d : {17, 25, 33, 45, 53})
             m_img.SetF64(e + d, 0.0);
-        m_img.bytes[e + 4] = 0;
+        *m_img.At(e + 4) = 0;
     }
 }
 
@@ -445,7 +419,7 @@ bool Parser::BearingAndCaseBlocks() {
             const std::size_t e = atNamedEntries + 21 * k;
             m_img.SetI16(e + 0, -1);
             m_img.SetI16(e + 2, -1);
-            m_img.bytes[e + 4] = 0;
+            *m_img.At(e + 4) = 0;
             m_img.SetI16(e + 15, -1);
             m_img.SetI16(e + 17, -1);
         }
@@ -453,7 +427,7 @@ bool Parser::BearingAndCaseBlocks() {
         for (std::size_t k = 0; k < 51; ++k) {
             const std::size_t e = atCaseCodes + 15 * k;
             m_img.SetI16(e + 0, -1);
-            m_img.bytes[e + 2] = 0;
+            *m_img.At(e + 2) = 0;
             m_img.SetI16(e + 13, -1);
         }
     if (!Protected(kSijiOptionBlock, Catch::Any)) {
@@ -504,8 +478,8 @@ void Parser::LaterBlocks() {
             TooLarge(kGroundBlock, atNValueCount, "m_nNValues", count, kNRows);
         m_img.SetI16(atEkiNCount, static_cast<std::int16_t>(count));
         for (int r = 0; r < count; ++r)
-            std::memcpy(m_img.At(atEkiNRows + 24 * static_cast<std::size_t>(r)),
-                        m_img.At(atNValues + 24 * static_cast<std::size_t>(r)), 24);
+            std::memcpy(m_img.At(atEkiNRows + 24 * static_cast<std::size_t>(r), 24),
+                        m_img.At(atNValues + 24 * static_cast<std::size_t>(r), 24), 24);
     }
 
     // Blocks 44 to 70 and the upgrades of the blocks a revision lacks form one guarded region: an
@@ -543,8 +517,8 @@ void Parser::LayerTablesInOneDirection() {
         const std::size_t table = t == 0 ? atLayerTableA : atLayerTableB;
         for (std::size_t no = 0; no < 30; ++no) {
             const std::uint8_t* from = oneDirection.data() + 7200 * t + 240 * no;
-            std::memcpy(m_img.At(table + 480 * no), from, 240);
-            std::memcpy(m_img.At(table + 480 * no + 240), from, 240);
+            std::memcpy(m_img.At(table + 480 * no, 240), from, 240);
+            std::memcpy(m_img.At(table + 480 * no + 240, 240), from, 240);
         }
     }
 }
@@ -569,7 +543,8 @@ void Parser::LaterBlocksOfRevision() {
         if (block == kKuiHedKindTable && Below(revision::kLiquefactionOption)) {
             // Without its last short, which becomes the default 1.
             m_file.Seek(PositionOf(block));
-            m_file.Read(m_img.At(kBlocks[block].recordFirst), kBlocks[block].Stored() - 2);
+            const std::size_t part = kBlocks[block].Stored() - 2;
+            m_file.Read(m_img.At(kBlocks[block].recordFirst, part), part);
             m_img.SetI16(atLiquefactionOption, 1);
             continue;
         }
@@ -625,7 +600,7 @@ void Parser::Grid() {
                     return;
                 const std::size_t cell = kResultGridOffset + 50400 * static_cast<std::size_t>(c) +
                                          1680 * static_cast<std::size_t>(i) + 56 * static_cast<std::size_t>(j);
-                std::memcpy(m_img.At(cell), buffer.data() + n * kGridCellSize, kGridCellSize);
+                std::memcpy(m_img.At(cell, kGridCellSize), buffer.data() + n * kGridCellSize, kGridCellSize);
             }
 }
 
@@ -785,8 +760,8 @@ int ResultsReader::Run() {
 
 void Parser::PileHeadResults() {
     const std::uint64_t at = m_file.Position();
-    std::uint8_t* target = m_img.At(kKuiHedResultsOffset);
     constexpr std::size_t size = sizeof(KuiHedResults);
+    std::uint8_t* target = m_img.At(kKuiHedResultsOffset, size);
     if (m_rules.truncationIsDamage) {
         const std::size_t got = m_file.Read(target, size);
         if (got < size)
