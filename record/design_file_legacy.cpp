@@ -11,6 +11,7 @@
 #include "platform/text.hpp"
 #include "record/design_file.hpp"
 #include "record/legacy_image.hpp"
+#include "record/record_offsets.hpp"
 
 namespace zeko::legacy {
 
@@ -32,70 +33,26 @@ namespace zeko {
 namespace {
 
 using legacy::WorkImage;
+using namespace record_offset;
 
 constexpr std::uint64_t kHeaderSize = 50;
 
-// Record fields the two readers convert, fill or copy.
-constexpr std::size_t kPileKind = 95;
-constexpr std::size_t kMethod = 97;
-constexpr std::size_t kSoilDiameter = 109;
+// Record fields the two readers convert, fill or copy, beside those of record_offsets.hpp.
 constexpr std::size_t kPipeDiameter = 117;
 constexpr std::size_t kEmbedLength = 149;
-constexpr std::size_t kPileLength = 223;
-constexpr std::size_t kNValueCount = 266;
-constexpr std::size_t kTipTreatment = 286;
-constexpr std::size_t kTipSoilClass = 290;
-constexpr std::size_t kStrata = 431;           // 30 rows of 28 bytes, cohesion at +12
-constexpr std::size_t kNValues = 1272;         // 80 rows of 24 bytes
-constexpr std::size_t kRowsAxis = 3193;
-constexpr std::size_t kRowsPerp = 3195;
-constexpr std::size_t kLayerCount = 3201;
-constexpr std::size_t kCases = 3203;
-constexpr std::size_t kLayers = 3253;          // 30 rows of 24 bytes
-constexpr std::size_t kCalcCases = 4135;
-constexpr std::size_t kAnteiDone = 85;
-constexpr std::size_t kLoadCases = 4138;       // 51 entries of 61 bytes
-constexpr std::size_t kRowTablesAxis = 7250;   // 30 rows of 12 bytes
-constexpr std::size_t kRowTablesPerp = 7611;
-constexpr std::size_t kReactionTable = 8330;   // 50 cases of 1,680 bytes
-constexpr std::size_t kUnitWeightPile = 93293;
-constexpr std::size_t kUnitWeightWater = 93301;
 constexpr std::size_t kEkiBlock = 93310;       // 2,308 bytes
 constexpr std::size_t kEkiBlockEnd = 95618;
 constexpr std::size_t kEkiStrata = 93338;      // 30 rows of 76 bytes
 constexpr std::size_t kNsfCohesion = 95619;
-constexpr std::size_t kRowAngles = 95860;      // 30 rows of 16 bytes
 constexpr std::size_t kEkiNCount = 294647;
-constexpr std::size_t kEkiNRows = 294649;
 constexpr int kNRows = 80;
 constexpr int kTableRows = 30;
 constexpr int kTableCases = 50;
 
-static_assert(offsetof(CDesignRecord, m_nPileKind) == kPileKind);
-static_assert(offsetof(CDesignRecord, m_nMethod) == kMethod);
-static_assert(offsetof(CDesignRecord, m_dSoilDiameter) == kSoilDiameter);
 static_assert(offsetof(CDesignRecord, m_dPipeDiameter) == kPipeDiameter);
 static_assert(offsetof(CDesignRecord, m_dEmbedLength) == kEmbedLength);
-static_assert(offsetof(CDesignRecord, m_dPileLength) == kPileLength);
-static_assert(offsetof(CDesignRecord, m_nNValues) == kNValueCount);
-static_assert(offsetof(CDesignRecord, m_nTipTreatment) == kTipTreatment);
-static_assert(offsetof(CDesignRecord, m_nTipGround) == kTipSoilClass);
-static_assert(offsetof(CDesignRecord, m_aStrata) == kStrata);
-static_assert(offsetof(CDesignRecord, m_aNValues) == kNValues);
-static_assert(offsetof(CDesignRecord, m_nRowsAxis) == kRowsAxis);
-static_assert(offsetof(CDesignRecord, m_nRowsPerp) == kRowsPerp);
-static_assert(offsetof(CDesignRecord, m_nLayers) == kLayerCount);
-static_assert(offsetof(CDesignRecord, m_nCases) == kCases);
-static_assert(offsetof(CDesignRecord, m_aLayers) == kLayers);
-static_assert(offsetof(CDesignRecord, m_nCalcCases) == kCalcCases);
-static_assert(offsetof(CDesignRecord, m_nAnteiDone) == kAnteiDone);
-static_assert(offsetof(CDesignRecord, m_aCases) == kLoadCases);
-static_assert(offsetof(CDesignRecord, m_aRowsAxis) == kRowTablesAxis);
-static_assert(offsetof(CDesignRecord, m_aRowsPerp) == kRowTablesPerp);
 static_assert(offsetof(CDesignRecord, m_nEkiStatus) == kEkiBlock);
-static_assert(offsetof(CDesignRecord, m_aRowAngles) == kRowAngles);
 static_assert(offsetof(CDesignRecord, m_nEkiNCount) == kEkiNCount);
-static_assert(offsetof(CDesignRecord, m_aEkiN) == kEkiNRows);
 
 // One block of an older file: where it lies (after the header), which record range it fills and
 // how many of that range's bytes the file holds (NValueTable, LoadCaseTable cases 0-16 and

@@ -9,29 +9,18 @@
 
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
+#include "record/record_offsets.hpp"
 
 namespace zeko::design_file::upgrade {
 namespace {
 
 using legacy::ImageView;
+using namespace record_offset;
 
-constexpr std::size_t kSijiStatus = 79;
-constexpr std::size_t kAnteiStatus = 83;
-constexpr std::size_t kDanmenStatus = 87;
-constexpr std::size_t kPileKind = 95;
+// Record fields the upgrades fill, beside those of record_offsets.hpp.
 constexpr std::size_t kDiameter = 101;
-constexpr std::size_t kSoilDiameter = 109;
 constexpr std::size_t kCorrosion = 141;
-constexpr std::size_t kPileLength = 223;
-constexpr std::size_t kRowsAxis = 3193;
-constexpr std::size_t kRowsPerp = 3195;
-constexpr std::size_t kCases = 3203;
-constexpr std::size_t kCalcCases = 4135;
-constexpr std::size_t kLoadCases = 4138;         // 51 entries of 61 bytes
-constexpr std::size_t kRowAngles = 95860;        // 30 rows of 16 bytes
 constexpr std::size_t kLengthMode = 105648;
-constexpr std::size_t kNValues = 1272;           // 80 rows of 24 bytes
-constexpr std::size_t kEkiNRows = 294649;        // 80 rows of 24 bytes
 constexpr std::size_t kKvFactorMode = 296694;
 constexpr std::size_t kPileCondBlock = 296674;
 constexpr std::size_t kPileLoadTable = 298452;   // 51 entries of 324 bytes
@@ -48,20 +37,8 @@ constexpr std::size_t kCaseLists = 369810;       // three int[50]
 constexpr std::size_t kRingTable = 419491;       // 30 entries of 168 bytes
 constexpr std::size_t kCaisson = 424532;
 
-static_assert(offsetof(CDesignRecord, m_nSijiStatus) == kSijiStatus);
-static_assert(offsetof(CDesignRecord, m_nAnteiStatus) == kAnteiStatus);
-static_assert(offsetof(CDesignRecord, m_nDanmenStatus) == kDanmenStatus);
-static_assert(offsetof(CDesignRecord, m_nPileKind) == kPileKind);
 static_assert(offsetof(CDesignRecord, m_dDiameter) == kDiameter);
-static_assert(offsetof(CDesignRecord, m_dSoilDiameter) == kSoilDiameter);
 static_assert(offsetof(CDesignRecord, m_dCorrosion) == kCorrosion);
-static_assert(offsetof(CDesignRecord, m_dPileLength) == kPileLength);
-static_assert(offsetof(CDesignRecord, m_nRowsAxis) == kRowsAxis);
-static_assert(offsetof(CDesignRecord, m_nRowsPerp) == kRowsPerp);
-static_assert(offsetof(CDesignRecord, m_nCases) == kCases);
-static_assert(offsetof(CDesignRecord, m_nCalcCases) == kCalcCases);
-static_assert(offsetof(CDesignRecord, m_aCases) == kLoadCases);
-static_assert(offsetof(CDesignRecord, m_aRowAngles) == kRowAngles);
 static_assert(offsetof(CDesignRecord, m_nLengthMode) == kLengthMode);
 
 constexpr int kMaxCases = 50;

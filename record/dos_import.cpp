@@ -12,87 +12,48 @@
 #include "record/design_file.hpp"
 #include "record/design_record.hpp"
 #include "record/legacy_image.hpp"
+#include "record/record_offsets.hpp"
 
 namespace zeko {
 namespace {
 
 using legacy::WorkImage;
+using namespace record_offset;
 
-// Record fields the import writes or tests (the section tables below name the rest by offset).
+// Record fields the import writes or tests, beside those of record_offsets.hpp (the section tables
+// below name the rest by offset).
 constexpr std::size_t kTitle = 0;
 constexpr std::size_t kCreated = 61;
 constexpr std::size_t kUpdated = 70;
-constexpr std::size_t kSijiStatus = 79;
-constexpr std::size_t kAnteiStatus = 83;
-constexpr std::size_t kAnteiDone = 85;
-constexpr std::size_t kDanmenStatus = 87;
 constexpr std::size_t kKuiHedStatus = 91;
-constexpr std::size_t kPileKind = 95;
-constexpr std::size_t kMethod = 97;
 constexpr std::size_t kPileCount = 236;
 constexpr std::size_t kStrataCount = 262;
 constexpr std::size_t kNsfLayerCount = 264;
-constexpr std::size_t kNValueCount = 266;
 constexpr std::size_t kNsf = 268;
-constexpr std::size_t kTipTreatment = 286;
 constexpr std::size_t kNsfReduction = 288;
-constexpr std::size_t kTipSoilClass = 290;
 constexpr std::size_t kNsfPattern = 292;
 constexpr std::size_t kQu = 294;
-constexpr std::size_t kRowsAxis = 3193;
-constexpr std::size_t kRowsPerp = 3195;
-constexpr std::size_t kLayerCount = 3201;
-constexpr std::size_t kCases = 3203;
 constexpr std::size_t kDeletedCount = 3245;
 constexpr std::size_t kPattern = 3247;
-constexpr std::size_t kLayers = 3253;        // rows of 24 bytes
 constexpr std::size_t kDeleted = 3973;       // entries of 4 bytes
-constexpr std::size_t kLoadCases = 4138;     // entries of 61 bytes
-constexpr std::size_t kRowTablesAxis = 7250; // rows of 12 bytes
-constexpr std::size_t kRowTablesPerp = 7611;
 constexpr std::size_t kCutoff = 8062;
 constexpr std::size_t kCutoffRange = 8122;
-constexpr std::size_t kReactionTable = 8330; // cases of 1,680 bytes, cells of 56
 constexpr std::size_t kNsfLayers = 92331;    // rows of 24 bytes
 constexpr std::size_t kReduction = 93052;    // 30 doubles
-constexpr std::size_t kUnitWeightPile = 93293;
-constexpr std::size_t kUnitWeightWater = 93301;
-constexpr std::size_t kRowAngles = 95860;    // rows of 16 bytes
-constexpr std::size_t kStrata = 431;         // rows of 28 bytes
-constexpr std::size_t kNValues = 1272;       // rows of 24 bytes
 
 static_assert(offsetof(CDesignRecord, m_szTitle) == kTitle && sizeof(CDesignRecord::m_szTitle) == 61);
 static_assert(offsetof(CDesignRecord, m_szCreated) == kCreated && sizeof(CDesignRecord::m_szCreated) == 9);
 static_assert(offsetof(CDesignRecord, m_szUpdated) == kUpdated && sizeof(CDesignRecord::m_szUpdated) == 9);
-static_assert(offsetof(CDesignRecord, m_nSijiStatus) == kSijiStatus);
-static_assert(offsetof(CDesignRecord, m_nAnteiStatus) == kAnteiStatus);
-static_assert(offsetof(CDesignRecord, m_nAnteiDone) == kAnteiDone);
-static_assert(offsetof(CDesignRecord, m_nDanmenStatus) == kDanmenStatus);
 static_assert(offsetof(CDesignRecord, m_nKuiHedStatus) == kKuiHedStatus);
-static_assert(offsetof(CDesignRecord, m_nPileKind) == kPileKind);
-static_assert(offsetof(CDesignRecord, m_nMethod) == kMethod);
 static_assert(offsetof(CDesignRecord, m_nStrata) == kStrataCount);
-static_assert(offsetof(CDesignRecord, m_nNValues) == kNValueCount);
 static_assert(offsetof(CDesignRecord, m_nNsf) == kNsf);
-static_assert(offsetof(CDesignRecord, m_nTipTreatment) == kTipTreatment);
 static_assert(offsetof(CDesignRecord, m_nNsfReduction) == kNsfReduction);
-static_assert(offsetof(CDesignRecord, m_nRowsAxis) == kRowsAxis);
-static_assert(offsetof(CDesignRecord, m_nRowsPerp) == kRowsPerp);
-static_assert(offsetof(CDesignRecord, m_nLayers) == kLayerCount);
-static_assert(offsetof(CDesignRecord, m_nCases) == kCases);
 static_assert(offsetof(CDesignRecord, m_nDeleted) == kDeletedCount);
 static_assert(offsetof(CDesignRecord, m_nPattern) == kPattern);
-static_assert(offsetof(CDesignRecord, m_aLayers) == kLayers);
 static_assert(offsetof(CDesignRecord, m_aDeleted) == kDeleted);
-static_assert(offsetof(CDesignRecord, m_aCases) == kLoadCases);
-static_assert(offsetof(CDesignRecord, m_aRowsAxis) == kRowTablesAxis);
-static_assert(offsetof(CDesignRecord, m_aRowsPerp) == kRowTablesPerp);
 static_assert(offsetof(CDesignRecord, m_nCutoff) == kCutoff);
 static_assert(offsetof(CDesignRecord, m_aNsfStrata) == kNsfLayers);
 static_assert(offsetof(CDesignRecord, m_aReduction) == kReduction);
-static_assert(offsetof(CDesignRecord, m_aRowAngles) == kRowAngles);
-static_assert(offsetof(CDesignRecord, m_aStrata) == kStrata);
-static_assert(offsetof(CDesignRecord, m_aNValues) == kNValues);
 static_assert(sizeof(CDesignRecord::m_aDeleted) == 40 * 4);
 
 constexpr std::size_t kSectionSize = 256;
