@@ -41,6 +41,8 @@ int CheckComputedCases(CKuiCalc& e) {
     }
     if (r->m_nRowsAxis < 0 || r->m_nRowsAxis > kMaxRows || r->m_nRowsPerp < 0 || r->m_nRowsPerp > kMaxRows)
         return RefuseCalc(e, "杭の列数が正しくありません。");
+    if (r->m_nGroupEffect != 0 && r->m_nGroupEffect != 1)
+        return RefuseCalc(e, "群杭の影響の指定 (%d) が正しくありません。", static_cast<int>(r->m_nGroupEffect));
     if (r->m_nLayers < 1 || r->m_nLayers > 30)
         return RefuseCalc(e, "地層数 (%d) が正しくありません。", static_cast<int>(r->m_nLayers));
     return 0;

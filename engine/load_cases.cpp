@@ -70,6 +70,10 @@ int CheckDesign(CKuiCalc& e, bool bothRuns) {
                           computed, kMaxComputedCases);
     if (r->m_nRowsAxis < 0 || r->m_nRowsAxis > kMaxRows || r->m_nRowsPerp < 0 || r->m_nRowsPerp > kMaxRows)
         return RefuseCalc(e, "杭の列数が正しくありません。");
+    // The analysis takes the group-effect springs whenever the switch is not 0, but they are
+    // computed only for 1: any other value would analyse with springs never computed.
+    if (r->m_nGroupEffect != 0 && r->m_nGroupEffect != 1)
+        return RefuseCalc(e, "群杭の影響の指定 (%d) が正しくありません。", static_cast<int>(r->m_nGroupEffect));
     const int groups = GroupCount(r);
     for (int g = 0; g < groups; ++g) {
         const int layers = r->m_aPileLayers[g].nLayers;
