@@ -65,6 +65,23 @@ void StoreRecalculated(CDesignRecord& r, int g) {
     r.m_aGroupPipeArea[g] = r.m_dPipeArea;
 }
 
+// After a per-group recalculation, the group on display (checked by the caller) takes its
+// recalculated constants back into the current fields.
+void RestoreRecalculatedGroup(CDesignRecord& r, int c) {
+    r.m_nPileClass = r.m_aGroupClass[c];
+    r.m_dLength = r.m_aGroupLength[c];
+    r.m_dBearingLength = r.m_aGroupBearingLength[c];
+    r.m_dProtrusion = r.m_aGroupProtrusion[c];
+    r.m_dSteelThickness = r.m_aGroupSteelThickness[c];
+    r.m_dWallThickness = r.m_aGroupWallThickness[c];
+    r.m_dCorrosion = r.m_aGroupCorrosion[c];
+    r.m_nLowerPile = r.m_aGroupLowerPile[c];
+    r.m_dYoung = r.m_aGroupYoung[c];
+    r.m_dInertia = r.m_aGroupInertia[c];
+    r.m_dInertiaWeak = r.m_aGroupInertiaWeak[c];
+    r.m_dKv = r.m_aGroupKv[c];
+}
+
 } // namespace
 
 void SwapInPileGroup(CDesignRecord* rec, int g) {
@@ -171,19 +188,7 @@ void RecalcGroupsAfterDiameter(CIACom& page) {
     r.m_nKvCoefMode = currentMode;
     r.m_dKvCoef = currentCoef;
     if (!ValidGroup(current)) return;
-    const int c = current;
-    r.m_nPileClass = r.m_aGroupClass[c];
-    r.m_dLength = r.m_aGroupLength[c];
-    r.m_dBearingLength = r.m_aGroupBearingLength[c];
-    r.m_dProtrusion = r.m_aGroupProtrusion[c];
-    r.m_dSteelThickness = r.m_aGroupSteelThickness[c];
-    r.m_dWallThickness = r.m_aGroupWallThickness[c];
-    r.m_dCorrosion = r.m_aGroupCorrosion[c];
-    r.m_nLowerPile = r.m_aGroupLowerPile[c];
-    r.m_dYoung = r.m_aGroupYoung[c];
-    r.m_dInertia = r.m_aGroupInertia[c];
-    r.m_dInertiaWeak = r.m_aGroupInertiaWeak[c];
-    r.m_dKv = r.m_aGroupKv[c];
+    RestoreRecalculatedGroup(r, current);
 }
 
 void RecalcGroupsAfterWingRatio(CIACom& page) {
@@ -215,21 +220,9 @@ void RecalcGroupsAfterWingRatio(CIACom& page) {
 
     r.m_nCurGroup = static_cast<int16_t>(current);
     if (!ValidGroup(current)) return;
-    const int c = current;
-    r.m_nPileClass = r.m_aGroupClass[c];
-    r.m_dLength = r.m_aGroupLength[c];
-    r.m_dBearingLength = r.m_aGroupBearingLength[c];
-    r.m_dProtrusion = r.m_aGroupProtrusion[c];
-    r.m_dYoung = r.m_aGroupYoung[c];
-    r.m_dInertia = r.m_aGroupInertia[c];
-    r.m_dInertiaWeak = r.m_aGroupInertiaWeak[c];
-    r.m_dKv = r.m_aGroupKv[c];
-    r.m_dSteelThickness = r.m_aGroupSteelThickness[c];
-    r.m_dWallThickness = r.m_aGroupWallThickness[c];
-    r.m_dCorrosion = r.m_aGroupCorrosion[c];
-    r.m_nLowerPile = r.m_aGroupLowerPile[c];
-    r.m_nKvCoefMode = r.m_aGroupKvCoefMode[c];
-    r.m_dKvCoef = r.m_aGroupKvCoef[c];
+    RestoreRecalculatedGroup(r, current);
+    r.m_nKvCoefMode = r.m_aGroupKvCoefMode[current];
+    r.m_dKvCoef = r.m_aGroupKvCoef[current];
 }
 
 } // namespace zeko
