@@ -4,6 +4,7 @@
 
 #include "engine/kui_calc.hpp"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -65,5 +66,18 @@ inline void FillKh(const std::vector<double>& kh) {
 }
 
 inline std::unique_ptr<CKuiCalc> MakeEngine(PileRecord& r) { return std::make_unique<CKuiCalc>(r.get()); }
+
+// The reference pile of the closed-form checks: 1 m across, E 2.5e7 kN/m2, I = π·D⁴/64 m4.
+namespace reference_pile {
+
+inline constexpr double kD = 1.0;
+inline constexpr double kE = 2.5e7;
+inline constexpr double kI = 0.04908738521234047;
+inline constexpr double kEI = kE * kI;
+
+// kH (kN/m3) that gives the reference pile the characteristic value β.
+inline double KhForBeta(double beta) { return 4.0 * kEI * std::pow(beta, 4) / kD; }
+
+} // namespace reference_pile
 
 } // namespace zeko::test

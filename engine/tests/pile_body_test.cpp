@@ -14,15 +14,11 @@ using namespace zeko::test;
 
 namespace {
 
+using namespace reference_pile;
+
 constexpr double kPi = 3.14159265358979;
-constexpr double kD = 1.0;
-constexpr double kE = 2.5e7;
-constexpr double kI = 0.04908738521234047;
-constexpr double kEI = kE * kI;
 constexpr double kBeta = 0.25;
 const double kNoLoad[2] = {0.0, 0.0};
-
-double KhForBeta(double beta) { return 4.0 * kEI * std::pow(beta, 4) / kD; }
 
 // A uniform pile of βL = betaL in `layers` equal layers with its springs computed; one layer
 // with βL ≥ 3 takes the closed form, two layers the transfer matrices.

@@ -13,13 +13,7 @@ using namespace zeko::test;
 
 namespace {
 
-constexpr double kD = 1.0;
-constexpr double kE = 2.5e7;
-constexpr double kI = 0.04908738521234047;
-constexpr double kEI = kE * kI;
-
-// kH (kN/m3) that gives the pile the characteristic value β.
-double KhForBeta(double beta) { return 4.0 * kEI * std::pow(beta, 4) / kD; }
+using namespace reference_pile;
 
 struct Springs {
     double k1, k2, k3, k4, hinge;

@@ -13,9 +13,7 @@ using namespace zeko::test;
 
 namespace {
 
-constexpr double kD = 1.0;
-constexpr double kE = 2.5e7;
-constexpr double kI = 0.04908738521234047;
+using namespace reference_pile;
 
 // The fixed point of kH = kH0·(BH/w0)^(-3/4), BH = √(D/β), β = (kH·u·D/(4EI))^(1/4), solved
 // in closed form: kH^(29/32) = kH0·(s·√D/w0)^(-3/4)·(u·D/(4EI))^(3/32), with u = 1 and s = 1
