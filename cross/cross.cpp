@@ -413,10 +413,15 @@ int CircleLine(double xc, double yc, double radius, double px, double py, double
         setPoint(points, 0, xc + h, yc + r * std::sin(gamma));
         setPoint(points, 1, xc + h, yc - r * std::sin(gamma));
     } else {
-        const double s = dy * std::sqrt(L - r * r);
+        const double root = std::sqrt(L - r * r);
+        const double s = dy * root;
         const double u1 = r * (r * dx + s) / L, u2 = r * (r * dx - s) / L;
-        setPoint(points, 0, xc + u1, yc + (r * r - u1 * dx) / dy);
-        setPoint(points, 1, xc + u2, yc + (r * r - u2 * dx) / dy);
+        // The y offsets come from the same closed form as the x offsets. Recovering them from
+        // (r² - u·dx) / dy instead divides a cancelled difference by dy, which throws a point nearly
+        // level with the centre off the circle (by 0.1 at 1e-14 off level and coordinates near 100).
+        const double v1 = r * (r * dy - dx * root) / L, v2 = r * (r * dy + dx * root) / L;
+        setPoint(points, 0, xc + u1, yc + v1);
+        setPoint(points, 1, xc + u2, yc + v2);
     }
     *angle1 = ArcTan(points[0] - xc, points[1] - yc);
     *angle2 = ArcTan(points[2] - xc, points[3] - yc);
