@@ -443,13 +443,19 @@ bool CZekoDoc::OnSaveDocument(const std::string& path) {
 }
 
 void CZekoDoc::OnFileSave() {
+    SaveInCurrentFile();
+}
+
+// The Save command's road, also taken when closing asks to save: a DOS-imported design is saved
+// only after the engineer agreed, and an older design goes to a file of the current kind beside
+// the old one, so neither original is overwritten in the current layout unasked.
+bool CZekoDoc::SaveInCurrentFile() {
     if (m_bFromDos == 1 && App().CanselAlert() != 0) {
-        if (AfxMessageBox(kDosSaveQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+        if (AfxMessageBox(kDosSaveQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
     }
     m_bSaveAs = 0;
-    // Older designs are saved in a file of the current kind, beside the old one.
     SetPathName(WithCurrentEnding(GetPathName()));
-    DoFileSave();
+    return DoFileSave();
 }
 
 void CZekoDoc::OnFileSaveAs() {
@@ -499,7 +505,7 @@ bool CZekoDoc::SaveModified() {
     case IDCANCEL:
         return false;
     case IDYES:
-        return DoFileSave();
+        return SaveInCurrentFile();
     default:
         return true;
     }

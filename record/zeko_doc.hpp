@@ -180,6 +180,9 @@ public:
     void DeleteContents() {}
     // Asks to save a modified design; false when the user cancelled (or the save failed).
     bool SaveModified();
+    // The Save command: the DOS-import question, the current ending, then DoFileSave; false when
+    // the engineer declined or the save failed.
+    bool SaveInCurrentFile();
     // Save to the current file, or through the save dialog when there is none to overwrite.
     bool DoFileSave();
     // Save under `path`, or under a name asked with the save dialog when `path` is empty;

@@ -912,6 +912,43 @@ TEST(CanCloseFrame, AsksBeforeClosingOpenResultWindows) {
     }
 }
 
+TEST(SaveModified, ClosingTakesTheSaveCommandsRoad) {
+    // Saving on close must not overwrite an older design or a DOS design in the current layout
+    // behind the engineer's back.
+    TempFolder dir;
+    {
+        HeadlessSession ui;
+        SaveCurrentDesign(dir / "a.kui");
+        const std::vector<std::uint8_t> before = ReadBytes(dir / "a.kui");
+        CZekoDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument((dir / "a.kui").string()));
+        doc.SetModifiedFlag(true);
+        ui.services.AnswerNext(IDYES);
+        ui.services.ChooseFile((dir / "a.KUI6").string());  // the save dialog, as for Save
+        EXPECT_TRUE(doc.SaveModified());
+        ASSERT_EQ(ui.services.FileRequests().size(), 1u);
+        EXPECT_EQ(ui.services.FileRequests()[0].proposedName, (dir / "a.KUI6").string());
+        EXPECT_EQ(ReadBytes(dir / "a.kui"), before) << "the older file stays as it was";
+        EXPECT_TRUE(fs::exists(dir / "a.KUI6"));
+    }
+    DosFile dos(0x0BF0);
+    dos.Text(0, 0x00, "DOS DESIGN", 60);
+    dos.S(0, 0x64, 2);
+    WriteBytes(dir / "d.KUI6", dos.Bytes());
+    HeadlessSession ui;
+    TestApp app;
+    app.canselAlert = 1;
+    CZekoDoc doc(&app);
+    ASSERT_TRUE(doc.OnOpenDocument((dir / "d.KUI6").string()));
+    doc.SetModifiedFlag(true);
+    ui.services.AnswerNext(IDYES);  // save the changes?
+    ui.services.AnswerNext(IDNO);   // overwrite the DOS design?
+    EXPECT_FALSE(doc.SaveModified()) << "declining the DOS question keeps the design open";
+    ASSERT_EQ(ui.services.Messages().size(), 2u);
+    EXPECT_EQ(ui.services.Messages()[1].text, kDosSaveQuestion);
+    EXPECT_EQ(ReadBytes(dir / "d.KUI6"), dos.Bytes());
+}
+
 TEST(OnCloseDocument, DeletesTheLiquefactionExchangeFile) {
     TempFolder dir;
     TestApp app;
