@@ -10,7 +10,6 @@ namespace zeko {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 // Reference loading width of the subgrade-reaction formula; 0.3 m in every unit system.
 constexpr double kRefWidth = 0.3;
 

@@ -12,7 +12,6 @@ namespace zeko {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr int kMaxRows = 30;
 constexpr double kNoHeadDisp[2] = {0.0, 0.0};
 

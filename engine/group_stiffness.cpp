@@ -10,7 +10,6 @@ namespace zeko {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr int kRows = 30;
 
 bool AllFinite(std::initializer_list<double> values) {

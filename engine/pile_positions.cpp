@@ -11,7 +11,6 @@ namespace zeko {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr int kRows = 30;
 constexpr int kDeletedSlots = 40;
 

@@ -12,7 +12,6 @@ namespace zeko {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 // exp(x) overflows a double above about 709.78.
 constexpr double kMaxBetaL = 709.0;
 

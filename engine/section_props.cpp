@@ -1,5 +1,6 @@
 // Section and material properties by pile kind and the deformed-bar table.
 #include "engine/section_props.hpp"
+#include "record/vocabulary.hpp"
 
 #include <cmath>
 
@@ -7,11 +8,8 @@ namespace zeko {
 
 namespace {
 
-constexpr double kNotEntered = -1e200;
-constexpr double kPi = 3.14159265358979;
 constexpr double kPiOver64 = 0.04908738521234047;
 
-bool Entered(double v) { return v > kNotEntered; }
 
 double Pow4(double v) { return v * v * v * v; }
 
@@ -25,17 +23,17 @@ int HSizeCode(double D) {
 } // namespace
 
 double PileMomentOfInertia(short kind, double D, double c, double t, double ts, double n) {
-    if (!Entered(D))
+    if (!IsEntered(D))
         return kNotEntered;
     // A steel section without its corrosion allowance (kinds 1, 6, 7) or an SC pile without its
     // modulus ratio would give an infinite I; report it as not entered instead.
-    if ((kind == 1 || kind == 6 || kind == 7) && !Entered(c))
+    if ((kind == 1 || kind == 6 || kind == 7) && !IsEntered(c))
         return kNotEntered;
-    if ((kind == 1 || kind == 2 || kind == 3 || kind == 6) && !Entered(t))
+    if ((kind == 1 || kind == 2 || kind == 3 || kind == 6) && !IsEntered(t))
         return kNotEntered;
-    if ((kind == 6 || kind == 7) && !Entered(ts))
+    if ((kind == 6 || kind == 7) && !IsEntered(ts))
         return kNotEntered;
-    if (kind == 6 && !Entered(n))
+    if (kind == 6 && !IsEntered(n))
         return kNotEntered;
 
     const double cm = c / 1000.0;

@@ -10,7 +10,6 @@ namespace zeko {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 // The fixed point contracts strongly (kH' varies as kH^(3/32)); a handful of passes settle it.
 constexpr int kMaxKhPasses = 1000;
 // The bisection for 1/β gives up in this pass and averages over the whole pile.

@@ -9,7 +9,6 @@ namespace zeko {
 namespace {
 
 // The program's constant, not the full-precision value: the worked numbers depend on it.
-constexpr double kPi = 3.14159265358979;
 
 // A factor the formulas drive to zero or below (or make undefined) counts as zero.
 double ZeroUnlessPositive(double value) {

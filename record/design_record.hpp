@@ -10,12 +10,10 @@
 #include <memory>
 
 #include "record/kuihed_results.hpp"
+#include "record/vocabulary.hpp"
 
 namespace zeko {
 
-// A double that may be left empty holds this value; it counts as entered when greater.
-inline constexpr double kNotEntered = -1e200;
-inline constexpr bool IsEntered(double value) { return value > kNotEntered; }
 
 // Regions of the record image.
 inline constexpr std::size_t kRecordSize = 3617577;

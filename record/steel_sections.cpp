@@ -10,7 +10,6 @@
 namespace zeko {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 
 // The corroded section of one H-steel size, in metres. `known` is false for a size that is not
 // one of the nine: the dimensions are then all zero and every section value is reported as 0

@@ -13,7 +13,6 @@
 namespace zeko {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 
 // The lowest stratum counts as infinitely thick.
 constexpr double kLowestStratumThickness = 999.0;

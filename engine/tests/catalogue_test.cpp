@@ -2,6 +2,7 @@
 // comments, rows that never complete, the missing file) and on the catalogues the program
 // ships, whose section values must agree with their own dimensions.
 #include "engine/catalogue.hpp"
+#include "record/vocabulary.hpp"
 
 #include "platform/headless.hpp"
 
@@ -147,7 +148,6 @@ namespace {
 
 std::filesystem::path ShippedData() { return std::filesystem::path(ZEKO_TEST_DATA) / "engine" / "data"; }
 
-constexpr double kPi = 3.14159265358979;
 double P4(double v) { return v * v * v * v; }
 
 } // namespace

@@ -12,7 +12,6 @@ using namespace zeko::test;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 
 double Rad(double deg) { return deg * kPi / 180.0; }
 

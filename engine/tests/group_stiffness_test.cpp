@@ -12,7 +12,6 @@ using namespace zeko::test;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 
 struct Row {
     double x;

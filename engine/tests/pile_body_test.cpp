@@ -16,7 +16,6 @@ namespace {
 
 using namespace reference_pile;
 
-constexpr double kPi = 3.14159265358979;
 constexpr double kBeta = 0.25;
 const double kNoLoad[2] = {0.0, 0.0};
 

@@ -25,7 +25,6 @@ namespace zeko {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr double kHalfPi = 1.570796326794895;
 // Counts come from files: each is used only within its table.
 constexpr int kStrataRows = 30;

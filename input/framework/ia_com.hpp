@@ -6,6 +6,7 @@
 #pragma once
 
 #include "input/framework/field_ref.hpp"
+#include "record/vocabulary.hpp"
 #include "platform/property_sheet.hpp"
 
 #include <cstdint>
@@ -13,20 +14,6 @@
 namespace zeko {
 
 struct CDesignRecord;
-
-// Bits of the stability input status word (CDesignRecord::m_nAnteiStatus), one per page.
-enum AnteiStatusBits : int {
-    kAnteiKihon = 0x01,      // 基本データ
-    kAnteiKuicst = 0x02,     // 杭の定数
-    kAnteiHanryoku = 0x04,   // 地盤反力係数
-    kAnteiKyoyo = 0x08,      // 許容値
-    kAnteiSayo = 0x10,       // 作用力
-    kAnteiHaichi = 0x60,     // 杭配置 (both bits, set and cleared together)
-    kAnteiKuiJoken = 0x80,   // 杭条件
-    kAnteiFront = 0x100,     // 底版の前面抵抗
-    kAnteiCaisson = 0x200,   // 仮想ケーソン
-    kAnteiCalcMask = 0x7F,   // all of these enable the stability calculation
-};
 
 // Sets (on) or clears `bits` of the stability status word; no other bit changes.
 void SetAnteiStatusBits(CDesignRecord* rec, int bits, bool on);

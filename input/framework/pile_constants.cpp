@@ -15,7 +15,6 @@ namespace zeko {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr int kRowSlots = 30;
 constexpr int kDeletedSlots = 40;
 

@@ -17,7 +17,6 @@ namespace zeko {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 // Layers and groups come from files: a count is used only within its 30-entry table.
 constexpr int kTableRows = 30;
 

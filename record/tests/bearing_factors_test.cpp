@@ -9,7 +9,6 @@
 namespace zeko {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 
 struct Factors {
     double nc, nq, ngamma;

@@ -19,7 +19,6 @@ namespace zeko {
 namespace {
 
 constexpr double NE = kNotEntered;
-constexpr double kPi = 3.14159265358979;
 
 class GroupTest : public ::testing::Test {
 protected:
