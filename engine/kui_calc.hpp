@@ -60,24 +60,24 @@ public:
     int PileBodyDistribution(int closedForm, int set, double EI, const double groundState[5],
                              const double headState[5], double* Mmax, double* depth);
 
-    int m_nStatus;                                 // 1 once a transfer matrix overflowed
-    CDesignRecord* m_pRec;                         // not owned
-    double m_dLayerBeta[3][30];                    // β per kH set and layer (1/m)
-    double m_dLayerBetaL[3][30];                   // β × layer length along the pile
-    double m_dLayerDepth[31];                      // layer boundaries along the pile, first 0
-    double m_dHeadFlex[4][3];                      // head flexibilities HH, HM, MH, MM per set
-    double m_dGroundFlex[4][3];                    // ground-level flexibilities per set
-    double m_dTransfer[3][30][5][5];               // cumulative transfer matrices per set
-    double m_dGroupBeta[30][2][3][30];             // per group and direction
-    double m_dGroupBetaGE[2][30][3][30];           // with the group-pile effect
-    double m_dGroupBetaL[30][2][3][30];
-    double m_dGroupBetaLGE[2][30][3][30];
-    double m_dGroupDepth[30][2][31];
-    double m_dGroupFlex[8][30][4][3];
-    double m_dGroupTransfer[2][30][3][30][5][5];
-    int16_t m_bBodyLoad;                           // current case loads the protrusion
-    PileLoadEntry m_BodyLoad;                      // copy of the current case's body loads
-    double m_dGroundMoment;                        // moment at the ground level
+    int m_nStatus{};                                 // 1 once a transfer matrix overflowed
+    CDesignRecord* m_pRec{};                         // not owned
+    double m_dLayerBeta[3][30]{};                    // β per kH set and layer (1/m)
+    double m_dLayerBetaL[3][30]{};                   // β × layer length along the pile
+    double m_dLayerDepth[31]{};                      // layer boundaries along the pile, first 0
+    double m_dHeadFlex[4][3]{};                      // head flexibilities HH, HM, MH, MM per set
+    double m_dGroundFlex[4][3]{};                    // ground-level flexibilities per set
+    double m_dTransfer[3][30][5][5]{};               // cumulative transfer matrices per set
+    double m_dGroupBeta[30][2][3][30]{};             // per group and direction
+    double m_dGroupBetaGE[2][30][3][30]{};           // with the group-pile effect
+    double m_dGroupBetaL[30][2][3][30]{};
+    double m_dGroupBetaLGE[2][30][3][30]{};
+    double m_dGroupDepth[30][2][31]{};
+    double m_dGroupFlex[8][30][4][3]{};
+    double m_dGroupTransfer[2][30][3][30][5][5]{};
+    int16_t m_bBodyLoad{};                           // current case loads the protrusion
+    PileLoadEntry m_BodyLoad{};                      // copy of the current case's body loads
+    double m_dGroundMoment{};                        // moment at the ground level
 };
 
 class CKuiCalc : public CKuiCalcBase {
@@ -85,15 +85,15 @@ public:
     explicit CKuiCalc(CDesignRecord* record);
     ~CKuiCalc();
 
-    // The six per-layer kH arrays shared by every engine of the program (30 doubles each):
-    // 1..3 normal / seismic with DE / seismic ignoring liquefaction with the displacement
-    // relaxation, 4..6 the same without it.
-    static double* LayerArray1();
-    static double* LayerArray2();
-    static double* LayerArray3();
-    static double* LayerArray4();
-    static double* LayerArray5();
-    static double* LayerArray6();
+    // The six per-layer kH arrays of this engine (30 doubles each): 1..3 normal / seismic with
+    // DE / seismic ignoring liquefaction with the displacement relaxation, 4..6 the same without
+    // it. Each engine has its own, so a result window's engine keeps its kH while others run.
+    double* LayerArray1() { return m_dLayerKh[0]; }
+    double* LayerArray2() { return m_dLayerKh[1]; }
+    double* LayerArray3() { return m_dLayerKh[2]; }
+    double* LayerArray4() { return m_dLayerKh[3]; }
+    double* LayerArray5() { return m_dLayerKh[4]; }
+    double* LayerArray6() { return m_dLayerKh[5]; }
 
     // Subgrade reaction of the current pile for one direction, then its springs.
     // 0 success, 1 overflow (m_nStatus = 1), kCalcFailed for input it cannot use.
@@ -162,44 +162,44 @@ public:
     void FindExtremeReactions(int type, const PileResultCell* table);
     void CheckReactions(int type);
 
-    double m_dK1[3], m_dK2[3], m_dK3[3], m_dK4[3]; // rigid-head springs per kH set
-    double m_dKHinge[3];                           // hinged-head horizontal spring
-    int16_t m_nRowCalc[2][30];
-    double m_dMaxPN[100], m_dMinPN[100], m_dGovPN[100], m_dPushAllow[100], m_dPullAllow[100],
-        m_dGovAllow[100], m_dMaxHeadM[100], m_dMaxBodyM[100], m_dMaxPH[100];
-    double m_dRowMmaxDepth[100][30];
-    double m_dRowMmax0Depth[100][30];
-    double m_dDisp[3][100];
-    double m_dDispH[3][100];
-    double m_dMaxPileDisp[100], m_dMaxPileDispH[100];
-    double m_dGroundDisp[100], m_dGroundDispH[100];
-    double m_dPileGroundDisp[100][30][30], m_dPileGroundDispH[100][30][30];
-    double m_dGroupK[5][30][4][3];
-    double m_dPileDisp[3][100][30][30], m_dPileDispH[3][100][30][30];
-    double m_dPileMmaxDepth[100][30][30], m_dPileMmax0Depth[100][30][30];
-    double* m_apLayerKh[6];
-    double m_dEI;
-    double m_dE0Avg, m_dBeta, m_dBH, m_dKh, m_dRelaxFactor;
-    double m_dGroupKhValues[4][30][2];
-    int16_t m_nMaxPNRow[100], m_nMinPNRow[100], m_nMaxHeadMRow[100], m_nMaxBodyMRow[100],
-        m_nMaxPHRow[100];
-    double m_dProtDisp[100][2];
-    double m_dProtF[100], m_dProtG[100], m_dProtFH[100];
-    double m_dProtSum[3][100], m_dProtSumH[3][100];
-    double m_dRowAngle[30];
-    double m_dRowPiles[30];
-    double m_dRowX[30];
-    double m_dRowPN[30], m_dRowPH[30], m_dRowM[30];
-    double m_dRowCos[30], m_dRowSin[30];
-    int32_t m_bLiqOccurs, m_bRunNoLiq;
-    double m_dFrontBe[2];
-    double m_dFrontLe;
-    double m_dFrontBH[2];
-    double m_dFrontKh0;
-    double m_dFrontKh[2];
-    double m_dKep;
-    double m_dPp[2][2];
-    double m_dPd[50], m_dPdH[50], m_dHp[50], m_dHpH[50], m_dMp[50], m_dMpH[50];
+    double m_dK1[3]{}, m_dK2[3]{}, m_dK3[3]{}, m_dK4[3]{}; // rigid-head springs per kH set
+    double m_dKHinge[3]{};                           // hinged-head horizontal spring
+    int16_t m_nRowCalc[2][30]{};
+    double m_dMaxPN[100]{}, m_dMinPN[100]{}, m_dGovPN[100]{}, m_dPushAllow[100]{}, m_dPullAllow[100]{},
+        m_dGovAllow[100]{}, m_dMaxHeadM[100]{}, m_dMaxBodyM[100]{}, m_dMaxPH[100]{};
+    double m_dRowMmaxDepth[100][30]{};
+    double m_dRowMmax0Depth[100][30]{};
+    double m_dDisp[3][100]{};
+    double m_dDispH[3][100]{};
+    double m_dMaxPileDisp[100]{}, m_dMaxPileDispH[100]{};
+    double m_dGroundDisp[100]{}, m_dGroundDispH[100]{};
+    double m_dPileGroundDisp[100][30][30]{}, m_dPileGroundDispH[100][30][30]{};
+    double m_dGroupK[5][30][4][3]{};
+    double m_dPileDisp[3][100][30][30]{}, m_dPileDispH[3][100][30][30]{};
+    double m_dPileMmaxDepth[100][30][30]{}, m_dPileMmax0Depth[100][30][30]{};
+    double* m_apLayerKh[6]{};
+    double m_dEI{};
+    double m_dE0Avg{}, m_dBeta{}, m_dBH{}, m_dKh{}, m_dRelaxFactor{};
+    double m_dGroupKhValues[4][30][2]{};
+    int16_t m_nMaxPNRow[100]{}, m_nMinPNRow[100]{}, m_nMaxHeadMRow[100]{}, m_nMaxBodyMRow[100]{},
+        m_nMaxPHRow[100]{};
+    double m_dProtDisp[100][2]{};
+    double m_dProtF[100]{}, m_dProtG[100]{}, m_dProtFH[100]{};
+    double m_dProtSum[3][100]{}, m_dProtSumH[3][100]{};
+    double m_dRowAngle[30]{};
+    double m_dRowPiles[30]{};
+    double m_dRowX[30]{};
+    double m_dRowPN[30]{}, m_dRowPH[30]{}, m_dRowM[30]{};
+    double m_dRowCos[30]{}, m_dRowSin[30]{};
+    int32_t m_bLiqOccurs{}, m_bRunNoLiq{};
+    double m_dFrontBe[2]{};
+    double m_dFrontLe{};
+    double m_dFrontBH[2]{};
+    double m_dFrontKh0{};
+    double m_dFrontKh[2]{};
+    double m_dKep{};
+    double m_dPp[2][2]{};
+    double m_dPd[50]{}, m_dPdH[50]{}, m_dHp[50]{}, m_dHpH[50]{}, m_dMp[50]{}, m_dMpH[50]{};
     // Index after the last CalcPileGroup of what was input case k before it (k below
     // m_nMappedCases): the sort moves whole cases, so a caller's old index is looked up here.
     int32_t m_aInputCaseAt[51] = {};
@@ -208,9 +208,10 @@ public:
     char m_szCalcError[256] = {};
 
 private:
+    double m_dLayerKh[6][30]{};
     // Layer lengths along the pile of the last CalcSpringConstants: a layer without soil
     // (β = 0) is a plain beam segment of this length.
-    double m_dLayerLength[30];
+    double m_dLayerLength[30]{};
 
     // True when the pile has one layer and βℓ ≥ 3 in all three kH sets (the closed form).
     bool IsLongSingleLayerPile() const;

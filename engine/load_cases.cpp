@@ -282,8 +282,8 @@ void KeepGroupSprings(CKuiCalc& e, int g, int d) {
     e.m_dGroupKhValues[1][g][d] = e.m_dBeta;
     e.m_dGroupKhValues[2][g][d] = e.m_dBH;
     e.m_dGroupKhValues[3][g][d] = e.m_dKh;
-    const double* a[6] = {CKuiCalc::LayerArray1(), CKuiCalc::LayerArray2(), CKuiCalc::LayerArray3(),
-                          CKuiCalc::LayerArray4(), CKuiCalc::LayerArray5(), CKuiCalc::LayerArray6()};
+    const double* a[6] = {e.LayerArray1(), e.LayerArray2(), e.LayerArray3(),
+                          e.LayerArray4(), e.LayerArray5(), e.LayerArray6()};
     for (int i = 0; i < n; ++i) {
         r->m_aGroupKh1[g][d][i] = a[0][i];
         r->m_aGroupKh2[g][d][i] = a[1][i];
@@ -305,8 +305,8 @@ int GroupEffectSprings(CKuiCalc& e, int g, int d, double angle) {
     CDesignRecord* r = e.m_pRec;
     const PileLayerEntry& t = r->m_aPileLayers[g];
     const int n = r->m_nLayers;
-    double* a[6] = {CKuiCalc::LayerArray1(), CKuiCalc::LayerArray2(), CKuiCalc::LayerArray3(),
-                    CKuiCalc::LayerArray4(), CKuiCalc::LayerArray5(), CKuiCalc::LayerArray6()};
+    double* a[6] = {e.LayerArray1(), e.LayerArray2(), e.LayerArray3(),
+                    e.LayerArray4(), e.LayerArray5(), e.LayerArray6()};
     for (int i = 0; i < n; ++i) {
         const double mu = d == 0 ? t.dMuAxis[i] : t.dMuPerp[i];
         a[0][i] = r->m_aGroupKh1[g][d][i] * mu;

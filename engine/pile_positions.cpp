@@ -183,8 +183,8 @@ void RestoreLayerState(CKuiCalc& e, int g, int d, int s) {
     const bool effect = r->m_nGroupEffect != 0;
     const int v = effect ? 2 + d : d;
 
-    double* arrays[6] = {CKuiCalc::LayerArray1(), CKuiCalc::LayerArray2(), CKuiCalc::LayerArray3(),
-                         CKuiCalc::LayerArray4(), CKuiCalc::LayerArray5(), CKuiCalc::LayerArray6()};
+    double* arrays[6] = {e.LayerArray1(), e.LayerArray2(), e.LayerArray3(),
+                         e.LayerArray4(), e.LayerArray5(), e.LayerArray6()};
     for (int i = 0; i < 30; ++i) {
         const double stored[6] = {r->m_aGroupKh1[g][d][i], r->m_aGroupKh2[g][d][i], r->m_aGroupKh3[g][d][i],
                                   r->m_aGroupKh4[g][d][i], r->m_aGroupKh5[g][d][i], r->m_aGroupKh6[g][d][i]};

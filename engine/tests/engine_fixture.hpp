@@ -59,13 +59,26 @@ private:
     std::unique_ptr<CDesignRecord> m_rec;
 };
 
-// Fills LayerArray1..3 with one kH per layer (the same in all three sets).
-inline void FillKh(const std::vector<double>& kh) {
-    for (std::size_t i = 0; i < kh.size(); ++i)
-        CKuiCalc::LayerArray1()[i] = CKuiCalc::LayerArray2()[i] = CKuiCalc::LayerArray3()[i] = kh[i];
+// The per-layer kH arrays the next engine made by MakeEngine starts with (LayerArray1..6): tests
+// set kH before the engine exists, as the subgrade step would have left it.
+inline double (&PendingKh())[6][30] {
+    static double kh[6][30] = {};
+    return kh;
 }
 
-inline std::unique_ptr<CKuiCalc> MakeEngine(PileRecord& r) { return std::make_unique<CKuiCalc>(r.get()); }
+// Fills LayerArray1..3 of the next engine with one kH per layer (the same in all three sets).
+inline void FillKh(const std::vector<double>& kh) {
+    for (std::size_t i = 0; i < kh.size(); ++i)
+        PendingKh()[0][i] = PendingKh()[1][i] = PendingKh()[2][i] = kh[i];
+}
+
+inline std::unique_ptr<CKuiCalc> MakeEngine(PileRecord& r) {
+    auto e = std::make_unique<CKuiCalc>(r.get());
+    for (int k = 0; k < 6; ++k)
+        for (int i = 0; i < 30; ++i)
+            e->m_apLayerKh[k][i] = PendingKh()[k][i];
+    return e;
+}
 
 // The reference pile of the closed-form checks: 1 m across, E 2.5e7 kN/m2, I = π·D⁴/64 m4.
 namespace reference_pile {

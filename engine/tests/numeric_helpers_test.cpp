@@ -98,9 +98,9 @@ TEST(Engine, StartsClean) {
     EXPECT_EQ(e->m_dGroundMoment, 0.0);
     for (double v : e->m_dMinPN)
         EXPECT_EQ(v, 0.0);
-    EXPECT_EQ(e->m_apLayerKh[0], CKuiCalc::LayerArray1());
-    EXPECT_EQ(e->m_apLayerKh[5], CKuiCalc::LayerArray6());
-    // The arrays are shared: a second engine sees the same ones.
+    EXPECT_EQ(e->m_apLayerKh[0], e->LayerArray1());
+    EXPECT_EQ(e->m_apLayerKh[5], e->LayerArray6());
+    // Each engine has its own arrays.
     auto e2 = MakeEngine(r);
-    EXPECT_EQ(e2->m_apLayerKh[3], e->m_apLayerKh[3]);
+    EXPECT_NE(e2->m_apLayerKh[3], e->m_apLayerKh[3]);
 }

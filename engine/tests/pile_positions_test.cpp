@@ -128,8 +128,8 @@ TEST(PileGroups, SelectCopiesTheGroupIntoTheCurrentFields) {
     EXPECT_EQ(+r->m_aLayers[1].dThickness, 6.0);
     EXPECT_EQ(+r->m_aLayers[1].dE0, 5600.0);
     EXPECT_EQ(+r->m_aLayers[1].dDE, 0.5);
-    EXPECT_EQ(CKuiCalc::LayerArray2()[1], 3210.0);
-    EXPECT_EQ(CKuiCalc::LayerArray6()[0], 654.0);
+    EXPECT_EQ(e->LayerArray2()[1], 3210.0);
+    EXPECT_EQ(e->LayerArray6()[0], 654.0);
     EXPECT_EQ(e->m_dLayerDepth[2], 9.0);
     EXPECT_EQ(e->m_dKh, 4321.0);
     EXPECT_DOUBLE_EQ(e->m_dEI, 2.0e8 * 0.001);
@@ -186,8 +186,8 @@ protected:
 
 TEST_F(LayerState, PlainRestore) {
     ASSERT_EQ(e->SetupLayerArraysSingle(1, 7, d, s), 0);
-    EXPECT_EQ(CKuiCalc::LayerArray1()[1], 2000.0);
-    EXPECT_EQ(CKuiCalc::LayerArray4()[0], 1500.0);
+    EXPECT_EQ(e->LayerArray1()[1], 2000.0);
+    EXPECT_EQ(e->LayerArray4()[0], 1500.0);
     EXPECT_EQ(e->m_dK1[s], 101.0);
     EXPECT_EQ(e->m_dKHinge[s], 501.0);
     EXPECT_EQ(e->m_dHeadFlex[0][s], 2.0);
@@ -201,8 +201,8 @@ TEST_F(LayerState, PlainRestore) {
 TEST_F(LayerState, GroupEffectScalesByMu) {
     r->m_nGroupEffect = 1;
     ASSERT_EQ(e->SetupLayerArraysSingle(0, 0, d, s), 0);
-    EXPECT_DOUBLE_EQ(CKuiCalc::LayerArray1()[0], 0.8 * 1000.0);
-    EXPECT_DOUBLE_EQ(CKuiCalc::LayerArray4()[1], 0.8 * 3000.0);
+    EXPECT_DOUBLE_EQ(e->LayerArray1()[0], 0.8 * 1000.0);
+    EXPECT_DOUBLE_EQ(e->LayerArray4()[1], 0.8 * 3000.0);
     EXPECT_EQ(e->m_dK1[s], 103.0) << "variant 3: perpendicular with the group effect";
     EXPECT_EQ(e->m_dLayerBeta[s][0], 2.2);
     EXPECT_EQ(e->m_dLayerBetaL[1][0], 3.0);

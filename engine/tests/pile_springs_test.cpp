@@ -210,8 +210,8 @@ TEST(PileSprings, RefusesInputItCannotUse) {
         void (*damage)(PileRecord&);
     };
     const Case cases[] = {
-        {"kH not a number", [](PileRecord&) { CKuiCalc::LayerArray2()[1] = std::nan(""); }},
-        {"negative kH", [](PileRecord&) { CKuiCalc::LayerArray1()[0] = -1.0; }},
+        {"kH not a number", [](PileRecord&) { PendingKh()[1][1] = std::nan(""); }},
+        {"negative kH", [](PileRecord&) { PendingKh()[0][0] = -1.0; }},
         {"no layers", [](PileRecord& r) { r->m_nLayers = 0; }},
         {"31 layers", [](PileRecord& r) { r->m_nLayers = 31; }},
         {"tip condition 0", [](PileRecord& r) { r.TipCond(0); }},

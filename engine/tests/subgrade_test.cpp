@@ -108,9 +108,9 @@ TEST(SubgradeReaction, UniformGroundGivesTheFixedPoint) {
 
     const double normal = kH0 * std::pow(e->m_dBH / 0.3, -0.75);
     EXPECT_NEAR(normal, kH, 0.002);
-    EXPECT_DOUBLE_EQ(CKuiCalc::LayerArray1()[0], normal);
-    EXPECT_DOUBLE_EQ(CKuiCalc::LayerArray2()[0], 2.0 * normal * 0.5);
-    EXPECT_DOUBLE_EQ(CKuiCalc::LayerArray3()[0], 2.0 * normal);
+    EXPECT_DOUBLE_EQ(e->LayerArray1()[0], normal);
+    EXPECT_DOUBLE_EQ(e->LayerArray2()[0], 2.0 * normal * 0.5);
+    EXPECT_DOUBLE_EQ(e->LayerArray3()[0], 2.0 * normal);
     for (int a = 0; a < 3; ++a)
         EXPECT_DOUBLE_EQ(e->m_apLayerKh[a + 3][0], e->m_apLayerKh[a][0]);
 
@@ -202,8 +202,8 @@ TEST(SubgradeReaction, DisplacementRelaxation) {
         ASSERT_EQ(e->SetupSubgradeReaction(0, 0.0, 1, 1), 0);
         EXPECT_NEAR(e->m_dRelaxFactor, c.factor, 1e-12);
         const double f = e->m_dRelaxFactor;
-        double* a[6] = {CKuiCalc::LayerArray1(), CKuiCalc::LayerArray2(), CKuiCalc::LayerArray3(),
-                        CKuiCalc::LayerArray4(), CKuiCalc::LayerArray5(), CKuiCalc::LayerArray6()};
+        double* a[6] = {e->LayerArray1(), e->LayerArray2(), e->LayerArray3(),
+                        e->LayerArray4(), e->LayerArray5(), e->LayerArray6()};
         EXPECT_DOUBLE_EQ(a[1][0], a[4][0] * f);
         EXPECT_DOUBLE_EQ(a[0][0], c.onlyArray2 ? a[3][0] : a[3][0] * f);
         EXPECT_DOUBLE_EQ(a[2][0], c.onlyArray2 ? a[5][0] : a[5][0] * f);
@@ -242,9 +242,9 @@ TEST(SubgradeReaction, PreBoringZoneWithoutReaction) {
         double top = 0.0;
         for (int i = 0; i < c.layersAfter; ++i) {
             if (i < c.zeroLayers) {
-                EXPECT_EQ(CKuiCalc::LayerArray1()[i], 0.0) << "layer " << i;
+                EXPECT_EQ(e->LayerArray1()[i], 0.0) << "layer " << i;
             } else {
-                EXPECT_GT(CKuiCalc::LayerArray1()[i], 0.0) << "layer " << i;
+                EXPECT_GT(e->LayerArray1()[i], 0.0) << "layer " << i;
             }
             EXPECT_EQ(double{r->m_aLayers[i].dE0}, 2800.0);
             top += r->m_aLayers[i].dThickness;
