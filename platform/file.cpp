@@ -3,6 +3,8 @@
 // that keeps the previous file whole when a save fails part way.
 #include "platform/file.hpp"
 
+#include <new>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -183,6 +185,8 @@ std::size_t FaultyFile::Read(void* buffer, std::size_t count) {
         return m_inner.Read(buffer, count);
     if (m_fault == Fault::Fail)
         throw FileException(FileErrorCause::Io, EIO, Name(), "ファイルを読み込めません:");
+    if (m_fault == Fault::OutOfMemory)
+        throw std::bad_alloc();
     std::size_t allowed = pos >= m_at ? 0 : static_cast<std::size_t>(m_at - pos);
     std::size_t n = allowed == 0 ? 0 : m_inner.Read(buffer, allowed);
     m_inner.Seek(pos + n);

@@ -124,7 +124,8 @@ private:
 //         bytes below N and then throws a disk-full FileException.
 class FaultyFile final : public IFile {
 public:
-    enum class Fault { Fail, Cut };
+    // Fail: the read or write fails; Cut: it stops short; OutOfMemory: a read throws bad_alloc.
+    enum class Fault { Fail, Cut, OutOfMemory };
 
     FaultyFile(IFile& inner, Fault fault, std::uint64_t at) : m_inner(inner), m_fault(fault), m_at(at) {}
 

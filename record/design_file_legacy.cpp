@@ -128,33 +128,27 @@ public:
             Read(b);
         } catch (const FileException&) {
             ClearLoadCases17To50();
-        } catch (const std::bad_alloc&) {
-            ClearLoadCases17To50();
         }
     }
     // ReactionTable cases 16-49: short or a file error, all zero.
     void Reactions16To49(const OldBlock& b) {
-        if (!ReadWhole(b, /*anyError=*/false))
+        if (!ReadWhole(b))
             m_img.Zero(b.recordFirst, b.length);
     }
     // SijiBlock part 3: short or a file error, both unit weights 0.0.
     void SijiPart3(const OldBlock& b) {
-        if (!ReadWhole(b, false)) {
+        if (!ReadWhole(b)) {
             m_img.SetF64(kUnitWeightPile, 0.0);
             m_img.SetF64(kUnitWeightWater, 0.0);
         }
     }
 
-    // True when `b` arrived whole; false on a short read or a caught error (file errors, and with
-    // `anyError` also memory exhaustion).
-    bool ReadWhole(const OldBlock& b, bool anyError) {
+    // True when `b` arrived whole; false on a short read or a file error. Memory exhaustion is
+    // not caught here: it refuses the whole read.
+    bool ReadWhole(const OldBlock& b) {
         try {
             return Read(b) == b.length;
         } catch (const FileException&) {
-            return false;
-        } catch (const std::bad_alloc&) {
-            if (!anyError)
-                throw;
             return false;
         }
     }
@@ -458,7 +452,7 @@ void ReadV3(IFile& file, WorkImage& img) {
     r.LoadCases17To50(kLoadCases2);
     r.Reactions16To49(kReactions2);
     r.SijiPart3(kSiji3);
-    if (!r.ReadWhole(kEki, false)) {
+    if (!r.ReadWhole(kEki)) {
         // An empty liquefaction input.
         img.Zero(kEkiBlock + 4, kEkiBlockEnd - (kEkiBlock + 4));
         img.SetI16(kEkiBlock, 0);
@@ -475,10 +469,10 @@ void ReadV3(IFile& file, WorkImage& img) {
     if (!(img.F64(kPileLength) > 0.0))
         img.SetF64(kPileLength, img.F64(kEmbedLength));
 
-    if (!r.ReadWhole(kNsfCohesionBlock, true))
+    if (!r.ReadWhole(kNsfCohesionBlock))
         for (std::size_t i = 0; i < 30; ++i)
             img.SetF64(kNsfCohesion + 8 * i, img.F64(kStrata + 28 * i + 12));
-    if (!r.ReadWhole(kRowAnglesBlock, true))
+    if (!r.ReadWhole(kRowAnglesBlock))
         for (std::size_t i = 0; i < 30; ++i) {
             img.SetF64(kRowAngles + 16 * i, img.I16(kRowTablesAxis + 12 * i + 10));
             img.SetF64(kRowAngles + 16 * i + 8, img.I16(kRowTablesPerp + 12 * i + 10));
@@ -500,6 +494,10 @@ int ReadOld(CDesignRecord& record, std::string* message, Read read) {
     } catch (const DesignFileError& e) {
         if (message)
             *message = e.what();
+        return 1;
+    } catch (const std::bad_alloc&) {
+        if (message)
+            *message = kOutOfMemoryMessage;
         return 1;
     }
 }

@@ -95,7 +95,6 @@ static_assert(offsetof(CDesignRecord, m_aNValues) == atNValues);
 static_assert(offsetof(CDesignRecord, m_nEkiNCount) == atEkiNCount);
 static_assert(offsetof(CDesignRecord, m_aEkiN) == atEkiNRows);
 
-enum class Catch { FileOnly, Any };
 
 // Pile-constant and cut-off entries of files below revision 4 (the 146-byte entry without its
 // last 48 bytes).
@@ -132,7 +131,7 @@ private:
     [[noreturn]] void TooLarge(int block, std::size_t field, const char* name, int value, int room) const;
 
     void Mandatory(int block);
-    bool Protected(int block, Catch c);
+    bool Protected(int block);
     bool Final(int block);
 
     void LeadingBlocks();
@@ -182,7 +181,7 @@ void Parser::Mandatory(int block) {
 
 // Protected: true when the block arrived whole. A current file must hold it; an earlier one
 // may lack it or fail reading it, and the caller then runs the block's fallback.
-bool Parser::Protected(int block, Catch c) {
+bool Parser::Protected(int block) {
     if (m_rules.truncationIsDamage) {
         Mandatory(block);
         return true;
@@ -190,10 +189,6 @@ bool Parser::Protected(int block, Catch c) {
     try {
         return ReadBlock(block) == kBlocks[block].Stored();
     } catch (const FileException&) {
-        return false;
-    } catch (const std::bad_alloc&) {
-        if (c == Catch::FileOnly)
-            throw;
         return false;
     }
 }
@@ -208,8 +203,6 @@ bool Parser::Final(int block) {
     try {
         return ReadBlock(block) == kBlocks[block].Stored();
     } catch (const FileException&) {
-        return true;
-    } catch (const std::bad_alloc&) {
         return true;
     }
 }
@@ -317,29 +310,27 @@ void Parser::LeadingBlocks() {
             ReadBlock(kLoadCaseTable2);
         } catch (const FileException&) {
             ClearLoadCases17To50();
-        } catch (const std::bad_alloc&) {
-            ClearLoadCases17To50();
         }
     }
 
-    if (!Protected(kReactionTable2, Catch::FileOnly))
+    if (!Protected(kReactionTable2))
         m_img.Zero(kBlocks[kReactionTable2].recordFirst, kBlocks[kReactionTable2].recordLength);
 
-    if (!Protected(kSijiBlock3, Catch::FileOnly)) {
+    if (!Protected(kSijiBlock3)) {
         m_img.SetF64(atUnitWeightPile, 0.0);
         m_img.SetF64(atUnitWeightWater, 0.0);
     }
 
-    if (!Protected(kEkiBlock, Catch::FileOnly))
+    if (!Protected(kEkiBlock))
         RebuildEkiBlock();
     if (!(m_img.F64(atPileLength) > 0.0))
         m_img.SetF64(atPileLength, m_img.F64(atEmbedLength));
 
-    if (!Protected(kStrataNsfCohesion, Catch::Any))
+    if (!Protected(kStrataNsfCohesion))
         for (std::size_t i = 0; i < 30; ++i)
             m_img.SetF64(atNsfCohesion + 8 * i, m_img.F64(atStrata + 28 * i + 12));
 
-    if (!Protected(kRowAngles, Catch::Any))
+    if (!Protected(kRowAngles))
         RowAnglesFromRowTables();
 }
 
@@ -374,8 +365,6 @@ bool Parser::ProbeAndGroupBlocks() {
             got = ReadBlock(kPileLayerTable);
         } catch (const FileException&) {
             raised = true;
-        } catch (const std::bad_alloc&) {
-            raised = true;
         }
         if (!raised && got == table.Stored()) {
             // The earlier layout has no RowAngles: its GroupPileFields lies where RowAngles lies
@@ -394,14 +383,14 @@ bool Parser::ProbeAndGroupBlocks() {
 
 // Reads 33 to 39. False when an earlier file ends at one of the final reads.
 bool Parser::BearingAndCaseBlocks() {
-    if (!Protected(kPileBearingBlock1, Catch::Any)) {
+    if (!Protected(kPileBearingBlock1)) {
         const int rows = std::max<int>(0, m_img.I16(atRowsAxis));
         for (int i = 0; i < rows; ++i) {
             m_img.SetF64(atBearingRowsAxis + 16 * i, m_img.F64(atRowTablesAxis + 12 * i));
             m_img.SetF64(atBearingRowsAxis + 16 * i + 8, m_img.F64(atRowAngles + 16 * i));
         }
     }
-    if (!Protected(kPileBearingBlock2, Catch::Any)) {
+    if (!Protected(kPileBearingBlock2)) {
         const int rows = std::max<int>(0, m_img.I16(atRowsPerp));
         for (int i = 0; i < rows; ++i) {
             m_img.SetF64(atBearingRowsPerp + 16 * i, m_img.F64(atRowTablesPerp + 12 * i));
@@ -414,7 +403,7 @@ bool Parser::BearingAndCaseBlocks() {
     if (!Final(kPileBearingBlock3) || !Final(kPileDepthTable))
         return false;
 
-    if (!Protected(kNamedEntryTable, Catch::Any))
+    if (!Protected(kNamedEntryTable))
         for (std::size_t k = 0; k < 30; ++k) {
             const std::size_t e = atNamedEntries + 21 * k;
             m_img.SetI16(e + 0, -1);
@@ -423,14 +412,14 @@ bool Parser::BearingAndCaseBlocks() {
             m_img.SetI16(e + 15, -1);
             m_img.SetI16(e + 17, -1);
         }
-    if (!Protected(kCaseCodeTable, Catch::Any))
+    if (!Protected(kCaseCodeTable))
         for (std::size_t k = 0; k < 51; ++k) {
             const std::size_t e = atCaseCodes + 15 * k;
             m_img.SetI16(e + 0, -1);
             *m_img.At(e + 2) = 0;
             m_img.SetI16(e + 13, -1);
         }
-    if (!Protected(kSijiOptionBlock, Catch::Any)) {
+    if (!Protected(kSijiOptionBlock)) {
         m_img.SetI16(atSijiOption, 0);
         for (std::size_t i = 0; i < 60; ++i)
             m_img.SetF64(atSijiOption + 2 + 8 * i, kNotEntered);
@@ -440,7 +429,7 @@ bool Parser::BearingAndCaseBlocks() {
 
 // GroupRebarTable to CaissonBlock.
 void Parser::LaterBlocks() {
-    if (!Protected(kGroupRebarTable, Catch::Any))
+    if (!Protected(kGroupRebarTable))
         DefaultGroupRebar();
 
     if (m_rules.truncationIsDamage) {
@@ -449,13 +438,12 @@ void Parser::LaterBlocks() {
         try {
             ReadBlock(kGroupHeadFields); // the count is not compared
         } catch (const FileException&) {
-        } catch (const std::bad_alloc&) {
         }
     }
 
     if (Below(revision::kLaterBlocks)) {
         LayerTablesInOneDirection();
-    } else if (!Protected(kLayerTableA, Catch::FileOnly)) {
+    } else if (!Protected(kLayerTableA)) {
         m_img.Zero(atLayerTableA, atLayerTableSize);
         m_img.Zero(atLayerTableB, atLayerTableSize);
     }
@@ -466,7 +454,6 @@ void Parser::LaterBlocks() {
         try {
             ReadBlock(kEkiNTable1);
         } catch (const FileException&) {
-        } catch (const std::bad_alloc&) {
         }
     }
     // Level2LimitTable (block 43) is never read: the bearing calculation rewrites it on every run.
@@ -488,9 +475,6 @@ void Parser::LaterBlocks() {
     try {
         LaterBlocksOfRevision();
     } catch (const FileException&) {
-        if (m_rules.truncationIsDamage)
-            throw;
-    } catch (const std::bad_alloc&) {
         if (m_rules.truncationIsDamage)
             throw;
     }
@@ -772,8 +756,6 @@ void Parser::PileHeadResults() {
         m_file.Read(target, size); // the count is not compared
     } catch (const FileException&) {
         std::memset(target, 0, size);
-    } catch (const std::bad_alloc&) {
-        std::memset(target, 0, size);
     }
 }
 
@@ -884,6 +866,11 @@ int ReadDesignFile(IFile& file, CDesignRecord& record, CalcResultStoreOwner& res
     } catch (const DesignFileError& e) {
         if (message)
             *message = e.what();
+        return 1;
+    } catch (const std::bad_alloc&) {
+        // Never a block that is missing: a partial design must not open as if it were whole.
+        if (message)
+            *message = kOutOfMemoryMessage;
         return 1;
     }
 }

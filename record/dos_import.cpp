@@ -556,6 +556,10 @@ int ImportDosDesignFile(IFile& file, CDesignRecord& record, std::uint32_t fileLe
         if (message)
             *message = e.what();
         return 1;
+    } catch (const std::bad_alloc&) {
+        if (message)
+            *message = kOutOfMemoryMessage;
+        return 1;
     }
 }
 
