@@ -1,4 +1,4 @@
-// Regression tests from an audit of the readers of older design files. The files here are built
+// Regression tests of the readers of older design files. The files here are built
 // byte by byte in this file, not by the shared fixture builders, so that a slip repeated in a
 // builder cannot hide a slip in a reader.
 #include <gtest/gtest.h>
