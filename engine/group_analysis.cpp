@@ -15,7 +15,6 @@ namespace {
 constexpr int kMaxRows = 30;
 constexpr double kNoHeadDisp[2] = {0.0, 0.0};
 
-bool Entered(double v) { return IsEntered(v) && std::isfinite(v); }
 
 // Computed cases, rows and layers as the analysis indexes them; the cases may come from a
 // design file or an automation call without passing through the driver.
@@ -35,7 +34,7 @@ int CheckComputedCases(CKuiCalc& e) {
             return RefuseCalc(e, "計算ケース%dのバネ定数の扱い (%d) が正しくありません。", c + 1, set);
         if (buoyancy != 0 && buoyancy != 1)
             return RefuseCalc(e, "計算ケース%dの浮力の扱い (%d) が正しくありません。", c + 1, buoyancy);
-        if (!Entered(cc.m_dV) || !Entered(cc.m_dH) || !Entered(cc.m_dM))
+        if (!IsEnteredFinite(cc.m_dV) || !IsEnteredFinite(cc.m_dH) || !IsEnteredFinite(cc.m_dM))
             return RefuseCalc(e, "計算ケース%dの作用力が入力されていません。", c + 1);
     }
     if (r->m_nRowsAxis < 0 || r->m_nRowsAxis > kMaxRows || r->m_nRowsPerp < 0 || r->m_nRowsPerp > kMaxRows)

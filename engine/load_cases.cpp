@@ -27,7 +27,6 @@ namespace {
 constexpr int kMaxRows = 30;
 constexpr int kMaxLayers = 30;
 
-bool Entered(double v) { return IsEntered(v) && std::isfinite(v); }
 
 // A level-1 seismic case ("LV1地震時") that uses the seismic springs: the case that is computed
 // twice when the ground liquefies and both calculations are wanted.
@@ -58,7 +57,7 @@ int CheckDesign(CKuiCalc& e, bool bothRuns) {
             return RefuseCalc(e, "荷重ケース%dのバネ定数の扱い (%d) が正しくありません。", i + 1, spring);
         if (buoyancy != 0 && buoyancy != 1)
             return RefuseCalc(e, "荷重ケース%dの浮力の扱い (%d) が正しくありません。", i + 1, buoyancy);
-        if (!Entered(lc.m_dV) || !Entered(lc.m_dH) || !Entered(lc.m_dM))
+        if (!IsEnteredFinite(lc.m_dV) || !IsEnteredFinite(lc.m_dH) || !IsEnteredFinite(lc.m_dM))
             return RefuseCalc(e, "荷重ケース%dの作用力が入力されていません。", i + 1);
         if (bothRuns && SplitsInTwo(lc.m_nKind, spring))
             ++computed;

@@ -24,7 +24,7 @@ bool RowCountsValid(const CDesignRecord* r) {
 // direction that is not its strong one.
 double CurrentEI(const CDesignRecord* r, int direction) {
     double I = r->m_dInertia;
-    if (r->m_nPileKind == 5 && direction != r->m_nHStrongAxis)
+    if (r->m_nPileKind == kPileHSteel && direction != r->m_nHStrongAxis)
         I = r->m_dInertiaWeak;
     return r->m_dYoung * I;
 }

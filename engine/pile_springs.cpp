@@ -133,10 +133,10 @@ int CKuiCalc::CalcSpringConstants(int direction, double angleDeg) {
 
     const int kind = r->m_nPileKind;
     double I = r->m_dInertia;
-    if (kind == 5 && direction != r->m_nHStrongAxis)
+    if (kind == kPileHSteel && direction != r->m_nHStrongAxis)
         I = r->m_dInertiaWeak;
     const double EI = r->m_dYoung * I;
-    const double D = kind == 7 ? r->m_dColumnDiameter : r->m_dDiameter;
+    const double D = EffectiveDiameter(kind, r->m_dDiameter, r->m_dColumnDiameter);
     const double h = c * r->m_dProtrusion;
     if (!std::isfinite(c) || !std::isfinite(EI) || !(EI > 0.0) || !std::isfinite(D) || !std::isfinite(h))
         return kCalcFailed;

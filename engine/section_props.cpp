@@ -27,13 +27,13 @@ double PileMomentOfInertia(short kind, double D, double c, double t, double ts, 
         return kNotEntered;
     // A steel section without its corrosion allowance (kinds 1, 6, 7) or an SC pile without its
     // modulus ratio would give an infinite I; report it as not entered instead.
-    if ((kind == 1 || kind == 6 || kind == 7) && !IsEntered(c))
+    if ((kind == kPileSteelPipe || kind == kPileSc || kind == kPileSoilCement) && !IsEntered(c))
         return kNotEntered;
-    if ((kind == 1 || kind == 2 || kind == 3 || kind == 6) && !IsEntered(t))
+    if ((kind == kPileSteelPipe || kind == kPileRc || kind == kPilePhc || kind == kPileSc) && !IsEntered(t))
         return kNotEntered;
-    if ((kind == 6 || kind == 7) && !IsEntered(ts))
+    if ((kind == kPileSc || kind == kPileSoilCement) && !IsEntered(ts))
         return kNotEntered;
-    if (kind == 6 && !IsEntered(n))
+    if (kind == kPileSc && !IsEntered(n))
         return kNotEntered;
 
     const double cm = c / 1000.0;
@@ -41,31 +41,31 @@ double PileMomentOfInertia(short kind, double D, double c, double t, double ts, 
     const double tsm = ts / 1000.0;
     const double k = kPiOver64;
     switch (kind) {
-    case 1: return k * (Pow4(D - 2.0 * cm) - Pow4(D - 2.0 * tm));
-    case 2:
-    case 3: return k * (Pow4(D) - Pow4(D - 2.0 * tm));
-    case 4: return k * Pow4(D);
-    case 5: {
+    case kPileSteelPipe: return k * (Pow4(D - 2.0 * cm) - Pow4(D - 2.0 * tm));
+    case kPileRc:
+    case kPilePhc: return k * (Pow4(D) - Pow4(D - 2.0 * tm));
+    case kPileCastInPlace: return k * Pow4(D);
+    case kPileHSteel: {
         static const double kInertia[] = {1.62e-05, 4.72e-05, 1.07e-04, 2.02e-04, 3.98e-04, 6.66e-04};
         const int code = HSizeCode(D);
         return code == 0 ? 0.0 : kInertia[code - 1];
     }
-    case 6:
+    case kPileSc:
         return k * (Pow4(D - 2.0 * tsm) - Pow4(D - 2.0 * tm)) + n * k * (Pow4(D - 2.0 * cm) - Pow4(D - 2.0 * tsm));
-    case 7: return k * (Pow4(D - 2.0 * cm) - Pow4(D - 2.0 * tsm));
+    case kPileSoilCement: return k * (Pow4(D - 2.0 * cm) - Pow4(D - 2.0 * tsm));
     default: return 0.0;
     }
 }
 
 double PileYoungModulus(short kind, int si) {
     switch (kind) {
-    case 1:
-    case 5:
-    case 7: return si != 0 ? 2.0e8 : 2.1e7;
-    case 2: return si != 0 ? 3.1e7 : 3.1e6;
-    case 3: return si != 0 ? 4.0e7 : 4.0e6;
-    case 4: return si != 0 ? 2.5e7 : 2.5e6;
-    case 6: return si != 0 ? 3.5e7 : 3.5e6;
+    case kPileSteelPipe:
+    case kPileHSteel:
+    case kPileSoilCement: return si != 0 ? 2.0e8 : 2.1e7;
+    case kPileRc: return si != 0 ? 3.1e7 : 3.1e6;
+    case kPilePhc: return si != 0 ? 4.0e7 : 4.0e6;
+    case kPileCastInPlace: return si != 0 ? 2.5e7 : 2.5e6;
+    case kPileSc: return si != 0 ? 3.5e7 : 3.5e6;
     default: return kNotEntered;
     }
 }
@@ -98,10 +98,10 @@ double PileSectionModulusByKind(short kind, double D, double c, double t) {
     const double cm = c / 1000.0;
     const double tm = t / 1000.0;
     switch (kind) {
-    case 1: return kPi / (32.0 * (D - 2.0 * cm)) * (Pow4(D - 2.0 * cm) - Pow4(D - 2.0 * tm)) * 1e6;
-    case 2:
-    case 3: return kPi / (32.0 * D) * (Pow4(D) - Pow4(D - 2.0 * tm)) * 1e6;
-    case 5: {
+    case kPileSteelPipe: return kPi / (32.0 * (D - 2.0 * cm)) * (Pow4(D - 2.0 * cm) - Pow4(D - 2.0 * tm)) * 1e6;
+    case kPileRc:
+    case kPilePhc: return kPi / (32.0 * D) * (Pow4(D) - Pow4(D - 2.0 * tm)) * 1e6;
+    case kPileHSteel: {
         static const double kModulus[] = {216.0, 472.0, 860.0, 1350.0, 2280.0, 3330.0};
         const int code = HSizeCode(D);
         return code == 0 ? 0.0 : kModulus[code - 1];
@@ -114,11 +114,11 @@ double PileSectionAreaByKind(short kind, double D, double c, double t) {
     const double cm = c / 1000.0;
     const double tm = t / 1000.0;
     switch (kind) {
-    case 1: return kPi / 4.0 * ((D - 2.0 * cm) * (D - 2.0 * cm) - (D - 2.0 * tm) * (D - 2.0 * tm)) * 1e4;
-    case 2:
-    case 3: return kPi / 4.0 * (D * D - (D - 2.0 * tm) * (D - 2.0 * tm)) * 1e4;
-    case 4: return kPi / 4.0 * D * D * 1e4;
-    case 5: {
+    case kPileSteelPipe: return kPi / 4.0 * ((D - 2.0 * cm) * (D - 2.0 * cm) - (D - 2.0 * tm) * (D - 2.0 * tm)) * 1e4;
+    case kPileRc:
+    case kPilePhc: return kPi / 4.0 * (D * D - (D - 2.0 * tm) * (D - 2.0 * tm)) * 1e4;
+    case kPileCastInPlace: return kPi / 4.0 * D * D * 1e4;
+    case kPileHSteel: {
         static const double kArea[] = {39.65, 63.53, 91.43, 118.4, 171.9, 218.7};
         const int code = HSizeCode(D);
         return code == 0 ? 0.0 : kArea[code - 1];

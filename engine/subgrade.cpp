@@ -91,10 +91,10 @@ int CKuiCalc::SetupSubgradeReaction(int direction, double angleDeg, int fillLaye
     const double c = inclined ? 1.0 / std::cos(angleDeg * kPi / 180.0) : 1.0;
 
     const int kind = r->m_nPileKind;
-    const double D = kind == 7 ? r->m_dColumnDiameter : r->m_dDiameter;
+    const double D = EffectiveDiameter(kind, r->m_dDiameter, r->m_dColumnDiameter);
     const double E = r->m_dYoung;
     double I = r->m_dInertia;
-    if (kind == 5 && direction != r->m_nHStrongAxis)
+    if (kind == kPileHSteel && direction != r->m_nHStrongAxis)
         I = r->m_dInertiaWeak;
 
     double alpha = 0.0;

@@ -87,10 +87,10 @@ int CDesignRecord::CanRelaxDisplacementLimit() const {
     if (m_nStructure != 0 || m_nPier != 1)
         return 0;
     switch (m_nPileKind) {
-    case 1: // 鋼管杭
-    case 3: // ＰＨＣ杭
-    case 6: // ＳＣ杭
-    case 7: // 鋼管ソイルセメント杭
+    case kPileSteelPipe: // 鋼管杭
+    case kPilePhc: // ＰＨＣ杭
+    case kPileSc: // ＳＣ杭
+    case kPileSoilCement: // 鋼管ソイルセメント杭
         return 1;
     default:
         return 0;
@@ -99,9 +99,9 @@ int CDesignRecord::CanRelaxDisplacementLimit() const {
 
 void CDesignRecord::CalcDiameterDefaults() {
     double D = m_dDiameter;
-    if (m_nPileKind == 7)
+    if (m_nPileKind == kPileSoilCement)
         D = m_dSoilDiameter;
-    if (m_nPileKind == 5)
+    if (m_nPileKind == kPileHSteel)
         D = 0.0; // H-steel: the size is no diameter
 
     // Unset (-1e200) or damaged diameters give the minimum; no NaN reaches the record.

@@ -235,7 +235,7 @@ void ReadV2(IFile& file, WorkImage& img, int skipSijiPart2) {
     r.RequiredDropLastByte(kGeneralV2b);
 
     // 2.00 numbered the construction methods differently.
-    if (img.I16(kPileKind) == 4)
+    if (img.I16(kPileKind) == kPileCastInPlace)
         img.SetI16(kMethod, 3);
     else if (img.I16(kMethod) == 2)
         img.SetI16(kMethod, 4);
@@ -422,10 +422,10 @@ void ReadV3(IFile& file, WorkImage& img) {
 
     const std::int16_t kind = img.I16(kPileKind);
     const std::int16_t tip = img.I16(kTipTreatment);
-    if (kind == 1)
+    if (kind == kPileSteelPipe)
         img.SetI16(106993, tip == 2 ? 2 : 1);
     // 3.00 had the soil classes 2 and 3 at the pile tip the other way round for these piles.
-    if (kind == 4 || (img.I16(kMethod) == 4 && tip == 3)) {
+    if (kind == kPileCastInPlace || (img.I16(kMethod) == 4 && tip == 3)) {
         const std::int16_t soil = img.I16(kTipSoilClass);
         if (soil == 2)
             img.SetI16(kTipSoilClass, 3);

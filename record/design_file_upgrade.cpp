@@ -313,31 +313,31 @@ void OptionsBelowRevision4(ImageView img) {
     img.SetI16(kFrontResist, 0);
     // The pile conditions are pages the older version did not have; front resistance is off.
     ClearBits(img, kSijiStatus, 0x40);
-    ClearBits(img, kAnteiStatus, 0x80);
-    img.SetI16(kAnteiStatus, static_cast<std::int16_t>(img.I16(kAnteiStatus) | 0x100));
+    ClearBits(img, kAnteiStatus, kAnteiKuiJoken);
+    img.SetI16(kAnteiStatus, static_cast<std::int16_t>(img.I16(kAnteiStatus) | kAnteiFront));
 
     const int kind = img.I16(kPileKind);
-    if (kind != 4) {
+    if (kind != kPileCastInPlace) {
         img.SetI16(8112, 1);
         img.SetI16(315043, 1);
     }
-    if (kind == 5) {
+    if (kind == kPileHSteel) {
         // The older version had no corrosion allowance for H-steel piles: the constants pages
         // must be looked at again.
         img.SetF64(kCorrosion, 0.0);
         for (std::size_t i = 0; i < 30; ++i)
             img.SetF64(96881 + 8 * i, 0.0);
         ClearBits(img, kSijiStatus, 0x04);
-        ClearBits(img, kAnteiStatus, 0x02);
+        ClearBits(img, kAnteiStatus, kAnteiKuicst);
         ClearBits(img, kDanmenStatus, 0x02);
     }
 }
 
 void KvTreatmentBelowRevision12(ImageView img) {
     img.SetI16(428, -1);
-    const double d = img.I16(kPileKind) == 7 ? img.F64(kSoilDiameter) : img.F64(kDiameter);
+    const double d = EffectiveDiameter(img.I16(kPileKind), img.F64(kDiameter), img.F64(kSoilDiameter));
     if (!(img.F64(kPileLength) >= 10 * d) && img.I16(kKvFactorMode) == 0)
-        ClearBits(img, kAnteiStatus, 0x02);
+        ClearBits(img, kAnteiStatus, kAnteiKuicst);
 }
 
 } // namespace zeko::design_file::upgrade

@@ -547,13 +547,13 @@ int CDesignRecord::CountGroupsWithFrictionType(int type) const {
 
 const char* CDesignRecord::GetPileKindName() const {
     switch (m_nPileKind) {
-    case 1: return "鋼管杭";
-    case 2: return "ＲＣ杭";
-    case 3: return "ＰＨＣ杭";
-    case 4: return "場所打ち杭";
-    case 5: return "Ｈ鋼杭";
-    case 6: return "ＳＣ杭";
-    case 7: return "鋼管ソイルセメント杭";
+    case kPileSteelPipe: return "鋼管杭";
+    case kPileRc: return "ＲＣ杭";
+    case kPilePhc: return "ＰＨＣ杭";
+    case kPileCastInPlace: return "場所打ち杭";
+    case kPileHSteel: return "Ｈ鋼杭";
+    case kPileSc: return "ＳＣ杭";
+    case kPileSoilCement: return "鋼管ソイルセメント杭";
     default: return "";
     }
 }
@@ -613,7 +613,7 @@ int CopyDesignRecord(CDesignRecord* target, const CDesignRecord* source) {
 int FixDesignRecord(CDesignRecord* record) {
     if (record == nullptr) return 1;
     CDesignRecord& r = *record;
-    if (r.m_nPileKind < 1) r.m_nPileKind = 1;
+    if (r.m_nPileKind < kFirstPileKind) r.m_nPileKind = kFirstPileKind;
     if (r.m_nDrivenTip != 1 && r.m_nDrivenTip != 2) r.m_nDrivenTip = 1;
     if (r.m_nConnection <= 0) r.m_nConnection = 1;
     if (r.m_nConcreteClass <= 0) r.m_nConcreteClass = 1;

@@ -284,7 +284,7 @@ void Arrangement(IFile& file, WorkImage& img) {
 
 void LoadCases(IFile& file, WorkImage& img) {
     const int count = img.I16(kCases);
-    SetBits(img, kAnteiStatus, 0x10);
+    SetBits(img, kAnteiStatus, kAnteiSayo);
     for (int part = 0; part < 2; ++part) {
         const int first = 8 * part;
         if (part == 1 && count <= 8)
@@ -479,7 +479,7 @@ bool NegativeFrictionComplete(const Fields& r) {
 void DeriveCompleteness(WorkImage& img) {
     const Fields r{img};
     if (r.D(3205) != 0 && r.D(3213) != 0 && r.D(165) != 0 && r.D(173) != 0 && r.D(3221) != 0)
-        SetBits(img, kAnteiStatus, 0x02);
+        SetBits(img, kAnteiStatus, kAnteiKuicst);
 
     bool layersComplete = true;
     for (int i = 0; i < r.S(kLayerCount); ++i) {
@@ -487,14 +487,14 @@ void DeriveCompleteness(WorkImage& img) {
         layersComplete = layersComplete && r.D(row) != 0 && r.D(row + 8) != 0;
     }
     if (layersComplete) {
-        SetBits(img, kAnteiStatus, 0x04);
+        SetBits(img, kAnteiStatus, kAnteiHanryoku);
         SetBits(img, kDanmenStatus, 0x08);
     }
 
     if (r.D(183) >= 0 && r.D(191) >= 0 && r.D(199) >= 0 && r.D(207) >= 0 && r.D(3229) >= 0 && r.D(3237) >= 0)
-        SetBits(img, kAnteiStatus, 0x08);
+        SetBits(img, kAnteiStatus, kAnteiKyoyo);
     if (r.S(kPattern) == 1 || r.S(kPattern) == 2)
-        SetBits(img, kAnteiStatus, 0x60);
+        SetBits(img, kAnteiStatus, kAnteiHaichi);
     if (SectionConstantsPresent(r))
         SetBits(img, kDanmenStatus, 0x02);
     if (r.D(101) >= 0.1 && r.D(223) >= 0.1 && r.D(238) >= 0 && r.D(246) >= 0 && r.D(254) >= 0.1)

@@ -56,7 +56,7 @@ double EnteredOrUnset(double value) {
 } // namespace
 
 void CDesignRecord::CalcSteelPipeSections() {
-    if (m_nPileKind != 1)
+    if (m_nPileKind != kPileSteelPipe)
         return;
 
     const double D = m_dDiameter;

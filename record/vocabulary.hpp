@@ -16,6 +16,8 @@ inline constexpr double kGravity = 9.80665;
 // than the mark; NaN compares false, so a NaN never counts as entered.
 inline constexpr double kNotEntered = -1e200;
 inline constexpr bool IsEntered(double value) { return value > kNotEntered; }
+// Entered and a finite number: what a calculation can use (+∞ counts as entered, not as usable).
+inline bool IsEnteredFinite(double value) { return IsEntered(value) && std::isfinite(value); }
 
 // Pile kinds (CDesignRecord::m_nPileKind).
 enum PileKind : int {

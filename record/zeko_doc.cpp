@@ -307,7 +307,7 @@ int CZekoDoc::LoadDesignFile(IFile& file, const std::string& /*path*/) {
         r.m_nRotaryMethod = 0;
         r.m_nFriction1B = 1;
         r.m_dSiteWeldRate = 90.0;
-        if (r.m_nPileKind == 4) {
+        if (r.m_nPileKind == kPileCastInPlace) {
             const double normal = r.m_dAllowTension;
             const double seismic = r.m_dAllowTensionEq;
             r.m_dSpiralAllow = normal < 200.0 ? normal : 200.0;
@@ -398,9 +398,9 @@ void CZekoDoc::CheckAllInputPages(CDesignRecord* rec) {
     run(c.anteiSayo);
     run(c.anteiSayo1);
     const int kind = rec->m_nPileKind;
-    if (kind >= 1 && kind <= 7) {
+    if (IsPileKind(kind)) {
         run(c.danmenCst[static_cast<std::size_t>(kind - 1)]);
-        if (kind == 3 && rec->m_nCutoff == 2) run(c.danmenCutoff);
+        if (kind == kPilePhc && rec->m_nCutoff == 2) run(c.danmenCutoff);
     }
     run(c.danmenKihon);
     if (c.anteiStrata) c.anteiStrata(rec, 0);

@@ -49,7 +49,7 @@ int ClampCount(int count, int rows) {
 void SetSijiBit(CDesignRecord& r, int bit, bool on) { r.m_nSijiStatus = WithBit(r.m_nSijiStatus, bit, on); }
 
 // D of the pile: the soil-cement column for kind 7.
-double PileDiameter(const CDesignRecord& r) { return r.m_nPileKind == 7 ? r.m_dColumnDiameter : r.m_dDiameter; }
+double PileDiameter(const CDesignRecord& r) { return EffectiveDiameter(r.m_nPileKind, r.m_dDiameter, r.m_dColumnDiameter); }
 
 // The depth of the pile tip below the ground surface.
 double TipDepth(const CDesignRecord& r) { return r.m_dBearingPileLength + r.m_dFootingDepth + r.m_dProjection; }
@@ -111,7 +111,7 @@ bool KindFieldsComplete(const CDesignRecord& r, int g) {
         return false;
     }
     // Kinds 1, 2, 3, 5 and 6 need the soil weights and water level only with negative friction.
-    if (ok && kind != 4 && kind != 7 && r.m_nNegFriction == 2)
+    if (ok && kind != kPileCastInPlace && kind != kPileSoilCement && r.m_nNegFriction == 2)
         ok = soilWeights && IsEntered(r.m_dWaterLevel);
     return ok;
 }
@@ -160,7 +160,7 @@ bool ThinLayerComplete(const CDesignRecord& r) {
 // The per-stratum values both strata pages require (all but the thickness and the N value).
 bool StratumValuesComplete(const CDesignRecord& r, int i, bool unitWeightPositive) {
     const StrataRow& s = r.m_aStrata[i];
-    if (r.m_nPileKind == 1 && r.m_nMethod == 7) {
+    if (r.m_nPileKind == kPileSteelPipe && r.m_nMethod == 7) {
         const double w = r.m_aStrataUnitWeight[i];
         if (unitWeightPositive ? !(w > 0.0) : !IsEntered(w)) return false;
     }
@@ -211,7 +211,7 @@ void CISKihon1::CheckInput(CDesignRecord* rec) {
     if (rec == nullptr) return;
     CDesignRecord& r = *rec;
     bool ok = false;
-    if (r.m_nPileKind >= 1 && r.m_nPileKind <= 7) {
+    if (IsPileKind(r.m_nPileKind)) {
         // The required embedment is asked only of end-bearing piles.
         ok = IsEntered(r.m_dFootingDepth) && IsEntered(r.m_dSeismicBaseDepth) &&
              (r.m_nBearingType >= 2 || IsEntered(r.m_dRequiredEmbedment));
@@ -266,11 +266,11 @@ void CISKuiCst::CheckInput(CDesignRecord* rec) {
         }
         ok = KindFieldsComplete(r, g);
         if (ok && !(r.m_aGroupInertia[g] >= 0.0)) ok = false;
-        if (ok && g == 0 && r.m_nPileKind == 1 && r.m_nMethod == 7 && !(r.m_dTipPhi >= 0.0)) ok = false;
+        if (ok && g == 0 && r.m_nPileKind == kPileSteelPipe && r.m_nMethod == 7 && !(r.m_dTipPhi >= 0.0)) ok = false;
     }
     const int kind = r.m_nPileKind;
     const bool thinLayer = r.m_nBearingMethod == 3 &&
-                           (kind == 4 || kind == 7 || (kind == 1 && r.m_nMethod == 4 && r.m_nTipTreatment == 2));
+                           (kind == kPileCastInPlace || kind == kPileSoilCement || (kind == kPileSteelPipe && r.m_nMethod == 4 && r.m_nTipTreatment == 2));
     if (ok && thinLayer) ok = ThinLayerComplete(r);
     SetSijiBit(r, 0x04, ok);
 }

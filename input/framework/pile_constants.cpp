@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/catalogue.hpp"
+#include "engine/section_props.hpp"
 #include "record/design_record.hpp"
 
 namespace zeko {
@@ -125,7 +126,7 @@ void CIACom::CalcKv(double Dk, double Ap, double Ek) {
 void CIACom::RecalcSteelPipe() {
     CDesignRecord& r = *m_pRec;
     const bool si = r.m_nUnitSI != 0;
-    if (m_bSetDefaultE) r.m_dYoung = si ? 2.0e8 : 2.1e7;
+    if (m_bSetDefaultE) r.m_dYoung = PileYoungModulus(kPileSteelPipe, si);
     const double D = r.m_dDiameter;
     if (!IsEntered(D)) return;
     DefaultPileSpacing();
@@ -141,11 +142,11 @@ void CIACom::RecalcSteelPipe() {
 void CIACom::RecalcConcretePile() {
     CDesignRecord& r = *m_pRec;
     const bool si = r.m_nUnitSI != 0;
-    const bool rc = r.m_nPileKind == 2;
+    const bool rc = r.m_nPileKind == kPileRc;
     if (m_bSetDefaultE) {
         if (!IsEntered(r.m_dAllowComp)) r.m_dAllowComp = si ? (rc ? 13.5 : 27.0) : 270.0;
         if (!IsEntered(r.m_dAllowTension)) r.m_dAllowTension = 0.0;
-        r.m_dYoung = si ? (rc ? 3.1e7 : 4.0e7) : (rc ? 3.1e6 : 4.0e6);
+        r.m_dYoung = PileYoungModulus(rc ? kPileRc : kPilePhc, si);
     }
     const double D = r.m_dDiameter;
     if (!IsEntered(D)) return;
@@ -206,7 +207,7 @@ void CIACom::RecalcCastInPlace() {
     CDesignRecord& r = *m_pRec;
     const bool si = r.m_nUnitSI != 0;
     if (m_bSetDefaultE) {
-        r.m_dYoung = si ? 2.5e7 : 2.5e6;
+        r.m_dYoung = PileYoungModulus(kPileCastInPlace, si);
         r.m_nShearMode = 1;
         if (!IsEntered(r.m_dAllowComp)) r.m_dAllowComp = si ? 8.0 : 80.0;
         if (!IsEntered(r.m_dAllowTension)) r.m_dAllowTension = si ? 160.0 : 1600.0;
@@ -233,7 +234,7 @@ void CIACom::RecalcCastInPlace() {
 void CIACom::RecalcHSteel() {
     CDesignRecord& r = *m_pRec;
     const bool si = r.m_nUnitSI != 0;
-    if (m_bSetDefaultE) r.m_dYoung = si ? 2.0e8 : 2.1e7;
+    if (m_bSetDefaultE) r.m_dYoung = PileYoungModulus(kPileHSteel, si);
     const double D = r.m_dDiameter;  // the nominal size (m)
     const double c = r.m_dCorrosion;
     if (!IsEntered(D) || !IsEntered(c)) return;
@@ -252,7 +253,7 @@ void CIACom::RecalcHSteel() {
 void CIACom::RecalcSCPile() {
     CDesignRecord& r = *m_pRec;
     const bool si = r.m_nUnitSI != 0;
-    if (m_bSetDefaultE) r.m_dYoung = si ? 3.5e7 : 3.5e6;
+    if (m_bSetDefaultE) r.m_dYoung = PileYoungModulus(kPileSc, si);
     const double D = r.m_dDiameter;
     if (!IsEntered(D)) return;
     DefaultPileSpacing();
@@ -304,7 +305,7 @@ void CIACom::RecalcSCPile() {
 void CIACom::RecalcSoilCementPile() {
     CDesignRecord& r = *m_pRec;
     const bool si = r.m_nUnitSI != 0;
-    if (m_bSetDefaultE) r.m_dYoung = si ? 2.0e8 : 2.1e7;
+    if (m_bSetDefaultE) r.m_dYoung = PileYoungModulus(kPileSoilCement, si);
     const double Dc = r.m_dColumnDiameter, Dp = r.m_dPipeDiameter;
     if (!IsEntered(Dc) || !IsEntered(Dp)) return;
     DefaultPileSpacing();
@@ -324,10 +325,10 @@ void CIACom::RecalcSoilCementPile() {
 
 void CIACom::DefaultPileSpacing() {
     CDesignRecord& r = *m_pRec;
-    const double dref = r.m_nPileKind == 7 ? +r.m_dColumnDiameter : +r.m_dDiameter;
+    const double dref = EffectiveDiameter(r.m_nPileKind, r.m_dDiameter, r.m_dColumnDiameter);
     if (!IsEntered(dref)) return;
     // A rotary steel pipe with wings of twice its diameter needs 3 D.
-    const double f = (r.m_nPileKind == 1 && r.m_nMethod == 7 && r.m_nWingRatio == 1) ? 3.0 : 2.5;
+    const double f = (r.m_nPileKind == kPileSteelPipe && r.m_nMethod == 7 && r.m_nWingRatio == 1) ? 3.0 : 2.5;
     const double spacing = std::trunc(f * dref * 100.0 + 0.5) / 100.0;
     const double axis = r.m_dSpacingAxis;
     if (m_bSpacingX || axis == 0.0 || !IsEntered(axis)) {

@@ -12,7 +12,6 @@ namespace zeko {
 
 namespace {
 
-bool IsSet(double value) { return value != kNotEntered; }
 
 void SetKuiHedBit(CDesignRecord& r, int bit, bool on) {
     r.m_nKuiHedStatus = static_cast<int16_t>(on ? (r.m_nKuiHedStatus | bit) : (r.m_nKuiHedStatus & ~bit));
@@ -24,12 +23,12 @@ bool NoComplete(const CDesignRecord& r, int g) {
     if (r.m_nLinkCode != 1 && r.m_nBearingCalc == 1 && !(r.m_aHeadToTop[g] >= 0.0)) return false;
 
     if (r.m_nHeadJoint == 1) {  // 旧方法Ａ
-        if (r.m_nPileKind == 1 && !(r.m_aPullOutDepth[g] >= 0.0)) return false;
-    } else if (!IsSet(r.m_aVirtualDiameter[g]) || !IsSet(r.m_aVirtualCover[g]) || !IsSet(r.m_aVirtualLayerGap[g])) {
+        if (r.m_nPileKind == kPileSteelPipe && !(r.m_aPullOutDepth[g] >= 0.0)) return false;
+    } else if (!IsEntered(r.m_aVirtualDiameter[g]) || !IsEntered(r.m_aVirtualCover[g]) || !IsEntered(r.m_aVirtualLayerGap[g])) {
         return false;
     }
 
-    if (r.m_nPileKind == 4 && r.m_nPunchingMethod == 2 &&
+    if (r.m_nPileKind == kPileCastInPlace && r.m_nPunchingMethod == 2 &&
         !(r.m_dFootingBarDia >= 0.0 && r.m_dFootingBarCount >= 0.0))
         return false;
 
@@ -46,10 +45,10 @@ bool NoComplete(const CDesignRecord& r, int g) {
 void CIHKihon::CheckInput(CDesignRecord* rec) {
     if (rec == nullptr) return;
     CDesignRecord& r = *rec;
-    bool complete = (r.m_nPileKind == 7) ? IsSet(r.m_dSoilCementDiameter) && IsSet(r.m_dSteelPipeDiameter)
-                                         : IsSet(r.m_dDiameter);
-    complete = complete && IsSet(r.m_dHeadBarAllow) && IsSet(r.m_dHeadBarAllowEq);
-    if (complete && r.m_nHeadJoint == 1) complete = IsSet(r.m_dHeadBondAllowA);
+    bool complete = (r.m_nPileKind == kPileSoilCement) ? IsEntered(r.m_dSoilCementDiameter) && IsEntered(r.m_dSteelPipeDiameter)
+                                         : IsEntered(r.m_dDiameter);
+    complete = complete && IsEntered(r.m_dHeadBarAllow) && IsEntered(r.m_dHeadBarAllowEq);
+    if (complete && r.m_nHeadJoint == 1) complete = IsEntered(r.m_dHeadBondAllowA);
     if (complete && r.m_nVirtualRcCheck == 0) complete = r.m_dYieldMain > 0.0 && r.m_dYieldDiagonal > 0.0;
     SetKuiHedBit(r, 0x01, complete);
 }

@@ -20,7 +20,6 @@ namespace zeko {
 
 namespace {
 
-bool IsSet(double value) { return value != kNotEntered; }
 bool IsZeroOrOne(int value) { return value == 0 || value == 1; }
 bool InRange(double value, double low, double high) { return value >= low && value <= high; }
 
@@ -42,8 +41,8 @@ bool ShearRulesA(const CDesignRecord& r) {
 
 // The values every pile kind keeps per No.: embedded length, projection, E and I.
 bool MemberValuesSet(const CDesignRecord& r, int g) {
-    return IsSet(r.m_aEmbedLength[g]) && IsSet(r.m_aProjection[g]) && IsSet(r.m_aYoungModulus[g]) &&
-           IsSet(r.m_aInertia[g]);
+    return IsEntered(r.m_aEmbedLength[g]) && IsEntered(r.m_aProjection[g]) && IsEntered(r.m_aYoungModulus[g]) &&
+           IsEntered(r.m_aInertia[g]);
 }
 
 // Runs `perNo` for the design's pile-kind Nos. and returns false at the first that fails.
@@ -75,8 +74,8 @@ void CIDCst1::CheckInput(CDesignRecord* rec) {
     if (rec == nullptr) return;
     CDesignRecord& r = *rec;
     const bool ok = EveryNo(r, [&](int g) {
-        return IsSet(r.m_dDiameter) && IsSet(r.m_aThickness[g]) && IsSet(r.m_aCorrosion[g]) &&
-               MemberValuesSet(r, g) && IsSet(r.m_dSteelAllow) && IsSet(r.m_dAllowShear);
+        return IsEntered(r.m_dDiameter) && IsEntered(r.m_aThickness[g]) && IsEntered(r.m_aCorrosion[g]) &&
+               MemberValuesSet(r, g) && IsEntered(r.m_dSteelAllow) && IsEntered(r.m_dAllowShear);
     });
     SetDanmenBit(r, 0x02, ok);
 }
@@ -85,7 +84,7 @@ void CIDCst2::CheckInput(CDesignRecord* rec) {
     if (rec == nullptr) return;
     CDesignRecord& r = *rec;
     bool ok = EveryNo(r, [&](int g) {
-        return IsSet(r.m_dDiameter) && IsSet(r.m_aThickness[g]) && MemberValuesSet(r, g) && r.m_aBarDia[g] != 0 &&
+        return IsEntered(r.m_dDiameter) && IsEntered(r.m_aThickness[g]) && MemberValuesSet(r, g) && r.m_aBarDia[g] != 0 &&
                r.m_aBarCount[g] != 0;
     });
     ok = ok && ShearRulesA(r);
@@ -96,8 +95,8 @@ void CIDCst3::CheckInput(CDesignRecord* rec) {
     if (rec == nullptr) return;
     CDesignRecord& r = *rec;
     bool ok = EveryNo(r, [&](int g) {
-        return IsSet(r.m_dDiameter) && IsSet(r.m_aThickness[g]) && MemberValuesSet(r, g) &&
-               IsSet(r.m_aSectionArea[g]) && IsSet(r.m_aSectionModulus[g]) && IsSet(r.m_aPrestress[g]) &&
+        return IsEntered(r.m_dDiameter) && IsEntered(r.m_aThickness[g]) && MemberValuesSet(r, g) &&
+               IsEntered(r.m_aSectionArea[g]) && IsEntered(r.m_aSectionModulus[g]) && IsEntered(r.m_aPrestress[g]) &&
                r.m_aPrestress[g] != 0.0;
     });
     ok = ok && ShearRulesA(r);
@@ -122,11 +121,11 @@ void CIDCst4::CheckInput(CDesignRecord* rec) {
     }
     // The level-1 allowable shear of a cast-in-place pile has its own slot (record+8130,
     // m_dAllowStress2); record+8020 holds only the page's copy of the normal value.
-    bool ok = IsSet(r.m_dDiameter) && IsSet(r.m_dConcAllow) && IsSet(r.m_dAllowTension) &&
-              IsSet(r.m_dAllowTensionEq) && IsSet(r.m_dAllowShear) && r.m_dAllowStress2 > 0.0;
+    bool ok = IsEntered(r.m_dDiameter) && IsEntered(r.m_dConcAllow) && IsEntered(r.m_dAllowTension) &&
+              IsEntered(r.m_dAllowTensionEq) && IsEntered(r.m_dAllowShear) && r.m_dAllowStress2 > 0.0;
     ok = ok && EveryNo(r, [&](int g) {
         return MemberValuesSet(r, g) && r.m_aBarCover[g] >= 1.0 && r.m_aRebarLayerGap[g] >= 1.0 &&
-               IsSet(r.m_aStirrupPitch[g]);
+               IsEntered(r.m_aStirrupPitch[g]);
     });
     SetDanmenBit(r, 0x02, ok);
 }
@@ -135,9 +134,9 @@ void CIDCst5::CheckInput(CDesignRecord* rec) {
     if (rec == nullptr) return;
     CDesignRecord& r = *rec;
     const bool ok = EveryNo(r, [&](int g) {
-        return IsSet(r.m_dDiameter) && MemberValuesSet(r, g) && IsSet(r.m_aSectionArea[g]) &&
-               IsSet(r.m_aSectionModulus[g]) && IsSet(r.m_aInertiaWeak[g]) && IsSet(r.m_aModulusWeak[g]) &&
-               IsSet(r.m_dAllowShear) && IsSet(r.m_dInertiaWeak) && IsSet(r.m_dModulusWeak);
+        return IsEntered(r.m_dDiameter) && MemberValuesSet(r, g) && IsEntered(r.m_aSectionArea[g]) &&
+               IsEntered(r.m_aSectionModulus[g]) && IsEntered(r.m_aInertiaWeak[g]) && IsEntered(r.m_aModulusWeak[g]) &&
+               IsEntered(r.m_dAllowShear) && IsEntered(r.m_dInertiaWeak) && IsEntered(r.m_dModulusWeak);
     });
     SetDanmenBit(r, 0x02, ok);
 }
@@ -146,10 +145,10 @@ void CIDCst6::CheckInput(CDesignRecord* rec) {
     if (rec == nullptr) return;
     CDesignRecord& r = *rec;
     bool ok = EveryNo(r, [&](int g) {
-        return IsSet(r.m_dDiameter) && IsSet(r.m_aPipeThickness[g]) && IsSet(r.m_aCorrosion[g]) &&
-               IsSet(r.m_aThickness[g]) && MemberValuesSet(r, g) && IsSet(r.m_aPipeArea[g]) &&
-               IsSet(r.m_aSectionArea[g]) && IsSet(r.m_aSectionModulus[g]) && IsSet(r.m_dConcAllow) &&
-               r.m_dConcAllow != 0.0 && IsSet(r.m_dSteelAllow) && r.m_dSteelAllow != 0.0;
+        return IsEntered(r.m_dDiameter) && IsEntered(r.m_aPipeThickness[g]) && IsEntered(r.m_aCorrosion[g]) &&
+               IsEntered(r.m_aThickness[g]) && MemberValuesSet(r, g) && IsEntered(r.m_aPipeArea[g]) &&
+               IsEntered(r.m_aSectionArea[g]) && IsEntered(r.m_aSectionModulus[g]) && IsEntered(r.m_dConcAllow) &&
+               r.m_dConcAllow != 0.0 && IsEntered(r.m_dSteelAllow) && r.m_dSteelAllow != 0.0;
     });
     if (ok && r.m_nScShearArea == 1) ok = IsZeroOrOne(r.m_nRectConvert);
     SetDanmenBit(r, 0x02, ok);
@@ -159,10 +158,10 @@ void CIDCst7::CheckInput(CDesignRecord* rec) {
     if (rec == nullptr) return;
     CDesignRecord& r = *rec;
     const bool ok = EveryNo(r, [&](int g) {
-        return IsSet(r.m_dSteelAllow) && r.m_dSteelAllow != 0.0 && IsSet(r.m_dAllowShear) &&
-               r.m_dAllowShear != 0.0 && IsSet(r.m_dSoilCementDiameter) && IsSet(r.m_dSteelPipeDiameter) &&
-               IsSet(r.m_aPipeThickness[g]) && r.m_aPipeThickness[g] != 0.0 && IsSet(r.m_aCorrosion[g]) &&
-               MemberValuesSet(r, g) && IsSet(r.m_aSectionModulus[g]);
+        return IsEntered(r.m_dSteelAllow) && r.m_dSteelAllow != 0.0 && IsEntered(r.m_dAllowShear) &&
+               r.m_dAllowShear != 0.0 && IsEntered(r.m_dSoilCementDiameter) && IsEntered(r.m_dSteelPipeDiameter) &&
+               IsEntered(r.m_aPipeThickness[g]) && r.m_aPipeThickness[g] != 0.0 && IsEntered(r.m_aCorrosion[g]) &&
+               MemberValuesSet(r, g) && IsEntered(r.m_aSectionModulus[g]);
     });
     SetDanmenBit(r, 0x02, ok);
 }

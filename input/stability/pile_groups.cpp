@@ -39,12 +39,12 @@ void CopyIntoGroup(CDesignRecord& r, int g, unsigned fields) {
     if (fields & kT) r.m_aGroupWallThickness[g] = r.m_dWallThickness;
     if (fields & kC) r.m_aGroupCorrosion[g] = r.m_dCorrosion;
     if ((fields & kI) && r.m_dInertia > 0.0) r.m_aGroupInertia[g] = r.m_dInertia;
-    if ((fields & kIWeak) && kind == 5 && r.m_dInertiaWeak > 0.0) r.m_aGroupInertiaWeak[g] = r.m_dInertiaWeak;
+    if ((fields & kIWeak) && kind == kPileHSteel && r.m_dInertiaWeak > 0.0) r.m_aGroupInertiaWeak[g] = r.m_dInertiaWeak;
     if (fields & kArea) r.m_aGroupArea[g] = r.m_dArea;
     if (fields & kZ) r.m_aGroupModulusZ[g] = r.m_dModulusZ;
-    if ((fields & kZWeak) && kind == 5 && r.m_dModulusZWeak > 0.0) r.m_aGroupModulusZWeak[g] = r.m_dModulusZWeak;
+    if ((fields & kZWeak) && kind == kPileHSteel && r.m_dModulusZWeak > 0.0) r.m_aGroupModulusZWeak[g] = r.m_dModulusZWeak;
     if (fields & kPipeArea) r.m_aGroupPipeArea[g] = r.m_dPipeArea;
-    if ((fields & kRebar) && kind == 2) {
+    if ((fields & kRebar) && kind == kPileRc) {
         r.m_aGroupRebarDia[g] = r.m_nRebarDia;
         r.m_aGroupRebarCount[g] = r.m_nRebarCount;
     }
@@ -54,7 +54,7 @@ void CopyIntoGroup(CDesignRecord& r, int g, unsigned fields) {
 void StoreRecalculated(CDesignRecord& r, int g) {
     r.m_aGroupYoung[g] = r.m_dYoung;
     r.m_aGroupInertia[g] = r.m_dInertia;
-    if (r.m_nPileKind == 5) {
+    if (r.m_nPileKind == kPileHSteel) {
         r.m_aGroupInertiaWeak[g] = r.m_dInertiaWeak;
         r.m_aGroupModulusZWeak[g] = r.m_dModulusZWeak;
     }
@@ -94,7 +94,7 @@ void SwapInPileGroup(CDesignRecord* rec, int g) {
     r.m_dInertia = r.m_aGroupInertia[g];
     r.m_dInertiaWeak = r.m_aGroupInertiaWeak[g];
     r.m_dKv = r.m_aGroupKv[g];
-    if (g > 0 && r.m_nPileKind != 1) r.m_aGroupWallThickness[g] = r.m_aGroupWallThickness[0];
+    if (g > 0 && r.m_nPileKind != kPileSteelPipe) r.m_aGroupWallThickness[g] = r.m_aGroupWallThickness[0];
     r.m_dSteelThickness = r.m_aGroupSteelThickness[g];
     r.m_dWallThickness = r.m_aGroupWallThickness[g];
     r.m_dCorrosion = r.m_aGroupCorrosion[g];
@@ -157,7 +157,7 @@ void RecalcGroupsAfterDiameter(CIACom& page) {
     if (page.m_pRec == nullptr) return;
     CDesignRecord& r = *page.m_pRec;
     const int kind = r.m_nPileKind;
-    const bool catalogue = kind == 2 || kind == 3 || kind == 6;
+    const bool catalogue = kind == kPileRc || kind == kPilePhc || kind == kPileSc;
     // Every group of a catalogue kind takes its own thickness from the catalogue.
     if (catalogue) r.m_dWallThickness = 0.0;
 
@@ -179,7 +179,7 @@ void RecalcGroupsAfterDiameter(CIACom& page) {
         // The group on display may hold a choice of a not yet written back.
         r.m_nKvCoefMode = g == current ? currentMode : +r.m_aGroupKvCoefMode[g];
         r.m_dKvCoef = g == current ? currentCoef : +r.m_aGroupKvCoef[g];
-        if (kind == 2 || kind == 3) page.RecalcPileConstants(0, 0, 1, 0, 0, 1);
+        if (kind == kPileRc || kind == kPilePhc) page.RecalcPileConstants(0, 0, 1, 0, 0, 1);
         else page.RecalcPileConstants(1, 1, 1, 0, 0, catalogue ? 1 : 0);
         StoreRecalculated(r, g);
     }
@@ -206,7 +206,7 @@ void RecalcGroupsAfterWingRatio(CIACom& page) {
         r.m_dProtrusion = r.m_aGroupProtrusion[g];
         r.m_dYoung = r.m_aGroupYoung[g];
         r.m_dInertia = r.m_aGroupInertia[g];
-        if (r.m_nPileKind == 5) r.m_dInertiaWeak = r.m_aGroupInertiaWeak[g];
+        if (r.m_nPileKind == kPileHSteel) r.m_dInertiaWeak = r.m_aGroupInertiaWeak[g];
         r.m_dKv = r.m_aGroupKv[g];
         r.m_dSteelThickness = r.m_aGroupSteelThickness[g];
         r.m_dWallThickness = r.m_aGroupWallThickness[g];

@@ -53,7 +53,7 @@ void CIAKuiJoken::CheckInput(CDesignRecord* rec) {
     complete = complete && IsZeroOrOne(r.m_nRaked) && IsZeroOrOne(r.m_nNoLiquefaction);
     if (complete && r.m_nNoLiquefaction == 0) complete = IsZeroOrOne(r.m_nLiqCalcMode);
 
-    r.m_nAnteiStatus = WithBit(r.m_nAnteiStatus, 0x80, complete);
+    r.m_nAnteiStatus = WithBit(r.m_nAnteiStatus, kAnteiKuiJoken, complete);
     if (!complete) return;
 
     // Fields still empty in the slope direction take the page's values; entered ones stay.
@@ -88,7 +88,7 @@ void CIAKihon::CheckInput(CDesignRecord* rec) {
         else
             complete = relax == 0;
     }
-    r.m_nAnteiStatus = WithBit(r.m_nAnteiStatus, 0x01, complete);
+    r.m_nAnteiStatus = WithBit(r.m_nAnteiStatus, kAnteiKihon, complete);
 }
 
 void CIAKuicst::CheckInput(CDesignRecord* rec) {
@@ -128,20 +128,20 @@ void CIAKuicst::CheckInput(CDesignRecord* rec) {
             break;
         }
         ok = ok && IsEntered(r.m_aGroupYoung[g]) && IsEntered(r.m_aGroupInertia[g]) && IsEntered(r.m_aGroupKv[g]);
-        if (kind == 5) ok = ok && IsEntered(r.m_aGroupInertiaWeak[g]);
+        if (kind == kPileHSteel) ok = ok && IsEntered(r.m_aGroupInertiaWeak[g]);
         const int coefMode = r.m_aGroupKvCoefMode[g];
         ok = ok && IsZeroOrOne(coefMode) && (coefMode != 1 || r.m_aGroupKvCoef[g] > 0.0);
-        if (kind == 6 && r.m_aGroupLowerPile[g] == 0) ok = ok && IsZeroOrOne(r.m_nKvFormula);
+        if (kind == kPileSc && r.m_aGroupLowerPile[g] == 0) ok = ok && IsZeroOrOne(r.m_nKvFormula);
     }
 
     // A pile shorter than 10 D with a computed a needs the L/D < 10 choice.
     if (ok && !IsZeroOrOne(r.m_nShortPileOption) && r.m_nKvCoefMode == 0) {
-        const double d = (kind == 7) ? r.m_dColumnDiameter : r.m_dDiameter;
+        const double d = EffectiveDiameter(kind, r.m_dDiameter, r.m_dColumnDiameter);
         if (r.m_dLength < 10.0 * d) ok = false;
     }
 
     const bool complete = ok && r.m_dSpacingAxis != kNotEntered && r.m_dSpacingPerp != kNotEntered;
-    r.m_nAnteiStatus = WithBit(r.m_nAnteiStatus, 0x02, complete);
+    r.m_nAnteiStatus = WithBit(r.m_nAnteiStatus, kAnteiKuicst, complete);
 }
 
 double CIAHanryoku::EmbeddedLengthOf(const CDesignRecord* rec, int group, double length, int alongRake) {
@@ -189,7 +189,7 @@ CDesignRecord* CIAHanryoku::CheckStrata(CDesignRecord* rec, int alongRake) {
     }
 
     const bool set = complete && r.m_nLayers != 0;
-    r.m_nAnteiStatus = WithBit(r.m_nAnteiStatus, 0x04, set);
+    r.m_nAnteiStatus = WithBit(r.m_nAnteiStatus, kAnteiHanryoku, set);
     r.m_nDanmenStatus = WithBit(r.m_nDanmenStatus, 0x08, set);
     return rec;
 }

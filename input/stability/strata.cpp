@@ -21,7 +21,7 @@ int ClampCount(int n) { return std::clamp(n, 0, kTable); }
 
 double HanryokuGroupFactor(const CDesignRecord* rec, double spacing) {
     if (rec == nullptr) return 1.0;
-    const double D = rec->m_nPileKind == 7 ? +rec->m_dColumnDiameter : +rec->m_dDiameter;
+    const double D = EffectiveDiameter(rec->m_nPileKind, rec->m_dDiameter, rec->m_dColumnDiameter);
     // Written so that a spacing or diameter that is not entered (or not a number) gives 1.0.
     if (IsEntered(D) && spacing > 0.0 && spacing < 2.5 * D) return 1.0 - 0.2 * (2.5 - spacing / D);
     return 1.0;

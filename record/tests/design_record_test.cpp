@@ -530,3 +530,39 @@ TEST(DesignRecordQueries, FrictionTypesAndCutoffCountOnlyTheDesignsNos) {
 
 } // namespace
 } // namespace zeko
+
+namespace zeko {
+namespace {
+
+// What counts as entered: the not-entered mark and everything below it do not, nor does NaN; any
+// larger number does, +∞ included (a calculation asks IsEnteredFinite, which refuses it).
+TEST(Vocabulary, EnteredValues) {
+    const struct {
+        double value;
+        bool entered, usable;
+    } rows[] = {
+        {kNotEntered, false, false},
+        {-1e250, false, false},
+        {-1e199, true, true},
+        {0.0, true, true},
+        {std::nan(""), false, false},
+        {HUGE_VAL, true, false},
+        {-HUGE_VAL, false, false},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(IsEntered(r.value), r.entered) << r.value;
+        EXPECT_EQ(IsEnteredFinite(r.value), r.usable) << r.value;
+    }
+}
+
+TEST(Vocabulary, PileKindsAndTheirDiameter) {
+    EXPECT_FALSE(IsPileKind(0));
+    EXPECT_TRUE(IsPileKind(kPileSteelPipe));
+    EXPECT_TRUE(IsPileKind(kPileSoilCement));
+    EXPECT_FALSE(IsPileKind(8));
+    EXPECT_EQ(EffectiveDiameter(kPileSoilCement, 0.8, 1.0), 1.0);
+    EXPECT_EQ(EffectiveDiameter(kPileSteelPipe, 0.8, 1.0), 0.8);
+}
+
+} // namespace
+} // namespace zeko
