@@ -38,13 +38,6 @@ using namespace record_offset;
 constexpr std::uint64_t kHeaderSize = 50;
 
 // Record fields the two readers convert, fill or copy, beside those of record_offsets.hpp.
-constexpr std::size_t kPipeDiameter = 117;
-constexpr std::size_t kEmbedLength = 149;
-constexpr std::size_t kEkiBlock = 93310;       // 2,308 bytes
-constexpr std::size_t kEkiBlockEnd = 95618;
-constexpr std::size_t kEkiStrata = 93338;      // 30 rows of 76 bytes
-constexpr std::size_t kNsfCohesion = 95619;
-constexpr std::size_t kEkiNCount = 294647;
 constexpr int kNRows = 80;
 constexpr int kTableRows = 30;
 constexpr int kTableCases = 50;
@@ -255,7 +248,7 @@ void ReadV2(IFile& file, WorkImage& img, int skipSijiPart2) {
     r.Required(V2(kRowTables2));
     r.Required(V2(kPileConst));
     r.Required(V2(kKuiHedConst));
-    img.SetI16(8293, 1);
+    img.SetI16(ZEKO_AT(m_nDesignMoment), 1);
 
     r.Required(V2(kReactions1));
     r.Required(V2(kSiji1));
@@ -294,72 +287,72 @@ void FillGroupTables(WorkImage& img) {
         std::size_t source;
     };
     static constexpr DoubleCopy kGroupPile[] = {
-        {96401, 125},          {96401 + 240, 133},     {96401 + 480, 141},      {96401 + 720, 149},
-        {96401 + 960, 157},    {96401 + 1200, 165},    {96401 + 1440, 173},     {96401 + 1680, 183},
-        {96401 + 1920, 191},   {96401 + 2160, 199},    {96401 + 2400, 207},     {96401 + 2640, kPileLength},
-        {99762, 270},          {101142, 350},          {101383, 3221},          {101383 + 240, 3229},
-        {101383 + 480, 3237},  {102104, 7980},         {102104 + 240, 8028},    {102104 + 480, 8036},
-        {102104 + 720, 8046},  {102104 + 960, 8054},   {103544, 8104},          {103845, 8195},
-        {103845 + 240, 8203},  {103845 + 480, 8211},   {103845 + 720, 8219},    {103845 + 960, 8227},
-        {103845 + 1200, 8235}, {105345, 8245},
+        {ZEKO_AT(m_aGroupPipeThickness), ZEKO_AT(m_dPipeThickness)},          {ZEKO_AT(m_adWallThickness), ZEKO_AT(m_dWallThickness)},     {ZEKO_AT(m_adCorrosion), ZEKO_AT(m_dCorrosion)},      {ZEKO_AT(m_aGroupLength), ZEKO_AT(m_dEmbedLength)},
+        {ZEKO_AT(m_aGroupProjection), ZEKO_AT(m_dProjection)},    {ZEKO_AT(m_aGroupYoung), ZEKO_AT(m_dYoung)},    {ZEKO_AT(m_aGroupInertia), ZEKO_AT(m_dInertia)},     {ZEKO_AT(m_aAllowPushNormal), ZEKO_AT(m_dPushNormal)},
+        {ZEKO_AT(m_aAllowPushQuake), ZEKO_AT(m_dPushSeismic)},   {ZEKO_AT(m_aAllowPullNormal), ZEKO_AT(m_dPullNormal)},    {ZEKO_AT(m_aAllowPullQuake), ZEKO_AT(m_dPullSeismic)},     {ZEKO_AT(m_aGroupBearingLength), kPileLength},
+        {ZEKO_AT(m_aGroupEffWeight), ZEKO_AT(m_dInnerSoilWeight)},          {ZEKO_AT(m_aGroupNeutralPoint), ZEKO_AT(m_dNeutralPoint)},          {ZEKO_AT(m_aGroupKv), ZEKO_AT(m_dKv)},          {ZEKO_AT(m_aGroupAllowDispNormal), ZEKO_AT(m_dAllowDispNormal)},
+        {ZEKO_AT(m_aGroupAllowDispSeismic), ZEKO_AT(m_dAllowDispSeismic)},  {ZEKO_AT(m_aGroupPrestress), ZEKO_AT(m_dPrestress)},         {ZEKO_AT(m_adBarCover), ZEKO_AT(m_dRebarCover)},    {ZEKO_AT(m_adLayerGap), ZEKO_AT(m_dRebarGap)},
+        {ZEKO_AT(m_adArea), ZEKO_AT(m_dArea)},  {ZEKO_AT(m_adModulus), ZEKO_AT(m_dModulus)},   {ZEKO_AT(m_aGroupPipeArea), ZEKO_AT(m_dPipeArea)},          {ZEKO_AT(m_dKindEmbedLength), ZEKO_AT(m_dHeadEmbed)},
+        {ZEKO_AT(m_dKindHeadToTop), ZEKO_AT(m_dHeadToTop)},  {ZEKO_AT(m_dKindFrontToSide), ZEKO_AT(m_dFrontToSide)},   {ZEKO_AT(m_dKindVirtualDiameter), ZEKO_AT(m_dVirtualDiameter)},    {ZEKO_AT(m_dKindVirtualCover), ZEKO_AT(m_dVirtualCover)},
+        {ZEKO_AT(m_dKindLayerDistance), ZEKO_AT(m_dLayerDistance)}, {ZEKO_AT(m_dKindPullOutDepth), ZEKO_AT(m_dPullOutDepth)},
     };
     struct ShortCopy {
         std::size_t table;
         std::size_t source;
     };
     static constexpr ShortCopy kGroupShorts[] = {
-        {96341, 99},   {101022, 390}, {101082, 288},  {103304, 8096}, {103364, 8098},
-        {103424, 8100}, {103484, 8102}, {105285, 8243}, {105585, 8293},
+        {ZEKO_AT(m_aGroupPileClass), ZEKO_AT(m_nPileClass)},   {ZEKO_AT(m_aGroupEffWeightMode), ZEKO_AT(m_nInnerSoilInput)}, {ZEKO_AT(m_aGroupNsfType), ZEKO_AT(m_nNsfReduction)},  {ZEKO_AT(m_aGroupRebarDia), ZEKO_AT(m_nRebarDia)}, {ZEKO_AT(m_aGroupRebarCount), ZEKO_AT(m_nRebarCount)},
+        {ZEKO_AT(m_aFillBarDia), ZEKO_AT(m_nCoreRebarDia)}, {ZEKO_AT(m_aFillBarCount), ZEKO_AT(m_nCoreRebarCount)}, {ZEKO_AT(m_nKindBarStressPos), ZEKO_AT(m_nBarStressPos)}, {ZEKO_AT(m_nKindDesignMoment), ZEKO_AT(m_nDesignMoment)},
     };
     for (std::size_t g = 0; g < 30; ++g) {
         for (const DoubleCopy& c : kGroupPile)
             img.SetF64(c.table + 8 * g, img.F64(c.source));
         for (const ShortCopy& c : kGroupShorts)
             img.SetI16(c.table + 2 * g, img.I16(c.source));
-        img.SetF64(99282 + 8 * g, kNotEntered);
-        img.SetF64(99522 + 8 * g, kNotEntered);
-        img.SetI16(103784 + 2 * g, 0);
+        img.SetF64(ZEKO_AT(m_aGroupRuLevel2) + 8 * g, kNotEntered);
+        img.SetF64(ZEKO_AT(m_aGroupPuLevel2) + 8 * g, kNotEntered);
+        img.SetI16(ZEKO_AT(m_aGroupLowerPile) + 2 * g, 0);
     }
 }
 
 // The blocks 3.00 did not hold, in the state of a design entered in this version.
 void FillMissingBlocks(WorkImage& img) {
     // DesignMethodBlock: single length, the group rows and spacings of the one pile.
-    img.SetI16(105646, 0);
-    img.SetI16(105648, 0);
-    img.SetI16(105650, 0);
-    img.SetI16(105652, img.I16(kRowsAxis));
-    img.SetI16(105654, img.I16(kRowsPerp));
-    img.SetF64(105656, img.F64(334));
-    img.SetF64(105664, img.F64(342));
+    img.SetI16(ZEKO_AT(m_nCurGroup), 0);
+    img.SetI16(ZEKO_AT(m_nLengthMode), 0);
+    img.SetI16(ZEKO_AT(m_nSlopeDir), 0);
+    img.SetI16(ZEKO_AT(m_nGroupRowsAxis), img.I16(kRowsAxis));
+    img.SetI16(ZEKO_AT(m_nGroupRowsPerp), img.I16(kRowsPerp));
+    img.SetF64(ZEKO_AT(m_dGroupSpacingAxis), img.F64(ZEKO_AT(m_dSijiL1)));
+    img.SetF64(ZEKO_AT(m_dGroupSpacingPerp), img.F64(ZEKO_AT(m_dSijiL2)));
     for (std::size_t k = 0; k < 6; ++k)
-        img.SetF64(105672 + 8 * k, kNotEntered);
-    img.SetI16(105720, 0);
+        img.SetF64(ZEKO_AT(m_dFigFootingThick) + 8 * k, kNotEntered);
+    img.SetI16(ZEKO_AT(m_nLowerPile), 0);
 
     for (std::size_t i = 0; i < 60; ++i) // RowPileLengths
-        img.SetF64(105725 + 8 * i, kNotEntered);
+        img.SetF64(ZEKO_AT(m_aRowLengthAxis) + 8 * i, kNotEntered);
 
-    img.SetF64(106206, kNotEntered); // EkiSiteBlock
-    img.SetF64(106214, kNotEntered);
+    img.SetF64(ZEKO_AT(m_dShoreDistance), kNotEntered); // EkiSiteBlock
+    img.SetF64(ZEKO_AT(m_dWaterDepthDiff), kNotEntered);
 
-    img.SetI16(106471, 0); // OptionBlock (106993 was set from the pile-tip treatment)
-    img.SetF64(106473, kNotEntered);
-    img.SetF64(106481, kNotEntered);
+    img.SetI16(ZEKO_AT(m_nGroupKhCorr), 0); // OptionBlock (106993 was set from the pile-tip treatment)
+    img.SetF64(ZEKO_AT(m_dMuSpacingAxis), kNotEntered);
+    img.SetF64(ZEKO_AT(m_dMuSpacingPerp), kNotEntered);
     for (std::size_t i = 0; i < 31; ++i) {
-        img.SetF64(106489 + 8 * i, kNotEntered);
-        img.SetF64(106737 + 8 * i, kNotEntered);
+        img.SetF64(ZEKO_AT(m_aStrataMuAxis) + 8 * i, kNotEntered);
+        img.SetF64(ZEKO_AT(m_aStrataMuPerp) + 8 * i, kNotEntered);
     }
-    img.SetF64(106985, kNotEntered);
+    img.SetF64(ZEKO_AT(m_dThinLayerFactor), kNotEntered);
 
-    for (std::size_t s : {107036, 107038, 107040}) // CaseOptionBlock
+    for (std::size_t s : {ZEKO_AT(m_anCaseOptions), ZEKO_AT(m_anCaseOptions) + 2, ZEKO_AT(m_nSpatialCases)}) // CaseOptionBlock
         img.SetI16(s, 0);
     for (std::size_t k = 0; k < 7; ++k)
-        img.SetF64(107042 + 8 * k, kNotEntered);
-    img.SetF64(107098, 0.0);
+        img.SetF64(ZEKO_AT(m_adCaseOptions) + 8 * k, kNotEntered);
+    img.SetF64(ZEKO_AT(m_adCaseOptions) + 8 * 7, 0.0);
     for (std::size_t d : {107106, 107114, 107122})
         img.SetF64(d, kNotEntered);
     for (std::size_t c = 0; c < 51; ++c)
-        img.SetI16(107130 + 2 * c, 0);
+        img.SetI16(ZEKO_AT(m_nCaseBodyLoad) + 2 * c, 0);
 
     for (std::size_t c = 0; c < 50; ++c) // CasePileTable
         for (std::size_t k = 0; k < 10; ++k) {
@@ -373,7 +366,7 @@ void FillMissingBlocks(WorkImage& img) {
         }
 
     for (std::size_t i = 0; i < 1860; ++i) // PileStrata
-        img.SetF64(191236 + 8 * i, kNotEntered);
+        img.SetF64(ZEKO_AT(m_aBoundaryLines) + 8 * i, kNotEntered);
 
     // PileLayerTable: every No. has the subgrade layers of the one pile.
     const std::int16_t layers = img.I16(kLayerCount);
@@ -404,13 +397,13 @@ void FillMissingBlocks(WorkImage& img) {
         *img.At(e + 2) = 0;
     }
 
-    img.SetI16(259779, 0); // SijiOptionBlock
+    img.SetI16(ZEKO_AT(m_nLevel2Ultimate), 0); // SijiOptionBlock
     for (std::size_t i = 0; i < 30; ++i)
-        img.SetF64(259781 + 8 * i, kNotEntered);
+        img.SetF64(ZEKO_AT(m_res259781) + 8 * i, kNotEntered);
 
     for (std::size_t i = 0; i < 30; ++i) { // PileBearingBlock, bridge-axis rows
-        img.SetF64(249378 + 16 * i, img.F64(kRowTablesAxis + 12 * i));
-        img.SetF64(249386 + 16 * i, img.F64(kRowAngles + 16 * i));
+        img.SetF64(ZEKO_AT(m_aGroupGeomAxis) + 16 * i, img.F64(kRowTablesAxis + 12 * i));
+        img.SetF64(ZEKO_AT(m_aGroupGeomAxis) + offsetof(GroupGeom, dAngle) + 16 * i, img.F64(kRowAngles + 16 * i));
     }
 }
 
@@ -423,7 +416,7 @@ void ReadV3(IFile& file, WorkImage& img) {
     const std::int16_t kind = img.I16(kPileKind);
     const std::int16_t tip = img.I16(kTipTreatment);
     if (kind == kPileSteelPipe)
-        img.SetI16(106993, tip == 2 ? 2 : 1);
+        img.SetI16(ZEKO_AT(m_nBearingMethod), tip == 2 ? 2 : 1);
     // 3.00 had the soil classes 2 and 3 at the pile tip the other way round for these piles.
     if (kind == kPileCastInPlace || (img.I16(kMethod) == 4 && tip == 3)) {
         const std::int16_t soil = img.I16(kTipSoilClass);
@@ -441,8 +434,8 @@ void ReadV3(IFile& file, WorkImage& img) {
     r.Required(kRowTables1);
     r.Required(kRowTables2);
     r.Required(kPileConst);
-    img.SetF64(8164, 6.0);
-    img.SetI16(8172, 1);
+    img.SetF64(ZEKO_AT(m_dYoungRatio), 6.0);
+    img.SetI16(ZEKO_AT(m_nSiteWeld), 1);
 
     r.Required(kKuiHedConst);
     r.Required(kReactions1);

@@ -3,6 +3,7 @@
 // result grid and the results part. Everything goes into a copy of the caller's record and a
 // staging store; ReadDesignFile hands them over only when the whole file read cleanly.
 #include "record/design_file_reader.hpp"
+#include "record/record_offsets.hpp"
 
 #include <algorithm>
 #include <array>
@@ -44,56 +45,11 @@ ReadRules RulesFor(std::uint8_t revision) {
 
 namespace {
 
-// Record offsets of the fields the reader consults or repairs (at..., beside the block numbers k...).
-constexpr std::size_t atAnteiDone = 85;
-constexpr std::size_t atEmbedLength = 149;
-constexpr std::size_t atPileLength = 223;
-constexpr std::size_t atGamma = 418;
-constexpr std::size_t atStrata = 431;          // 30 rows of 28 bytes, cohesion at +12
-constexpr std::size_t atRowsAxis = 3193;
-constexpr std::size_t atRowsPerp = 3195;
-constexpr std::size_t atCases = 3203;
-constexpr std::size_t atCalcCases = 4135;
-constexpr std::size_t atLoadCases = 4138;      // 51 entries of 61 bytes
-constexpr std::size_t atRowTablesAxis = 7250;  // 30 entries of 12 bytes
-constexpr std::size_t atRowTablesPerp = 7611;
-constexpr std::size_t atAnchorFactor = 8321;
-constexpr std::size_t atUnitWeightPile = 93293;
-constexpr std::size_t atUnitWeightWater = 93301;
-constexpr std::size_t atEkiBlock = 93310;
-constexpr std::size_t atNsfCohesion = 95619;
-constexpr std::size_t atRowAngles = 95860;     // 30 entries of 16 bytes
-constexpr std::size_t atLengthMode = 105648;
-constexpr std::size_t atSlopeDir = 105650;
-constexpr std::size_t atBearingRowsAxis = 249378; // 30 entries of 16 bytes
-constexpr std::size_t atBearingRowsPerp = 249859;
-constexpr std::size_t atNamedEntries = 258382;  // 30 entries of 21 bytes
-constexpr std::size_t atCaseCodes = 259013;     // 51 entries of 15 bytes
-constexpr std::size_t atSijiOption = 259779;
-constexpr std::size_t atGroupRebar = 260262;
-constexpr std::size_t atLayerTableA = 265846;
-constexpr std::size_t atLayerTableB = 280246;
-constexpr std::size_t atLayerTableSize = 14400;
-constexpr std::size_t atLiquefactionOption = 419488;
-constexpr std::size_t atNValueCount = 266;
-constexpr std::size_t atNValues = 1272;         // 80 rows of 24 bytes
-constexpr std::size_t atEkiNCount = 294647;
-constexpr std::size_t atEkiNRows = 294649;      // 80 rows of 24 bytes
+// Record offsets of the fields the reader consults or repairs are ro::k... (record_offsets.hpp), beside
+// the block numbers k... of the block table.
+namespace ro = record_offset;
 constexpr int kNRows = 80;
 
-static_assert(offsetof(CDesignRecord, m_nAnteiDone) == atAnteiDone);
-static_assert(offsetof(CDesignRecord, m_nRowsAxis) == atRowsAxis);
-static_assert(offsetof(CDesignRecord, m_nRowsPerp) == atRowsPerp);
-static_assert(offsetof(CDesignRecord, m_nCases) == atCases);
-static_assert(offsetof(CDesignRecord, m_nCalcCases) == atCalcCases);
-static_assert(offsetof(CDesignRecord, m_aCases) == atLoadCases);
-static_assert(offsetof(CDesignRecord, m_nEkiStatus) == atEkiBlock);
-static_assert(offsetof(CDesignRecord, m_nLengthMode) == atLengthMode);
-static_assert(offsetof(CDesignRecord, m_nSlopeDir) == atSlopeDir);
-static_assert(offsetof(CDesignRecord, m_nNValues) == atNValueCount);
-static_assert(offsetof(CDesignRecord, m_aNValues) == atNValues);
-static_assert(offsetof(CDesignRecord, m_nEkiNCount) == atEkiNCount);
-static_assert(offsetof(CDesignRecord, m_aEkiN) == atEkiNRows);
 
 
 // Pile-constant and cut-off entries of files below revision 4 (the 146-byte entry without its
@@ -209,7 +165,7 @@ bool Parser::Final(int block) {
 
 void Parser::ClearLoadCases17To50() {
     for (std::size_t k = 17; k <= 50; ++k) {
-        const std::size_t e = atLoadCases + 61 * k;
+        const std::size_t e = ro::kLoadCases + 61 * k;
         for (std::size_t s : {0, 2, 15, 41, 43})
             m_img.SetI16(e + s, 0);
         for (std::size_t d : {17, 25, 33, 45, 53})
@@ -219,7 +175,7 @@ void Parser::ClearLoadCases17To50() {
 }
 
 void Parser::RebuildEkiBlock() {
-    const std::size_t e = atEkiBlock;
+    const std::size_t e = ro::kEkiBlock;
     m_img.Zero(e + 4, kBlocks[kEkiBlock].recordLength - 4);
     m_img.SetI16(e + 0, 0);
     m_img.SetI16(e + 2, 0);
@@ -227,7 +183,7 @@ void Parser::RebuildEkiBlock() {
     m_img.SetF64(e + 12, 0.0);
     m_img.SetI16(e + 20, 1);
     m_img.SetI16(e + 22, 1);
-    m_img.SetI16(atLiquefactionOption, 1);
+    m_img.SetI16(ro::kLiquefactionOption, 1);
     m_img.SetI16(e + 24, 0);
     m_img.SetI16(e + 26, 0);
     for (std::size_t i = 0; i < 30; ++i) {
@@ -238,34 +194,34 @@ void Parser::RebuildEkiBlock() {
 }
 
 void Parser::DefaultGroupRebar() {
-    m_img.SetI16(atGroupRebar, 0);
+    m_img.SetI16(ro::kGroupRebar, 0);
     for (std::size_t i = 0; i < 30; ++i) {
-        m_img.SetF64(260264 + 8 * i, kNotEntered);
-        m_img.SetF64(260504 + 8 * i, kNotEntered);
+        m_img.SetF64(ZEKO_AT(m_aHoopArea) + 8 * i, kNotEntered);
+        m_img.SetF64(ZEKO_AT(m_aHoopPitch) + 8 * i, kNotEntered);
         for (std::size_t k = 0; k < 4; ++k) {
-            m_img.SetF64(260744 + 240 * k + 8 * i, kNotEntered);
-            m_img.SetF64(261704 + 240 * k + 8 * i, kNotEntered);
-            m_img.SetF64(262664 + 240 * k + 8 * i, kNotEntered);
+            m_img.SetF64(ZEKO_AT(m_aHeadBarDia) + 240 * k + 8 * i, kNotEntered);
+            m_img.SetF64(ZEKO_AT(m_aHeadBarCount) + 240 * k + 8 * i, kNotEntered);
+            m_img.SetF64(ZEKO_AT(m_aHeadBarCtc) + 240 * k + 8 * i, kNotEntered);
         }
-        m_img.SetF64(263624 + 8 * i, kNotEntered);
+        m_img.SetF64(ZEKO_AT(m_aMaxAggregate) + 8 * i, kNotEntered);
     }
 }
 
 // The counts that size the grid and bound the fallbacks come from ArrangementBlock (and block 0):
 // they are checked here, before anything uses them. A negative count runs no loop.
 void Parser::CheckArrangementCounts() {
-    const int rowsAxis = m_img.I16(atRowsAxis);
-    const int rowsPerp = m_img.I16(atRowsPerp);
-    const int cases = m_img.I16(atCases);
+    const int rowsAxis = m_img.I16(ro::kRowsAxis);
+    const int rowsPerp = m_img.I16(ro::kRowsPerp);
+    const int cases = m_img.I16(ro::kCases);
     if (rowsAxis > kGridRows)
-        TooLarge(kArrangementBlock, atRowsAxis, "m_nRowsAxis", rowsAxis, kGridRows);
+        TooLarge(kArrangementBlock, ro::kRowsAxis, "m_nRowsAxis", rowsAxis, kGridRows);
     if (rowsPerp > kGridRows)
-        TooLarge(kArrangementBlock, atRowsPerp, "m_nRowsPerp", rowsPerp, kGridRows);
+        TooLarge(kArrangementBlock, ro::kRowsPerp, "m_nRowsPerp", rowsPerp, kGridRows);
     if (cases > kGridCases)
-        TooLarge(kArrangementBlock, atCases, "m_nCases", cases, kGridCases);
-    const int calcCases = m_img.I16(atCalcCases);
-    if (m_img.I16(atAnteiDone) != 0 && calcCases > kGridCases)
-        TooLarge(kArrangementBlock, atCalcCases, "m_nCalcCases", calcCases, kGridCases);
+        TooLarge(kArrangementBlock, ro::kCases, "m_nCases", cases, kGridCases);
+    const int calcCases = m_img.I16(ro::kCalcCases);
+    if (m_img.I16(ro::kAnteiDone) != 0 && calcCases > kGridCases)
+        TooLarge(kArrangementBlock, ro::kCalcCases, "m_nCalcCases", calcCases, kGridCases);
 }
 
 // Reads 1 to 19: GeneralBlock to RowAngles.
@@ -275,26 +231,26 @@ void Parser::LeadingBlocks() {
         switch (block) {
         case kGroundBlock: {
             // γ outside 0.01..99.99 (not entered, 0 and NaN included) is the default 1.0.
-            const double gamma = m_img.F64(atGamma);
+            const double gamma = m_img.F64(ro::kGamma);
             if (!(gamma >= 0.01 && gamma <= 99.99))
-                m_img.SetF64(atGamma, 1.0);
+                m_img.SetF64(ro::kGamma, 1.0);
             if (Below(revision::kBearingOption))
-                m_img.SetI16(426, 1);
+                m_img.SetI16(ZEKO_AT(m_nTipFriction1D), 1);
             break;
         }
         case kArrangementBlock:
             if (Below(revision::kLaterBlocks)) // no calculated-case count of its own
-                m_img.SetI16(atCalcCases, m_img.I16(atCases));
+                m_img.SetI16(ro::kCalcCases, m_img.I16(ro::kCases));
             CheckArrangementCounts();
             break;
         case kPileConstBlock:
             if (Below(revision::kSectionChoice))
-                m_img.SetI16(8172, 1);
+                m_img.SetI16(ZEKO_AT(m_nSiteWeld), 1);
             break;
         case kKuiHedConstBlock: {
-            const double n = m_img.F64(atAnchorFactor);
+            const double n = m_img.F64(ro::kAnchorFactor);
             if (!(n >= 0.01 && n <= 999.99))
-                m_img.SetF64(atAnchorFactor, 35.0);
+                m_img.SetF64(ro::kAnchorFactor, 35.0);
             break;
         }
         default:
@@ -317,18 +273,18 @@ void Parser::LeadingBlocks() {
         m_img.Zero(kBlocks[kReactionTable2].recordFirst, kBlocks[kReactionTable2].recordLength);
 
     if (!Protected(kSijiBlock3)) {
-        m_img.SetF64(atUnitWeightPile, 0.0);
-        m_img.SetF64(atUnitWeightWater, 0.0);
+        m_img.SetF64(ro::kUnitWeightPile, 0.0);
+        m_img.SetF64(ro::kUnitWeightWater, 0.0);
     }
 
     if (!Protected(kEkiBlock))
         RebuildEkiBlock();
-    if (!(m_img.F64(atPileLength) > 0.0))
-        m_img.SetF64(atPileLength, m_img.F64(atEmbedLength));
+    if (!(m_img.F64(ro::kPileLength) > 0.0))
+        m_img.SetF64(ro::kPileLength, m_img.F64(ro::kEmbedLength));
 
     if (!Protected(kStrataNsfCohesion))
         for (std::size_t i = 0; i < 30; ++i)
-            m_img.SetF64(atNsfCohesion + 8 * i, m_img.F64(atStrata + 28 * i + 12));
+            m_img.SetF64(ro::kNsfCohesion + 8 * i, m_img.F64(ro::kStrata + 28 * i + 12));
 
     if (!Protected(kRowAngles))
         RowAnglesFromRowTables();
@@ -337,8 +293,8 @@ void Parser::LeadingBlocks() {
 // The inclinations of the older versions: the whole number kept in each row of RowTables.
 void Parser::RowAnglesFromRowTables() {
     for (std::size_t i = 0; i < 30; ++i) {
-        m_img.SetF64(atRowAngles + 16 * i, m_img.I16(atRowTablesAxis + 12 * i + 10));
-        m_img.SetF64(atRowAngles + 16 * i + 8, m_img.I16(atRowTablesPerp + 12 * i + 10));
+        m_img.SetF64(ro::kRowAngles + 16 * i, m_img.I16(ro::kRowTablesAxis + 12 * i + 10));
+        m_img.SetF64(ro::kRowAngles + 16 * i + 8, m_img.I16(ro::kRowTablesPerp + 12 * i + 10));
     }
 }
 
@@ -352,7 +308,7 @@ bool Parser::ProbeAndGroupBlocks() {
         for (int block = kGroupPileFields; block <= kPileStrata; ++block) {
             Mandatory(block);
             if (block == kEkiSiteBlock && Below(revision::kPenetrationGround))
-                m_img.SetF64(106462, 0.0);
+                m_img.SetF64(ZEKO_AT(m_dTestSurface), 0.0);
         }
         if (m_rules.truncationIsDamage) {
             Mandatory(kPileLayerTable);
@@ -384,17 +340,17 @@ bool Parser::ProbeAndGroupBlocks() {
 // Reads 33 to 39. False when an earlier file ends at one of the final reads.
 bool Parser::BearingAndCaseBlocks() {
     if (!Protected(kPileBearingBlock1)) {
-        const int rows = std::max<int>(0, m_img.I16(atRowsAxis));
+        const int rows = std::max<int>(0, m_img.I16(ro::kRowsAxis));
         for (int i = 0; i < rows; ++i) {
-            m_img.SetF64(atBearingRowsAxis + 16 * i, m_img.F64(atRowTablesAxis + 12 * i));
-            m_img.SetF64(atBearingRowsAxis + 16 * i + 8, m_img.F64(atRowAngles + 16 * i));
+            m_img.SetF64(ro::kBearingRowsAxis + 16 * i, m_img.F64(ro::kRowTablesAxis + 12 * i));
+            m_img.SetF64(ro::kBearingRowsAxis + 16 * i + 8, m_img.F64(ro::kRowAngles + 16 * i));
         }
     }
     if (!Protected(kPileBearingBlock2)) {
-        const int rows = std::max<int>(0, m_img.I16(atRowsPerp));
+        const int rows = std::max<int>(0, m_img.I16(ro::kRowsPerp));
         for (int i = 0; i < rows; ++i) {
-            m_img.SetF64(atBearingRowsPerp + 16 * i, m_img.F64(atRowTablesPerp + 12 * i));
-            m_img.SetF64(atBearingRowsPerp + 16 * i + 8, m_img.F64(atRowAngles + 16 * i + 8));
+            m_img.SetF64(ro::kBearingRowsPerp + 16 * i, m_img.F64(ro::kRowTablesPerp + 12 * i));
+            m_img.SetF64(ro::kBearingRowsPerp + 16 * i + 8, m_img.F64(ro::kRowAngles + 16 * i + 8));
         }
     }
     // Block 34 repeats the direction-2 rows and goes on to the end of PileBearingBlock; it
@@ -405,7 +361,7 @@ bool Parser::BearingAndCaseBlocks() {
 
     if (!Protected(kNamedEntryTable))
         for (std::size_t k = 0; k < 30; ++k) {
-            const std::size_t e = atNamedEntries + 21 * k;
+            const std::size_t e = ro::kNamedEntries + 21 * k;
             m_img.SetI16(e + 0, -1);
             m_img.SetI16(e + 2, -1);
             *m_img.At(e + 4) = 0;
@@ -414,15 +370,15 @@ bool Parser::BearingAndCaseBlocks() {
         }
     if (!Protected(kCaseCodeTable))
         for (std::size_t k = 0; k < 51; ++k) {
-            const std::size_t e = atCaseCodes + 15 * k;
+            const std::size_t e = ro::kCaseCodes + 15 * k;
             m_img.SetI16(e + 0, -1);
             *m_img.At(e + 2) = 0;
             m_img.SetI16(e + 13, -1);
         }
     if (!Protected(kSijiOptionBlock)) {
-        m_img.SetI16(atSijiOption, 0);
+        m_img.SetI16(ro::kSijiOption, 0);
         for (std::size_t i = 0; i < 60; ++i)
-            m_img.SetF64(atSijiOption + 2 + 8 * i, kNotEntered);
+            m_img.SetF64(ro::kSijiOption + 2 + 8 * i, kNotEntered);
     }
     return true;
 }
@@ -444,8 +400,8 @@ void Parser::LaterBlocks() {
     if (Below(revision::kLaterBlocks)) {
         LayerTablesInOneDirection();
     } else if (!Protected(kLayerTableA)) {
-        m_img.Zero(atLayerTableA, atLayerTableSize);
-        m_img.Zero(atLayerTableB, atLayerTableSize);
+        m_img.Zero(ro::kLayerTableA, ro::kLayerTableSize);
+        m_img.Zero(ro::kLayerTableB, ro::kLayerTableSize);
     }
 
     if (m_rules.truncationIsDamage) {
@@ -460,13 +416,13 @@ void Parser::LaterBlocks() {
 
     if (Below(revision::kOwnLiquefactionN)) {
         // The liquefaction N table was the N-value table.
-        const int count = m_img.I16(atNValueCount);
+        const int count = m_img.I16(ro::kNValueCount);
         if (count > kNRows)
-            TooLarge(kGroundBlock, atNValueCount, "m_nNValues", count, kNRows);
-        m_img.SetI16(atEkiNCount, static_cast<std::int16_t>(count));
+            TooLarge(kGroundBlock, ro::kNValueCount, "m_nNValues", count, kNRows);
+        m_img.SetI16(ro::kEkiNCount, static_cast<std::int16_t>(count));
         for (int r = 0; r < count; ++r)
-            std::memcpy(m_img.At(atEkiNRows + 24 * static_cast<std::size_t>(r), 24),
-                        m_img.At(atNValues + 24 * static_cast<std::size_t>(r), 24), 24);
+            std::memcpy(m_img.At(ro::kEkiNRows + 24 * static_cast<std::size_t>(r), 24),
+                        m_img.At(ro::kNValues + 24 * static_cast<std::size_t>(r), 24), 24);
     }
 
     // Blocks 44 to 70 and the upgrades of the blocks a revision lacks form one guarded region: an
@@ -498,7 +454,7 @@ void Parser::LayerTablesInOneDirection() {
         std::fill(oneDirection.begin(), oneDirection.end(), 0);
     }
     for (std::size_t t = 0; t < 2; ++t) {
-        const std::size_t table = t == 0 ? atLayerTableA : atLayerTableB;
+        const std::size_t table = t == 0 ? ro::kLayerTableA : ro::kLayerTableB;
         for (std::size_t no = 0; no < 30; ++no) {
             const std::uint8_t* from = oneDirection.data() + 7200 * t + 240 * no;
             std::memcpy(m_img.At(table + 480 * no, 240), from, 240);
@@ -529,7 +485,7 @@ void Parser::LaterBlocksOfRevision() {
             m_file.Seek(PositionOf(block));
             const std::size_t part = kBlocks[block].Stored() - 2;
             m_file.Read(m_img.At(kBlocks[block].recordFirst, part), part);
-            m_img.SetI16(atLiquefactionOption, 1);
+            m_img.SetI16(ro::kLiquefactionOption, 1);
             continue;
         }
         const std::size_t got = ReadBlock(block);
@@ -547,11 +503,11 @@ void Parser::LaterBlocksOfRevision() {
 
 GridCounts Parser::GridShape() const {
     // Below revision 4 there was no count of calculated cases.
-    const bool calculated = m_img.I16(atAnteiDone) != 0 && !Below(revision::kLaterBlocks);
-    const int cases = calculated ? m_img.I16(atCalcCases) : m_img.I16(atCases);
-    const int axis = m_img.I16(atRowsAxis);
-    const int perp = m_img.I16(atRowsPerp);
-    const bool swapped = m_img.I16(atLengthMode) != 0 && m_img.I16(atSlopeDir) != 0;
+    const bool calculated = m_img.I16(ro::kAnteiDone) != 0 && !Below(revision::kLaterBlocks);
+    const int cases = calculated ? m_img.I16(ro::kCalcCases) : m_img.I16(ro::kCases);
+    const int axis = m_img.I16(ro::kRowsAxis);
+    const int perp = m_img.I16(ro::kRowsPerp);
+    const bool swapped = m_img.I16(ro::kLengthMode) != 0 && m_img.I16(ro::kSlopeDir) != 0;
     GridCounts g{std::max(cases, 0), std::max(swapped ? perp : axis, 0), std::max(swapped ? axis : perp, 0)};
     return g;
 }

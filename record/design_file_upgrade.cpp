@@ -18,24 +18,6 @@ using legacy::ImageView;
 using namespace record_offset;
 
 // Record fields the upgrades fill, beside those of record_offsets.hpp.
-constexpr std::size_t kDiameter = 101;
-constexpr std::size_t kCorrosion = 141;
-constexpr std::size_t kLengthMode = 105648;
-constexpr std::size_t kKvFactorMode = 296694;
-constexpr std::size_t kPileCondBlock = 296674;
-constexpr std::size_t kPileLoadTable = 298452;   // 51 entries of 324 bytes
-constexpr std::size_t kFrontResist = 314977;
-constexpr std::size_t kLayerTableA = 265846;
-constexpr std::size_t kLayerTableB = 280246;
-constexpr std::size_t kLayerTableC = 316118;
-constexpr std::size_t kLayerTableD = 372333;     // three tables
-constexpr std::size_t kLayerTableSize = 14400;
-constexpr std::size_t kCheckCases = 330519;      // 101 entries of 63 bytes
-constexpr std::size_t kCheckCaseFlags = 336883;  // 101 shorts
-constexpr std::size_t kCheckCaseResults = 337085; // 101 entries of 324 bytes
-constexpr std::size_t kCaseLists = 369810;       // three int[50]
-constexpr std::size_t kRingTable = 419491;       // 30 entries of 168 bytes
-constexpr std::size_t kCaisson = 424532;
 
 static_assert(offsetof(CDesignRecord, m_dDiameter) == kDiameter);
 static_assert(offsetof(CDesignRecord, m_dCorrosion) == kCorrosion);
@@ -61,21 +43,21 @@ int Bounded(const ImageView& img, std::size_t field, int room) {
 
 // Table D1.
 void PileCondDefaults(ImageView& img) {
-    img.SetI16(296676, -1);
-    for (std::size_t s : {296678, 296680, 296682, 296684})
+    img.SetI16(ZEKO_AT(m_nNoLiquefaction), -1);
+    for (std::size_t s : {ZEKO_AT(m_nLiqCalcMode), ZEKO_AT(m_nRakedLengthMode), ZEKO_AT(m_nRelaxDisp), ZEKO_AT(m_nRelaxLayer)})
         img.SetI16(s, 0);
-    img.SetF64(296686, 3.5);
+    img.SetF64(ZEKO_AT(m_dRelaxPercent), 3.5);
     img.SetI16(kKvFactorMode, 0);
-    img.SetF64(296696, kNotEntered);
-    img.SetI16(296704, 0);
-    img.SetF64(296706, kNotEntered);
-    img.SetI16(296714, 1);
-    img.SetI16(296716, 1);
-    img.SetF64(296718, kNotEntered);
-    img.SetF64(296726, kNotEntered);
-    img.SetI16(296734, 0);
-    img.SetF64(296736, kNotEntered);
-    NotEntered(img, 296744, 30);
+    img.SetF64(ZEKO_AT(m_dKvCoef), kNotEntered);
+    img.SetI16(ZEKO_AT(m_nWingRatio), 0);
+    img.SetF64(ZEKO_AT(m_dTipPhi), kNotEntered);
+    img.SetI16(ZEKO_AT(m_nKvFormula), 1);
+    img.SetI16(ZEKO_AT(m_nThinLayerMode), 1);
+    img.SetF64(ZEKO_AT(m_dThinLayerThickness), kNotEntered);
+    img.SetF64(ZEKO_AT(m_dLowerClayQu), kNotEntered);
+    img.SetI16(ZEKO_AT(m_nHStrongAxis), 0);
+    img.SetF64(ZEKO_AT(m_dInertiaWeak), kNotEntered);
+    NotEntered(img, ZEKO_AT(m_aStrataUnitWeight), 30);
 }
 
 // Table D3.
@@ -130,39 +112,39 @@ void EmptyCheckCase(ImageView& img, std::size_t c) {
 
 void CalcOptionsOfRevision4(ImageView img) {
     for (std::size_t i = 0; i < 30; ++i) {
-        img.SetI16(415534 + 2 * i, img.I16(kKvFactorMode));
-        img.SetF64(415594 + 8 * i, img.F64(296696));
-        img.SetF64(415835 + 8 * i, img.F64(278));
-        img.SetF64(416075 + 8 * i, img.F64(302));
-        img.SetF64(416324 + 8 * i, img.F64(98081 + 8 * i));
-        img.SetF64(416564 + 8 * i, img.F64(215));
+        img.SetI16(ZEKO_AT(m_aGroupKvCoefMode) + 2 * i, img.I16(kKvFactorMode));
+        img.SetF64(ZEKO_AT(m_aGroupKvCoef) + 8 * i, img.F64(ZEKO_AT(m_dKvCoef)));
+        img.SetF64(ZEKO_AT(m_aGroupSoilWetWeight) + 8 * i, img.F64(ZEKO_AT(m_dSoilWetWeight)));
+        img.SetF64(ZEKO_AT(m_aGroupSoilSubWeight) + 8 * i, img.F64(ZEKO_AT(m_dSoilSubWeight)));
+        img.SetF64(ZEKO_AT(m_aGroupRnfReduced) + 8 * i, img.F64(ZEKO_AT(m_aAllowPushNormal) + 8 * i));
+        img.SetF64(ZEKO_AT(m_aAllowPushNsf) + 8 * i, img.F64(ZEKO_AT(m_dAllowPushDeadNsf)));
     }
-    img.SetF64(416316, img.F64(98081 + 8 * 29)); // the last No.'s value
+    img.SetF64(ZEKO_AT(m_dRnfReduced), img.F64(ZEKO_AT(m_aAllowPushNormal) + 8 * 29)); // the last No.'s value
 }
 
 void CalcOptionsOfRevisions4To8(ImageView img) {
     // The two doubles of EkiOptionBlock moved here.
-    img.SetF64(416805, img.F64(296656));
-    img.SetF64(416813, img.F64(296664));
-    img.SetF64(416821, kNotEntered);
+    img.SetF64(ZEKO_AT(m_dKhgType1), img.F64(ZEKO_AT(m_adEkiOptionValues)));
+    img.SetF64(ZEKO_AT(m_dKhgType2), img.F64(ZEKO_AT(m_adEkiOptionValues) + 8));
+    img.SetF64(ZEKO_AT(m_dKhgLevel1), kNotEntered);
     for (std::size_t i = 0; i < 30; ++i) {
-        const double v = img.F64(259781 + 8 * i); // first table of SijiOptionBlock
-        img.SetF64(417069 + 8 * i, v);
-        img.SetF64(416829 + 8 * i, v);
+        const double v = img.F64(ZEKO_AT(m_res259781) + 8 * i); // first table of SijiOptionBlock
+        img.SetF64(ZEKO_AT(m_aStrataDE3) + 8 * i, v);
+        img.SetF64(ZEKO_AT(m_aStrataDE2) + 8 * i, v);
     }
-    img.SetI16(418303, 0);
-    img.SetF64(418305, kNotEntered);
-    img.SetI16(418321, 0);
+    img.SetI16(ZEKO_AT(m_nConsolidationCheck), 0);
+    img.SetF64(ZEKO_AT(m_dStressAfter), kNotEntered);
+    img.SetI16(ZEKO_AT(m_nRotaryMethod), 0);
 }
 
 void CaseFlagsPart2Defaults(ImageView img) {
     for (std::size_t i = 0; i < 30; ++i) {
-        img.SetI32(370411 + 4 * i, 0);
-        for (std::size_t d : {370531, 370771, 371011, 371491, 371731, 371971})
+        img.SetI32(ZEKO_AT(m_anNsfCheck) + 4 * i, 0);
+        for (std::size_t d : {ZEKO_AT(m_adNsfConcrete), ZEKO_AT(m_adNsfYield), ZEKO_AT(m_adNsfWeight), ZEKO_AT(m_adNsfSteelArea), ZEKO_AT(m_adNsfThickness), ZEKO_AT(m_adNsfCorrosion)})
             img.SetF64(d + 8 * i, kNotEntered);
-        img.SetI32(371251 + 4 * i, -1);
-        img.SetI32(371371 + 4 * i, -1);
-        img.SetI32(372211 + 4 * i, 0);
+        img.SetI32(ZEKO_AT(m_anNsfBarSize) + 4 * i, -1);
+        img.SetI32(ZEKO_AT(m_anNsfBarCount) + 4 * i, -1);
+        img.SetI32(ZEKO_AT(m_anNsfMember) + 4 * i, 0);
     }
 }
 
@@ -175,8 +157,8 @@ void CaseListsInOrder(ImageView img) {
 
 void LaterBlocksBelowRevision4(ImageView img) {
     // 1. Liquefaction options.
-    img.SetI16(296654, 0);
-    NotEntered(img, 416805, 3);
+    img.SetI16(ZEKO_AT(m_nKhgMode), 0);
+    NotEntered(img, ZEKO_AT(m_dKhgType1), 3);
 
     // 2. N rows 50-79 did not exist.
     for (std::size_t r = 50; r < 80; ++r) {
@@ -198,50 +180,50 @@ void LaterBlocksBelowRevision4(ImageView img) {
     PileCondDefaults(img);
     const bool single = img.I16(kLengthMode) == 0;
     for (std::size_t i = 0; i < 30; ++i) {
-        img.SetF64(296985 + 8 * i, single ? 0.0 : std::fabs(img.F64(249386 + 16 * i)));
-        img.SetF64(297225 + 8 * i, single ? 0.0 : std::fabs(img.F64(249867 + 16 * i)));
-        img.SetF64(297466 + 8 * i, single ? 0.0 : std::fabs(img.F64(kRowAngles + 16 * i)));
-        img.SetF64(297706 + 8 * i, single ? 0.0 : std::fabs(img.F64(kRowAngles + 16 * i + 8)));
+        img.SetF64(ZEKO_AT(m_aSijiAngle2Axis) + 8 * i, single ? 0.0 : std::fabs(img.F64(ZEKO_AT(m_aGroupGeomAxis) + offsetof(GroupGeom, dAngle) + 16 * i)));
+        img.SetF64(ZEKO_AT(m_aSijiAngle2Perp) + 8 * i, single ? 0.0 : std::fabs(img.F64(ZEKO_AT(m_aGroupGeomPerp) + offsetof(GroupGeom, dAngle) + 16 * i)));
+        img.SetF64(ZEKO_AT(m_aAngle2Axis) + 8 * i, single ? 0.0 : std::fabs(img.F64(kRowAngles + 16 * i)));
+        img.SetF64(ZEKO_AT(m_aAngle2Perp) + 8 * i, single ? 0.0 : std::fabs(img.F64(kRowAngles + 16 * i + 8)));
     }
 
     // 6. Level-1 earthquake with liquefaction: the values without it.
-    img.SetF64(297947, img.F64(3237));
+    img.SetF64(ZEKO_AT(m_dAllowDispSeismicLiq), img.F64(ZEKO_AT(m_dAllowDispSeismic)));
     for (std::size_t i = 0; i < 30; ++i) {
-        img.SetF64(297955 + 8 * i, img.F64(98321 + 8 * i));
-        img.SetF64(298195 + 8 * i, img.F64(98801 + 8 * i));
+        img.SetF64(ZEKO_AT(m_aAllowPushLiq) + 8 * i, img.F64(ZEKO_AT(m_aAllowPushQuake) + 8 * i));
+        img.SetF64(ZEKO_AT(m_aAllowPullLiq) + 8 * i, img.F64(ZEKO_AT(m_aAllowPullQuake) + 8 * i));
     }
-    img.SetF64(298435, img.F64(191));
-    img.SetF64(298443, img.F64(207));
+    img.SetF64(ZEKO_AT(m_dAllowPushLiq), img.F64(ZEKO_AT(m_dPushSeismic)));
+    img.SetF64(ZEKO_AT(m_dAllowPullLiq), img.F64(ZEKO_AT(m_dPullSeismic)));
 
     // 7. No pile-body loads.
     for (std::size_t c = 0; c < 51; ++c) {
-        img.SetI16(107130 + 2 * c, 0);
+        img.SetI16(ZEKO_AT(m_nCaseBodyLoad) + 2 * c, 0);
         NoPileLoads(img, kPileLoadTable + 324 * c);
     }
 
     // 8. and 9. Front resistance; the per-No. inertia and option copies.
     FrontResistDefaults(img);
     for (std::size_t i = 0; i < 30; ++i) {
-        img.SetF64(315140 + 8 * i, img.F64(97841 + 8 * i));
-        img.SetF64(315380 + 8 * i, img.F64(103064 + 8 * i));
+        img.SetF64(ZEKO_AT(m_aGroupInertiaWeak) + 8 * i, img.F64(ZEKO_AT(m_aGroupInertia) + 8 * i));
+        img.SetF64(ZEKO_AT(m_aGroupModulusWeak) + 8 * i, img.F64(ZEKO_AT(m_adModulus) + 8 * i));
     }
-    img.SetF64(315621, img.F64(106995));
-    img.SetF64(315629, img.F64(107003));
+    img.SetF64(ZEKO_AT(m_dRuLevel2Copy), img.F64(ZEKO_AT(m_dRuLevel2)));
+    img.SetF64(ZEKO_AT(m_dPuLevel2Copy), img.F64(ZEKO_AT(m_dPuLevel2)));
     for (std::size_t i = 0; i < 30; ++i) {
-        img.SetF64(315637 + 8 * i, img.F64(99282 + 8 * i));
-        img.SetF64(315877 + 8 * i, img.F64(99522 + 8 * i));
+        img.SetF64(ZEKO_AT(m_aGroupRuLevel2Copy) + 8 * i, img.F64(ZEKO_AT(m_aGroupRuLevel2) + 8 * i));
+        img.SetF64(ZEKO_AT(m_aGroupPuLevel2Copy) + 8 * i, img.F64(ZEKO_AT(m_aGroupPuLevel2) + 8 * i));
     }
 
     // 10. CalcOptBlock part 5.
-    img.SetF64(417318, img.F64(106995));
-    img.SetF64(417310, img.F64(106995));
-    img.SetF64(417334, img.F64(107003));
-    img.SetF64(417326, img.F64(107003));
+    img.SetF64(ZEKO_AT(m_dRuLevel2TypeII), img.F64(ZEKO_AT(m_dRuLevel2)));
+    img.SetF64(ZEKO_AT(m_dRuLevel2TypeI), img.F64(ZEKO_AT(m_dRuLevel2)));
+    img.SetF64(ZEKO_AT(m_dPuLevel2TypeII), img.F64(ZEKO_AT(m_dPuLevel2)));
+    img.SetF64(ZEKO_AT(m_dPuLevel2TypeI), img.F64(ZEKO_AT(m_dPuLevel2)));
     for (std::size_t i = 0; i < 30; ++i) {
-        img.SetF64(417582 + 8 * i, img.F64(99282 + 8 * i));
-        img.SetF64(417342 + 8 * i, img.F64(99282 + 8 * i));
-        img.SetF64(418062 + 8 * i, img.F64(99522 + 8 * i));
-        img.SetF64(417822 + 8 * i, img.F64(99522 + 8 * i));
+        img.SetF64(ZEKO_AT(m_aGroupRuLevel2TypeII) + 8 * i, img.F64(ZEKO_AT(m_aGroupRuLevel2) + 8 * i));
+        img.SetF64(ZEKO_AT(m_aGroupRuLevel2TypeI) + 8 * i, img.F64(ZEKO_AT(m_aGroupRuLevel2) + 8 * i));
+        img.SetF64(ZEKO_AT(m_aGroupPuLevel2TypeII) + 8 * i, img.F64(ZEKO_AT(m_aGroupPuLevel2) + 8 * i));
+        img.SetF64(ZEKO_AT(m_aGroupPuLevel2TypeI) + 8 * i, img.F64(ZEKO_AT(m_aGroupPuLevel2) + 8 * i));
     }
 
     // 11. and 12.
@@ -267,14 +249,14 @@ void LaterBlocksBelowRevision4(ImageView img) {
 
     // 17. and 18. CalcOptBlock parts 1, 2 and 4.
     for (std::size_t i = 0; i < 30; ++i) {
-        img.SetI16(415534 + 2 * i, 0);
-        img.SetF64(415594 + 8 * i, kNotEntered);
-        img.SetF64(415835 + 8 * i, img.F64(278));
-        img.SetF64(416075 + 8 * i, img.F64(302));
+        img.SetI16(ZEKO_AT(m_aGroupKvCoefMode) + 2 * i, 0);
+        img.SetF64(ZEKO_AT(m_aGroupKvCoef) + 8 * i, kNotEntered);
+        img.SetF64(ZEKO_AT(m_aGroupSoilWetWeight) + 8 * i, img.F64(ZEKO_AT(m_dSoilWetWeight)));
+        img.SetF64(ZEKO_AT(m_aGroupSoilSubWeight) + 8 * i, img.F64(ZEKO_AT(m_dSoilSubWeight)));
     }
     for (std::size_t i = 0; i < 30; ++i) {
-        img.SetF64(417069 + 8 * i, img.F64(259781 + 8 * i));
-        img.SetF64(416829 + 8 * i, img.F64(259781 + 8 * i));
+        img.SetF64(ZEKO_AT(m_aStrataDE3) + 8 * i, img.F64(ZEKO_AT(m_res259781) + 8 * i));
+        img.SetF64(ZEKO_AT(m_aStrataDE2) + 8 * i, img.F64(ZEKO_AT(m_res259781) + 8 * i));
     }
 }
 
@@ -305,10 +287,10 @@ void RingAndCaissonDefaults(ImageView img) {
 }
 
 void OptionsBelowRevision4(ImageView img) {
-    img.SetF64(416316, 0.0);
+    img.SetF64(ZEKO_AT(m_dRnfReduced), 0.0);
     for (std::size_t i = 0; i < 30; ++i) {
-        img.SetF64(416324 + 8 * i, 0.0);
-        img.SetF64(416564 + 8 * i, img.F64(215));
+        img.SetF64(ZEKO_AT(m_aGroupRnfReduced) + 8 * i, 0.0);
+        img.SetF64(ZEKO_AT(m_aAllowPushNsf) + 8 * i, img.F64(ZEKO_AT(m_dAllowPushDeadNsf)));
     }
     img.SetI16(kFrontResist, 0);
     // The pile conditions are pages the older version did not have; front resistance is off.
@@ -318,15 +300,15 @@ void OptionsBelowRevision4(ImageView img) {
 
     const int kind = img.I16(kPileKind);
     if (kind != kPileCastInPlace) {
-        img.SetI16(8112, 1);
-        img.SetI16(315043, 1);
+        img.SetI16(ZEKO_AT(m_nShearMode), 1);
+        img.SetI16(ZEKO_AT(m_nRectConversion), 1);
     }
     if (kind == kPileHSteel) {
         // The older version had no corrosion allowance for H-steel piles: the constants pages
         // must be looked at again.
         img.SetF64(kCorrosion, 0.0);
         for (std::size_t i = 0; i < 30; ++i)
-            img.SetF64(96881 + 8 * i, 0.0);
+            img.SetF64(ZEKO_AT(m_adCorrosion) + 8 * i, 0.0);
         ClearBits(img, kSijiStatus, 0x04);
         ClearBits(img, kAnteiStatus, kAnteiKuicst);
         ClearBits(img, kDanmenStatus, 0x02);
@@ -334,7 +316,7 @@ void OptionsBelowRevision4(ImageView img) {
 }
 
 void KvTreatmentBelowRevision12(ImageView img) {
-    img.SetI16(428, -1);
+    img.SetI16(ZEKO_AT(m_nShortPileOption), -1);
     const double d = EffectiveDiameter(img.I16(kPileKind), img.F64(kDiameter), img.F64(kSoilDiameter));
     if (!(img.F64(kPileLength) >= 10 * d) && img.I16(kKvFactorMode) == 0)
         ClearBits(img, kAnteiStatus, kAnteiKuicst);

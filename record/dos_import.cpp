@@ -22,24 +22,6 @@ using namespace record_offset;
 
 // Record fields the import writes or tests, beside those of record_offsets.hpp (the section tables
 // below name the rest by offset).
-constexpr std::size_t kTitle = 0;
-constexpr std::size_t kCreated = 61;
-constexpr std::size_t kUpdated = 70;
-constexpr std::size_t kKuiHedStatus = 91;
-constexpr std::size_t kPileCount = 236;
-constexpr std::size_t kStrataCount = 262;
-constexpr std::size_t kNsfLayerCount = 264;
-constexpr std::size_t kNsf = 268;
-constexpr std::size_t kNsfReduction = 288;
-constexpr std::size_t kNsfPattern = 292;
-constexpr std::size_t kQu = 294;
-constexpr std::size_t kDeletedCount = 3245;
-constexpr std::size_t kPattern = 3247;
-constexpr std::size_t kDeleted = 3973;       // entries of 4 bytes
-constexpr std::size_t kCutoff = 8062;
-constexpr std::size_t kCutoffRange = 8122;
-constexpr std::size_t kNsfLayers = 92331;    // rows of 24 bytes
-constexpr std::size_t kReduction = 93052;    // 30 doubles
 
 static_assert(offsetof(CDesignRecord, m_szTitle) == kTitle && sizeof(CDesignRecord::m_szTitle) == 61);
 static_assert(offsetof(CDesignRecord, m_szCreated) == kCreated && sizeof(CDesignRecord::m_szCreated) == 9);
@@ -186,11 +168,11 @@ void Header(IFile& file, WorkImage& img) {
     StoreText(img, kUpdated, s.Text(0x44, 8));
     StoreShorts(img, s,
                 {{0x50, kSijiStatus}, {0x52, 81}, {0x54, kAnteiStatus}, {0x56, kAnteiDone}, {0x58, kDanmenStatus},
-                 {0x5A, 89}, {0x5C, kKuiHedStatus}, {0x5E, 93}, {0x64, kPileKind}, {0x68, kMethod}, {0x6A, 99},
-                 {0x88, 181}});
+                 {0x5A, ZEKO_AT(m_nDosCaseFlag)}, {0x5C, kKuiHedStatus}, {0x5E, ZEKO_AT(m_nKuiHedChecks)}, {0x64, kPileKind}, {0x68, kMethod}, {0x6A, ZEKO_AT(m_nPileClass)},
+                 {0x88, ZEKO_AT(m_nE0Method)}});
     StoreFloats(img, s,
                 {{0x4C, 125}, {0x6C, 101}, {0x70, 133}, {0x74, 141}, {0x78, 149}, {0x78, 223}, {0x7C, 157},
-                 {0x80, 165}, {0x84, 173}, {0x8C, 183}, {0x90, 191}, {0x94, 199}, {0x98, 207}, {0xC4, 215}});
+                 {0x80, ZEKO_AT(m_dYoung)}, {0x84, ZEKO_AT(m_dInertia)}, {0x8C, ZEKO_AT(m_dPushNormal)}, {0x90, ZEKO_AT(m_dPushSeismic)}, {0x94, ZEKO_AT(m_dPullNormal)}, {0x98, ZEKO_AT(m_dPullSeismic)}, {0xC4, ZEKO_AT(m_dAllowPushDeadNsf)}});
     for (std::size_t i = 0; i < 10; ++i) // earthquake multipliers of the ten subgrade layers
         img.SetF64(kLayers + 24 * i + 16, s.F(0x9C + 4 * i));
 
@@ -208,8 +190,8 @@ void Ground(IFile& file, WorkImage& img) {
                  {0x16, kNsf}, {0x20, kTipTreatment}, {0x24, kTipSoilClass}, {0x26, kNsfPattern}});
     StoreFloats(img, s,
                 {{0x04, 238}, {0x08, 246}, {0x0C, 254}, {0x18, 270}, {0x1C, 278}, {0x28, kQu}, {0x2C, 302},
-                 {0x30, 310}, {0x3C, 334}, {0x40, 342}, {0x44, 350}, {0x48, 358}, {0x4C, 366}, {0x50, 374},
-                 {0x54, 382}});
+                 {0x30, ZEKO_AT(m_dWaterLevel)}, {0x3C, ZEKO_AT(m_dSijiL1)}, {0x40, ZEKO_AT(m_dSijiL2)}, {0x44, ZEKO_AT(m_dNeutralPoint)}, {0x48, ZEKO_AT(m_dSafetyPushNormal)}, {0x4C, ZEKO_AT(m_dSafetyPushSeismic)}, {0x50, ZEKO_AT(m_dSafetyPullNormal)},
+                 {0x54, ZEKO_AT(m_dSafetyPullSeismic)}});
     if (img.I16(kNsf) == 2) {
         img.SetI16(kNsfReduction, s.S(0x22));
         // A perimeter or base area of 0 was the DOS program's empty field.
@@ -264,7 +246,7 @@ void Arrangement(IFile& file, WorkImage& img) {
     const Section s(file, 7, 202);
     StoreShorts(img, s,
                 {{0x00, kRowsAxis}, {0x02, kRowsPerp}, {0x04, 3197}, {0x06, 3199}, {0x08, kLayerCount}, {0x0A, kCases},
-                 {0x20, kDeletedCount}, {0x22, kPattern}, {0x24, 3249}, {0x26, 3251}});
+                 {0x20, kDeletedCount}, {0x22, kPattern}, {0x24, ZEKO_AT(m_res3249)}, {0x26, ZEKO_AT(m_nWaterPressure)}});
     StoreFloats(img, s, {{0x0C, 3205}, {0x10, 3213}, {0x14, 3221}, {0x18, 3229}, {0x1C, 3237}});
 
     CheckArrangementCounts(img);
@@ -333,8 +315,8 @@ void PileConstants(IFile& file, WorkImage& img) {
     const Section s(file, 12, 86);
     StoreFloats(img, s,
                 {{0x00, 7972}, {0x04, 7980}, {0x08, 7988}, {0x0C, 7996}, {0x10, 8004}, {0x14, 8012}, {0x18, 8020},
-                 {0x1C, 8028}, {0x20, 8036}, {0x26, 8046}, {0x2A, 8054}, {0x30, 8064}, {0x34, 8072}, {0x38, 8080},
-                 {0x3C, 8088}, {0x48, 8104}, {0x4E, 8114}});
+                 {0x1C, ZEKO_AT(m_dRebarCover)}, {0x20, ZEKO_AT(m_dRebarGap)}, {0x26, ZEKO_AT(m_dArea)}, {0x2A, ZEKO_AT(m_dModulus)}, {0x30, ZEKO_AT(m_dFillConcComp)}, {0x34, ZEKO_AT(m_dCutoffRebarNormal)}, {0x38, ZEKO_AT(m_dCutoffRebarSeismic)},
+                 {0x3C, ZEKO_AT(m_dBarArea)}, {0x48, ZEKO_AT(m_dPipeArea)}, {0x4E, ZEKO_AT(m_dFillConcShear)}});
     StoreShorts(img, s,
                 {{0x24, 8044}, {0x2E, kCutoff}, {0x40, 8096}, {0x42, 8098}, {0x44, 8100}, {0x46, 8102}, {0x4C, 8112}});
     // The cut-off range is a ratio; without the cut-off check it is 0.
@@ -347,7 +329,7 @@ void PileHead(IFile& file, WorkImage& img) {
     StoreShorts(img, s, {{0x00, 8175}, {0x02, 8177}, {0x24, 8243}});
     StoreFloats(img, s,
                 {{0x04, 8179}, {0x08, 8187}, {0x0C, 8195}, {0x10, 8203}, {0x14, 8211}, {0x18, 8219}, {0x1C, 8227},
-                 {0x20, 8235}, {0x26, 8245}, {0x2A, 8253}, {0x2E, 8261}, {0x32, 8269}, {0x36, 8277}, {0x3A, 8285}});
+                 {0x20, ZEKO_AT(m_dLayerDistance)}, {0x26, ZEKO_AT(m_dPullOutDepth)}, {0x2A, ZEKO_AT(m_dAllowCompression)}, {0x2E, ZEKO_AT(m_dHeadConcShear)}, {0x32, ZEKO_AT(m_dAllowBondB)}, {0x36, ZEKO_AT(m_dAllowBearingH)}, {0x3A, ZEKO_AT(m_dAllowBearingV)}});
 }
 
 void PileResults(IFile& file, WorkImage& img) {
