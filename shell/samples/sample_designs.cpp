@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <exception>
 #include <system_error>
 
 #include "input/checks/input_checks.hpp"

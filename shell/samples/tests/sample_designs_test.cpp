@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/catalogue.hpp"
 #include "engine/kui_calc.hpp"
 #include "input/checks/input_checks.hpp"
@@ -28,7 +30,9 @@ namespace fs = std::filesystem;
 
 class TempFolder {
 public:
-    explicit TempFolder(const std::string& name) : m_path(fs::temp_directory_path() / ("zeko_samples_" + name)) {
+    // Per process: ctest runs the tests of this file side by side.
+    explicit TempFolder(const std::string& name)
+        : m_path(fs::temp_directory_path() / ("zeko_samples_" + name + "_" + std::to_string(getpid()))) {
         fs::remove_all(m_path);
     }
     ~TempFolder() {
@@ -133,6 +137,11 @@ TEST_F(SampleDesigns, ReopenCompleteAndComputeToHandValues) {
         ASSERT_TRUE(doc->OnOpenDocument((s_folder->path() / x.file).string()));
         EXPECT_TRUE(ui.services.Messages().empty()) << ui.services.LastMessage();
         CDesignRecord* r = doc->m_rec.get();
+        const SampleSpec& spec = SampleSpecs()[static_cast<std::size_t>(&x - ExpectedValues().data())];
+        EXPECT_EQ(spec.fileName, x.file);
+        // The Japanese texts survive the record's code page.
+        EXPECT_EQ(ToUtf8(FieldText(r->m_szTitle)), spec.title);
+        EXPECT_EQ(ToUtf8(FieldText(r->m_aCases[1].m_szName)), "LV1地震時");
 
         // Complete: the bits of the calculation, then every page-bar mark.
         const int status = r->m_nAnteiStatus;
