@@ -26,7 +26,9 @@ namespace {
 
 constexpr double kNone = kNotEntered;
 
-const char* CaseName(int kind) { return kind == 2 ? "LV1地震時" : "常時"; }
+const char* CaseName(int kind) {
+    return kind == 2 ? "LV1地震時" : "常時";
+}
 
 std::vector<SampleSpec> MakeSpecs() {
     std::vector<SampleSpec> specs;
@@ -44,7 +46,7 @@ std::vector<SampleSpec> MakeSpecs() {
     pier.columnWidth = 3.0;
     pier.raked = 0;
     pier.pileKind = kPileCastInPlace;
-    pier.method = 3;  // 場所打ち
+    pier.method = 3; // 場所打ち
     pier.pileClass = 1;
     pier.rowsAxis = 3;
     pier.rowsPerp = 4;
@@ -80,7 +82,7 @@ std::vector<SampleSpec> MakeSpecs() {
     abutment.columnWidth = 1.5;
     abutment.raked = 1;
     abutment.pileKind = kPileSteelPipe;
-    abutment.method = 1;  // 打撃
+    abutment.method = 1; // 打撃
     abutment.pileClass = 1;
     abutment.rowsAxis = 3;
     abutment.rowsPerp = 5;
@@ -117,14 +119,14 @@ std::vector<SampleSpec> MakeSpecs() {
     wall.columnWidth = 0.5;
     wall.raked = 0;
     wall.pileKind = kPilePhc;
-    wall.method = 4;  // 中掘り
+    wall.method = 4; // 中掘り
     wall.pileClass = 1;
     wall.rowsAxis = 2;
     wall.rowsPerp = 5;
     wall.headFix = 1;
     wall.tipCond = 1;
     wall.diameter = 0.5;
-    wall.wallThickness = kNone;  // from the catalogue
+    wall.wallThickness = kNone; // from the catalogue
     wall.corrosion = kNone;
     wall.length = 12.0;
     wall.spacingAxis = 1.5;
@@ -151,19 +153,24 @@ void RecordPagesLeft(CDesignRecord& r) {
     const bool liquefies = r.m_nNoLiquefaction == 0;
     const bool withoutLiq = r.m_nNoLiquefaction == 1 || r.m_nLiqCalcMode == 0;
     bool allow = r.m_dAllowDispNormal > 0.0;
-    if (withoutLiq) allow = allow && r.m_dAllowDispQuake > 0.0;
-    if (liquefies) allow = allow && r.m_dAllowDispLiq > 0.0;
+    if (withoutLiq)
+        allow = allow && r.m_dAllowDispQuake > 0.0;
+    if (liquefies)
+        allow = allow && r.m_dAllowDispLiq > 0.0;
     for (int g = 0; g < groups && allow; ++g) {
         allow = r.m_aAllowPushNormal[g] >= 0.0 && r.m_aAllowPullNormal[g] >= 0.0;
-        if (withoutLiq) allow = allow && r.m_aAllowPushQuake[g] > 0.0 && r.m_aAllowPullQuake[g] > 0.0;
-        if (liquefies) allow = allow && r.m_aAllowPushLiq[g] > 0.0 && r.m_aAllowPullLiq[g] > 0.0;
+        if (withoutLiq)
+            allow = allow && r.m_aAllowPushQuake[g] > 0.0 && r.m_aAllowPullQuake[g] > 0.0;
+        if (liquefies)
+            allow = allow && r.m_aAllowPushLiq[g] > 0.0 && r.m_aAllowPullLiq[g] > 0.0;
     }
     SetAnteiStatusBits(&r, kAnteiKyoyo, allow);
 
     // 杭配置: every deleted pile has both positions, and the pattern is 格子 or 千鳥.
     bool arrangement = r.m_nPattern == 1 || r.m_nPattern == 2;
     for (int k = 0; k < r.m_nDeleted && k < 40; ++k)
-        if (r.m_aDeleted[k].nAxis == 0 || r.m_aDeleted[k].nPerp == 0) arrangement = false;
+        if (r.m_aDeleted[k].nAxis == 0 || r.m_aDeleted[k].nPerp == 0)
+            arrangement = false;
     SetAnteiStatusBits(&r, kAnteiHaichi, arrangement);
 
     // 作用力: at least one case, and every case with its direction, state, V, H, M and both
@@ -179,9 +186,10 @@ void RecordPagesLeft(CDesignRecord& r) {
     // 底版の前面抵抗: complete unless considered with a value missing.
     bool front = r.m_nFrontResist != 1;
     if (!front)
-        front = IsEntered(r.m_dFrontDepth) && IsEntered(r.m_dFootingSizeAxis) && IsEntered(r.m_dFootingSizePerp) &&
-                IsEntered(r.m_dFootingThickness) && IsEntered(r.m_dFrontAlphaE0) && IsEntered(r.m_dFrontPhi) &&
-                IsEntered(r.m_dFrontGammaSub) && IsEntered(r.m_dFrontGamma);
+        front = IsEntered(r.m_dFrontDepth) && IsEntered(r.m_dFootingSizeAxis) &&
+                IsEntered(r.m_dFootingSizePerp) && IsEntered(r.m_dFootingThickness) &&
+                IsEntered(r.m_dFrontAlphaE0) && IsEntered(r.m_dFrontPhi) && IsEntered(r.m_dFrontGammaSub) &&
+                IsEntered(r.m_dFrontGamma);
     SetAnteiStatusBits(&r, kAnteiFront, front);
 }
 
@@ -199,7 +207,7 @@ std::time_t SampleTime() {
     return std::mktime(&t);
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<SampleSpec>& SampleSpecs() {
     static const std::vector<SampleSpec> specs = MakeSpecs();
@@ -246,8 +254,10 @@ void FillSampleDesign(const SampleSpec& s, CDesignRecord* rec) {
     r.m_dProtrusion = 0.0;
     r.m_nPattern = 1;
     r.m_nDeleted = 0;
-    if (s.spacingAxis > 0.0) r.m_dSpacingAxis = s.spacingAxis;
-    if (s.spacingPerp > 0.0) r.m_dSpacingPerp = s.spacingPerp;
+    if (s.spacingAxis > 0.0)
+        r.m_dSpacingAxis = s.spacingAxis;
+    if (s.spacingPerp > 0.0)
+        r.m_dSpacingPerp = s.spacingPerp;
     CIACom page(2002, -1);
     page.m_pRec = rec;
     page.RecalcPileConstants(1, 1, 1, s.spacingAxis > 0.0 ? 0 : 1, s.spacingPerp > 0.0 ? 0 : 1, 1);
@@ -260,8 +270,10 @@ void FillSampleDesign(const SampleSpec& s, CDesignRecord* rec) {
     r.m_dGroupSpacingAxis = r.m_dSpacingAxis;
 
     // 杭配置２: angle ① per bridge-axis row; angle ② stays 0, so the lengths are vertical.
-    for (std::size_t i = 0; i < s.rowAnglesAxis.size() && i < 30; ++i) r.m_aRowAngles[i][0] = s.rowAnglesAxis[i];
-    for (int i = 0; i < 30; ++i) r.m_aRowAngles[i][1] = 0.0;
+    for (std::size_t i = 0; i < s.rowAnglesAxis.size() && i < 30; ++i)
+        r.m_aRowAngles[i][0] = s.rowAnglesAxis[i];
+    for (int i = 0; i < 30; ++i)
+        r.m_aRowAngles[i][1] = 0.0;
 
     // 許容値: displacements from the diameter, forces of the single pile group.
     r.m_nGroupEffect = 0;
@@ -327,7 +339,8 @@ bool WriteSampleDesigns(const std::filesystem::path& folder, std::string* error)
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        if (error != nullptr) *error = folder.string() + ": " + ec.message();
+        if (error != nullptr)
+            *error = folder.string() + ": " + ec.message();
         return false;
     }
     DesignWriteOptions options;
@@ -351,11 +364,12 @@ bool WriteSampleDesigns(const std::filesystem::path& folder, std::string* error)
         try {
             SaveDesignFile(folder / spec.fileName, rec.get(), DesignHeader(header), results.Get(), options);
         } catch (const std::exception& e) {
-            if (error != nullptr) *error = (folder / spec.fileName).string() + ": " + e.what();
+            if (error != nullptr)
+                *error = (folder / spec.fileName).string() + ": " + e.what();
             return false;
         }
     }
     return true;
 }
 
-}  // namespace zeko
+} // namespace zeko

@@ -25,17 +25,17 @@ struct SampleLayer {
 struct SampleCase {
     int direction;
     int kind;
-    double V, H, M;  // kN, kN, kN·m
+    double V, H, M; // kN, kN, kN·m
 };
 
 // What the engineer enters for a sample, in the order of the sheet's pages.
 struct SampleSpec {
-    std::string fileName;  // UTF-8, ends in ".KUI6"
-    std::string title;     // UTF-8
+    std::string fileName; // UTF-8, ends in ".KUI6"
+    std::string title;    // UTF-8
     // 標題
-    int structure;  // 0 bridge substructure, 1 retaining wall
-    int pier;       // 0 abutment, 1 pier
-    int linkCode;   // 10 pier, 2 abutment, 0 other
+    int structure; // 0 bridge substructure, 1 retaining wall
+    int pier;      // 0 abutment, 1 pier
+    int linkCode;  // 10 pier, 2 abutment, 0 other
     // 杭条件: the footing figure and the pile form
     double footingThick, footingWidth, eccentricity, columnWidth;
     int raked;
@@ -74,4 +74,4 @@ bool WriteSampleDesigns(const std::filesystem::path& folder, std::string* error)
 // The date stored in every sample ("yy-mm-dd").
 inline constexpr const char* kSampleDate = "26-04-01";
 
-}  // namespace zeko
+} // namespace zeko

@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class TempFolder {
-public:
+  public:
     // Per process: ctest runs the tests of this file side by side.
     explicit TempFolder(const std::string& name)
         : m_path(fs::temp_directory_path() / ("zeko_samples_" + name + "_" + std::to_string(getpid()))) {
@@ -41,7 +41,7 @@ public:
     }
     const fs::path& path() const { return m_path; }
 
-private:
+  private:
     fs::path m_path;
 };
 
@@ -63,11 +63,11 @@ void Generate(const fs::path& folder) {
 // the short-pile rule (r raised to 10) never applies and r·D = L.
 struct Expected {
     const char* file;
-    int piles;     // rows along the axis × rows across
-    double Ap;     // m2
-    double I;      // m4
-    double E;      // kN/m2
-    double Kv;     // kN/m
+    int piles; // rows along the axis × rows across
+    double Ap; // m2
+    double I;  // m4
+    double E;  // kN/m2
+    double Kv; // kN/m
 };
 
 const std::vector<Expected>& ExpectedValues() {
@@ -78,7 +78,8 @@ const std::vector<Expected>& ExpectedValues() {
         {
             const double Ap = kPi / 4.0 * 1.2 * 1.2;
             const double a = 0.031 * (20.0 / 1.2) - 0.15;
-            v.push_back({"橋脚_場所打ち杭.KUI6", 12, Ap, kPi / 64.0 * std::pow(1.2, 4), 2.5e7, a * Ap * 2.5e7 / 20.0});
+            v.push_back({"橋脚_場所打ち杭.KUI6", 12, Ap, kPi / 64.0 * std::pow(1.2, 4), 2.5e7,
+                         a * Ap * 2.5e7 / 20.0});
         }
         // Abutment: steel pipe φ0.8, t = 12 mm, c = 1 mm, L = 24 m, 3 × 5 rows, driven. The
         // corroded ring runs from D − 2c = 0.798 m to D − 2t = 0.776 m; E = 2.0e8;
@@ -108,12 +109,12 @@ struct Mark {
     int bits;
 };
 constexpr Mark kMarks[] = {
-    {"杭条件", 0x80}, {"基本データ", 0x01}, {"許容値", 0x08}, {"杭配置", 0x60}, {"杭配置２", 0x60},
+    {"杭条件", 0x80},   {"基本データ", 0x01},   {"許容値", 0x08}, {"杭配置", 0x60},        {"杭配置２", 0x60},
     {"杭の定数", 0x02}, {"地盤反力係数", 0x04}, {"作用力", 0x10}, {"底版前面抵抗", 0x100},
 };
 
 class SampleDesigns : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         s_folder = new TempFolder("reopen");
         Generate(s_folder->path());
@@ -147,13 +148,15 @@ TEST_F(SampleDesigns, ReopenCompleteAndComputeToHandValues) {
         const int status = r->m_nAnteiStatus;
         EXPECT_EQ(status & 0x7F, 0x7F) << std::hex << status;
         EXPECT_FALSE(FieldText(r->m_szTitle).empty()) << "標題";
-        for (const Mark& m : kMarks) EXPECT_EQ(status & m.bits, m.bits) << m.page;
+        for (const Mark& m : kMarks)
+            EXPECT_EQ(status & m.bits, m.bits) << m.page;
         EXPECT_EQ(+r->m_nLengthMode, 0);
-        EXPECT_EQ(+r->m_nGroupEffect, 0);  // so bar 2 shows no 仮想ケーソン mark
+        EXPECT_EQ(+r->m_nGroupEffect, 0); // so bar 2 shows no 仮想ケーソン mark
 
         // Pile constants of pile group 0 and the pile count.
         int piles = 0;
-        for (int i = 0; i < r->m_nRowsAxis; ++i) piles += r->m_aRowsAxis[i].nPiles;
+        for (int i = 0; i < r->m_nRowsAxis; ++i)
+            piles += r->m_aRowsAxis[i].nPiles;
         EXPECT_EQ(piles, x.piles);
         EXPECT_NEAR(+r->m_aGroupInertia[0], x.I, 1e-9 * x.I);
         EXPECT_DOUBLE_EQ(+r->m_aGroupYoung[0], x.E);
@@ -161,7 +164,7 @@ TEST_F(SampleDesigns, ReopenCompleteAndComputeToHandValues) {
 
         auto engine = std::make_unique<CKuiCalc>(r);
         ASSERT_EQ(engine->CalcPileGroup(1), 0) << engine->m_szCalcError;
-        ASSERT_EQ(+r->m_nCalcCases, +r->m_nCases);  // ground that does not liquefy: no split
+        ASSERT_EQ(+r->m_nCalcCases, +r->m_nCases); // ground that does not liquefy: no split
 
         // Every case: the pile-head forces, each row resolved with its angle ①, give back V, H
         // and M at the footing (rigid heads).
@@ -201,9 +204,10 @@ TEST_F(SampleDesigns, TheBuildShipsTheGeneratorsBytesAndEveryRunRepeatsThem) {
         const std::vector<char> first = Bytes(s_folder->path() / spec.fileName);
         ASSERT_GT(first.size(), 426072u);
         EXPECT_TRUE(first == Bytes(second.path() / spec.fileName));
-        EXPECT_TRUE(first == Bytes(fs::path(ZEKO_SAMPLE_DIR) / spec.fileName)) << "the build's サンプル folder";
+        EXPECT_TRUE(first == Bytes(fs::path(ZEKO_SAMPLE_DIR) / spec.fileName))
+            << "the build's サンプル folder";
     }
 }
 
-}  // namespace
-}  // namespace zeko
+} // namespace
+} // namespace zeko
