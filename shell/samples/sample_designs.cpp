@@ -245,8 +245,8 @@ void FillSampleDesign(const SampleSpec& s, CDesignRecord* rec) {
     r.m_nHeadFix = static_cast<int16_t>(s.headFix);
     r.m_nTipCond = static_cast<int16_t>(s.tipCond);
 
-    // 杭の定数: E, I, Kv, the default spacings and the rows through the recalculation the
-    // page's 計算実行 button runs, then the write-back into pile group 0.
+    // 杭の定数: E, I, Kv, the default spacings and the rows through the recalculation that
+    // choosing the pile kind runs, then the write-back into pile group 0.
     r.m_dDiameter = s.diameter;
     r.m_dWallThickness = s.wallThickness;
     r.m_dCorrosion = s.corrosion;
