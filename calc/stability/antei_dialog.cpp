@@ -64,18 +64,18 @@ const DialogTemplate& AnteiDialogTemplate() {
         {
             dlg::Static(IDC_ANTEI_KH_TITLE, "《水平方向地盤反力係数》", {120, 4, 213, 10}).Center(),
             dlg::Static(IDC_ANTEI_PILENO_LABEL, "杭種番号：", {340, 16, 50, 10}).Right(),
-            dlg::ComboBox(IDC_ANTEI_PILENO, {392, 14, 50, 120}),
+            dlg::ComboBox(IDC_ANTEI_PILENO, {392, 14, 50, 12}),
             dlg::TabControl(IDC_ANTEI_KH_TABS, {6, 14, 140, 13}),
             dlg::Grid(IDC_ANTEI_KH_GRID, {6, 28, 441, 110}),
             dlg::Static(IDC_ANTEI_RESULT_TITLE, "《計算結果》", {160, 143, 133, 10}).Center(),
-            dlg::ComboBox(IDC_ANTEI_HEADCASE, {6, 155, 70, 60}),
+            dlg::ComboBox(IDC_ANTEI_HEADCASE, {6, 156, 70, 12}),
             dlg::Static(IDC_ANTEI_NOTE,
                         "※必要に応じて水平方向地盤反力係数KH（常時・地震時）は変更してください。ただし、ここのKHは\n"
                         "    群杭による補正は考慮されません。又、この計算は一時的なもので保存されません。\n"
                         "    よって、連動時には杭反力を連動できません。ご注意ください。",
                         {82, 153, 365, 28}),
             dlg::TabControl(IDC_ANTEI_RESULT_TABS, {6, 184, 441, 14}),
-            dlg::ComboBox(IDC_ANTEI_CASEROW, {6, 200, 260, 120}).Hidden(),
+            dlg::ComboBox(IDC_ANTEI_CASEROW, {6, 200, 260, 12}).Hidden(),
             dlg::Grid(IDC_ANTEI_RESULT_GRID, {6, 200, 441, 146}),
             dlg::Grid(IDC_ANTEI_PILE_GRID, {6, 215, 360, 131}).Hidden(),
         },
