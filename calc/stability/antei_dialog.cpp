@@ -52,6 +52,21 @@ void MarkActiveDocumentModified() {
         doc->SetModifiedFlag(true);
 }
 
+// Entry k of the case choice of selection column `col` (10 stability, 11 section, 12 pile
+// head). The lists lie unaligned in the packed record: reached through the members only.
+int32_t ChoiceOf(const CDesignRecord* r, long col, int k) {
+    return col == 10 ? r->m_aStabilityCaseMap[k] : (col == 11 ? r->m_aSectionCaseMap[k] : r->m_aHeadCaseMap[k]);
+}
+
+void SetChoice(CDesignRecord* r, long col, int k, int32_t value) {
+    if (col == 10)
+        r->m_aStabilityCaseMap[k] = value;
+    else if (col == 11)
+        r->m_aSectionCaseMap[k] = value;
+    else
+        r->m_aHeadCaseMap[k] = value;
+}
+
 } // namespace
 
 const DialogTemplate& AnteiDialogTemplate() {
@@ -345,14 +360,13 @@ void CAntei::FillResultGrids() {
         g.SetCellValueInRange(row, 8, e.m_dMaxHeadM[i], -9999.99, 99999.99, "%9.2f", "");
         g.SetCellValueInRange(row, 9, e.m_dMaxBodyM[i], -9999.99, 99999.99, "%9.2f", "");
 
-        const int32_t* maps[3] = {r->m_aStabilityCaseMap, r->m_aSectionCaseMap, r->m_aHeadCaseMap};
         for (int k = 0; k < 3; ++k) {
             const long col = 10 + k;
             g.SetCell(CellProperty::PictureAlignment, row, col, -1, -1, flexAlignCenterCenter);
             if (both && c.nKind == 2 && c.nSpringSet > 1) {
                 bool ticked = false;
                 for (int l = 0; l < cases && !ticked; ++l)
-                    ticked = maps[k][l] == i;
+                    ticked = ChoiceOf(r, col, l) == i;
                 g.SetCell(CellProperty::Checked, row, col, -1, -1, ticked ? 1 : 2);
             } else {
                 g.SetCellBackColor(row, col, kGrey);
@@ -550,11 +564,10 @@ void CAntei::OnSelectionEdited(long row, long col) {
         return;
     }
     const int partner = r->m_aCheckCases[i].nLiquefied == 1 ? i + 1 : i - 1;
-    int32_t* map = col == 10 ? r->m_aStabilityCaseMap : (col == 11 ? r->m_aSectionCaseMap : r->m_aHeadCaseMap);
     int k = -1;
     const int cases = InputCaseCount(r);
     for (int l = 0; l < cases && k < 0; ++l)
-        if (map[l] == i || map[l] == partner)
+        if (ChoiceOf(r, col, l) == i || ChoiceOf(r, col, l) == partner)
             k = l;
     // A row no load case points at, or one whose partner is no calculated case, is not a
     // choice between two runs: leave the maps alone.
@@ -562,7 +575,7 @@ void CAntei::OnSelectionEdited(long row, long col) {
         putBack();
         return;
     }
-    map[k] = ticked ? i : partner;
+    SetChoice(r, col, k, ticked ? i : partner);
     MarkActiveDocumentModified();
     g.SetCell(CellProperty::Checked, partner + 1, col, -1, -1, ticked ? 2 : 1);
 }

@@ -106,11 +106,25 @@ struct SpringResult {
     }
 };
 
-double (*KhTable(CDesignRecord* r, int set))[2][30] {
+// Entry [g][d][l] of per-layer table `set` (A, B, C: KH of spring sets 1-3; D, E, F: the same
+// before the displacement relaxation). The tables lie unaligned in the packed record, so they
+// are reached through the members, never through a plain double pointer.
+double TableKh(const CDesignRecord* r, int set, int g, int d, int l) {
     switch (set) {
-    case 0: return r->m_aLayerTableA;
-    case 1: return r->m_aLayerTableB;
-    default: return r->m_aLayerTableC;
+    case 0: return r->m_aLayerTableA[g][d][l];
+    case 1: return r->m_aLayerTableB[g][d][l];
+    case 2: return r->m_aLayerTableC[g][d][l];
+    case 3: return r->m_aLayerTableD[g][d][l];
+    case 4: return r->m_aLayerTableE[g][d][l];
+    default: return r->m_aLayerTableF[g][d][l];
+    }
+}
+
+void SetTableKh(CDesignRecord* r, int set, int g, int d, int l, double v) {
+    switch (set) {
+    case 0: r->m_aLayerTableA[g][d][l] = v; break;
+    case 1: r->m_aLayerTableB[g][d][l] = v; break;
+    default: r->m_aLayerTableC[g][d][l] = v; break;
     }
 }
 
@@ -181,14 +195,12 @@ void CAntei::FillKhGrid() {
 
     r->m_nLayers = static_cast<int16_t>(n);
     double* work[6] = {m_pKh[0], m_pKh[1], m_pKh[2], m_pKhUnrelaxed[0], m_pKhUnrelaxed[1], m_pKhUnrelaxed[2]};
-    const double (*tables[6])[2][30] = {r->m_aLayerTableA, r->m_aLayerTableB, r->m_aLayerTableC,
-                                        r->m_aLayerTableD, r->m_aLayerTableE, r->m_aLayerTableF};
     for (int l = 0; l < n; ++l) {
         r->m_aLayers[l].dThickness = t.dThickness[l];
         r->m_aLayers[l].dE0 = t.dE0[l];
         r->m_aLayers[l].dDE = t.dSeismicFactor[l];
         for (int a = 0; a < 6; ++a)
-            work[a][l] = tables[a][g][d][l];
+            work[a][l] = TableKh(r, a, g, d, l);
         for (int s = 0; s < 3; ++s)
             m_KuiCalc.m_dLayerBeta[s][l] = m_KuiCalc.m_dGroupBeta[g][d][s][l];
 
@@ -258,20 +270,18 @@ void CAntei::OnKhEdited(long row, long col) {
 
     const int g = r->m_nCurGroup >= 0 && r->m_nCurGroup < kMaxGroups ? r->m_nCurGroup : 0;
     const int d = KhDirection();
-    double (*table)[2][30] = KhTable(r, j);
-    const double kept[2] = {table[g][0][l], table[g][1][l]};
-    const double keptWork = m_pKh[j][l];
+    const double kept[2] = {TableKh(r, j, g, 0, l), TableKh(r, j, g, 1, l)};
     m_pKh[j][l] = v / f;
-    table[g][d][l] = v / f;
+    SetTableKh(r, j, g, d, l, v / f);
     if (r->m_nPileKind != kPileHSteel)
-        table[g][1][l] = table[g][0][l];
+        SetTableKh(r, j, g, 1, l, TableKh(r, j, g, 0, l));
     grid.SetCellValueInRange(row, col, v, 0.0, 9999999.9, col == 7 ? "%6.1f" : "%9.1f", "");
 
     if (!RecalculateGroupSprings(g)) {
-        table[g][0][l] = kept[0];
-        table[g][1][l] = kept[1];
-        m_pKh[j][l] = keptWork;
-        showBefore();
+        // Nothing of the edit stays: the tables, the work arrays and the grid as before.
+        SetTableKh(r, j, g, 0, l, kept[0]);
+        SetTableKh(r, j, g, 1, l, kept[1]);
+        FillKhGrid();
         SetStatusText("軸直角バネ定数が作成できません");
         return;
     }
@@ -299,8 +309,6 @@ bool CAntei::RecalculateGroupSprings(int g) {
     auto plain = std::make_unique<SpringResult[]>(2);
     auto effect = std::make_unique<SpringResult[]>(2);
     const bool groupEffect = r->m_nGroupEffect == 1;
-    const double (*tables[6])[2][30] = {r->m_aLayerTableA, r->m_aLayerTableB, r->m_aLayerTableC,
-                                        r->m_aLayerTableD, r->m_aLayerTableE, r->m_aLayerTableF};
     double* work[6] = {CKuiCalc::LayerArray1(), CKuiCalc::LayerArray2(), CKuiCalc::LayerArray3(),
                        CKuiCalc::LayerArray4(), CKuiCalc::LayerArray5(), CKuiCalc::LayerArray6()};
     bool ok = true;
@@ -308,7 +316,7 @@ bool CAntei::RecalculateGroupSprings(int g) {
     for (int dir = 0; dir < 2 && ok; ++dir) {
         for (int a = 0; a < 6; ++a)
             for (int l = 0; l < layers; ++l)
-                work[a][l] = tables[a][g][dir][l];
+                work[a][l] = TableKh(r, a, g, dir, l);
         ok = e.CalcSpringConstants(dir, angle) == 0;
         if (ok)
             plain[dir].Take(e);
@@ -317,7 +325,7 @@ bool CAntei::RecalculateGroupSprings(int g) {
         const PileLayerEntry& t = r->m_aPileLayers[g];
         for (int a = 0; a < 6; ++a)
             for (int l = 0; l < layers; ++l)
-                work[a][l] = tables[a][g][dir][l] * (dir == 0 ? t.dMuAxis[l] : t.dMuPerp[l]);
+                work[a][l] = TableKh(r, a, g, dir, l) * (dir == 0 ? t.dMuAxis[l] : t.dMuPerp[l]);
         ok = e.CalcSpringConstants(dir, angle) == 0;
         if (ok)
             effect[dir].Take(e);

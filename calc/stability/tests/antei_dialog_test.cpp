@@ -206,16 +206,16 @@ TEST(AnteiDialog, TicksChooseBetweenTheTwoLiquefactionRuns) {
     ASSERT_TRUE(o.session.driver.ClickCell(IDC_ANTEI_RESULT_GRID, 3, 10));
     EXPECT_TRUE(g.GetCellChecked(3, 10));
     EXPECT_FALSE(g.GetCellChecked(2, 10)) << "the partner is unticked";
-    EXPECT_EQ(d->m_aStabilityCaseMap[1], 2);
-    EXPECT_EQ(d->m_aSectionCaseMap[1], 1) << "only the column's own choice";
-    EXPECT_EQ(d->m_aStabilityCaseMap[0], 0);
+    EXPECT_EQ(+d->m_aStabilityCaseMap[1], 2);
+    EXPECT_EQ(+d->m_aSectionCaseMap[1], 1) << "only the column's own choice";
+    EXPECT_EQ(+d->m_aStabilityCaseMap[0], 0);
     EXPECT_TRUE(document.doc.IsModified());
 
     // Unticking points the load case at the partner.
     ASSERT_TRUE(o.session.driver.ClickCell(IDC_ANTEI_RESULT_GRID, 2, 12));
     EXPECT_FALSE(g.GetCellChecked(2, 12));
     EXPECT_TRUE(g.GetCellChecked(3, 12));
-    EXPECT_EQ(d->m_aHeadCaseMap[1], 2);
+    EXPECT_EQ(+d->m_aHeadCaseMap[1], 2);
 
     // A selection cell without a tick does not become current.
     o.session.driver.ClickCell(IDC_ANTEI_RESULT_GRID, 1, 10);
@@ -236,8 +236,8 @@ TEST(AnteiDialog, ATickNoLoadCaseOwnsChangesNothing) {
     o.antei->FillResultGrids();
     document.doc.SetModifiedFlag(false);
     ASSERT_TRUE(o.session.driver.ClickCell(IDC_ANTEI_RESULT_GRID, 3, 11));
-    EXPECT_EQ(d->m_aSectionCaseMap[0], 0) << "load case 0's choice is not rewritten";
-    EXPECT_EQ(d->m_aSectionCaseMap[1], 0);
+    EXPECT_EQ(+d->m_aSectionCaseMap[0], 0) << "load case 0's choice is not rewritten";
+    EXPECT_EQ(+d->m_aSectionCaseMap[1], 0);
     EXPECT_FALSE(g.GetCellChecked(3, 11)) << "the box is put back";
     EXPECT_FALSE(document.doc.IsModified());
 
@@ -250,8 +250,8 @@ TEST(AnteiDialog, ATickNoLoadCaseOwnsChangesNothing) {
     const bool before = g.GetCellChecked(1, 10);
     ASSERT_TRUE(o.session.driver.ClickCell(IDC_ANTEI_RESULT_GRID, 1, 10));
     EXPECT_EQ(g.GetCellChecked(1, 10), before);
-    EXPECT_EQ(d->m_aStabilityCaseMap[0], 0);
-    EXPECT_EQ(d->m_aStabilityCaseMap[1], 1);
+    EXPECT_EQ(+d->m_aStabilityCaseMap[0], 0);
+    EXPECT_EQ(+d->m_aStabilityCaseMap[1], 1);
     EXPECT_FALSE(document.doc.IsModified());
 }
 

@@ -72,7 +72,7 @@ TEST(AnteiKh, AcceptedRangeFollowsTheUnitSystem) {
             ExpectRel(k.antei->m_pKh[0][0], row.stored, "work array");
             EXPECT_EQ(k.grid().GetTextMatrix(2, 3), Format("%9.1f", row.si ? row.stored : row.stored * 1000.0));
         } else {
-            EXPECT_EQ(d->m_aLayerTableA[0][0][0], before);
+            EXPECT_EQ(+d->m_aLayerTableA[0][0][0], before);
             EXPECT_EQ(k.grid().GetTextMatrix(2, 3), shown) << "the previous value comes back";
         }
     }
@@ -91,10 +91,32 @@ TEST(AnteiKh, TheShownValueOrNoNumberStartsNothing) {
         k.antei->m_KuiCalc.m_dMaxPN[0] = 12345.0;
         const std::string text = std::string(typed) == "same" ? shown.substr(shown.find_first_not_of(' ')) : typed;
         ASSERT_TRUE(k.Edit(2, 3, text));
-        EXPECT_EQ(d->m_aLayerTableA[0][0][0], before);
+        EXPECT_EQ(+d->m_aLayerTableA[0][0][0], before);
         EXPECT_EQ(k.grid().GetTextMatrix(2, 3), shown);
         EXPECT_EQ(k.antei->m_KuiCalc.m_dMaxPN[0], 12345.0);
     }
+}
+
+TEST(AnteiKh, SpringsThatCannotBeMadeUndoTheEdit) {
+    AnteiDesign d;
+    d.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "常時");
+    KhDialog k(d.get());
+    ASSERT_NE(k.antei, nullptr);
+    // A layer table no calculation could use (βℓ beyond the range of exp).
+    d->m_aPileLayers[0].dThickness[0] = 5000.0;
+    const double before = d->m_aLayerTableA[0][0][0];
+    const std::string shown = k.grid().GetTextMatrix(2, 3);
+    const double k1 = k.antei->m_KuiCalc.m_dGroupK[0][0][0][0];
+    k.antei->m_KuiCalc.m_dMaxPN[0] = 12345.0;
+    ASSERT_TRUE(k.Edit(2, 3, "900000"));
+    EXPECT_EQ(+d->m_aLayerTableA[0][0][0], before);
+    EXPECT_EQ(+d->m_aLayerTableA[0][1][0], before);
+    EXPECT_EQ(k.antei->m_pKh[0][0], before);
+    EXPECT_EQ(k.grid().GetTextMatrix(2, 3), shown);
+    EXPECT_EQ(k.antei->m_KuiCalc.m_dGroupK[0][0][0][0], k1) << "no spring of the failed set is kept";
+    EXPECT_EQ(k.antei->m_KuiCalc.m_dMaxPN[0], 12345.0) << "no analysis";
+    ASSERT_FALSE(k.session.services.StatusTexts().empty());
+    EXPECT_EQ(k.session.services.StatusTexts().back(), "軸直角バネ定数が作成できません");
 }
 
 TEST(AnteiKh, HSteelPilesEditOneDirectionOthersBoth) {
@@ -114,8 +136,8 @@ TEST(AnteiKh, HSteelPilesEditOneDirectionOthersBoth) {
             ASSERT_TRUE(user::ChooseTab(tabs, 1));
         }
         ASSERT_TRUE(k.Edit(2, 3, "30000"));
-        EXPECT_EQ(d->m_aLayerTableA[0][1][0], 30000.0);
-        EXPECT_EQ(d->m_aLayerTableA[0][0][0], kind == kPileHSteel ? axis : 30000.0);
+        EXPECT_EQ(+d->m_aLayerTableA[0][1][0], 30000.0);
+        EXPECT_EQ(+d->m_aLayerTableA[0][0][0], kind == kPileHSteel ? axis : 30000.0);
     }
 }
 
@@ -174,8 +196,8 @@ TEST(AnteiKh, EditOfNoTwoUsesNoTwosPileAndLeavesTheCurrentFields) {
     document.doc.SetModifiedFlag(false);
 
     ASSERT_TRUE(k.Edit(2, 3, "20000"));
-    EXPECT_EQ(d->m_aLayerTableA[1][0][0], 20000.0);
-    EXPECT_EQ(d->m_aLayerTableA[1][1][0], 20000.0) << "a pile that is not H steel keeps one KH";
+    EXPECT_EQ(+d->m_aLayerTableA[1][0][0], 20000.0);
+    EXPECT_EQ(+d->m_aLayerTableA[1][1][0], 20000.0) << "a pile that is not H steel keeps one KH";
     EXPECT_EQ(k.grid().GetTextMatrix(2, 3), "  20000.0");
 
     // Set 0 (常時) of No. 2 in both directions, plain and with the group factor μ = 1.
@@ -195,7 +217,7 @@ TEST(AnteiKh, EditOfNoTwoUsesNoTwosPileAndLeavesTheCurrentFields) {
     // A full calculation rebuilds the KH from the input.
     auto again = RunAntei(d.get());
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(d->m_aLayerTableA[1][0][0], originalKh);
+    EXPECT_EQ(+d->m_aLayerTableA[1][0][0], originalKh);
     EXPECT_EQ(std::memcmp(unedited.data(), d->m_aResultGrid, unedited.size()), 0);
 }
 

@@ -61,7 +61,7 @@ TEST(AnteiRun, StoredCaseChoicesMustNameACalculatedCase) {
         EXPECT_EQ(+d->m_nCalcCases, 4);
         const bool kept = row.done != 0 && (row.flags & 0xFFFF) != 0;
         // Kept: the user's choice survives; rebuilt: load case 1 points at its liquefaction run.
-        EXPECT_EQ(d->m_aStabilityCaseMap[1], kept ? row.entry : 1);
+        EXPECT_EQ(+d->m_aStabilityCaseMap[1], kept ? row.entry : 1);
     }
 }
 
