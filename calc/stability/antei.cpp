@@ -92,8 +92,10 @@ int CAntei::Run(int action, CWnd* caller, CDesignRecord* record, int flags) {
         m_nAction = 1;
         return result;
     }
-    if (action != 1 || record == nullptr)
+    if (action != 1)
         return 0;
+    if (record == nullptr)
+        return -1;
 
     CDesignRecord* r = record;
     m_pView = caller;

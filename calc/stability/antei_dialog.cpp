@@ -142,6 +142,8 @@ bool CAntei::OnInitDialog() {
     SubclassDlgItem(IDC_ANTEI_RESULT_GRID, m_gridResult);
     SubclassDlgItem(IDC_ANTEI_PILE_GRID, m_gridPiles);
     OnCtlColor();
+    if (m_pRecord == nullptr)
+        return true;
     const CDesignRecord* r = m_pRecord;
 
     if (CTabCtrl* tabs = KhTabs()) {
@@ -222,6 +224,8 @@ bool CAntei::OnInitDialog() {
 }
 
 void CAntei::FillResultGrids() {
+    if (m_pRecord == nullptr)
+        return;
     FillKhGrid();
     m_bFilling = 1;
     CDesignRecord* r = m_pRecord;
@@ -398,6 +402,8 @@ void CAntei::FillResultGrids() {
 
 void CAntei::FillPileKindGrid(short caseRow) {
     CDesignRecord* r = m_pRecord;
+    if (r == nullptr)
+        return;
     CKuiCalc& e = m_KuiCalc;
     CKuiGrid& g = m_gridPiles;
     const int m = CalcCaseCount(r);

@@ -152,8 +152,10 @@ void CAntei::SetupKhGrid() {
 }
 
 void CAntei::FillKhGrid() {
-    m_bFilling = 1;
     CDesignRecord* r = m_pRecord;
+    if (r == nullptr)
+        return;
+    m_bFilling = 1;
     CKuiGrid& grid = m_gridKh;
     const bool si = r->m_nUnitSI != 0;
     const double f = si ? 1.0 : 1000.0;
@@ -240,7 +242,7 @@ void CAntei::FillKhGrid() {
 void CAntei::OnKhTabChange(NMHDR*, LRESULT*) { FillKhGrid(); }
 
 void CAntei::OnKhEdited(long row, long col) {
-    if (m_bFilling || !IsKhColumn(col))
+    if (m_bFilling || !IsKhColumn(col) || m_pRecord == nullptr)
         return;
     const int j = (static_cast<int>(col) - 3) / 2;
     const int l = static_cast<int>(row) - 2;

@@ -194,6 +194,15 @@ TEST(AnteiKh, EditOfNoTwoUsesNoTwosPileAndLeavesTheCurrentFields) {
     ASSERT_EQ(before[0], 0.0) << "No. 1's pile is current";
     const std::string resultBefore = k.antei->m_gridResult.GetTextMatrix(1, 5);
     document.doc.SetModifiedFlag(false);
+    struct View : CWnd {
+        int closeSection = 0;
+        LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+            if (msg == WM_COMMAND && LOWORD(w) == ID_VIEW_CLOSE_SECTION)
+                ++closeSection;
+            return CWnd::WindowProc(msg, w, l);
+        }
+    } view;
+    k.antei->m_pView = &view;
 
     ASSERT_TRUE(k.Edit(2, 3, "20000"));
     EXPECT_EQ(+d->m_aLayerTableA[1][0][0], 20000.0);
@@ -211,6 +220,7 @@ TEST(AnteiKh, EditOfNoTwoUsesNoTwosPileAndLeavesTheCurrentFields) {
 
     EXPECT_EQ(current(), before) << "the current fields are as before the edit";
     EXPECT_FALSE(document.doc.IsModified());
+    EXPECT_EQ(view.closeSection, 1) << "an open section result window is closed";
     EXPECT_NE(k.antei->m_gridResult.GetTextMatrix(1, 5), resultBefore) << "the results are refilled";
     EXPECT_NE(std::memcmp(unedited.data(), d->m_aResultGrid, unedited.size()), 0);
 

@@ -197,6 +197,14 @@ TEST(AnteiRun, DifferentLengthDesignsKeepTheirCurrentAllowables) {
     EXPECT_GT(a->m_KuiCalc.m_dPushAllow[0], 0.0) << "the governing pile's allowables come from its group";
 }
 
+TEST(AnteiRun, AnObjectMadeWithoutARecordShowsAnEmptyDialog) {
+    HeadlessSession session;
+    auto a = std::make_unique<CAntei>(nullptr);
+    EXPECT_TRUE(a->Create(nullptr));
+    EXPECT_EQ(a->Run(1, nullptr, nullptr, 0), -1) << "nothing to calculate is no success";
+    a->DestroyWindow();
+}
+
 TEST(AnteiRun, OtherActionsChangeOnlyTheObjectsRecordAndAction) {
     HeadlessSession session;
     AnteiDesign d;
