@@ -20,7 +20,7 @@ enum : int {
 };
 
 class CTabCtrl : public CWnd {
-public:
+  public:
     explicit CTabCtrl(int id = 0) : CWnd(ControlKind::TabControl, id) {}
 
     // Inserts a tab before `index` (at the end when index is past it); returns its index, -1
@@ -37,7 +37,7 @@ public:
     // outside the tabs (nothing changes then).
     int SetCurSel(int index);
 
-private:
+  private:
     std::vector<std::string> m_items;
     int m_sel = -1;
 };

@@ -16,11 +16,15 @@ namespace zeko {
 
 namespace {
 
-constexpr int kCaseCapacity = 100;  // the engine's per-case arrays
+constexpr int kCaseCapacity = 100; // the engine's per-case arrays
 
 // Input load cases the loops may visit: the record's count within its 50 cases.
-int InputCaseCount(const CDesignRecord* r) { return std::clamp<int>(r->m_nCases, 0, kMaxInputCases); }
-int CalcCaseCount(const CDesignRecord* r) { return std::clamp<int>(r->m_nCalcCases, 0, kMaxComputedCases); }
+int InputCaseCount(const CDesignRecord* r) {
+    return std::clamp<int>(r->m_nCases, 0, kMaxInputCases);
+}
+int CalcCaseCount(const CDesignRecord* r) {
+    return std::clamp<int>(r->m_nCalcCases, 0, kMaxComputedCases);
+}
 
 // The pages whose completeness bits are missing, as the warning names them.
 std::string IncompletePages(const CDesignRecord* r) {
@@ -71,14 +75,18 @@ CAntei::CAntei(CDesignRecord* record) : CDialog(AnteiDialogTemplate()), m_KuiCal
     std::memset(e.m_dPileGroundDispH, 0, sizeof e.m_dPileGroundDispH);
 }
 
-CAntei::~CAntei() { DestroyWindow(); }
+CAntei::~CAntei() {
+    DestroyWindow();
+}
 
 bool CAntei::Create(CWnd* parent) {
     m_pParent = parent;
     return CDialog::Create(parent);
 }
 
-void CAntei::SetStatusText(const char* text) { GetServices().SetStatusText(text != nullptr ? text : ""); }
+void CAntei::SetStatusText(const char* text) {
+    GetServices().SetStatusText(text != nullptr ? text : "");
+}
 
 void CAntei::Refresh() {}
 
@@ -103,7 +111,8 @@ int CAntei::Run(int action, CWnd* caller, CDesignRecord* record, int flags) {
 
     // Nothing is touched, not even the case kinds, until the input is complete.
     if (!IsAnteiInputComplete(r)) {
-        AfxMessageBox("入力が完了していないため、安定計算を実行できません。\n未完了の入力：" + IncompletePages(r),
+        AfxMessageBox("入力が完了していないため、安定計算を実行できません。\n未完了の入力：" +
+                          IncompletePages(r),
                       MB_OK | MB_ICONWARNING);
         return -1;
     }
@@ -128,7 +137,8 @@ int CAntei::Run(int action, CWnd* caller, CDesignRecord* record, int flags) {
         for (int i = 0; i < cases; ++i) {
             const int c = r->m_aStabilityCaseMap[i];
             if (c < 0 || c >= n) {
-                AfxMessageBox("安定計算時の荷重ケースと現在の荷重ケースが一致していません。\n安定計算を再度実行してください。",
+                AfxMessageBox("安定計算時の荷重ケースと現在の荷重ケースが一致していません。\n安定計算を再度実"
+                              "行してください。",
                               MB_OK | MB_ICONWARNING);
                 return -1;
             }

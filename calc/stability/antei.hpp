@@ -35,7 +35,7 @@ enum : int {
     ID_ANTEI_CLOSE = 5010,
     ID_ANTEI_NOTHING = 1015,
     // Sent to the view after a KH edit: an open section result window closes.
-    ID_VIEW_CLOSE_SECTION = 6006,
+    ID_ANTEI_CLOSE_SECTION_RESULTS = 6006,
 };
 
 // The load-state name that the report prints for a load case (UTF-8 in and out): the input
@@ -48,7 +48,7 @@ std::string NormaliseLoadStateName(std::string_view name, short kind, short link
 const DialogTemplate& AnteiDialogTemplate();
 
 class CAntei : public CDialog {
-public:
+  public:
     explicit CAntei(CDesignRecord* record);
     ~CAntei() override;
 
@@ -119,7 +119,7 @@ public:
     CKuiGrid m_gridResult{IDC_ANTEI_RESULT_GRID};
     CKuiGrid m_gridPiles{IDC_ANTEI_PILE_GRID};
 
-private:
+  private:
     void OnNothing() {}
     // Size, fixed cells, heights and merging of the KH grid.
     void SetupKhGrid();

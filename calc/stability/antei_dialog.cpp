@@ -22,8 +22,12 @@ constexpr COLORREF kGrey = 0xC0C0C0;
 constexpr long kResultRows = 101;
 constexpr int kMaxPositions = 900;
 
-int CalcCaseCount(const CDesignRecord* r) { return std::clamp<int>(r->m_nCalcCases, 0, kMaxComputedCases); }
-int InputCaseCount(const CDesignRecord* r) { return std::clamp<int>(r->m_nCases, 0, kMaxInputCases); }
+int CalcCaseCount(const CDesignRecord* r) {
+    return std::clamp<int>(r->m_nCalcCases, 0, kMaxComputedCases);
+}
+int InputCaseCount(const CDesignRecord* r) {
+    return std::clamp<int>(r->m_nCases, 0, kMaxInputCases);
+}
 
 const char* DirectionText(const CDesignRecord* r, int dir) {
     const bool wall = r->m_nStructure == 1;
@@ -35,8 +39,12 @@ std::string CaseName(const CheckCase& c) {
 }
 
 // Force and moment units of the headers: the units the engine holds the values in.
-const char* ForceUnit(const CDesignRecord* r) { return r->m_nUnitSI != 0 ? "kN" : "tf"; }
-const char* MomentUnit(const CDesignRecord* r) { return r->m_nUnitSI != 0 ? "kN･m" : "tf･m"; }
+const char* ForceUnit(const CDesignRecord* r) {
+    return r->m_nUnitSI != 0 ? "kN" : "tf";
+}
+const char* MomentUnit(const CDesignRecord* r) {
+    return r->m_nUnitSI != 0 ? "kN･m" : "tf･m";
+}
 
 // The document of the main window's active frame, which a tick changes.
 void MarkActiveDocumentModified() {
@@ -55,7 +63,8 @@ void MarkActiveDocumentModified() {
 // Entry k of the case choice of selection column `col` (10 stability, 11 section, 12 pile
 // head). The lists lie unaligned in the packed record: reached through the members only.
 int32_t ChoiceOf(const CDesignRecord* r, long col, int k) {
-    return col == 10 ? r->m_aStabilityCaseMap[k] : (col == 11 ? r->m_aSectionCaseMap[k] : r->m_aHeadCaseMap[k]);
+    return col == 10 ? r->m_aStabilityCaseMap[k]
+                     : (col == 11 ? r->m_aSectionCaseMap[k] : r->m_aHeadCaseMap[k]);
 }
 
 void SetChoice(CDesignRecord* r, long col, int k, int32_t value) {
@@ -84,11 +93,12 @@ const DialogTemplate& AnteiDialogTemplate() {
             dlg::Grid(IDC_ANTEI_KH_GRID, {6, 28, 441, 110}),
             dlg::Static(IDC_ANTEI_RESULT_TITLE, "《計算結果》", {160, 143, 133, 10}).Center(),
             dlg::ComboBox(IDC_ANTEI_HEADCASE, {6, 156, 70, 12}),
-            dlg::Static(IDC_ANTEI_NOTE,
-                        "※必要に応じて水平方向地盤反力係数KH（常時・地震時）は変更してください。ただし、ここのKHは\n"
-                        "    群杭による補正は考慮されません。又、この計算は一時的なもので保存されません。\n"
-                        "    よって、連動時には杭反力を連動できません。ご注意ください。",
-                        {82, 153, 365, 28}),
+            dlg::Static(
+                IDC_ANTEI_NOTE,
+                "※必要に応じて水平方向地盤反力係数KH（常時・地震時）は変更してください。ただし、ここのKHは\n"
+                "    群杭による補正は考慮されません。又、この計算は一時的なもので保存されません。\n"
+                "    よって、連動時には杭反力を連動できません。ご注意ください。",
+                {82, 153, 365, 28}),
             dlg::TabControl(IDC_ANTEI_RESULT_TABS, {6, 184, 441, 14}),
             dlg::ComboBox(IDC_ANTEI_CASEROW, {6, 200, 260, 12}).Hidden(),
             dlg::Grid(IDC_ANTEI_RESULT_GRID, {6, 200, 441, 146}),
@@ -123,13 +133,23 @@ const MessageMap* CAntei::ClassMessageMap() {
     return &map;
 }
 
-const MessageMap* CAntei::GetMessageMap() const { return ClassMessageMap(); }
+const MessageMap* CAntei::GetMessageMap() const {
+    return ClassMessageMap();
+}
 
-CTabCtrl* CAntei::ResultTabs() const { return GetDlgItemAs<CTabCtrl>(IDC_ANTEI_RESULT_TABS); }
-CTabCtrl* CAntei::KhTabs() const { return GetDlgItemAs<CTabCtrl>(IDC_ANTEI_KH_TABS); }
-CComboBox* CAntei::Combo(int id) const { return GetDlgItemAs<CComboBox>(id); }
+CTabCtrl* CAntei::ResultTabs() const {
+    return GetDlgItemAs<CTabCtrl>(IDC_ANTEI_RESULT_TABS);
+}
+CTabCtrl* CAntei::KhTabs() const {
+    return GetDlgItemAs<CTabCtrl>(IDC_ANTEI_KH_TABS);
+}
+CComboBox* CAntei::Combo(int id) const {
+    return GetDlgItemAs<CComboBox>(id);
+}
 
-bool CAntei::BothLiquefactionRuns() const { return m_KuiCalc.m_bLiqOccurs != 0 && m_KuiCalc.m_bRunNoLiq != 0; }
+bool CAntei::BothLiquefactionRuns() const {
+    return m_KuiCalc.m_bLiqOccurs != 0 && m_KuiCalc.m_bRunNoLiq != 0;
+}
 
 void CAntei::OnCtlColor() {
     if (CWnd* note = GetDlgItem(IDC_ANTEI_NOTE))
@@ -204,7 +224,8 @@ bool CAntei::OnInitDialog() {
     if (r->m_nLengthMode == 1) {
         if (m_pRecord->m_nCurGroup < 0)
             m_pRecord->m_nCurGroup = 0;
-        const int n = std::clamp<int>(r->m_nSlopeDir != 0 ? r->m_nGroupRowsPerp : r->m_nGroupRowsAxis, 0, kMaxGroups);
+        const int n =
+            std::clamp<int>(r->m_nSlopeDir != 0 ? r->m_nGroupRowsPerp : r->m_nGroupRowsAxis, 0, kMaxGroups);
         if (pileNo != nullptr) {
             for (int i = 1; i <= n; ++i)
                 pileNo->AddString(std::to_string(i));
@@ -310,7 +331,8 @@ void CAntei::FillResultGrids() {
         const int d = c.nDir == 2 ? 1 : 0;
         double allowDisp, push, pull, disp;
         if (multi) {
-            allowDisp = c.nAllowSet == 1 ? r->m_dAllowDisp : (c.nLiquefied == 1 ? r->m_dAllowDispL1Liq : r->m_dAllowDispL1);
+            allowDisp = c.nAllowSet == 1 ? r->m_dAllowDisp
+                                         : (c.nLiquefied == 1 ? r->m_dAllowDispL1Liq : r->m_dAllowDispL1);
             push = e.m_dPushAllow[i];
             pull = -e.m_dPullAllow[i];
             disp = m_nDispMode == 1 ? (fixedShown ? e.m_dMaxPileDisp[i] : e.m_dMaxPileDispH[i])
@@ -350,7 +372,8 @@ void CAntei::FillResultGrids() {
 
         const double maxPN = e.m_dMaxPN[i];
         const bool pushOver = maxPN > push;
-        g.SetTextMatrix(row, 6, FormatDouble("%7.1f", maxPN) + (pushOver ? ">" : "<") + FormatDouble("%7.2f", push));
+        g.SetTextMatrix(row, 6,
+                        FormatDouble("%7.1f", maxPN) + (pushOver ? ">" : "<") + FormatDouble("%7.2f", push));
         g.SetCellForeColor(row, 6, pushOver ? kRed : kBlue);
 
         const double minPN = e.m_dMinPN[i];
@@ -358,7 +381,8 @@ void CAntei::FillResultGrids() {
         if (minPN == 0.0)
             g.SetTextMatrix(row, 7, "-----");
         else
-            g.SetTextMatrix(row, 7, FormatDouble("%6.1f", minPN) + (within ? ">" : "<") + FormatDouble("%6.1f", pull));
+            g.SetTextMatrix(
+                row, 7, FormatDouble("%6.1f", minPN) + (within ? ">" : "<") + FormatDouble("%6.1f", pull));
         g.SetCellForeColor(row, 7, within || minPN == 0.0 ? kBlue : kRed);
 
         g.SetCellValueInRange(row, 8, e.m_dMaxHeadM[i], -9999.99, 99999.99, "%9.2f", "");
@@ -393,7 +417,8 @@ void CAntei::FillResultGrids() {
         for (int i = 0; i < m; ++i) {
             const CheckCase& c = r->m_aCheckCases[i];
             caseRow->AddString(CaseName(c) + " - " + DirectionText(r, c.nDir) + "方向 - " +
-                               (c.nBuoyancy != 0 ? "浮力考慮" : "浮力無視") + (c.nLiquefied == 1 ? "液状化考慮" : "液状化無視"));
+                               (c.nBuoyancy != 0 ? "浮力考慮" : "浮力無視") +
+                               (c.nLiquefied == 1 ? "液状化考慮" : "液状化無視"));
         }
         caseRow->SetCurSel(0);
     }
@@ -439,8 +464,10 @@ void CAntei::FillPileKindGrid(short caseRow) {
         g.SetCellValueInRange(row, 2, x, -9999.999, 9999.999, "%6.3f", "0.000");
         g.SetCellValueInRange(row, 3, z, -9999.999, 9999.999, "%6.3f", "0.000");
 
-        const double disp = m_nDispMode == 1 ? (hingedSet ? e.m_dPileDispH[0][rc][grp][p] : e.m_dPileDisp[0][rc][grp][p])
-                                             : (hingedSet ? e.m_dPileGroundDispH[rc][grp][p] : e.m_dPileGroundDisp[rc][grp][p]);
+        const double disp =
+            m_nDispMode == 1
+                ? (hingedSet ? e.m_dPileDispH[0][rc][grp][p] : e.m_dPileDisp[0][rc][grp][p])
+                : (hingedSet ? e.m_dPileGroundDispH[rc][grp][p] : e.m_dPileGroundDisp[rc][grp][p]);
         g.SetCellValueInRange(row, 4, disp, -99999.99, 99999.99, "%7.2f", "0.00");
         const double allowDisp = c.nAllowSet == 1 ? r->m_dAllowDisp : r->m_dAllowDispL1;
         g.SetCellForeColor(row, 4, std::fabs(disp) > allowDisp ? kRed : kBlue);

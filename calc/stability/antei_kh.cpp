@@ -29,7 +29,7 @@ constexpr int kMaxLayers = 30;
 // The record's current pile fields (everything that making a pile-kind No. current writes),
 // kept byte for byte so that a calculation on another No. leaves them as they were.
 class CurrentPileFields {
-public:
+  public:
     explicit CurrentPileFields(const CDesignRecord* r) {
         for (const Field& f : Fields())
             m_bytes.insert(m_bytes.end(), r->Bytes() + f.offset, r->Bytes() + f.offset + f.size);
@@ -42,23 +42,46 @@ public:
         }
     }
 
-private:
+  private:
     struct Field {
         std::size_t offset, size;
     };
-#define CURRENT_FIELD(m) Field{offsetof(CDesignRecord, m), sizeof(CDesignRecord::m)}
+#define CURRENT_FIELD(m)                                                                                     \
+    Field {                                                                                                  \
+        offsetof(CDesignRecord, m), sizeof(CDesignRecord::m)                                                 \
+    }
     static const std::vector<Field>& Fields() {
         static const std::vector<Field> fields = {
-            CURRENT_FIELD(m_nCurGroup),        CURRENT_FIELD(m_nPileClass),     CURRENT_FIELD(m_dLength),
-            CURRENT_FIELD(m_dProtrusion),      CURRENT_FIELD(m_dBearingLength), CURRENT_FIELD(m_dYoung),
-            CURRENT_FIELD(m_dInertia),         CURRENT_FIELD(m_dSteelThickness), CURRENT_FIELD(m_dWallThickness),
-            CURRENT_FIELD(m_dCorrosion),       CURRENT_FIELD(m_dInnerSoilWeight), CURRENT_FIELD(m_nInnerSoilInput),
-            CURRENT_FIELD(m_nLowerPile),       CURRENT_FIELD(m_nNsfType),       CURRENT_FIELD(m_dNeutralDepth),
-            CURRENT_FIELD(m_dKv),              CURRENT_FIELD(m_dArea),          CURRENT_FIELD(m_dPipeArea),
-            CURRENT_FIELD(m_dModulusZ),        CURRENT_FIELD(m_dPrestress),     CURRENT_FIELD(m_dRebarCover),
-            CURRENT_FIELD(m_dRebarGap),        CURRENT_FIELD(m_nRebarDia),      CURRENT_FIELD(m_nCoreRebarDia),
-            CURRENT_FIELD(m_nRebarCount),      CURRENT_FIELD(m_nCoreRebarCount), CURRENT_FIELD(m_nCutoff),
-            CURRENT_FIELD(m_dSectionMM),       CURRENT_FIELD(m_nLayers),        CURRENT_FIELD(m_aLayers),
+            CURRENT_FIELD(m_nCurGroup),
+            CURRENT_FIELD(m_nPileClass),
+            CURRENT_FIELD(m_dLength),
+            CURRENT_FIELD(m_dProtrusion),
+            CURRENT_FIELD(m_dBearingLength),
+            CURRENT_FIELD(m_dYoung),
+            CURRENT_FIELD(m_dInertia),
+            CURRENT_FIELD(m_dSteelThickness),
+            CURRENT_FIELD(m_dWallThickness),
+            CURRENT_FIELD(m_dCorrosion),
+            CURRENT_FIELD(m_dInnerSoilWeight),
+            CURRENT_FIELD(m_nInnerSoilInput),
+            CURRENT_FIELD(m_nLowerPile),
+            CURRENT_FIELD(m_nNsfType),
+            CURRENT_FIELD(m_dNeutralDepth),
+            CURRENT_FIELD(m_dKv),
+            CURRENT_FIELD(m_dArea),
+            CURRENT_FIELD(m_dPipeArea),
+            CURRENT_FIELD(m_dModulusZ),
+            CURRENT_FIELD(m_dPrestress),
+            CURRENT_FIELD(m_dRebarCover),
+            CURRENT_FIELD(m_dRebarGap),
+            CURRENT_FIELD(m_nRebarDia),
+            CURRENT_FIELD(m_nCoreRebarDia),
+            CURRENT_FIELD(m_nRebarCount),
+            CURRENT_FIELD(m_nCoreRebarCount),
+            CURRENT_FIELD(m_nCutoff),
+            CURRENT_FIELD(m_dSectionMM),
+            CURRENT_FIELD(m_nLayers),
+            CURRENT_FIELD(m_aLayers),
         };
         return fields;
     }
@@ -111,24 +134,38 @@ struct SpringResult {
 // are reached through the members, never through a plain double pointer.
 double TableKh(const CDesignRecord* r, int set, int g, int d, int l) {
     switch (set) {
-    case 0: return r->m_aLayerTableA[g][d][l];
-    case 1: return r->m_aLayerTableB[g][d][l];
-    case 2: return r->m_aLayerTableC[g][d][l];
-    case 3: return r->m_aLayerTableD[g][d][l];
-    case 4: return r->m_aLayerTableE[g][d][l];
-    default: return r->m_aLayerTableF[g][d][l];
+    case 0:
+        return r->m_aLayerTableA[g][d][l];
+    case 1:
+        return r->m_aLayerTableB[g][d][l];
+    case 2:
+        return r->m_aLayerTableC[g][d][l];
+    case 3:
+        return r->m_aLayerTableD[g][d][l];
+    case 4:
+        return r->m_aLayerTableE[g][d][l];
+    default:
+        return r->m_aLayerTableF[g][d][l];
     }
 }
 
 void SetTableKh(CDesignRecord* r, int set, int g, int d, int l, double v) {
     switch (set) {
-    case 0: r->m_aLayerTableA[g][d][l] = v; break;
-    case 1: r->m_aLayerTableB[g][d][l] = v; break;
-    default: r->m_aLayerTableC[g][d][l] = v; break;
+    case 0:
+        r->m_aLayerTableA[g][d][l] = v;
+        break;
+    case 1:
+        r->m_aLayerTableB[g][d][l] = v;
+        break;
+    default:
+        r->m_aLayerTableC[g][d][l] = v;
+        break;
     }
 }
 
-bool IsKhColumn(long col) { return col == 3 || col == 5 || col == 7; }
+bool IsKhColumn(long col) {
+    return col == 3 || col == 5 || col == 7;
+}
 
 } // namespace
 
@@ -191,7 +228,8 @@ void CAntei::FillKhGrid() {
 
     double k = 1.0;
     if (r->m_nRakedPiles != 0 && r->m_nRakedLengthMethod == 0) {
-        const double angle = r->m_nLengthMode != 0 && r->m_nSlopeDir != 0 ? r->m_adGroupAnglePerp[g] : r->m_adGroupAngleAxis[g];
+        const double angle = r->m_nLengthMode != 0 && r->m_nSlopeDir != 0 ? r->m_adGroupAnglePerp[g]
+                                                                          : r->m_adGroupAngleAxis[g];
         k = 1.0 / std::cos(angle * kPi / 180.0);
     }
 
@@ -239,7 +277,9 @@ void CAntei::FillKhGrid() {
     m_bFilling = 0;
 }
 
-void CAntei::OnKhTabChange(NMHDR*, LRESULT*) { FillKhGrid(); }
+void CAntei::OnKhTabChange(NMHDR*, LRESULT*) {
+    FillKhGrid();
+}
 
 void CAntei::OnKhEdited(long row, long col) {
     if (m_bFilling || !IsKhColumn(col) || m_pRecord == nullptr)
@@ -254,7 +294,9 @@ void CAntei::OnKhEdited(long row, long col) {
     const double f = si ? 1.0 : 1000.0;
     const double r0 = si ? 10.0 : 1.0;
     const double before = f * m_pKh[j][l];
-    auto showBefore = [&] { grid.SetCellValueInRange(row, col, f * m_pKh[j][l], 0.0, 9999999.9, "%9.1f", ""); };
+    auto showBefore = [&] {
+        grid.SetCellValueInRange(row, col, f * m_pKh[j][l], 0.0, 9999999.9, "%9.1f", "");
+    };
 
     // The number as the cell showed it counts as unchanged too: typing back what one sees
     // starts nothing.
@@ -289,7 +331,7 @@ void CAntei::OnKhEdited(long row, long col) {
     }
     FillResultGrids();
     if (m_pView != nullptr)
-        m_pView->SendMessage(WM_COMMAND, ID_VIEW_CLOSE_SECTION, 0);
+        m_pView->SendMessage(WM_COMMAND, ID_ANTEI_CLOSE_SECTION_RESULTS, 0);
 }
 
 bool CAntei::RecalculateGroupSprings(int g) {
@@ -377,13 +419,18 @@ void CAntei::OnKhBeforeRowColChange(long, long, long newRow, long newCol, bool* 
         *cancel = true;
 }
 
-void CAntei::OnKhRowColChange() { m_gridKh.SetEditable(flexEDNone); }
+void CAntei::OnKhRowColChange() {
+    m_gridKh.SetEditable(flexEDNone);
+}
 
-void CAntei::OnKhKeyDown(short*, short) { m_gridKh.SetEditable(flexEDNone); }
+void CAntei::OnKhKeyDown(short*, short) {
+    m_gridKh.SetEditable(flexEDNone);
+}
 
 void CAntei::OnKhKeyPressEdit(long, long, short* key) {
     const short k = *key;
-    const bool passes = (k >= '0' && k <= '9') || k == 8 || k == 13 || k == '.' || k == 'e' || k == 'E' || k == '-';
+    const bool passes =
+        (k >= '0' && k <= '9') || k == 8 || k == 13 || k == '.' || k == 'e' || k == 'E' || k == '-';
     if (!passes)
         *key = 0;
 }

@@ -4,6 +4,8 @@
 
 namespace zeko {
 
-int CAntei::WriteReport() { return 0; }
+int CAntei::WriteReport() {
+    return 0;
+}
 
 } // namespace zeko

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 // Under LeakSanitizer, the narrow suppressions of what Qt's font stack keeps until exit.
-extern "C" const char* __lsan_default_options() { return "suppressions=" ZEKO_LSAN_SUPPRESSIONS; }
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
+}
 
 namespace zeko {
 namespace {
@@ -31,10 +33,13 @@ QApplication& App() {
 }
 
 void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
 }
 
-QTabBar* TabBar(QWidget* w, int id) { return w->findChild<QTabBar*>(QString("ctl%1").arg(id)); }
+QTabBar* TabBar(QWidget* w, int id) {
+    return w->findChild<QTabBar*>(QString("ctl%1").arg(id));
+}
 
 TEST(AnteiGui, ResultListWithBothLiquefactionRuns) {
     App();

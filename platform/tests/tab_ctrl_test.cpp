@@ -11,13 +11,17 @@ namespace zeko {
 namespace {
 
 const DialogTemplate& TabTemplate() {
-    static const DialogTemplate t{7, "タブ", {0, 0, 200, 100}, "ＭＳ Ｐゴシック", 9,
+    static const DialogTemplate t{7,
+                                  "タブ",
+                                  {0, 0, 200, 100},
+                                  "ＭＳ Ｐゴシック",
+                                  9,
                                   {dlg::TabControl(1124, {5, 5, 190, 14}), dlg::Edit(11, {5, 30, 50, 12})}};
     return t;
 }
 
 class TabDialog : public CDialog {
-public:
+  public:
     TabDialog() : CDialog(TabTemplate()) {}
     const MessageMap* GetMessageMap() const override {
         static const MessageMap map = MessageMapBuilder<TabDialog>(CDialog::ClassMessageMap())
@@ -29,7 +33,7 @@ public:
     std::vector<std::string> log;
     bool refuse = false;
 
-private:
+  private:
     void OnChanging(NMHDR*, LRESULT* result) {
         log.push_back("changing from " + std::to_string(Tabs().GetCurSel()));
         *result = refuse ? 1 : 0;
@@ -39,7 +43,7 @@ private:
                       std::to_string(hdr->hwndFrom == &Tabs()));
     }
 
-public:
+  public:
     CTabCtrl& Tabs() const { return *GetDlgItemAs<CTabCtrl>(1124); }
 };
 

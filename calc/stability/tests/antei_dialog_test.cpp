@@ -18,11 +18,15 @@ namespace {
 constexpr COLORREF kRed = 0x0000FF;
 constexpr COLORREF kBlue = 0xFF0000;
 constexpr COLORREF kGrey = 0xC0C0C0;
-constexpr double kSumX2 = 37.5;  // 3 piles in each of the rows at ±2.5 m
+constexpr double kSumX2 = 37.5; // 3 piles in each of the rows at ±2.5 m
 
 // P of the outer row of 9 piles: V/n + |M|·x/Σx².
-double HandMax(double V, double M) { return V / 9.0 + std::fabs(M) * 2.5 / kSumX2; }
-double HandMin(double V, double M) { return V / 9.0 - std::fabs(M) * 2.5 / kSumX2; }
+double HandMax(double V, double M) {
+    return V / 9.0 + std::fabs(M) * 2.5 / kSumX2;
+}
+double HandMin(double V, double M) {
+    return V / 9.0 - std::fabs(M) * 2.5 / kSumX2;
+}
 
 // A normal case (pull-out beyond its allowable), a case without loads and a seismic case.
 struct ResultDesign : AnteiDesign {
@@ -39,8 +43,12 @@ struct OpenDialog {
     std::unique_ptr<CAntei> antei;
     CKuiGrid& grid() { return antei->m_gridResult; }
     std::string Cell(long row, long col) { return grid().GetTextMatrix(row, col); }
-    COLORREF Fore(long row, long col) { return static_cast<COLORREF>(grid().GetCell(CellProperty::ForeColor, row, col)); }
-    COLORREF Back(long row, long col) { return static_cast<COLORREF>(grid().GetCell(CellProperty::BackColor, row, col)); }
+    COLORREF Fore(long row, long col) {
+        return static_cast<COLORREF>(grid().GetCell(CellProperty::ForeColor, row, col));
+    }
+    COLORREF Back(long row, long col) {
+        return static_cast<COLORREF>(grid().GetCell(CellProperty::BackColor, row, col));
+    }
 
     explicit OpenDialog(CDesignRecord* r) {
         antei = RunAntei(r);
@@ -131,7 +139,7 @@ TEST(AnteiDialog, MomentsOutsideTheirRangeLeaveTheCellEmpty) {
         {99999.99, " 99999.99"},
         {100000.0, ""},
         {-9999.99, " -9999.99"},
-        {-10000.0, ""},  // the lower bound has one nine fewer
+        {-10000.0, ""}, // the lower bound has one nine fewer
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.moment);

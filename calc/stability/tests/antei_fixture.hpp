@@ -32,7 +32,8 @@ struct AnteiDesign : Design {
         }
     }
     // A case whose name is given in UTF-8 (stored as CP932, as the record holds it).
-    int Case(int direction, int kind, double V, double H, double M, int spring, const char* name, int buoyancy = 0) {
+    int Case(int direction, int kind, double V, double H, double M, int spring, const char* name,
+             int buoyancy = 0) {
         return AddCase(direction, kind, V, H, M, spring, 0, buoyancy, ToCp932(name).c_str());
     }
     // Pile groups along the bridge axis (one per axis row); No. 2 differs from No. 1 in length,

@@ -18,11 +18,12 @@ struct KhDialog {
     HeadlessSession session;
     std::unique_ptr<CAntei> antei;
     CKuiGrid& grid() { return antei->m_gridKh; }
-    bool Edit(long row, long col, std::string_view text) { return session.driver.EditCell(IDC_ANTEI_KH_GRID, row, col, text); }
+    bool Edit(long row, long col, std::string_view text) {
+        return session.driver.EditCell(IDC_ANTEI_KH_GRID, row, col, text);
+    }
 
     // Runs the design; `prepare` may change the record between the run and the dialog.
-    template <class F>
-    KhDialog(CDesignRecord* r, F prepare) {
+    template <class F> KhDialog(CDesignRecord* r, F prepare) {
         antei = RunAntei(r);
         if (antei == nullptr)
             return;
@@ -44,19 +45,27 @@ Closed SemiInfiniteWithProtrusion(double kh, double E, double h) {
     return {12.0 * EI * b * b * b / (u + 2.0), 3.0 * EI * b * b * b / (u + 0.5)};
 }
 
-void ExpectRel(double got, double want, const char* what) { EXPECT_NEAR(got, want, 1e-9 * std::fabs(want)) << what; }
+void ExpectRel(double got, double want, const char* what) {
+    EXPECT_NEAR(got, want, 1e-9 * std::fabs(want)) << what;
+}
 
 TEST(AnteiKh, AcceptedRangeFollowsTheUnitSystem) {
     struct Row {
         int si;
         const char* typed;
         bool taken;
-        double stored;  // engine units when taken
+        double stored; // engine units when taken
     };
     const Row rows[] = {
-        {1, "9", false, 0}, {1, "10", true, 10.0}, {1, "999990", true, 999990.0}, {1, "999991", false, 0},
+        {1, "9", false, 0},
+        {1, "10", true, 10.0},
+        {1, "999990", true, 999990.0},
+        {1, "999991", false, 0},
         // A gravitational design shows tf/m3, a thousand times the engine's kgf/cm3.
-        {0, "0.9", false, 0}, {0, "1", true, 0.001}, {0, "99999", true, 99.999}, {0, "99999.1", false, 0},
+        {0, "0.9", false, 0},
+        {0, "1", true, 0.001},
+        {0, "99999", true, 99.999},
+        {0, "99999.1", false, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
@@ -70,7 +79,8 @@ TEST(AnteiKh, AcceptedRangeFollowsTheUnitSystem) {
         if (row.taken) {
             ExpectRel(d->m_aLayerTableA[0][0][0], row.stored, "table");
             ExpectRel(k.antei->m_pKh[0][0], row.stored, "work array");
-            EXPECT_EQ(k.grid().GetTextMatrix(2, 3), Format("%9.1f", row.si ? row.stored : row.stored * 1000.0));
+            EXPECT_EQ(k.grid().GetTextMatrix(2, 3),
+                      Format("%9.1f", row.si ? row.stored : row.stored * 1000.0));
         } else {
             EXPECT_EQ(+d->m_aLayerTableA[0][0][0], before);
             EXPECT_EQ(k.grid().GetTextMatrix(2, 3), shown) << "the previous value comes back";
@@ -89,7 +99,8 @@ TEST(AnteiKh, TheShownValueOrNoNumberStartsNothing) {
         const double before = d->m_aLayerTableA[0][0][0];
         // A recalculation would refill the extremes over this mark.
         k.antei->m_KuiCalc.m_dMaxPN[0] = 12345.0;
-        const std::string text = std::string(typed) == "same" ? shown.substr(shown.find_first_not_of(' ')) : typed;
+        const std::string text =
+            std::string(typed) == "same" ? shown.substr(shown.find_first_not_of(' ')) : typed;
         ASSERT_TRUE(k.Edit(2, 3, text));
         EXPECT_EQ(+d->m_aLayerTableA[0][0][0], before);
         EXPECT_EQ(k.grid().GetTextMatrix(2, 3), shown);
@@ -186,9 +197,15 @@ TEST(AnteiKh, EditOfNoTwoUsesNoTwosPileAndLeavesTheCurrentFields) {
     ASSERT_EQ(+d->m_nCurGroup, 1);
     EXPECT_EQ(k.grid().GetTextMatrix(2, 3), Format("%9.1f", originalKh)) << "the grid shows No. 2";
     const auto current = [&] {
-        return std::vector<double>{d->m_dProtrusion, d->m_dYoung, d->m_dInertia, d->m_dLength, d->m_dKv,
-                                   static_cast<double>(d->m_nLayers), d->m_aLayers[0].dThickness,
-                                   d->m_aLayers[0].dE0, static_cast<double>(d->m_nCurGroup)};
+        return std::vector<double>{d->m_dProtrusion,
+                                   d->m_dYoung,
+                                   d->m_dInertia,
+                                   d->m_dLength,
+                                   d->m_dKv,
+                                   static_cast<double>(d->m_nLayers),
+                                   d->m_aLayers[0].dThickness,
+                                   d->m_aLayers[0].dE0,
+                                   static_cast<double>(d->m_nCurGroup)};
     };
     const std::vector<double> before = current();
     ASSERT_EQ(before[0], 0.0) << "No. 1's pile is current";
@@ -197,7 +214,7 @@ TEST(AnteiKh, EditOfNoTwoUsesNoTwosPileAndLeavesTheCurrentFields) {
     struct View : CWnd {
         int closeSection = 0;
         LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
-            if (msg == WM_COMMAND && LOWORD(w) == ID_VIEW_CLOSE_SECTION)
+            if (msg == WM_COMMAND && LOWORD(w) == ID_ANTEI_CLOSE_SECTION_RESULTS)
                 ++closeSection;
             return CWnd::WindowProc(msg, w, l);
         }

@@ -18,18 +18,18 @@ TEST(AnteiLabels, LoadStateNames) {
     };
     const Row rows[] = {
         {"LV1地震時", 1, 0, "レベル1地震時"},
-        {"LV1地震", 1, 0, "レベル1地震時"},      // the short spelling gets its 時
+        {"LV1地震", 1, 0, "レベル1地震時"}, // the short spelling gets its 時
         {"LV2地震時", 1, 0, "レベル2地震時"},
         {"レベル1地震時", 1, 0, "レベル1地震時"},
-        {"LV1地震LV2地震", 9, 0, "レベル1地震レベル2地震"},  // every occurrence
-        {"温度時", 6, 0, "LV1地震+温度"},         // kinds 6 and 7 whatever their names
+        {"LV1地震LV2地震", 9, 0, "レベル1地震レベル2地震"}, // every occurrence
+        {"温度時", 6, 0, "LV1地震+温度"},                   // kinds 6 and 7 whatever their names
         {"風", 7, 0, "温度+風"},
-        {"常時", 2, 0, "レベル1地震時"},          // kind 2 whatever its name ...
-        {"LV1地震(A)", 2, 20, "レベル1地震(A)"},  // ... except under link codes 20-22
+        {"常時", 2, 0, "レベル1地震時"},         // kind 2 whatever its name ...
+        {"LV1地震(A)", 2, 20, "レベル1地震(A)"}, // ... except under link codes 20-22
         {"LV1地震", 2, 22, "レベル1地震時"},
         {"地震B", 2, 21, "地震B"},
-        {"lv1地震", 1, 0, "lv1地震"},             // exact and case-sensitive
-        {"キV1地震", 1, 0, "キV1地震"},           // キ ends in the byte 'L' in CP932
+        {"lv1地震", 1, 0, "lv1地震"},   // exact and case-sensitive
+        {"キV1地震", 1, 0, "キV1地震"}, // キ ends in the byte 'L' in CP932
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -50,11 +50,11 @@ TEST(AnteiLabels, CaseLabels) {
         {0, 1, 1, 0, 1, 1, 0, false, "常  時", "橋軸方向  浮力  無視 常時"},
         {1, 2, 2, 1, 1, 1, 0, false, "常時", "延長方向  揚圧力  考慮 常時"},
         {1, 1, 1, 0, 1, 1, 0, false, "常時", "断面方向  浮力  無視 常時"},
-        {0, 2, 1, 1, 3, 1, 0, false, "温　度", "直角方向  浮力  考慮 温　度"},  // full-width blank stays
+        {0, 2, 1, 1, 3, 1, 0, false, "温　度", "直角方向  浮力  考慮 温　度"}, // full-width blank stays
         {0, 1, 1, 0, 2, 2, 1, true, "LV1地震", "橋軸方向  浮力  無視 レベル1地震時 液状化考慮"},
         {0, 1, 1, 0, 2, 3, 0, true, "LV1地震", "橋軸方向  浮力  無視 レベル1地震時 液状化無視"},
-        {0, 1, 1, 0, 2, 2, 1, false, "LV1地震", "橋軸方向  浮力  無視 レベル1地震時"},  // one run only
-        {0, 1, 1, 0, 1, 1, 0, true, "常時", "橋軸方向  浮力  無視 常時"},  // ordinary springs never
+        {0, 1, 1, 0, 2, 2, 1, false, "LV1地震", "橋軸方向  浮力  無視 レベル1地震時"}, // one run only
+        {0, 1, 1, 0, 1, 1, 0, true, "常時", "橋軸方向  浮力  無視 常時"}, // ordinary springs never
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.expected);

@@ -10,7 +10,8 @@ using namespace zeko::test;
 
 namespace {
 
-const char* kMismatch = "安定計算時の荷重ケースと現在の荷重ケースが一致していません。\n安定計算を再度実行してください。";
+const char* kMismatch =
+    "安定計算時の荷重ケースと現在の荷重ケースが一致していません。\n安定計算を再度実行してください。";
 
 // Three load cases of which the seismic one is computed with and without liquefaction: n = 4.
 struct FourCaseDesign : AnteiDesign {
@@ -24,9 +25,9 @@ struct FourCaseDesign : AnteiDesign {
 
 TEST(AnteiRun, StoredCaseChoicesMustNameACalculatedCase) {
     struct Row {
-        int done;     // an earlier stability result
-        int flags;    // the view's "result valid" flag
-        int entry;    // what load case 1's stability choice holds
+        int done;  // an earlier stability result
+        int flags; // the view's "result valid" flag
+        int entry; // what load case 1's stability choice holds
         int result;
         const char* why;
     };
@@ -73,14 +74,14 @@ TEST(AnteiRun, IncompleteInputIsRefusedBeforeAnythingChanges) {
     const Row rows[] = {
         {kAnteiCalcMask & ~kAnteiSayo, "作用力"},
         {kAnteiCalcMask & ~(kAnteiKihon | kAnteiKyoyo), "基本データ、許容値"},
-        {kAnteiCalcMask & ~0x20, "杭配置"},  // one of the two arrangement bits
+        {kAnteiCalcMask & ~0x20, "杭配置"}, // one of the two arrangement bits
         {0, "基本データ、杭の定数、地盤反力係数、許容値、杭配置、作用力"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.pages);
         HeadlessSession session;
         AnteiDesign d;
-        d.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "地震時A");  // would become kind 2 on a run
+        d.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "地震時A"); // would become kind 2 on a run
         d->m_nAnteiStatus = static_cast<int16_t>(row.status);
         const auto before = d.Snapshot();
         auto a = std::make_unique<CAntei>(d.get());
@@ -88,7 +89,8 @@ TEST(AnteiRun, IncompleteInputIsRefusedBeforeAnythingChanges) {
         EXPECT_TRUE(d.Unchanged(before)) << "not even the case kind is rewritten";
         ASSERT_EQ(session.services.Messages().size(), 1u);
         EXPECT_EQ(session.services.LastMessage(),
-                  std::string("入力が完了していないため、安定計算を実行できません。\n未完了の入力：") + row.pages);
+                  std::string("入力が完了していないため、安定計算を実行できません。\n未完了の入力：") +
+                      row.pages);
     }
 }
 
@@ -148,13 +150,18 @@ TEST(AnteiRun, CaissonLimitsTheCurrentPushInByTheLastCasesDirection) {
     struct Row {
         int lastDir;
         double caisson[2][3];
-        double push, pushL1, pushL1Liq;  // expected current fields
+        double push, pushL1, pushL1Liq; // expected current fields
         const char* why;
     };
     const Row rows[] = {
         {2, {{100.0, 200.0, 300.0}, {1500.0, 3500.0, 2400.0}}, 1500.0, 3000.0, 2400.0, "direction 2 decides"},
         {1, {{100.0, 200.0, 300.0}, {1500.0, 3500.0, 2400.0}}, 100.0, 200.0, 300.0, "direction 1 decides"},
-        {1, {{2000.0, 3000.0, 2500.0}, {0.0, 0.0, 0.0}}, 2000.0, 3000.0, 2500.0, "a tie keeps the pile value"},
+        {1,
+         {{2000.0, 3000.0, 2500.0}, {0.0, 0.0, 0.0}},
+         2000.0,
+         3000.0,
+         2500.0,
+         "a tie keeps the pile value"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
