@@ -73,6 +73,8 @@ CAntei::CAntei(CDesignRecord* record) : CDialog(AnteiDialogTemplate()), m_KuiCal
     std::memset(e.m_dPileDispH, 0, sizeof e.m_dPileDispH);
     std::memset(e.m_dPileGroundDisp, 0, sizeof e.m_dPileGroundDisp);
     std::memset(e.m_dPileGroundDispH, 0, sizeof e.m_dPileGroundDispH);
+    // β of the KH grid, also for a pile-kind No. the calculation had no row for.
+    std::memset(e.m_dGroupBeta, 0, sizeof e.m_dGroupBeta);
 }
 
 CAntei::~CAntei() {
