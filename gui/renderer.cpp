@@ -3,6 +3,7 @@
 
 #include "gui/fonts.hpp"
 #include "gui/grid_view.hpp"
+#include "platform/tab_ctrl.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -317,6 +318,43 @@ private:
     QListWidget* m_list;
 };
 
+// A dialog's tab control: the tab texts and the selection follow the model; a tab the person
+// picks goes through the model's choice (which the dialog may refuse), then shows its answer.
+class TabControlBinding : public Binding {
+public:
+    TabControlBinding(CTabCtrl& w, QTabBar* bar) : Binding(w, bar), m_bar(bar) {
+        QObject::connect(bar, &QTabBar::currentChanged, this, [this](int index) {
+            if (m_syncing || index < 0) return;
+            if (auto* t = static_cast<CTabCtrl*>(Model())) user::ChooseTab(*t, index);
+            if (Model()) {
+                m_syncing = true;
+                Sync(Change::Selection);
+                m_syncing = false;
+            }
+        });
+        SyncAll();
+    }
+
+protected:
+    void Sync(Change what) override {
+        auto* t = static_cast<CTabCtrl*>(Model());
+        if (what == Change::Items) {
+            QSignalBlocker block(m_bar);
+            while (m_bar->count() > 0) m_bar->removeTab(0);
+            for (int i = 0; i < t->GetItemCount(); ++i) m_bar->addTab(Q(t->GetItemText(i)));
+        }
+        if (what == Change::Items || what == Change::Selection) {
+            QSignalBlocker block(m_bar);
+            m_bar->setCurrentIndex(t->GetCurSel());
+            return;
+        }
+        Binding::Sync(what);
+    }
+
+private:
+    QTabBar* m_bar;
+};
+
 // A dialog or page: its caption, and its end for the modal window.
 class DialogBinding : public Binding {
 public:
@@ -411,6 +449,13 @@ QWidget* MakeControl(CWnd& c, QWidget* parent) {
     case ControlKind::Grid:
         w = MakeGridView(static_cast<CGridCtrl&>(c), parent);
         break;
+    case ControlKind::TabControl: {
+        auto* bar = new QTabBar(parent);
+        bar->setExpanding(false);
+        if (auto* tabs = dynamic_cast<CTabCtrl*>(&c)) new TabControlBinding(*tabs, bar);
+        w = bar;
+        break;
+    }
     default:
         w = new QWidget(parent);
         break;

@@ -5,6 +5,7 @@
 #include "platform/dialog.hpp"
 #include "platform/grid.hpp"
 #include "platform/services.hpp"
+#include "platform/tab_ctrl.hpp"
 #include "platform/text.hpp"
 
 #include <algorithm>
@@ -676,6 +677,9 @@ std::unique_ptr<CWnd> CreateControl(const ControlTemplate& t) {
         break;
     case ControlKind::Grid:
         w = std::make_unique<CGridCtrl>(t.id);
+        break;
+    case ControlKind::TabControl:
+        w = std::make_unique<CTabCtrl>(t.id);
         break;
     default:
         w = std::make_unique<CWnd>(t.kind, t.id);

@@ -37,6 +37,7 @@ enum class ControlKind {
     Picture,
     Grid,
     Tabs,      // the page tabs of a property sheet
+    TabControl, // a dialog's tab control (tab_ctrl.hpp)
 };
 
 // A rectangle in dialog units (controls of a template) or pixels (windows without a template).
