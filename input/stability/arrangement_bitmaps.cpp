@@ -53,7 +53,7 @@ std::string DeletedPilesPicture() {
         "<rect x='30' y='30' width='100' height='80' fill='#fffbe6' stroke='#404040' stroke-width='1.5'/>";
     for (int i = 0; i < 4; ++i) {
         const int cx = 45 + 23 * i;
-        s += "<text x='" + std::to_string(cx) + "' y='24' font-size='10' text-anchor='middle'>" +
+        s += "<text x='" + std::to_string(cx) + "' y='27' font-size='10' text-anchor='middle'>" +
              std::to_string(i + 1) + "</text>";
         for (int j = 0; j < 3; ++j) {
             const int cy = 45 + 25 * j;
@@ -70,16 +70,16 @@ std::string DeletedPilesPicture() {
         }
     }
     for (int j = 0; j < 3; ++j) {
-        s += "<text x='20' y='" + std::to_string(49 + 25 * j) + "' font-size='10' text-anchor='middle'>" +
+        s += "<text x='23' y='" + std::to_string(49 + 25 * j) + "' font-size='10' text-anchor='middle'>" +
              std::to_string(j + 1) + "</text>";
     }
-    s += "<path d='M30 10 H126' stroke='#0000c0' stroke-width='1.2'/>"
-         "<path d='M126 6 L132 10 L126 14 Z' fill='#0000c0'/>"
-         "<text x='80' y='9' font-size='9' text-anchor='middle' fill='#0000c0' dy='-1'>橋軸方向</text>"
-         "<path d='M8 30 V104' stroke='#0000c0' stroke-width='1.2'/>"
-         "<path d='M4 104 L8 110 L12 104 Z' fill='#0000c0'/>"
-         "<text x='8' y='122' font-size='9' text-anchor='middle' fill='#0000c0'>直角</text>"
-         "<text x='8' y='133' font-size='9' text-anchor='middle' fill='#0000c0'>方向</text>"
+    s += "<path d='M30 14 H126' stroke='#0000c0' stroke-width='1.2'/>"
+         "<path d='M126 10 L132 14 L126 18 Z' fill='#0000c0'/>"
+         "<text x='80' y='10' font-size='9' text-anchor='middle' fill='#0000c0'>橋軸方向</text>"
+         "<path d='M11 30 V104' stroke='#0000c0' stroke-width='1.2'/>"
+         "<path d='M7 104 L11 110 L15 104 Z' fill='#0000c0'/>"
+         "<text x='11' y='122' font-size='9' text-anchor='middle' fill='#0000c0'>直角</text>"
+         "<text x='11' y='133' font-size='9' text-anchor='middle' fill='#0000c0'>方向</text>"
          "<text x='75' y='150' font-size='10' text-anchor='middle'>削除する杭の例</text>"
          "<text x='75' y='166' font-size='10' text-anchor='middle'>橋軸 2 ・ 直角 3</text>"
          "</svg>";

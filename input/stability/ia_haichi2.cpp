@@ -32,14 +32,14 @@ const DialogTemplate& Haichi2Template() {
     static const DialogTemplate t{
         P::kTemplateId,
         "杭配置２",
-        {0, 0, 440, 332},
+        {0, 0, 478, 332},
         "ＭＳ Ｐゴシック",
         9,
         {
-            Static(P::kTitleAxis, "橋　軸　方　向", {10, 6, 205, 10}).Center(),
-            Grid(P::kGridAxis, {10, 18, 205, 196}),
-            Static(P::kTitlePerp, "直　角　方　向", {225, 6, 205, 10}).Center(),
-            Grid(P::kGridPerp, {225, 18, 205, 196}),
+            Static(P::kTitleAxis, "橋　軸　方　向", {10, 6, 226, 10}).Center(),
+            Grid(P::kGridAxis, {10, 18, 226, 196}),
+            Static(P::kTitlePerp, "直　角　方　向", {244, 6, 226, 10}).Center(),
+            Grid(P::kGridPerp, {244, 18, 226, 196}),
             Static(P::kNoteCounts, "※異長杭の場合は本数の変更は行えません。", {10, 220, 420, 9}),
             Static(P::kNoteSlopeOnly, "※異長杭の場合、異長方向にのみ杭に角度を付けることができます。", {10, 230, 420, 9}),
             Static(P::kNoteAngle1, "※角度①：連成バネ、根入れ長算出用の杭斜角", {10, 240, 420, 9}),
@@ -236,7 +236,9 @@ void CIAHaichi2::FillGrid(bool axis, double minLength, double maxLength) {
     g.SetRowHeight(0, 460);
     const char* captions[kGridCols] = {"No\n", "", "荷重作用原点\nからの距離（ｍ）", "本数\n", "角度①\n（度）", "角度②\n（度）",
                                        "杭根入れ長\n（ｍ）"};
-    const int widths[kGridCols] = {320, 0, 1350, 470, 700, 700, 1220};
+    // A little wider than the classic 1350 and 700 twips: the captions and a signed angle need it
+    // in the fonts this program draws with.
+    const int widths[kGridCols] = {320, 0, 1650, 470, 760, 760, 1220};
     for (long col = 0; col < kGridCols; ++col) {
         g.SetTextMatrix(0, col, captions[col]);
         g.SetCell(CellProperty::Alignment, 0, col, 0, col, flexAlignCenterCenter);

@@ -33,14 +33,14 @@ const DialogTemplate& KyoyoTemplate() {
             GroupBox(-1, "軸方向押し込み支持力", {102, 5, 83, 41},
                      {Radio(CIAKyoyo::kPushInSingle, "単杭", {114, 18, 30, 10}).Group().TabStop(),
                       Radio(CIAKyoyo::kPushInCaisson, "仮想ケーソン", {114, 32, 54, 10})}),
-            GroupBox(-1, "", {42, 49, 293, 205}, {Grid(CIAKyoyo::kGrid, {50, 61, 277, 182})}),
+            GroupBox(-1, "", {36, 49, 305, 205}, {Grid(CIAKyoyo::kGrid, {44, 61, 289, 182})}),
             Static(CIAKyoyo::kNoteRelaxed,
                    "※液状化考慮時で水平緩和した場合の許容変位量は着目変位量の値をデフォルト値として表示します。",
-                   {40, 265, 300, 10}),
+                   {20, 262, 345, 10}),
             Static(CIAKyoyo::kNoteSinglePile,
                    "※上記値は単杭としての許容支持力度を入力ください。\n"
                    "　 許容押込支持力については、上記値と仮想ケーソン支持力と比較し最小値を適用します。",
-                   {40, 276, 300, 16})
+                   {20, 274, 345, 18})
                 .Multiline(),
         },
     };
