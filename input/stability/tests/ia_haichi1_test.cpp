@@ -38,7 +38,7 @@ protected:
     }
     std::vector<std::pair<int, int>> Deleted() const {
         std::vector<std::pair<int, int>> out;
-        for (int k = 0; k < rec->m_nDeleted; ++k) out.emplace_back(rec->m_aDeleted[k].nAxis, rec->m_aDeleted[k].nPerp);
+        for (int k = 0; k < rec->m_nDeleted; ++k) out.emplace_back(+rec->m_aDeleted[k].nAxis, +rec->m_aDeleted[k].nPerp);
         return out;
     }
 
