@@ -173,10 +173,14 @@ bool CIAHaichi2::OnSetActive() {
     }
 
     // 3. The embedment length of every row, from the pile groups' L.
+    // The range across the slope is shown only when every length that makes it up is one.
     double minLength = kNotEntered, maxLength = kNotEntered;
+    bool first = true, allLengths = true;
     auto note = [&](double length) {
-        if (!IsEntered(minLength) || length < minLength) minLength = length;
-        if (!IsEntered(maxLength) || length > maxLength) maxLength = length;
+        if (!InRange(length, kLengthMin, kLengthMax)) allLengths = false;
+        if (first || length < minLength) minLength = length;
+        if (first || length > maxLength) maxLength = length;
+        first = false;
     };
     if (single) {
         for (int i = 0; i < rowsAxis; ++i) r.m_aRowLengthAxis[i] = r.m_aGroupLength[0];
@@ -190,6 +194,8 @@ bool CIAHaichi2::OnSetActive() {
         }
         for (int i = 0; i < (axisGroups ? rowsPerp : rowsAxis); ++i) LengthField(r, !axisGroups, i).Set(0.0);
     }
+
+    if (!allLengths) minLength = maxLength = kNotEntered;
 
     // 4, 5. Both grids, with the cursor checks off while the page fills them.
     m_bFilling = 1;

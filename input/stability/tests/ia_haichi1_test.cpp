@@ -185,22 +185,28 @@ TEST_F(Haichi1Test, EnterMovesRightWithoutOpeningTheNextCell) {
 
 TEST_F(Haichi1Test, RakedLengthChoiceIsStoredOnlyForRakedPiles) {
     struct Case {
-        int raked;
-        bool enabled;
+        int raked, stored;
+        int clicked;  // the radio chosen on the page, 0 for none
         int storedAfter;
     };
-    for (const Case c : {Case{0, false, 1}, Case{1, true, 0}}) {
+    const std::vector<Case> cases = {
+        {0, 1, P::kRakedLength, 1},  // vertical piles: the option is left as it is
+        {1, 1, P::kRakedLength, 0},
+        {1, 0, P::kVerticalLength, 1},
+        {1, 5, 0, 5},                // a file's value that no radio shows is not replaced by "none"
+    };
+    for (const Case& c : cases) {
         rec->m_nRaked = static_cast<int16_t>(c.raked);
-        rec->m_nRakedLengthMode = 1;
+        rec->m_nRakedLengthMode = static_cast<int16_t>(c.stored);
         PageSheet<P> sheet(rec.get());
         sheet.Open(ui);
-        EXPECT_EQ(ui.driver.Item(P::kVerticalLength).GetCheck(), 1);
+        const bool enabled = c.raked == 1;
         for (int id : {P::kRakedBox, P::kRakedLength, P::kVerticalLength})
-            EXPECT_EQ(ui.driver.Item(id).IsWindowEnabled(), c.enabled) << id;
-        if (c.enabled) ASSERT_TRUE(ui.driver.Click(P::kRakedLength));
-        else sheet.page.CheckRadioButton(P::kRakedLength, P::kVerticalLength, P::kRakedLength);
+            EXPECT_EQ(ui.driver.Item(id).IsWindowEnabled(), enabled) << id;
+        if (c.clicked && enabled) ASSERT_TRUE(ui.driver.Click(c.clicked));
+        else if (c.clicked) sheet.page.CheckRadioButton(P::kRakedLength, P::kVerticalLength, c.clicked);
         sheet.LeaveAndReturn(ui);
-        EXPECT_EQ(+rec->m_nRakedLengthMode, c.storedAfter) << c.raked;
+        EXPECT_EQ(+rec->m_nRakedLengthMode, c.storedAfter) << c.raked << "/" << c.stored;
     }
 }
 
@@ -232,6 +238,14 @@ TEST_F(Haichi1Test, SpacingsLayTheRowsOutAndAreEditableOnlyForTheFirstGroup) {
     ui.driver.Tab();
     EXPECT_EQ(+rec->m_dSpacingAxis, 0.0);
     EXPECT_EQ(ui.driver.Item(P::kSpacingAxis).GetWindowText(), "0.000");
+
+    // A spacing beyond the range (from a file) shows empty and survives passing through.
+    rec->m_dSpacingAxis = 150000.0;
+    sheet.LeaveAndReturn(ui);
+    EXPECT_EQ(ui.driver.Item(P::kSpacingAxis).GetWindowText(), "");
+    ui.driver.Focus(P::kSpacingAxis);
+    ui.driver.Tab();
+    EXPECT_EQ(+rec->m_dSpacingAxis, 150000.0);
 }
 
 TEST_F(Haichi1Test, ReturningToThePageShowsWhatOtherPagesChanged) {

@@ -149,6 +149,18 @@ TEST_F(Haichi2Test, EmbedmentLengthsByGroupInTheSlopeDirectionAndTheirRangeAcros
     }
 }
 
+TEST_F(Haichi2Test, AGroupWithoutLengthLeavesItsCellAndTheRangeEmpty) {
+    Raked(1, 0);
+    rec->m_aGroupLength[0] = 12.0;
+    rec->m_aGroupLength[1] = NE;
+    rec->m_aGroupLength[2] = 15.0;
+    PageSheet<P> sheet(rec.get());
+    sheet.Open(ui);
+    EXPECT_EQ(Axis().GetTextMatrix(2, kLen), "12.000");
+    EXPECT_EQ(Axis().GetTextMatrix(3, kLen), "");
+    EXPECT_EQ(Perp().GetTextMatrix(2, kLen), "") << "no range while a group's length is missing";
+}
+
 TEST_F(Haichi2Test, DifferentLengthDesignLocksCountsAndTiesAngle2ToANonZeroAngle1) {
     Raked(1, 0);
     PageSheet<P> sheet(rec.get());
