@@ -172,6 +172,21 @@ TEST_F(ArrangementPagesTest, EachPageShownWholeWithItsDrawings) {
         EXPECT_TRUE(window.grab().save(QString(ZEKO_SCREENSHOT_DIR) + files[i]));
     }
     EXPECT_EQ(haichi1.GetDlgItem(CIAHaichi1::kPatternGrid)->GetCheck(), 1);
+
+    // A click on the 千鳥 face presses it and releases 格子, on screen as in the model.
+    ASSERT_TRUE(user::SelectPage(sheet, 1));
+    Settle();
+    auto* staggered = content->findChild<QAbstractButton*>(QString("ctl%1").arg(CIAHaichi1::kPatternStaggered));
+    auto* grid = content->findChild<QAbstractButton*>(QString("ctl%1").arg(CIAHaichi1::kPatternGrid));
+    ASSERT_TRUE(staggered && grid);
+    QTest::mouseClick(staggered, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(+rec->m_nPattern, 2);
+    EXPECT_TRUE(staggered->isChecked());
+    EXPECT_FALSE(grid->isChecked());
+    QTest::mouseClick(staggered, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(staggered->isChecked()) << "the chosen pattern stays pressed";
     sheet.DestroyWindow();
 }
 
