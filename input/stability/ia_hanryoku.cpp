@@ -56,6 +56,8 @@ constexpr COLORREF kGrey = CKuiGrid::kGrey;
 const char* const kDepthMessage =
     "層厚の合計が杭長と合致していません。地層を見直してください。\n（層厚調整ボタンで層厚を杭長に自動計算することができます。）";
 
+// Labels and notes are a little wider and taller than the classic layout, so that the program's
+// font shows them whole, and the grid is a little wider so that its last column shows too.
 DialogTemplate BuildTemplate() {
     DialogTemplate t;
     t.id = CIAHanryoku::kTemplateId;
@@ -68,34 +70,34 @@ DialogTemplate BuildTemplate() {
     c.push_back(dlg::Radio(1061, "一軸、三軸圧縮試験", {14, 34, 75, 10}));
     c.push_back(dlg::Radio(1062, "Ｎ値より推定", {92, 34, 74, 10}));
     c.push_back(dlg::GroupBox(kSpacingBox, "群杭のKhの補正係数μに用いる杭間隔", {177, 6, 132, 42}));
-    c.push_back(dlg::Static(kSpacingAxisLabel, "橋軸方向 (ｍ)：", {193, 20, 44, 8}));
-    c.push_back(dlg::Static(kSpacingPerpLabel, "直角方向 (ｍ)：", {193, 34, 44, 8}));
+    c.push_back(dlg::Static(kSpacingAxisLabel, "橋軸方向 (ｍ)：", {181, 20, 58, 8}));
+    c.push_back(dlg::Static(kSpacingPerpLabel, "直角方向 (ｍ)：", {181, 34, 58, 8}));
     c.push_back(dlg::Edit(kSpacingAxis, {241, 18, 35, 12}).Right().Border());
     c.push_back(dlg::Edit(kSpacingPerp, {241, 32, 35, 12}).Right().Border());
     c.push_back(dlg::GroupBox(-1, "", {9, 52, 356, 208}));
-    c.push_back(dlg::Grid(kGrid, {13, 62, 288, 194}));
-    c.push_back(dlg::Static(kPileNoLabel, "杭番号：", {305, 70, 25, 8}));
-    c.push_back(dlg::ComboBox(kPileNo, {330, 68, 28, 188}));
+    c.push_back(dlg::Grid(kGrid, {11, 62, 295, 194}));
+    c.push_back(dlg::Static(kPileNoLabel, "杭番号：", {307, 62, 40, 8}));
+    c.push_back(dlg::ComboBox(kPileNo, {307, 72, 50, 188}));
     c.push_back(dlg::Button(kAddLayer, "地層追加", {307, 88, 50, 14}));
     c.push_back(dlg::Button(kDeleteLayer, "地層削除", {307, 106, 50, 14}));
     c.push_back(dlg::Button(kAdjust, "層厚調整", {307, 124, 50, 14}));
-    c.push_back(dlg::Static(-1, "地層数：", {309, 145, 25, 8}));
+    c.push_back(dlg::Static(-1, "地層数：", {307, 145, 32, 8}));
     c.push_back(dlg::Static(kLayerCount, "", {340, 144, 18, 10}).Border().Right());
     c.push_back(dlg::Static(-1, "MAX(30)", {309, 155, 26, 8}));
-    c.push_back(dlg::Static(-1, "杭の根入長(m)：", {309, 168, 48, 8}));
+    c.push_back(dlg::Static(-1, "杭の根入長(m)：", {305, 168, 58, 8}));
     c.push_back(dlg::Static(kEmbedded, "", {328, 180, 31, 10}).Border().Right());
     c.push_back(dlg::Static(kNoteDifferent,
                             "安定計算を単独で計算される場合は、各杭の鉛直層厚を入力ください。斜杭の場合の入力に注意が必要です。"
                             "支持力計算から行う場合は自動的に鉛直層厚が連動されます。",
-                            {13, 276, 347, 16}));
+                            {13, 270, 347, 28}));
     c.push_back(dlg::Static(kNoteSection,
                             "※層厚は鉛直方向層厚を示します。斜杭の場合安定計算からの斜杭計算方法、斜角度②により内部で補正されます。\n"
                             "　 又、単独計算の場合は自動的に補正されませんので層厚を調整してください。",
-                            {13, 274, 347, 16}));
+                            {13, 270, 347, 28}));
     c.push_back(dlg::Static(kNoteSingle,
                             "※層厚は鉛直方向層厚を示します。斜杭の場合支持力計算からの斜杭計算方法、斜角度②により内部で補正されます。\n"
                             "　 又、単独計算も同様に、鉛直の層厚を入力ください。「杭配置2」の角度②により補正させます。",
-                            {13, 276, 347, 16}));
+                            {13, 270, 347, 28}));
     c.push_back(dlg::Static(kNoteRaked, "※斜杭の場合は鉛\n　 直方向の根入長\n　 となります。", {304, 197, 57, 29}));
     return t;
 }

@@ -134,7 +134,7 @@ DialogTemplate BuildTemplate() {
 
     // Dimensions: label, unit and edit per row.
     c.push_back(dlg::GroupBox(kDimBox, "杭の寸法", {9, 22, 178, 142}));
-    const int x0 = 14, xu = 94, xe = 124, we = 56;
+    const int x0 = 14, xu = 92, xe = 128, we = 52;
     int y = 34;
     auto row = [&](int labelId, const char* label, int unitId, const char* unit, int editId) {
         c.push_back(Label(labelId, label, {x0, y + 2, xu - x0, 8}));

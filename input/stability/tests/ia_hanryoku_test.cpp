@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "input/stability/ia_kuicst.hpp"
 #include "platform/headless.hpp"
 #include "record/design_record.hpp"
 
@@ -433,6 +434,42 @@ TEST_F(HanryokuTest, CountsFromADamagedFileStayInsideTheTables) {
     ASSERT_TRUE(ui.driver.Click(1029));
     ASSERT_TRUE(ui.driver.SelectPage(1));
     EXPECT_EQ(page.m_grid.OutOfRangeAccesses(), 0);
+}
+
+TEST(HanryokuWithConstants, LengthAndDiameterTypedOnTheConstantsPageShowNextTime) {
+    HeadlessSession ui;
+    auto rec = CDesignRecord::Create();
+    ResetDesignRecord(rec.get());
+    rec->m_nPileKind = 4;
+    rec->m_nMethod = 3;
+    rec->m_dDiameter = 1.0;
+    rec->m_aGroupLength[0] = 10.0;
+    rec->m_nGroupEffect = 1;
+    rec->m_dMuSpacingAxis = 2.4;
+    rec->m_nLayers = 2;
+    rec->m_aLayers[0].dThickness = 5.0;
+    rec->m_aLayers[1].dThickness = 7.0;
+    CIAKuicst constants;
+    CIAHanryoku strata;
+    constants.m_pRec = rec.get();
+    strata.m_pRec = rec.get();
+    CPropertySheet sheet("安定計算入力");
+    sheet.AddPage(&constants);
+    sheet.AddPage(&strata);
+    ASSERT_TRUE(sheet.Create());
+    ui.driver.SetWindow(&sheet);
+    auto enter = [&](int id, const char* text) {
+        ASSERT_TRUE(ui.driver.Focus(id));
+        ui.driver.SetText(id, text);
+        ui.driver.Tab();
+    };
+    enter(1033, "12");
+    enter(1031, "1.2");
+    ASSERT_TRUE(ui.driver.SelectPage(1));
+    EXPECT_TRUE(ui.services.Messages().empty()) << "5 + 7 m fit the new length";
+    EXPECT_EQ(strata.GetDlgItemText(1033), "12.000");
+    EXPECT_EQ(strata.m_grid.GetTextMatrix(2, 5), "0.900") << "2.4 m at D 1.2 m";
+    sheet.DestroyWindow();
 }
 
 } // namespace

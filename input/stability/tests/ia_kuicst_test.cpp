@@ -265,6 +265,19 @@ TEST_F(KuicstTest, DifferentLengthGroupsKeepTheirOwnValues) {
     EXPECT_EQ(+rec->m_aGroupLength[0], 10.0);
 }
 
+TEST_F(KuicstTest, GroupCountFromADamagedFileStaysInsideTheTables) {
+    rec->m_nLengthMode = 1;
+    rec->m_nSlopeDir = 1;
+    rec->m_nGroupRowsPerp = 99;
+    rec->m_nCurGroup = 45;
+    Open();
+    EXPECT_EQ(ui.driver.ItemAs<CComboBox>(1294).GetCount(), 30);
+    EXPECT_EQ(+rec->m_nCurGroup, 0);
+    ASSERT_TRUE(ui.driver.ChooseItem(1294, 29));
+    EXPECT_EQ(+rec->m_nCurGroup, 29);
+    ASSERT_TRUE(ui.driver.SelectPage(1));
+}
+
 TEST_F(KuicstTest, DifferentLengthHSteelGroupsShowTheSizesDisabled) {
     rec->m_nPileKind = 5;
     rec->m_nLengthMode = 1;
