@@ -612,6 +612,8 @@ void CIAKuicst::OnEditUpdate() {
     CWnd* focus = GetFocus();
     if (focus == nullptr) return;
     const int id = focus->GetDlgCtrlID();
+    // The coefficient a and the weak-axis I take their text unfiltered.
+    if (id == kCoef || id == kWeak) return;
     if (std::find(std::begin(kFilteredEdits), std::end(kFilteredEdits), id) == std::end(kFilteredEdits)) return;
     if (focus->GetParentDialog() != this) return;
     FilterNumericEdit(dynamic_cast<CEdit*>(focus));

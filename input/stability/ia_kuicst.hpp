@@ -14,6 +14,8 @@ struct CDesignRecord;
 class CIAKuicst : public CIACom {
 public:
     static constexpr int kTemplateId = 2002;
+    // The help topic the owning sheet opens for this page.
+    static constexpr const char* kHelpTopic = "Html/安定計算/04 杭の定数/0000.html";
 
     CIAKuicst();
     ~CIAKuicst() override;

@@ -116,12 +116,18 @@ TEST(KuicstKindTable, EachKindEnablesItsControls) {
         EXPECT_EQ(on(1070), row.pipe);
         EXPECT_EQ(on(1325), row.kind <= 7) << "E, I and Kv for every known kind";
         // Off edits of 鋼管厚 and 腐食代 are emptied; the stored values stay.
-        if (!row.steel) EXPECT_EQ(page.GetDlgItemText(1012), "");
-        if (!row.corrosion) EXPECT_EQ(page.GetDlgItemText(1190), "");
+        if (!row.steel) {
+            EXPECT_EQ(page.GetDlgItemText(1012), "");
+        }
+        if (!row.corrosion) {
+            EXPECT_EQ(page.GetDlgItemText(1190), "");
+        }
         EXPECT_EQ(+rec->m_dCorrosion, 1.0);
         EXPECT_EQ(page.GetDlgItemText(1030), row.kind == 7 ? "ソイルセメント柱径" : "杭径");
         EXPECT_EQ(page.GetDlgItemText(2952), row.kind == 5 ? "断面２次モーメント(強軸)" : "断面２次モーメント");
-        if (row.kind == 7) EXPECT_EQ(page.GetDlgItemText(1031), "0.9000") << "kind 7 edits the column diameter";
+        if (row.kind == 7) {
+            EXPECT_EQ(page.GetDlgItemText(1031), "0.9000") << "kind 7 edits the column diameter";
+        }
         sheet.DestroyWindow();
     }
 }
