@@ -476,7 +476,10 @@ void PlaceByRects(CWnd& parentModel, QWidget* parent, const DialogUnits& du) {
     for (CWnd* c : parentModel.Children()) {
         if (c->Kind() == ControlKind::Dialog) continue;
         QWidget* w = MakeControl(*c, parent);
-        w->setGeometry(du.ToPixels(c->GetRect()));
+        QRect rect = du.ToPixels(c->GetRect());
+        // A combo's template height includes its drop-down list; the closed box is one line.
+        if (c->Kind() == ControlKind::Combo) rect.setHeight(std::min(rect.height(), w->sizeHint().height()));
+        w->setGeometry(rect);
         if (c->Kind() == ControlKind::GroupBox) {
             w->lower();
             PlaceByRects(*c, parent, du);  // its controls carry dialog co-ordinates too
