@@ -353,8 +353,8 @@ bool CAntei::RecalculateGroupSprings(int g) {
     auto plain = std::make_unique<SpringResult[]>(2);
     auto effect = std::make_unique<SpringResult[]>(2);
     const bool groupEffect = r->m_nGroupEffect == 1;
-    double* work[6] = {CKuiCalc::LayerArray1(), CKuiCalc::LayerArray2(), CKuiCalc::LayerArray3(),
-                       CKuiCalc::LayerArray4(), CKuiCalc::LayerArray5(), CKuiCalc::LayerArray6()};
+    double* work[6] = {e.LayerArray1(), e.LayerArray2(), e.LayerArray3(),
+                       e.LayerArray4(), e.LayerArray5(), e.LayerArray6()};
     bool ok = true;
     e.m_nStatus = 0;
     for (int dir = 0; dir < 2 && ok; ++dir) {
