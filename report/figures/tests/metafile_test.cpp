@@ -20,6 +20,9 @@
 #include <iterator>
 #include <unistd.h>
 
+// Under LeakSanitizer: what libemf2svg itself never frees.
+extern "C" const char* __lsan_default_options() { return "suppressions=" ZEKO_LSAN_SUPPRESSIONS; }
+
 using namespace zeko;
 using namespace zeko::test;
 namespace fs = std::filesystem;
