@@ -15,6 +15,8 @@ namespace zeko {
 
 namespace {
 
+constexpr int kMaxTextPixels = 2000;
+
 QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 QPen ToQPen(const LOGPEN& log) {
@@ -49,7 +51,9 @@ QRect InnerBox(const CRect& r) {
 
 QFont FigureFont(const LOGFONT& log) {
     QFont font(QStringLiteral("IPAGothic"));
-    font.setPixelSize(std::max(FontCharHeight(log), 1));
+    // A height from a damaged picture must not make Qt rasterise glyphs the size of a wall; no
+    // figure comes near the cap.
+    font.setPixelSize(std::clamp(FontCharHeight(log), 1, kMaxTextPixels));
     font.setWeight(log.lfWeight >= 600 ? QFont::Bold : QFont::Normal);
     font.setItalic(log.lfItalic != 0);
     font.setUnderline(log.lfUnderline != 0);
