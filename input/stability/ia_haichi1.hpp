@@ -3,12 +3,15 @@
 // values stored in the file; only leaving the page recomputes them.
 #pragma once
 
+#include "input/framework/ia_com.hpp"
+
 namespace zeko {
 
 struct CDesignRecord;
 
-class CIAHaichi1 {
+class CIAHaichi1 : public CIACom {
 public:
+    CIAHaichi1();
     // Empty on purpose: see above.
     static void CheckInput(CDesignRecord*) {}
 };

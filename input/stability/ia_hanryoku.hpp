@@ -3,12 +3,15 @@
 // the check and the page share.
 #pragma once
 
+#include "input/framework/ia_com.hpp"
+
 namespace zeko {
 
 struct CDesignRecord;
 
-class CIAHanryoku {
+class CIAHanryoku : public CIACom {
 public:
+    CIAHanryoku();
     // Sets bit 0x04 of m_nAnteiStatus and bit 0x08 of m_nDanmenStatus when every layer of every
     // pile group is entered and the layers of each group add up to its embedded length within
     // 0.001 m (measured along raked piles when alongRake is not 0 or stability results exist);

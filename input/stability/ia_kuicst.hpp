@@ -3,12 +3,15 @@
 // per-group tables and so counts a typed value only after the page wrote it back.
 #pragma once
 
+#include "input/framework/ia_com.hpp"
+
 namespace zeko {
 
 struct CDesignRecord;
 
-class CIAKuicst {
+class CIAKuicst : public CIACom {
 public:
+    CIAKuicst();
     // Bit 0x02 of m_nAnteiStatus.
     static void CheckInput(CDesignRecord* rec);
 };
