@@ -1,6 +1,7 @@
 // Bindings of the control kinds, dialog and sheet rendering, and the modal window.
 #include "gui/renderer.hpp"
 
+#include "gui/bitmaps.hpp"
 #include "gui/fonts.hpp"
 #include "gui/grid_view.hpp"
 
@@ -361,13 +362,9 @@ QWidget* MakeControl(CWnd& c, QWidget* parent) {
         w = label;
         break;
     }
-    case ControlKind::Picture: {
-        auto* label = new QLabel(parent);
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        new StaticBinding(c, label);
-        w = label;
+    case ControlKind::Picture:
+        w = MakePictureControl(static_cast<CStatic&>(c), parent);
         break;
-    }
     case ControlKind::GroupBox: {
         auto* box = new QGroupBox(parent);
         new GroupBinding(c, box);
