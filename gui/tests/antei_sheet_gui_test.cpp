@@ -185,7 +185,7 @@ TEST_F(SheetOnScreen, ApplyThroughTheQtButtonCopiesIntoTheDocument) {
     EXPECT_EQ(view.applied, 1);
     EXPECT_EQ(std::memcmp(doc.m_rec->Bytes(), work->Bytes(), sizeof(CDesignRecord)), 0);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.m_rec->m_nPier, 1);
+    EXPECT_EQ(+doc.m_rec->m_nPier, 1);
     EXPECT_EQ(ToUtf8(FieldText(doc.m_rec->m_szTitle)), "P2");
     sheet.DestroyWindow();
 }

@@ -200,13 +200,13 @@ void CAnteiIn::CheckOnClose() {
     if (m_pWork == nullptr) return;
     CDesignRecord& r = *m_pWork;
     const bool perp = r.m_nLengthMode != 0 && r.m_nSlopeDir != 0;
-    const int rows = perp ? r.m_nRowsPerp : r.m_nRowsAxis;
-    const double spacing = perp ? r.m_dSpacingPerp : r.m_dSpacingAxis;
+    const int rows = perp ? +r.m_nRowsPerp : +r.m_nRowsAxis;
+    const double spacing = perp ? +r.m_dSpacingPerp : +r.m_dSpacingAxis;
     // The row count comes from a file or an edit: the tables hold 30 rows.
     const int n = std::clamp(rows, 0, kTableRows);
     const int angleCol = perp ? 1 : 0;
-    const auto distance = [&](int i) { return perp ? r.m_aRowsPerp[i].dDistance : r.m_aRowsAxis[i].dDistance; };
-    const auto angle2 = [&](int i) { return perp ? r.m_aAngle2Perp[i] : r.m_aAngle2Axis[i]; };
+    const auto distance = [&](int i) { return perp ? +r.m_aRowsPerp[i].dDistance : +r.m_aRowsAxis[i].dDistance; };
+    const auto angle2 = [&](int i) { return perp ? +r.m_aAngle2Perp[i] : +r.m_aAngle2Axis[i]; };
 
     const auto copy = [&] {
         if (perp) {
@@ -236,16 +236,16 @@ void CAnteiIn::CheckOnClose() {
     }
     if (!IsEntered(r.m_dSpacingAxis) || !IsEntered(r.m_dSpacingPerp)) return;
 
-    const int bearingRows = perp ? r.m_nGroupRowsPerp : r.m_nGroupRowsAxis;
-    const double bearingSpacing = perp ? r.m_dGroupSpacingPerp : r.m_dGroupSpacingAxis;
+    const int bearingRows = perp ? +r.m_nGroupRowsPerp : +r.m_nGroupRowsAxis;
+    const double bearingSpacing = perp ? +r.m_dGroupSpacingPerp : +r.m_dGroupSpacingAxis;
     bool differs = rows != bearingRows || spacing != bearingSpacing;
     for (int i = 0; i < n && !differs; ++i) {
         const double d = distance(i);
         const double a1 = r.m_aRowAngles[i][angleCol];
         if (!IsEntered(d) || !IsEntered(a1)) continue;
-        const double bd = perp ? r.m_aSijiRowsPerp[i].dPos : r.m_aSijiRowsAxis[i].dPos;
-        const double b1 = perp ? r.m_aSijiRowsPerp[i].dAngle : r.m_aSijiRowsAxis[i].dAngle;
-        const double b2 = perp ? r.m_aSijiAngle2Perp[i] : r.m_aSijiAngle2Axis[i];
+        const double bd = perp ? +r.m_aSijiRowsPerp[i].dPos : +r.m_aSijiRowsAxis[i].dPos;
+        const double b1 = perp ? +r.m_aSijiRowsPerp[i].dAngle : +r.m_aSijiRowsAxis[i].dAngle;
+        const double b2 = perp ? +r.m_aSijiAngle2Perp[i] : +r.m_aSijiAngle2Axis[i];
         differs = std::fabs(d - bd) > kSameRow || std::fabs(a1 - b1) > kSameRow ||
                   std::fabs(angle2(i) - b2) > kSameRow;
     }

@@ -100,7 +100,7 @@ bool CIAFrontH::OnInitDialog() {
 bool CIAFrontH::OnSetActive() {
     if (m_pRec == nullptr) return CIACom::OnSetActive();
     CDesignRecord& r = *m_pRec;
-    m_nFrontRadio = r.m_nFrontResist < 0 ? 0 : r.m_nFrontResist;
+    m_nFrontRadio = r.m_nFrontResist < 0 ? 0 : +r.m_nFrontResist;
     UpdateData(false);
     for (const ValueSpec& v : kValues) ShowEditValue(GetDlgItem(v.id), Field(r, v.id), v.min, v.max, v.fmt);
     // The labels name the units the values are held in.

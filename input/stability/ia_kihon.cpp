@@ -149,7 +149,7 @@ int CIAKihon::GroupCount() const {
     const CDesignRecord& r = *m_pRec;
     if (r.m_nLengthMode == 0) return 1;
     if (r.m_nCurGroup < 0) return 0;
-    const int rows = SlopeIsPerpendicular(r) ? r.m_nGroupRowsPerp : r.m_nGroupRowsAxis;
+    const int rows = SlopeIsPerpendicular(r) ? +r.m_nGroupRowsPerp : +r.m_nGroupRowsAxis;
     return std::clamp(rows, 0, kTableRows);
 }
 
@@ -202,9 +202,9 @@ bool CIAKihon::OnInitDialog() {
         RecalcPileConstants(1, 1, 1, 1, 1, 0);
     }
     m_nKindRadio = r.m_nPileKind - 1;
-    m_nMethodRadio = r.m_nMethod < 1 ? 0 : r.m_nMethod - 1;
-    m_nHeadFixRadio = r.m_nHeadFix < 1 ? 0 : r.m_nHeadFix - 1;
-    m_nTipRadio = r.m_nTipCond < 1 ? 0 : r.m_nTipCond - 1;
+    m_nMethodRadio = r.m_nMethod < 1 ? 0 : +r.m_nMethod - 1;
+    m_nHeadFixRadio = r.m_nHeadFix < 1 ? 0 : +r.m_nHeadFix - 1;
+    m_nTipRadio = r.m_nTipCond < 1 ? 0 : +r.m_nTipCond - 1;
     const auto zeroOrOne = [](int v) { return v == 0 || v == 1 ? v : 0; };
     m_nHeadMomentRadio = zeroOrOne(r.m_nHeadMomentFooting);
     m_nHeadShearRadio = zeroOrOne(r.m_nHeadForceFooting);
@@ -269,7 +269,7 @@ void CIAKihon::OnKind() {
             r.m_aGroupProtrusion[g] = r.m_dProtrusion;
             r.m_aGroupYoung[g] = r.m_dYoung;
             r.m_aGroupInertia[g] = r.m_dInertia;
-            r.m_aGroupKv[g] = kv ? r.m_dKv : kNotEntered;
+            r.m_aGroupKv[g] = kv ? +r.m_dKv : kNotEntered;
         }
         DisableRelaxation();
         r.CalcDiameterDefaults();
@@ -388,7 +388,7 @@ void CIAKihon::OnKillFocusRows(UINT id) {
     if (m_pRec != nullptr && edit != nullptr && !IsClosingFocus()) {
         CDesignRecord& r = *m_pRec;
         const bool axis = id == kRowsAxis;
-        const int stored = axis ? r.m_nRowsAxis : r.m_nRowsPerp;
+        const int stored = axis ? +r.m_nRowsAxis : +r.m_nRowsPerp;
         const std::string text = edit->GetWindowText();
         const int n = ReadCount(text);
         if (n < 1 || n > kTableRows) {

@@ -126,13 +126,13 @@ void CIAKuiJoken::ShowDirectionFields(bool fallbackToBearing) {
         GetDlgItem(kRowsAxis)->SetWindowText("");
         GetDlgItem(kSpacingAxis)->SetWindowText("");
         ShowEditShort(GetDlgItem(kRowsPerp), ZEKO_FIELD(r.m_nGroupRowsPerp), 0, 30, "%d");
-        const double from = fallbackToBearing ? r.m_dSijiL2 : r.m_dSpacingPerp;
+        const double from = fallbackToBearing ? +r.m_dSijiL2 : +r.m_dSpacingPerp;
         if (!(r.m_dGroupSpacingPerp > 0.0) && from > 0.0) r.m_dGroupSpacingPerp = from;
         ShowEditValue(GetDlgItem(kSpacingPerp), ZEKO_FIELD(r.m_dGroupSpacingPerp), 0.0, 99.999, "%3.3f");
     } else {
         ShowEditShort(GetDlgItem(kRowsAxis), ZEKO_FIELD(r.m_nGroupRowsAxis), 0, 30, "%d");
         GetDlgItem(kRowsPerp)->SetWindowText("");
-        const double from = fallbackToBearing ? r.m_dSijiL1 : r.m_dSpacingAxis;
+        const double from = fallbackToBearing ? +r.m_dSijiL1 : +r.m_dSpacingAxis;
         if (!(r.m_dGroupSpacingAxis > 0.0) && from > 0.0) r.m_dGroupSpacingAxis = from;
         ShowEditValue(GetDlgItem(kSpacingAxis), ZEKO_FIELD(r.m_dGroupSpacingAxis), 0.0, 99.999, "%3.3f");
         GetDlgItem(kSpacingPerp)->SetWindowText("");
@@ -253,7 +253,7 @@ void CIAKuiJoken::OnKillFocusRows(UINT id) {
     if (m_pRec != nullptr && edit != nullptr && !IsClosingFocus()) {
         CDesignRecord& r = *m_pRec;
         const bool axis = id == kRowsAxis;
-        const int stored = axis ? r.m_nGroupRowsAxis : r.m_nGroupRowsPerp;
+        const int stored = axis ? +r.m_nGroupRowsAxis : +r.m_nGroupRowsPerp;
         const int n = ReadCount(edit->GetWindowText());
         if (n < 0 || n > kTableRows) {
             MessageBeep(MB_OK);

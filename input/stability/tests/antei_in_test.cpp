@@ -29,7 +29,7 @@ TEST_F(SheetTest, ApplyCopiesTheWorkingCopyIntoTheDocumentAndMarksItModified) {
     ASSERT_EQ(view.senders.size(), 1u);
     EXPECT_EQ(view.senders[0], reinterpret_cast<WPARAM>(sheet.get()));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(Doc().m_nAnteiDone, 0);
+    EXPECT_EQ(+Doc().m_nAnteiDone, 0);
     EXPECT_EQ(ToUtf8(FieldText(Doc().m_szTitle)), "橋脚P1");
 }
 
@@ -70,10 +70,10 @@ TEST_F(SheetTest, OkLeavesTheDocumentToTheViewAndChecksTheWorkingCopy) {
     EXPECT_TRUE(SameBytes(Doc(), *before));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(view.applied, 0);
-    EXPECT_EQ(work->m_nAnteiDone, 0);
+    EXPECT_EQ(+work->m_nAnteiDone, 0);
     EXPECT_EQ(work->m_nAnteiStatus & kAnteiKihon, kAnteiKihon);  // both row counts lie in 1..30
     // The bearing arrangement was incomplete: it took the stability rows.
-    EXPECT_EQ(work->m_nGroupRowsAxis, 3);
+    EXPECT_EQ(+work->m_nGroupRowsAxis, 3);
     EXPECT_EQ(+work->m_aSijiRowsAxis[2].dPos, -2.5);
     EXPECT_EQ(ToUtf8(FieldText(work->m_szTitle)), "OK で閉じる");
 }
@@ -171,7 +171,7 @@ TEST_F(SheetTest, TheVirtualCaissonPageComesAndGoesWithTheAllowableValuesNotice)
     EXPECT_EQ(afterOff, withoutCason);
     EXPECT_EQ(afterTitleNotice, withoutCason);
     EXPECT_EQ(afterOn, withCason);
-    EXPECT_EQ(sheet->m_bCasonAdded, 1);
+    EXPECT_EQ(+sheet->m_bCasonAdded, 1);
 }
 
 TEST_F(SheetTest, AWholeDesignShowsTenPagesWithoutTheVirtualCaisson) {
@@ -181,7 +181,7 @@ TEST_F(SheetTest, AWholeDesignShowsTenPagesWithoutTheVirtualCaisson) {
     auto sheet = MakeSheet();
     EXPECT_EQ(sheet->GetPageCount(), 10);
     EXPECT_EQ(sheet->GetPage(9)->GetCaption(), "底版の前面抵抗");
-    EXPECT_EQ(sheet->m_bCasonAdded, 0);
+    EXPECT_EQ(+sheet->m_bCasonAdded, 0);
 }
 
 TEST_F(SheetTest, HelpShowsTheTopicOfTheActivePageByButtonAndF1) {

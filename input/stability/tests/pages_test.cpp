@@ -25,7 +25,7 @@ TEST_F(SheetTest, AGravitationalDesignStaysGravitational) {
         ui.driver.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(work->m_nUnitSI, 0);
+    EXPECT_EQ(+work->m_nUnitSI, 0);
     EXPECT_EQ(+work->m_dUnitFactor, 1.0);
     EXPECT_EQ(siChecked, 0);
     EXPECT_EQ(gravChecked, 1);
@@ -53,8 +53,8 @@ TEST_P(TitleLinkTest, AParentProgramNamesTheStructure) {
         ui.driver.Click(IDOK);
     });
     sheet->DoModal();
-    EXPECT_EQ(work->m_nStructure, c.wantStructure);
-    EXPECT_EQ(work->m_nPier, c.wantPier);
+    EXPECT_EQ(+work->m_nStructure, c.wantStructure);
+    EXPECT_EQ(+work->m_nPier, c.wantPier);
     EXPECT_EQ(pierChecked, c.wantPier);
     EXPECT_EQ(pierEnabled, c.wantStructure == 0);  // abutment or pier only for a bridge substructure
 }
@@ -80,9 +80,9 @@ TEST_F(SheetTest, TitlePageKeepsAClearedTitleAndARetainingWallDropsThePierAndFoo
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
     EXPECT_EQ(ToUtf8(FieldText(work->m_szTitle)), "A1橋台");
-    EXPECT_EQ(work->m_nStructure, 1);
-    EXPECT_EQ(work->m_nHeadForceFooting, 0);
-    EXPECT_EQ(work->m_nHeadMomentFooting, 0);
+    EXPECT_EQ(+work->m_nStructure, 1);
+    EXPECT_EQ(+work->m_nHeadForceFooting, 0);
+    EXPECT_EQ(+work->m_nHeadMomentFooting, 0);
     EXPECT_FALSE(pierEnabled);
     EXPECT_FALSE(methodEnabled);  // the design method is fixed once a design exists
 }
@@ -120,8 +120,8 @@ TEST_F(SheetTest, ThreeRowsAtTwoAndAHalfMetresLieAtPlusZeroAndMinus) {
         ui.driver.Click(IDOK);
     });
     EXPECT_EQ(sheet->DoModal(), IDOK);
-    EXPECT_EQ(work->m_nRowsAxis, 3);
-    EXPECT_EQ(work->m_nGroupRowsAxis, 3);
+    EXPECT_EQ(+work->m_nRowsAxis, 3);
+    EXPECT_EQ(+work->m_nGroupRowsAxis, 3);
     EXPECT_EQ(+work->m_dSpacingAxis, 2.5);
     EXPECT_EQ(+work->m_aRowsAxis[0].dDistance, 2.5);
     EXPECT_EQ(+work->m_aRowsAxis[1].dDistance, 0.0);
@@ -155,8 +155,8 @@ TEST_P(KuiJokenRowsTest, ARowCountOutsideZeroToThirtyBeepsAndKeepsTheStoredOne) 
     sheet->DoModal();
     EXPECT_EQ(ui.services.Beeps(), c.beep ? 1 : 0);
     EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(work->m_nGroupRowsAxis, c.stored);
-    EXPECT_EQ(work->m_nRowsAxis, c.stored);
+    EXPECT_EQ(+work->m_nGroupRowsAxis, c.stored);
+    EXPECT_EQ(+work->m_nRowsAxis, c.stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(KuiJoken, KuiJokenRowsTest,
@@ -186,8 +186,8 @@ TEST_F(SheetTest, ADifferentLengthDesignSlopingPerpendicularIsCompleteWithoutAxi
     sheet->DoModal();
     EXPECT_FALSE(axisEnabled);
     EXPECT_TRUE(perpEnabled);
-    EXPECT_EQ(work->m_nSlopeDir, 1);
-    EXPECT_EQ(work->m_nGroupRowsPerp, 4);
+    EXPECT_EQ(+work->m_nSlopeDir, 1);
+    EXPECT_EQ(+work->m_nGroupRowsPerp, 4);
     EXPECT_EQ(+work->m_aRowsPerp[0].dDistance, 4.5);
     EXPECT_EQ(work->m_nAnteiStatus & kAnteiKuiJoken, kAnteiKuiJoken);
 }
@@ -255,7 +255,7 @@ class KihonKindTest : public SheetTest, public ::testing::WithParamInterface<Kin
 
 TEST_P(KihonKindTest, APileKindAllowsItsMethodsAndChecksTheFirstWhenTheOldOneIsNotAllowed) {
     const KindCase& c = GetParam();
-    ASSERT_EQ(work->m_nPileKind, 4);  // a new design: 場所打ち杭
+    ASSERT_EQ(+work->m_nPileKind, 4);  // a new design: 場所打ち杭
     auto sheet = MakeSheet(kKihonPage);
     std::vector<int> enabled;
     int checked = 0;
@@ -272,7 +272,7 @@ TEST_P(KihonKindTest, APileKindAllowsItsMethodsAndChecksTheFirstWhenTheOldOneIsN
     EXPECT_EQ(checked, c.checkedMethod);
     const int methodOf[] = {1050, 1060, 1061, 1051, 1062, 1063, 1076};
     EXPECT_EQ(methodOf[work->m_nMethod - 1], c.checkedMethod);
-    EXPECT_EQ(work->m_nPileKind, c.kindRadio - 1326);
+    EXPECT_EQ(+work->m_nPileKind, c.kindRadio - 1326);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -296,7 +296,7 @@ TEST_F(SheetTest, OnlyPreBoringOffersTheSubgradeReactionWithinOneOverBeta) {
     sheet->DoModal();
     EXPECT_FALSE(before);
     EXPECT_TRUE(after);
-    EXPECT_EQ(work->m_nMethod, 5);
+    EXPECT_EQ(+work->m_nMethod, 5);
 }
 
 struct HingeCase {
@@ -354,8 +354,8 @@ TEST_F(SheetTest, KihonRowCountsRefuseTooLargeTextsAndClearingMakesThePageIncomp
     sheet->DoModal();
     EXPECT_EQ(ui.services.Beeps(), 1);  // only the perpendicular count beeps
     EXPECT_EQ(perpShown, "2");
-    EXPECT_EQ(work->m_nRowsPerp, 2);
-    EXPECT_EQ(work->m_nRowsAxis, 0);
+    EXPECT_EQ(+work->m_nRowsPerp, 2);
+    EXPECT_EQ(+work->m_nRowsAxis, 0);
     EXPECT_EQ(work->m_nAnteiStatus & kAnteiKihon, 0);
 }
 
@@ -379,9 +379,9 @@ TEST_F(SheetTest, KihonDisablesTheRelaxationAndTheFootingOptionsOfAWall) {
     EXPECT_FALSE(optionsEnabled);
     EXPECT_FALSE(relaxEnabled);
     EXPECT_EQ(relaxOff, 1);
-    EXPECT_EQ(work->m_nRelaxDisp, 0);
-    EXPECT_EQ(work->m_nHeadMomentFooting, 0);
-    EXPECT_EQ(work->m_nHeadForceFooting, 0);
+    EXPECT_EQ(+work->m_nRelaxDisp, 0);
+    EXPECT_EQ(+work->m_nHeadMomentFooting, 0);
+    EXPECT_EQ(+work->m_nHeadForceFooting, 0);
 }
 
 // ---- 底版の前面抵抗
@@ -454,7 +454,7 @@ TEST_F(SheetTest, FrontPageShowsAnOutOfRangeDepthEmptyAndKeepsItAndOffersOnlySwi
     EXPECT_EQ(alphaLabel, "前面地盤の変形係数 αE0 (kN/m2)");
     EXPECT_FALSE(onEnabled);
     EXPECT_TRUE(applyEnabled);
-    EXPECT_EQ(work->m_nFrontResist, 0);
+    EXPECT_EQ(+work->m_nFrontResist, 0);
 }
 
 TEST_F(SheetTest, FrontPageLabelsFollowAGravitationalDesign) {
