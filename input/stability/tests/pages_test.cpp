@@ -87,6 +87,23 @@ TEST_F(SheetTest, TitlePageKeepsAClearedTitleAndARetainingWallDropsThePierAndFoo
     EXPECT_FALSE(methodEnabled);  // the design method is fixed once a design exists
 }
 
+TEST_F(SheetTest, EnterOnTheTitleMovesOnAndKeepsTheSheetOpen) {
+    auto sheet = MakeSheet(kTitlePage);
+    bool open = false;
+    int focusAfter = 0;
+    ui.services.Then([&] {
+        ui.driver.SetText(1026, "改題");
+        ui.driver.Enter();
+        open = !sheet->IsEnding();
+        focusAfter = CWnd::GetFocus() ? CWnd::GetFocus()->GetDlgCtrlID() : 0;
+        ui.driver.Click(IDOK);
+    });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_TRUE(open);
+    EXPECT_NE(focusAfter, 1026);
+    EXPECT_EQ(ToUtf8(FieldText(work->m_szTitle)), "改題");
+}
+
 TEST_F(SheetTest, ADesignDrivenByAParentProgramKeepsItsStructure) {
     work->m_bLinked = 1;
     auto sheet = MakeSheet(kTitlePage);
@@ -297,6 +314,36 @@ TEST_F(SheetTest, OnlyPreBoringOffersTheSubgradeReactionWithinOneOverBeta) {
     EXPECT_FALSE(before);
     EXPECT_TRUE(after);
     EXPECT_EQ(+work->m_nMethod, 5);
+}
+
+TEST_F(SheetTest, ANewPileKindReachesEveryPileGroupOfADifferentLengthDesign) {
+    CDesignRecord& r = *work;
+    r.m_nLengthMode = 1;
+    r.m_nSlopeDir = 0;
+    r.m_nCurGroup = 0;
+    r.m_nGroupRowsAxis = 3;
+    r.m_dDiameter = 0.6;
+    r.m_dLength = 12.0;
+    r.m_dProtrusion = 0.1;
+    for (int g = 0; g < 30; ++g) {
+        r.m_aGroupLength[g] = 99.0;
+        r.m_aGroupYoung[g] = 99.0;
+        r.m_aGroupKv[g] = 99.0;
+        r.m_aGroupKvCoefMode[g] = 0;
+    }
+    auto sheet = MakeSheet(kKihonPage);
+    ui.services.Then([&] {
+        ui.driver.Click(1327);  // 鋼管杭
+        ui.driver.Click(IDOK);
+    });
+    sheet->DoModal();
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(+r.m_aGroupLength[g], 12.0) << g;
+        EXPECT_EQ(+r.m_aGroupYoung[g], +r.m_dYoung) << g;
+        EXPECT_NE(+r.m_aGroupKv[g], 99.0) << g;
+    }
+    EXPECT_EQ(+r.m_aGroupLength[3], 99.0);  // beyond the groups in use
+    EXPECT_EQ(+r.m_aGroupKv[3], 99.0);
 }
 
 struct HingeCase {
