@@ -6,10 +6,12 @@
 #include "gui/grid_view.hpp"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -184,12 +186,27 @@ public:
 protected:
     void Sync(Change what) override {
         CWnd* w = Model();
-        if (what == Change::Text) m_button->setText(Q(w->GetWindowText()));
-        else if (what == Change::Check && m_button->isCheckable()) m_button->setChecked(w->GetCheck() != 0);
+        if (what == Change::Text) {
+            m_button->setText(Q(w->GetWindowText()));
+            ShowBitmap();
+        } else if (what == Change::Check && m_button->isCheckable()) m_button->setChecked(w->GetCheck() != 0);
         else Binding::Sync(what);
     }
 
 private:
+    // A bitmap button shows its drawing beside (or, without text, in place of) its text.
+    void ShowBitmap() {
+        auto* b = dynamic_cast<CButton*>(Model());
+        const int id = b ? b->GetBitmap() : 0;
+        if (id == 0) {
+            m_button->setIcon(QIcon());
+            return;
+        }
+        const int side = std::max(16, m_button->fontMetrics().height() + 4);
+        m_button->setIconSize(QSize(side, side));
+        m_button->setIcon(QIcon(RenderBitmap(id, QSize(side, side))));
+    }
+
     QAbstractButton* m_button;
 };
 

@@ -166,6 +166,23 @@ TEST(Bitmaps, TheFootingFiguresAreDrawnAndUnknownIdsGiveNothing) {
     EXPECT_LT(qGray(own.pixel(10, 10)), 64);
 }
 
+TEST(Bitmaps, ABitmapButtonShowsItsDrawing) {
+    App();
+    ControlTemplate withBitmap = dlg::Button(7, "図");
+    withBitmap.bitmap = 2030;
+    static const DialogTemplate t{9, "ボタン", {0, 0, 80, 30}, "ＭＳ Ｐゴシック", 9,
+                                  {withBitmap, dlg::Button(8, "なし", {40, 5, 30, 14})}};
+    CDialog dialog(t);
+    ASSERT_TRUE(dialog.Create());
+    QWidget* w = Render(dialog, nullptr);
+    EXPECT_FALSE(Find<QPushButton>(w, 7)->icon().isNull());
+    EXPECT_TRUE(Find<QPushButton>(w, 8)->icon().isNull());
+    dialog.GetDlgItemAs<CButton>(8)->SetBitmap(2029);
+    EXPECT_FALSE(Find<QPushButton>(w, 8)->icon().isNull());
+    delete w;
+    dialog.DestroyWindow();
+}
+
 TEST_F(SheetOnScreen, ApplyThroughTheQtButtonCopiesIntoTheDocument) {
     SyncWork();
     CAnteiIn sheet("杭の安定計算入力(apply)", &view, 0, work.get(), doc.m_rec.get());
