@@ -1,15 +1,18 @@
 // Bindings of the control kinds, dialog and sheet rendering, and the modal window.
 #include "gui/renderer.hpp"
 
+#include "gui/bitmaps.hpp"
 #include "gui/fonts.hpp"
 #include "gui/grid_view.hpp"
 #include "platform/tab_ctrl.hpp"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -184,12 +187,27 @@ public:
 protected:
     void Sync(Change what) override {
         CWnd* w = Model();
-        if (what == Change::Text) m_button->setText(Q(w->GetWindowText()));
-        else if (what == Change::Check && m_button->isCheckable()) m_button->setChecked(w->GetCheck() != 0);
+        if (what == Change::Text) {
+            m_button->setText(Q(w->GetWindowText()));
+            ShowBitmap();
+        } else if (what == Change::Check && m_button->isCheckable()) m_button->setChecked(w->GetCheck() != 0);
         else Binding::Sync(what);
     }
 
 private:
+    // A bitmap button shows its drawing beside (or, without text, in place of) its text.
+    void ShowBitmap() {
+        auto* b = dynamic_cast<CButton*>(Model());
+        const int id = b ? b->GetBitmap() : 0;
+        if (id == 0) {
+            m_button->setIcon(QIcon());
+            return;
+        }
+        const int side = std::max(16, m_button->fontMetrics().height() + 4);
+        m_button->setIconSize(QSize(side, side));
+        m_button->setIcon(QIcon(RenderBitmap(id, QSize(side, side))));
+    }
+
     QAbstractButton* m_button;
 };
 
@@ -399,13 +417,9 @@ QWidget* MakeControl(CWnd& c, QWidget* parent) {
         w = label;
         break;
     }
-    case ControlKind::Picture: {
-        auto* label = new QLabel(parent);
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        new StaticBinding(c, label);
-        w = label;
+    case ControlKind::Picture:
+        w = MakePictureControl(static_cast<CStatic&>(c), parent);
         break;
-    }
     case ControlKind::GroupBox: {
         auto* box = new QGroupBox(parent);
         new GroupBinding(c, box);

@@ -3,12 +3,15 @@
 // the page recomputes it.
 #pragma once
 
+#include "input/framework/ia_com.hpp"
+
 namespace zeko {
 
 struct CDesignRecord;
 
-class CIASayo {
+class CIASayo : public CIACom {
 public:
+    CIASayo();
     // Empty on purpose: see above.
     static void CheckInput(CDesignRecord*) {}
 };

@@ -2,12 +2,15 @@
 // It edits nothing, and its completeness check is empty.
 #pragma once
 
+#include "input/framework/ia_com.hpp"
+
 namespace zeko {
 
 struct CDesignRecord;
 
-class CIASayo1 {
+class CIASayo1 : public CIACom {
 public:
+    CIASayo1();
     // Empty on purpose: see above.
     static void CheckInput(CDesignRecord*) {}
 };
