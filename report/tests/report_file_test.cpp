@@ -83,14 +83,14 @@ TEST_F(ReportFileTest, PiecesReachTheFileInCp932WithCrLf) {
     const std::string bytes = Written([&](CReportFile& f) {
         f.Printf("<IMG SRC=\"%s\",ALIGN=CENTER,SIZE=%d%%>\n", "/w/KUIHAICHI.EMF", 40);
         f.Printf("%s\n", longPiece.c_str());   // over 256 bytes: written whole
-        f.Printf("<TD=%9.2f, ROW=%d, SCOL=0, ECOL=0, ALIGN=CENTER>", -1e200, 12);  // a not-entered value
+        f.Printf("<TD=%9.2f (kN/m<SUP>2</SUP>),      ROW=%d, SCOL=0, ECOL=0, ALIGN=CENTER>", -1e200, 12);  // a not-entered value
         f.Printf("\n　　作用力 kN･m\n");
         f.Printf("%s", "<TD=");
     });
     const std::string expected = "<IMG SRC=\"/w/KUIHAICHI.EMF\",ALIGN=CENTER,SIZE=40%>\r\n" + longPiece + "\r\n" +
-                                 Format("<TD=%9.2f, ROW=12, SCOL=0, ECOL=0, ALIGN=CENTER>", -1e200) + "\r\n" + ToCp932("　　作用力 kN･m") + "\r\n<TD=";
+                                 Format("<TD=%9.2f (kN/m<SUP>2</SUP>),      ROW=12, SCOL=0, ECOL=0, ALIGN=CENTER>", -1e200) + "\r\n" + ToCp932("　　作用力 kN･m") + "\r\n<TD=";
     EXPECT_EQ(bytes, expected);
-    EXPECT_GT(Format("<TD=%9.2f, ROW=12, SCOL=0, ECOL=0, ALIGN=CENTER>", -1e200).size(), 256u);
+    EXPECT_GT(Format("<TD=%9.2f (kN/m<SUP>2</SUP>),      ROW=12, SCOL=0, ECOL=0, ALIGN=CENTER>", -1e200).size(), 256u);
 }
 
 TEST_F(ReportFileTest, CharactersWithoutCp932FormAreCounted) {
