@@ -269,7 +269,7 @@ TEST_F(ReportFileTest, ReportIsBoundToTheRecordOnlyWhileWritten) {
             EXPECT_EQ(ReportOf(*record), &b);
         }
         EXPECT_EQ(ReportOf(*record), &a);
-        EXPECT_EQ(record->m_pReport, 0u);
+        EXPECT_EQ(+record->m_pReport, 0u);  // the image slot stays zero
     }
     EXPECT_EQ(ReportOf(*record), nullptr);
 }
