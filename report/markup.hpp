@@ -5,6 +5,7 @@
 // at the end. Texts in the model are UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,13 +86,14 @@ struct Document {
 };
 
 // Bounds on what a file may declare, so a damaged report cannot make the tool allocate wildly.
-inline constexpr int kMaxTableRows = 20000;
-inline constexpr int kMaxTableCols = 200;
+inline constexpr int kMaxTableRows = 5000;
+inline constexpr int kMaxTableCols = 100;
 inline constexpr int kMaxColumnWidth = 400;
 inline constexpr int kMaxIndent = 200;
 inline constexpr int kMaxBreakLines = 100;
 inline constexpr int kMinBaseFont = 4;
 inline constexpr int kMaxBaseFont = 72;
+inline constexpr std::size_t kMaxUnknownTags = 50;  // names listed; the rest are skipped unlisted
 
 Document ReadMarkup(std::string_view cp932);
 

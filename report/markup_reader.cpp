@@ -386,6 +386,7 @@ private:
     }
 
     void Unknown(const std::string& name) {
+        if (m_doc.unknownTags.size() >= kMaxUnknownTags) return;
         if (std::find(m_doc.unknownTags.begin(), m_doc.unknownTags.end(), name) == m_doc.unknownTags.end())
             m_doc.unknownTags.push_back(name);
     }

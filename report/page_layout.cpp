@@ -32,6 +32,7 @@ constexpr double kDescent = 0.12;  // below it
 constexpr double kScriptScale = 0.7;
 constexpr double kFractionScale = 0.85;
 constexpr double kRuleWidth = 0.5;
+constexpr std::size_t kMaxRulingPieces = 200000;  // rows covered by all rulings of a table
 
 double OutlineScale(int level) {
     switch (level) {
@@ -267,25 +268,36 @@ private:
             linesPerRow[static_cast<std::size_t>(cell.row)] =
                 std::max(linesPerRow[static_cast<std::size_t>(cell.row)], static_cast<int>(cell.lines.size()));
 
+        // Cells and rulings by row, so a long table costs its size and not rows times cells. A
+        // damaged file could rule the same huge rectangle over and over: the pieces are capped.
+        std::vector<std::vector<const markup::Cell*>> cellsOfRow(static_cast<std::size_t>(t.rows));
+        for (const markup::Cell& cell : t.cells) cellsOfRow[static_cast<std::size_t>(cell.row)].push_back(&cell);
+        std::vector<std::vector<const markup::Ruling*>> rulingsOfRow(static_cast<std::size_t>(t.rows));
+        std::size_t pieces = 0;
+        for (const markup::Ruling& rl : t.rulings) {
+            pieces += static_cast<std::size_t>(rl.erow - rl.srow + 1);
+            if (pieces > kMaxRulingPieces) break;
+            for (int r = rl.srow; r <= rl.erow; ++r) rulingsOfRow[static_cast<std::size_t>(r)].push_back(&rl);
+        }
+
         Marker(Box::Kind::GroupBegin);
         AddNotes(t.titles, base, left, right);
         for (int r = 0; r < t.rows; ++r) {
             Box box;
             box.height = lineH * linesPerRow[static_cast<std::size_t>(r)];
-            for (const markup::Cell& cell : t.cells) {
-                if (cell.row != r) continue;
-                const double cl = colX[static_cast<std::size_t>(cell.scol)];
-                const double cr = colX[static_cast<std::size_t>(cell.ecol) + 1];
-                const double top = (box.height - lineH * static_cast<double>(cell.lines.size())) / 2;
-                for (std::size_t k = 0; k < cell.lines.size(); ++k) {
-                    const Spans& spans = cell.lines[k];
+            for (const markup::Cell* cell : cellsOfRow[static_cast<std::size_t>(r)]) {
+                const double cl = colX[static_cast<std::size_t>(cell->scol)];
+                const double cr = colX[static_cast<std::size_t>(cell->ecol) + 1];
+                const double top = (box.height - lineH * static_cast<double>(cell->lines.size())) / 2;
+                for (std::size_t k = 0; k < cell->lines.size(); ++k) {
+                    const Spans& spans = cell->lines[k];
                     const Metrics m = Measure(spans, base);
                     const double baseline = top + lineH * static_cast<double>(k) + (lineH - (m.ascent + m.descent)) / 2 + m.ascent;
                     // Half a half-width character keeps text off the rulings.
-                    Emit(spans, AlignedX(cell.align, cl, cr, Width(spans, base), base / 4), baseline, base, &box);
+                    Emit(spans, AlignedX(cell->align, cl, cr, Width(spans, base), base / 4), baseline, base, &box);
                 }
             }
-            for (const markup::Ruling& rl : t.rulings) RuleRow(rl, r, colX, box.height, &box);
+            for (const markup::Ruling* rl : rulingsOfRow[static_cast<std::size_t>(r)]) RuleRow(*rl, r, colX, box.height, &box);
             m_boxes.push_back(std::move(box));
         }
         AddNotes(t.notes, base, left, right);

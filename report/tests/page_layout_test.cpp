@@ -4,11 +4,17 @@
 #include "report/page_layout.hpp"
 
 #include "platform/text.hpp"
+#include "report/picture_file.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <set>
 #include <tuple>
 
@@ -216,6 +222,42 @@ TEST(PageLayout, PictureSizeAndMissingPictures) {
     EXPECT_EQ(Rules(pages[0]).count(Round(left, top, left + w, top)), 1u);
     EXPECT_EQ(Rules(pages[0]).count(Round(left, top, left, top + w * 0.625)), 1u);
     EXPECT_GT(name->x, left);
+}
+
+// An enhanced-metafile header with the given bounds and frame (left, top, right, bottom).
+std::string EmfHeader(std::array<int, 4> bounds, std::array<int, 4> frame) {
+    std::string b(88, '\0');
+    auto put = [&](std::size_t at, int v) { std::memcpy(&b[at], &v, 4); };
+    put(0, 1);
+    put(4, 88);
+    for (int i = 0; i < 4; ++i) {
+        put(8 + 4 * static_cast<std::size_t>(i), bounds[static_cast<std::size_t>(i)]);
+        put(24 + 4 * static_cast<std::size_t>(i), frame[static_cast<std::size_t>(i)]);
+    }
+    std::memcpy(&b[40], " EMF", 4);
+    return b;
+}
+
+TEST(PictureFiles, MetafileProportionsAndWhereAPictureIsFound) {
+    using P = std::optional<std::pair<double, double>>;
+    EXPECT_EQ(EmfFrameSize(EmfHeader({0, 0, 639, 399}, {0, 0, 16933, 10583})), P(std::make_pair(16933.0, 10583.0)));
+    EXPECT_EQ(EmfFrameSize(EmfHeader({10, 20, 650, 420}, {0, 0, 0, 0})), P(std::make_pair(640.0, 400.0)));  // no frame
+    EXPECT_EQ(EmfFrameSize(EmfHeader({0, 0, 0, 0}, {5, 5, 5, 5})), std::nullopt);
+    EXPECT_EQ(EmfFrameSize(EmfHeader({0, 0, 9, 9}, {0, 0, 9, 9}).substr(0, 87)), std::nullopt);  // cut short
+    EXPECT_EQ(EmfFrameSize("\x89PNG\r\n\x1a\n" + std::string(100, '\0')), std::nullopt);
+
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("zeko_pictures_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "work");
+    std::ofstream(dir / "KUIHAICHI.EMF") << "x";
+    std::ofstream(dir / "work" / "CASE.PNG") << "x";
+    EXPECT_EQ(ResolvePicture((dir / "work" / "CASE.PNG").string(), dir), dir / "work" / "CASE.PNG");  // as written
+    EXPECT_EQ(ResolvePicture("work/CASE.PNG", dir), dir / "work" / "CASE.PNG");  // relative to the report
+    EXPECT_EQ(ResolvePicture("C:\\zeko\\work\\KUIHAICHI.EMF", dir), dir / "KUIHAICHI.EMF");  // by its name
+    EXPECT_EQ(ResolvePicture("/elsewhere/KUIHAICHI.EMF", dir), dir / "KUIHAICHI.EMF");
+    EXPECT_EQ(ResolvePicture("/elsewhere/MISSING.EMF", dir), fs::path());
+    EXPECT_EQ(ResolvePicture("", dir), fs::path());
+    fs::remove_all(dir);
 }
 
 } // namespace

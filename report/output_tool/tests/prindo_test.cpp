@@ -92,6 +92,34 @@ TEST(Prindo, OpenReportDoesNotFollowLaterFiles) {
     EXPECT_FALSE(figureBytes.isEmpty());
 }
 
+TEST(Prindo, OtherPicturesThroughQtsImageReader) {
+    App();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage red(200, 100, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("case figure.png"))));
+    const QString report = dir.filePath(QStringLiteral("R.PRN"));
+    {
+        QFile f(report);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<IMG SRC=\"case figure.png\",ALIGN=CENTER,SIZE=50%>\r\n<IMG SRC=\"gone.png\",ALIGN=CENTER,SIZE=50%>\r\n");
+    }
+    QString error;
+    auto loaded = LoadReport(report, &error);
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->pages.size(), 1u);
+    ASSERT_EQ(loaded->pages[0].pictures.size(), 1u);  // the missing one is a framed box
+    const layout::Picture& p = loaded->pages[0].pictures[0];
+    EXPECT_NEAR(p.h, p.w / 2, 1e-9);
+    QImage page(596, 842, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    PaintPage(painter, *loaded, loaded->pages[0], 1.0);
+    painter.end();
+    EXPECT_EQ(page.pixelColor(static_cast<int>(p.x + p.w / 2), static_cast<int>(p.y + p.h / 2)), QColor(Qt::red));
+}
+
 TEST(Prindo, PreviewScreenshot) {
     App();
     PreviewWindow window;
