@@ -243,10 +243,21 @@ private:
             m_boxes.push_back(LineBox(part, m_base, x, line.center));
     }
 
-    void AddTable(const markup::Table& t) {
-        if (t.cols <= 0) return;
+    // A table as the reader gives it: every cell and ruling inside rows x cols. A table built
+    // by other means is first brought into that shape.
+    void AddTable(const markup::Table& given) {
+        if (given.cols <= 0 || given.rows < 0) return;
+        markup::Table t = given;
+        t.widths.resize(static_cast<std::size_t>(t.cols), 8);
+        auto outside = [&](int row, int scol, int ecol) {
+            return row < 0 || row >= t.rows || scol < 0 || ecol < scol || ecol >= t.cols;
+        };
+        std::erase_if(t.cells, [&](const markup::Cell& c) { return outside(c.row, c.scol, c.ecol); });
+        std::erase_if(t.rulings, [&](const markup::Ruling& r) {
+            return outside(r.srow, r.scol, r.ecol) || outside(r.erow, r.scol, r.ecol) || r.erow < r.srow;
+        });
         double natural = 0;
-        for (int w : t.widths) natural += w * Half();
+        for (int w : t.widths) natural += std::max(w, 0) * Half();
         double scale = 1.0;
         double x0 = Left() + (t.indent + t.margin) * Half();
         if (t.align == Align::Center) x0 = Left() + (TextWidth() - natural) / 2;
@@ -259,7 +270,8 @@ private:
         const double base = m_base * scale;
         std::vector<double> colX(static_cast<std::size_t>(t.cols) + 1, x0);
         for (int c = 0; c < t.cols; ++c)
-            colX[static_cast<std::size_t>(c) + 1] = colX[static_cast<std::size_t>(c)] + t.widths[static_cast<std::size_t>(c)] * base / 2;
+            colX[static_cast<std::size_t>(c) + 1] =
+                colX[static_cast<std::size_t>(c)] + std::max(t.widths[static_cast<std::size_t>(c)], 0) * base / 2;
         const double left = colX.front(), right = colX.back();
         const double lineH = m_o.lineFactor * base;
 
