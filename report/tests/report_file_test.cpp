@@ -220,6 +220,18 @@ TEST_F(ReportFileTest, DegenerateTablesAndSections) {
     EXPECT_NE(bytes.find("<COLWIDTH=4, SCOL=1, ECOL=1>"), std::string::npos);
 }
 
+TEST_F(ReportFileTest, CellsAllInGroupZeroGiveOneRulingStyledByTheLast) {
+    const auto cells = Cells({{0, 1, 0, 0, 9, false, "a"}, {0, 2, 0, 0, 9, false, "b"}, {0, 1, 0, 0, 9, true, nullptr},
+                              {0, 1, 0, 0, 9, false, nullptr}, {0, 1, 0, 0, 9, false, nullptr}, {0, 1, 0, 0, 11, true, "c"}});
+    int rows = 0;
+    const std::string bytes = Written([&](CReportFile& f) { rows = f.WriteCells(cells.data(), 6, 7); });
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(bytes, "\t\t\t<TL=11, SROW=7, SCOL=0, EROW=8, ECOL=2>\r\n"
+                     "\t\t\t<TD=a, ROW=7, SCOL=0, ECOL=0, ALIGN=LEFT>\r\n"
+                     "\t\t\t<TD=b, ROW=7, SCOL=1, ECOL=2, ALIGN=LEFT>\r\n"
+                     "\t\t\t<TD=c, ROW=8, SCOL=2, ECOL=2, ALIGN=LEFT>\r\n");
+}
+
 TEST_F(ReportFileTest, WriteErrorShowsOnceAndEndsTheReport) {
     const std::string path = PathOf("KUIANTEI.PRN");
     const std::size_t preamble = std::string(kPreamble).size();
