@@ -19,10 +19,10 @@ struct Span {
     enum class Kind { Text, Fraction, PageNumber };
     Kind kind = Kind::Text;
     std::string text;
-    int script = 0;         // +1 superscript, -1 subscript
-    bool overline = false;  // UPL
-    int outline = 0;        // heading level 1-4, 0 for body text
-    std::vector<Span> over, under;  // a fraction's numerator and denominator
+    int script = 0;                // +1 superscript, -1 subscript
+    bool overline = false;         // UPL
+    int outline = 0;               // heading level 1-4, 0 for body text
+    std::vector<Span> over, under; // a fraction's numerator and denominator
 };
 using Spans = std::vector<Span>;
 
@@ -32,14 +32,14 @@ struct TextLine {
     enum class Mode { Flow, Pre, Math };
     Mode mode = Mode::Flow;
     Spans spans;
-    int indent = 0;  // half-width characters
+    int indent = 0; // half-width characters
     bool center = false;
 };
 
 struct Cell {
     int row = 0, scol = 0, ecol = 0;
     Align align = Align::Left;
-    std::vector<Spans> lines;  // one line, or two for ARRANG=2 with a blank to split at
+    std::vector<Spans> lines; // one line, or two for ARRANG=2 with a blank to split at
 };
 
 struct Ruling {
@@ -47,7 +47,7 @@ struct Ruling {
     int srow = 0, scol = 0, erow = 0, ecol = 0;
 };
 
-struct NoteRow {  // TOH above the table, TOF below it
+struct NoteRow { // TOH above the table, TOF below it
     int row = 0;
     Align align = Align::Left;
     Spans spans;
@@ -56,8 +56,8 @@ struct NoteRow {  // TOH above the table, TOF below it
 struct Table {
     int rows = 0, cols = 0;
     Align align = Align::Left;
-    int margin = 0;           // half-width characters before the table
-    std::vector<int> widths;  // half-width characters per column
+    int margin = 0;          // half-width characters before the table
+    std::vector<int> widths; // half-width characters per column
     std::vector<Cell> cells;
     std::vector<Ruling> rulings;
     std::vector<NoteRow> titles, notes;
@@ -65,7 +65,7 @@ struct Table {
 };
 
 struct Image {
-    std::string src;  // as written between the quotes
+    std::string src; // as written between the quotes
     Align align = Align::Left;
     int sizePercent = 100;
     int indent = 0;
@@ -82,7 +82,7 @@ struct Block {
 
 struct Document {
     std::vector<Block> blocks;
-    std::vector<std::string> unknownTags;  // names of skipped tags, each once, in order met
+    std::vector<std::string> unknownTags; // names of skipped tags, each once, in order met
 };
 
 // Bounds on what a file may declare, so a damaged report cannot make the tool allocate wildly.
@@ -93,7 +93,7 @@ inline constexpr int kMaxIndent = 200;
 inline constexpr int kMaxBreakLines = 100;
 inline constexpr int kMinBaseFont = 4;
 inline constexpr int kMaxBaseFont = 72;
-inline constexpr std::size_t kMaxUnknownTags = 50;  // names listed; the rest are skipped unlisted
+inline constexpr std::size_t kMaxUnknownTags = 50; // names listed; the rest are skipped unlisted
 
 Document ReadMarkup(std::string_view cp932);
 

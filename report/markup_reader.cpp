@@ -13,26 +13,34 @@
 namespace zeko::markup {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
 std::string_view TrimRight(std::string_view s) {
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
 std::string Upper(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
 
-bool IsWhitespaceOnly(std::string_view s) { return Trim(s).empty(); }
+bool IsWhitespaceOnly(std::string_view s) {
+    return Trim(s).empty();
+}
 
 // A whole number after optional blanks; `def` when none stands there. Kept within [lo, hi].
 int Number(std::string_view s, int def, int lo, int hi) {
@@ -42,40 +50,48 @@ int Number(std::string_view s, int def, int lo, int hi) {
         negative = s[0] == '-';
         s.remove_prefix(1);
     }
-    if (s.empty() || !std::isdigit(static_cast<unsigned char>(s[0]))) return def;
+    if (s.empty() || !std::isdigit(static_cast<unsigned char>(s[0])))
+        return def;
     long long v = 0;
     for (char c : s) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) break;
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            break;
         v = std::min<long long>(v * 10 + (c - '0'), 1000000000LL);
     }
-    if (negative) v = -v;
+    if (negative)
+        v = -v;
     return static_cast<int>(std::clamp<long long>(v, lo, hi));
 }
 
 Align AlignOf(std::string_view s, Align def) {
     const std::string u = Upper(Trim(s));
-    if (u == "LEFT") return Align::Left;
-    if (u == "RIGHT") return Align::Right;
-    if (u == "CENTER" || u == "CENTRE") return Align::Center;
+    if (u == "LEFT")
+        return Align::Left;
+    if (u == "RIGHT")
+        return Align::Right;
+    if (u == "CENTER" || u == "CENTRE")
+        return Align::Center;
     return def;
 }
 
 struct Token {
     bool isTag = false;
-    std::string text;  // text, or the tag's name in upper case
+    std::string text; // text, or the tag's name in upper case
     bool closing = false;
     bool hasValue = false;
-    std::string value;  // the tag's own value (TD=..., TL=...)
+    std::string value; // the tag's own value (TD=..., TL=...)
     std::vector<std::pair<std::string, std::string>> attrs;
 
     std::string_view Attr(std::string_view key) const {
         for (const auto& [k, v] : attrs)
-            if (k == key) return v;
+            if (k == key)
+                return v;
         return {};
     }
     bool Has(std::string_view key) const {
         for (const auto& a : attrs)
-            if (a.first == key) return true;
+            if (a.first == key)
+                return true;
         return false;
     }
 };
@@ -84,8 +100,10 @@ struct Token {
 std::size_t FindUnquoted(std::string_view s, std::size_t from, char stop) {
     bool quoted = false;
     for (std::size_t i = from; i < s.size(); ++i) {
-        if (s[i] == '"') quoted = !quoted;
-        else if (!quoted && s[i] == stop) return i;
+        if (s[i] == '"')
+            quoted = !quoted;
+        else if (!quoted && s[i] == stop)
+            return i;
     }
     return std::string_view::npos;
 }
@@ -96,7 +114,8 @@ void ParseAttrs(std::string_view body, Token* tok) {
     std::size_t pos = 0;
     while (pos <= body.size()) {
         std::size_t comma = FindUnquoted(body, pos, ',');
-        std::string_view piece = Trim(body.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
+        std::string_view piece =
+            Trim(body.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
         const std::size_t eq = piece.find('=');
         if (eq != std::string_view::npos) {
             std::string_view value = Trim(piece.substr(eq + 1));
@@ -108,12 +127,15 @@ void ParseAttrs(std::string_view body, Token* tok) {
             }
             tok->attrs.emplace_back(Upper(Trim(piece.substr(0, eq))), std::string(value));
         }
-        if (comma == std::string_view::npos) break;
+        if (comma == std::string_view::npos)
+            break;
         pos = comma + 1;
     }
 }
 
-bool IsCellTextTag(const std::string& name) { return name == "TD" || name == "TOH" || name == "TOF"; }
+bool IsCellTextTag(const std::string& name) {
+    return name == "TD" || name == "TOH" || name == "TOF";
+}
 
 // Reads a tag at s[i] == '<'; false when what stands there is no tag (then it is text).
 bool LexTag(std::string_view s, std::size_t i, Token* tok, std::size_t* end) {
@@ -123,8 +145,10 @@ bool LexTag(std::string_view s, std::size_t i, Token* tok, std::size_t* end) {
         ++j;
     }
     const std::size_t nameStart = j;
-    while (j < s.size() && std::isalnum(static_cast<unsigned char>(s[j]))) ++j;
-    if (j == nameStart || !std::isalpha(static_cast<unsigned char>(s[nameStart])) || j >= s.size()) return false;
+    while (j < s.size() && std::isalnum(static_cast<unsigned char>(s[j])))
+        ++j;
+    if (j == nameStart || !std::isalpha(static_cast<unsigned char>(s[nameStart])) || j >= s.size())
+        return false;
     tok->isTag = true;
     tok->text = Upper(s.substr(nameStart, j - nameStart));
     if (s[j] == '>') {
@@ -137,26 +161,31 @@ bool LexTag(std::string_view s, std::size_t i, Token* tok, std::size_t* end) {
         const std::size_t comma = s.find(',', j + 1);
         if (comma == std::string_view::npos) {
             const std::size_t last = s.rfind('>');
-            if (last == std::string_view::npos || last <= j) return false;
+            if (last == std::string_view::npos || last <= j)
+                return false;
             tok->value = std::string(TrimRight(s.substr(j + 1, last - j - 1)));
             *end = last + 1;
             return true;
         }
         tok->value = std::string(TrimRight(s.substr(j + 1, comma - j - 1)));
         const std::size_t close = FindUnquoted(s, comma + 1, '>');
-        if (close == std::string_view::npos) return false;
+        if (close == std::string_view::npos)
+            return false;
         ParseAttrs(s.substr(comma + 1, close - comma - 1), tok);
         *end = close + 1;
         return true;
     }
-    if (s[j] != '=' && !IsBlank(s[j]) && s[j] != ',') return false;
+    if (s[j] != '=' && !IsBlank(s[j]) && s[j] != ',')
+        return false;
     const std::size_t close = FindUnquoted(s, j, '>');
-    if (close == std::string_view::npos) return false;
+    if (close == std::string_view::npos)
+        return false;
     std::string_view body = s.substr(j, close - j);
     if (body.front() == '=') {
         tok->hasValue = true;
         const std::size_t comma = FindUnquoted(body, 1, ',');
-        tok->value = std::string(Trim(body.substr(1, comma == std::string_view::npos ? std::string_view::npos : comma - 1)));
+        tok->value = std::string(
+            Trim(body.substr(1, comma == std::string_view::npos ? std::string_view::npos : comma - 1)));
         body = comma == std::string_view::npos ? std::string_view() : body.substr(comma + 1);
     }
     ParseAttrs(body, tok);
@@ -186,7 +215,8 @@ std::vector<Token> Lex(std::string_view s) {
             Token tok;
             std::size_t end = 0;
             if (LexTag(s, i, &tok, &end)) {
-                if (i > textStart) tokens.push_back(TextToken(s.substr(textStart, i - textStart)));
+                if (i > textStart)
+                    tokens.push_back(TextToken(s.substr(textStart, i - textStart)));
                 tokens.push_back(std::move(tok));
                 i = textStart = end;
                 continue;
@@ -194,17 +224,19 @@ std::vector<Token> Lex(std::string_view s) {
         }
         ++i;
     }
-    if (textStart < s.size()) tokens.push_back(TextToken(s.substr(textStart)));
+    if (textStart < s.size())
+        tokens.push_back(TextToken(s.substr(textStart)));
     return tokens;
 }
 
 // Builds spans from text and the inline tags; its state lasts one line (or one cell text).
 class InlineBuilder {
-public:
+  public:
     explicit InlineBuilder(Spans* out) : m_out(out) {}
 
     void Text(std::string_view text) {
-        if (text.empty()) return;
+        if (text.empty())
+            return;
         Spans* target = Target();
         if (!target->empty()) {
             Span& last = target->back();
@@ -232,10 +264,14 @@ public:
     // True when the tag is an inline tag (and was applied).
     bool Tag(const Token& tok) {
         const std::string& n = tok.text;
-        if (n == "SUP") m_script = tok.closing ? 0 : 1;
-        else if (n == "SUB") m_script = tok.closing ? 0 : -1;
-        else if (n == "UPL") m_overline = !tok.closing;
-        else if (n == "OUTLINE") m_outline = tok.closing ? 0 : Number(tok.Attr("LEVEL"), 1, 1, 4);
+        if (n == "SUP")
+            m_script = tok.closing ? 0 : 1;
+        else if (n == "SUB")
+            m_script = tok.closing ? 0 : -1;
+        else if (n == "UPL")
+            m_overline = !tok.closing;
+        else if (n == "OUTLINE")
+            m_outline = tok.closing ? 0 : Number(tok.Attr("LEVEL"), 1, 1, 4);
         else if (n == "BOX") {
             if (tok.closing) {
                 m_box = 0;
@@ -247,14 +283,15 @@ public:
                 m_box = 1;
             }
         } else if (n == "OVER") {
-            if (m_box == 1 && !tok.closing) m_box = 2;
+            if (m_box == 1 && !tok.closing)
+                m_box = 2;
         } else {
             return false;
         }
         return true;
     }
 
-private:
+  private:
     Spans* Target() {
         if (m_box != 0 && !m_out->empty() && m_out->back().kind == Span::Kind::Fraction)
             return m_box == 1 ? &m_out->back().over : &m_out->back().under;
@@ -265,7 +302,7 @@ private:
     int m_script = 0;
     bool m_overline = false;
     int m_outline = 0;
-    int m_box = 0;  // 1 numerator, 2 denominator
+    int m_box = 0; // 1 numerator, 2 denominator
 };
 
 Spans InlineSpans(std::string_view text) {
@@ -296,22 +333,25 @@ std::size_t SplitPoint(std::string_view text, std::size_t* blankLength) {
 }
 
 class Reader {
-public:
+  public:
     Document Read(std::string_view cp932) {
         std::size_t pos = 0;
         while (pos < cp932.size()) {
             std::size_t nl = cp932.find('\n', pos);
-            std::string_view line = cp932.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            std::string_view line =
+                cp932.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
             Line(ToUtf8(line));
-            if (nl == std::string_view::npos) break;
+            if (nl == std::string_view::npos)
+                break;
             pos = nl + 1;
         }
         Finish();
         return std::move(m_doc);
     }
 
-private:
+  private:
     bool Preformatted() const { return m_pre || m_math; }
 
     void Line(const std::string& text) {
@@ -336,14 +376,18 @@ private:
     }
 
     void Text(const std::string& text) {
-        if (m_inTable) return;
+        if (m_inTable)
+            return;
         if (m_inFooter) {
-            if (!IsWhitespaceOnly(text)) InlineBuilder(&m_footer.spans).Text(text);
+            if (!IsWhitespaceOnly(text))
+                InlineBuilder(&m_footer.spans).Text(text);
             return;
         }
-        if (!Preformatted() && m_line.spans.empty() && IsWhitespaceOnly(text)) return;
+        if (!Preformatted() && m_line.spans.empty() && IsWhitespaceOnly(text))
+            return;
         m_inline->Text(text);
-        if (!IsWhitespaceOnly(text)) m_textSinceFlush = true;
+        if (!IsWhitespaceOnly(text))
+            m_textSinceFlush = true;
     }
 
     void Push(Block::Kind kind) {
@@ -372,7 +416,8 @@ private:
 
     // Ends pending text before a block-level tag.
     void FlushPending() {
-        if (!m_line.spans.empty()) FlushLine();
+        if (!m_line.spans.empty())
+            FlushLine();
         m_line.center = false;
         m_textSinceFlush = false;
     }
@@ -382,11 +427,13 @@ private:
             FlushLine();
             --n;
         }
-        for (int i = 0; i < n; ++i) FlushLine();
+        for (int i = 0; i < n; ++i)
+            FlushLine();
     }
 
     void Unknown(const std::string& name) {
-        if (m_doc.unknownTags.size() >= kMaxUnknownTags) return;
+        if (m_doc.unknownTags.size() >= kMaxUnknownTags)
+            return;
         if (std::find(m_doc.unknownTags.begin(), m_doc.unknownTags.end(), name) == m_doc.unknownTags.end())
             m_doc.unknownTags.push_back(name);
     }
@@ -401,18 +448,21 @@ private:
             return;
         }
         const std::string& n = tok.text;
-        if (m_inline->Tag(tok)) return;
+        if (m_inline->Tag(tok))
+            return;
         if (n == "BASEFONT") {
             FlushPending();
             Push(Block::Kind::BaseFont);
             m_doc.blocks.back().baseFont = Number(tok.Attr("SIZE"), 10, kMinBaseFont, kMaxBaseFont);
         } else if (n == "FOTTER") {
-            if (tok.closing) return;
+            if (tok.closing)
+                return;
             FlushPending();
             m_inFooter = true;
             m_footer = TextLine{};
         } else if (n == "CENTER") {
-            if (!tok.closing) m_line.center = true;
+            if (!tok.closing)
+                m_line.center = true;
         } else if (n == "PAGE") {
             m_inline->PageNumber();
             m_textSinceFlush = true;
@@ -420,7 +470,8 @@ private:
             FlushPending();
             m_indent = Number(tok.Attr("NO"), 0, 0, kMaxIndent);
         } else if (n == "BR") {
-            if (!tok.closing) Break(Number(tok.Attr("SIZE"), 1, 1, kMaxBreakLines));
+            if (!tok.closing)
+                Break(Number(tok.Attr("SIZE"), 1, 1, kMaxBreakLines));
         } else if (n == "PRE" || n == "MATH") {
             if (m_textSinceFlush || (!Preformatted() && !m_line.spans.empty()))
                 FlushLine();
@@ -437,7 +488,8 @@ private:
                 Push(Block::Kind::ProtectEnd);
             }
         } else if (n == "TABLE") {
-            if (tok.closing) return;
+            if (tok.closing)
+                return;
             FlushPending();
             m_inTable = true;
             m_table = Table{};
@@ -448,7 +500,8 @@ private:
             m_table.margin = Number(tok.Attr("MARGIN"), 0, 0, kMaxIndent);
             m_table.indent = m_indent;
         } else if (n == "IMG") {
-            if (tok.closing) return;
+            if (tok.closing)
+                return;
             FlushPending();
             Push(Block::Kind::Image);
             Image& img = m_doc.blocks.back().image;
@@ -476,7 +529,8 @@ private:
             m_doc.blocks.push_back(std::move(b));
             m_inFooter = false;
         } else if (n == "CENTER") {
-            if (!tok.closing) m_footer.center = true;
+            if (!tok.closing)
+                m_footer.center = true;
         } else if (n == "PAGE") {
             InlineBuilder(&m_footer.spans).PageNumber();
         } else if (!InlineBuilder(&m_footer.spans).Tag(tok)) {
@@ -486,7 +540,8 @@ private:
 
     // Makes the table at least rows x cols; false when that is beyond the bounds.
     bool Grow(int row, int col) {
-        if (row < 0 || col < 0 || row >= kMaxTableRows || col >= kMaxTableCols) return false;
+        if (row < 0 || col < 0 || row >= kMaxTableRows || col >= kMaxTableCols)
+            return false;
         m_table.rows = std::max(m_table.rows, row + 1);
         if (col >= m_table.cols) {
             m_table.cols = col + 1;
@@ -508,16 +563,20 @@ private:
             const int width = Number(tok.value, 8, 0, kMaxColumnWidth);
             const int s = Number(tok.Attr("SCOL"), 0, 0, big);
             const int e = std::max(s, Number(tok.Attr("ECOL"), s, 0, big));
-            if (!Grow(0, e)) return;
-            for (int c = s; c <= e; ++c) m_table.widths[static_cast<std::size_t>(c)] = width;
+            if (!Grow(0, e))
+                return;
+            for (int c = s; c <= e; ++c)
+                m_table.widths[static_cast<std::size_t>(c)] = width;
         } else if (n == "TD") {
             Cell cell;
             cell.row = Number(tok.Attr("ROW"), 0, 0, big);
             cell.scol = Number(tok.Attr("SCOL"), 0, 0, big);
             cell.ecol = std::max(cell.scol, Number(tok.Attr("ECOL"), cell.scol, 0, big));
             cell.align = AlignOf(tok.Attr("ALIGN"), Align::Left);
-            if (!Grow(cell.row, cell.ecol)) return;
-            const bool twoLines = Number(tok.Attr("ARRANG"), 0, 0, 9) == 2 || Number(tok.Attr("ARRNG"), 0, 0, 9) == 2;
+            if (!Grow(cell.row, cell.ecol))
+                return;
+            const bool twoLines =
+                Number(tok.Attr("ARRANG"), 0, 0, 9) == 2 || Number(tok.Attr("ARRNG"), 0, 0, 9) == 2;
             std::size_t blank = 0;
             const std::size_t split = twoLines ? SplitPoint(tok.value, &blank) : std::string::npos;
             if (split == std::string::npos) {
@@ -536,7 +595,8 @@ private:
             r.erow = std::max(sr, er);
             r.scol = std::min(sc, ec);
             r.ecol = std::max(sc, ec);
-            if (!Grow(r.erow, r.ecol)) return;
+            if (!Grow(r.erow, r.ecol))
+                return;
             m_table.rulings.push_back(r);
         } else if (n == "TOH" || n == "TOF") {
             NoteRow row;
@@ -560,10 +620,13 @@ private:
     }
 
     void Finish() {
-        if (m_inTable) TableTag(ClosingTag("TABLE"));
-        if (m_inFooter) FooterTag(ClosingTag("FOTTER"));
+        if (m_inTable)
+            TableTag(ClosingTag("TABLE"));
+        if (m_inFooter)
+            FooterTag(ClosingTag("FOTTER"));
         FlushPending();
-        for (; m_protect > 0; --m_protect) Push(Block::Kind::ProtectEnd);
+        for (; m_protect > 0; --m_protect)
+            Push(Block::Kind::ProtectEnd);
     }
 
     Document m_doc;
@@ -581,6 +644,8 @@ private:
 
 } // namespace
 
-Document ReadMarkup(std::string_view cp932) { return Reader().Read(cp932); }
+Document ReadMarkup(std::string_view cp932) {
+    return Reader().Read(cp932);
+}
 
 } // namespace zeko::markup

@@ -41,10 +41,12 @@ std::filesystem::path FindOutputTool() {
     const std::string installPath = ini.GetString("Setup", "InstallPath");
     if (!installPath.empty()) {
         const std::filesystem::path p = std::filesystem::path(installPath) / kToolName;
-        if (IsProgram(p)) return p;
+        if (IsProgram(p))
+            return p;
     }
     const std::filesystem::path folder = RunningProgramFolder();
-    if (!folder.empty() && IsProgram(folder / kToolName)) return folder / kToolName;
+    if (!folder.empty() && IsProgram(folder / kToolName))
+        return folder / kToolName;
     return {};
 }
 
@@ -52,6 +54,8 @@ void StartOutputTool(int preview, const std::string& reportPath) {
     Start({preview != 0 ? "1" : "0", reportPath});
 }
 
-void StartOutputTool() { Start({}); }
+void StartOutputTool() {
+    Start({});
+}
 
 } // namespace zeko

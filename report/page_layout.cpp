@@ -27,19 +27,23 @@ using markup::Spans;
 
 namespace {
 
-constexpr double kAscent = 0.88;   // of the em, above the baseline
-constexpr double kDescent = 0.12;  // below it
+constexpr double kAscent = 0.88;  // of the em, above the baseline
+constexpr double kDescent = 0.12; // below it
 constexpr double kScriptScale = 0.7;
 constexpr double kFractionScale = 0.85;
 constexpr double kRuleWidth = 0.5;
-constexpr std::size_t kMaxRulingPieces = 200000;  // rows covered by all rulings of a table
+constexpr std::size_t kMaxRulingPieces = 200000; // rows covered by all rulings of a table
 
 double OutlineScale(int level) {
     switch (level) {
-    case 1: return 1.4;
-    case 2: return 1.25;
-    case 3: return 1.1;
-    default: return 1.0;
+    case 1:
+        return 1.4;
+    case 2:
+        return 1.25;
+    case 3:
+        return 1.1;
+    default:
+        return 1.0;
     }
 }
 
@@ -52,11 +56,13 @@ std::size_t CharLength(std::string_view s, std::size_t i) {
 
 int CharHalfWidths(std::string_view ch) {
     const unsigned char c = static_cast<unsigned char>(ch[0]);
-    if (c < 0x80) return 1;
+    if (c < 0x80)
+        return 1;
     if (ch.size() == 3 && c == 0xEF) {
         // U+FF61..U+FF9F, the half-width katakana and signs: EF BD A1..EF BE 9F.
         const unsigned char c1 = static_cast<unsigned char>(ch[1]), c2 = static_cast<unsigned char>(ch[2]);
-        if ((c1 == 0xBD && c2 >= 0xA1) || (c1 == 0xBE && c2 <= 0x9F)) return 1;
+        if ((c1 == 0xBD && c2 >= 0xA1) || (c1 == 0xBE && c2 <= 0x9F))
+            return 1;
     }
     return 2;
 }
@@ -78,19 +84,33 @@ struct Metrics {
 };
 
 class Builder {
-public:
+  public:
     explicit Builder(const Options& o) : m_o(o) {}
 
     std::vector<Box> Build(const markup::Document& doc) {
         for (const Block& b : doc.blocks) {
             switch (b.kind) {
-            case Block::Kind::Line: AddLine(b.line); break;
-            case Block::Kind::Table: AddTable(b.table); break;
-            case Block::Kind::Image: AddImage(b.image); break;
-            case Block::Kind::PageBreak: Marker(Box::Kind::PageBreak); break;
-            case Block::Kind::ProtectBegin: Marker(Box::Kind::GroupBegin); break;
-            case Block::Kind::ProtectEnd: Marker(Box::Kind::GroupEnd); break;
-            case Block::Kind::BaseFont: m_base = b.baseFont; break;
+            case Block::Kind::Line:
+                AddLine(b.line);
+                break;
+            case Block::Kind::Table:
+                AddTable(b.table);
+                break;
+            case Block::Kind::Image:
+                AddImage(b.image);
+                break;
+            case Block::Kind::PageBreak:
+                Marker(Box::Kind::PageBreak);
+                break;
+            case Block::Kind::ProtectBegin:
+                Marker(Box::Kind::GroupBegin);
+                break;
+            case Block::Kind::ProtectEnd:
+                Marker(Box::Kind::GroupEnd);
+                break;
+            case Block::Kind::BaseFont:
+                m_base = b.baseFont;
+                break;
             case Block::Kind::Footer: {
                 Box box;
                 box.kind = Box::Kind::Footer;
@@ -107,7 +127,8 @@ public:
     // Width of spans at base size `base`.
     static double Width(const Spans& spans, double base, int pageNumber = 0) {
         double w = 0;
-        for (const Span& s : spans) w += SpanWidth(s, base, pageNumber);
+        for (const Span& s : spans)
+            w += SpanWidth(s, base, pageNumber);
         return w;
     }
 
@@ -130,7 +151,8 @@ public:
     }
 
     // Draws spans from x on the baseline into `box`.
-    static void Emit(const Spans& spans, double x, double baseline, double base, Box* box, int pageNumber = 0) {
+    static void Emit(const Spans& spans, double x, double baseline, double base, Box* box,
+                     int pageNumber = 0) {
         for (const Span& s : spans) {
             const double size = SpanBase(s, base);
             const double w = SpanWidth(s, base, pageNumber);
@@ -143,7 +165,8 @@ public:
             } else {
                 const double shown = s.script ? size * kScriptScale : size;
                 const double shift = s.script > 0 ? 0.4 * size : s.script < 0 ? -0.2 * size : 0;
-                const std::string text = s.kind == Span::Kind::PageNumber ? std::to_string(pageNumber) : s.text;
+                const std::string text =
+                    s.kind == Span::Kind::PageNumber ? std::to_string(pageNumber) : s.text;
                 box->texts.push_back(TextRun{x, baseline - shift, shown, s.outline > 0, text});
                 if (s.overline) {
                     const double y = baseline - shift - kAscent * shown - 0.05 * shown;
@@ -154,7 +177,7 @@ public:
         }
     }
 
-private:
+  private:
     static double SpanBase(const Span& s, double base) { return base * OutlineScale(s.outline); }
 
     static double SpanWidth(const Span& s, double base, int pageNumber) {
@@ -185,14 +208,16 @@ private:
         const Metrics m = Measure(spans, base);
         box.height = std::max(m_o.lineFactor * base * MaxScale(spans), (m.ascent + m.descent) * 1.15);
         const double baseline = (box.height - (m.ascent + m.descent)) / 2 + m.ascent;
-        if (center) x = Left() + (TextWidth() - Width(spans, base)) / 2;
+        if (center)
+            x = Left() + (TextWidth() - Width(spans, base)) / 2;
         Emit(spans, x, baseline, base, &box);
         return box;
     }
 
     static double MaxScale(const Spans& spans) {
         double s = 1.0;
-        for (const Span& sp : spans) s = std::max(s, OutlineScale(sp.outline));
+        for (const Span& sp : spans)
+            s = std::max(s, OutlineScale(sp.outline));
         return s;
     }
 
@@ -218,7 +243,8 @@ private:
                 const std::size_t n = CharLength(s.text, i);
                 const double w = CharHalfWidths(std::string_view(s.text).substr(i, n)) * size / 2;
                 if (used + w > width + 1e-9 && (used > 0)) {
-                    if (!piece.text.empty()) lines.back().push_back(piece);
+                    if (!piece.text.empty())
+                        lines.back().push_back(piece);
                     piece.text.clear();
                     lines.emplace_back();
                     used = 0;
@@ -227,7 +253,8 @@ private:
                 used += w;
                 i += n;
             }
-            if (!piece.text.empty()) lines.back().push_back(piece);
+            if (!piece.text.empty())
+                lines.back().push_back(piece);
         }
         return lines;
     }
@@ -246,7 +273,8 @@ private:
     // A table as the reader gives it: every cell and ruling inside rows x cols. A table built
     // by other means is first brought into that shape.
     void AddTable(const markup::Table& given) {
-        if (given.cols <= 0 || given.rows < 0) return;
+        if (given.cols <= 0 || given.rows < 0)
+            return;
         markup::Table t = given;
         t.widths.resize(static_cast<std::size_t>(t.cols), 8);
         auto outside = [&](int row, int scol, int ecol) {
@@ -257,10 +285,12 @@ private:
             return outside(r.srow, r.scol, r.ecol) || outside(r.erow, r.scol, r.ecol) || r.erow < r.srow;
         });
         double natural = 0;
-        for (int w : t.widths) natural += std::max(w, 0) * Half();
+        for (int w : t.widths)
+            natural += std::max(w, 0) * Half();
         double scale = 1.0;
         double x0 = Left() + (t.indent + t.margin) * Half();
-        if (t.align == Align::Center) x0 = Left() + (TextWidth() - natural) / 2;
+        if (t.align == Align::Center)
+            x0 = Left() + (TextWidth() - natural) / 2;
         if (natural > TextWidth()) {
             scale = TextWidth() / natural;
             x0 = Left();
@@ -271,25 +301,29 @@ private:
         std::vector<double> colX(static_cast<std::size_t>(t.cols) + 1, x0);
         for (int c = 0; c < t.cols; ++c)
             colX[static_cast<std::size_t>(c) + 1] =
-                colX[static_cast<std::size_t>(c)] + std::max(t.widths[static_cast<std::size_t>(c)], 0) * base / 2;
+                colX[static_cast<std::size_t>(c)] +
+                std::max(t.widths[static_cast<std::size_t>(c)], 0) * base / 2;
         const double left = colX.front(), right = colX.back();
         const double lineH = m_o.lineFactor * base;
 
         std::vector<int> linesPerRow(static_cast<std::size_t>(t.rows), 1);
         for (const markup::Cell& cell : t.cells)
-            linesPerRow[static_cast<std::size_t>(cell.row)] =
-                std::max(linesPerRow[static_cast<std::size_t>(cell.row)], static_cast<int>(cell.lines.size()));
+            linesPerRow[static_cast<std::size_t>(cell.row)] = std::max(
+                linesPerRow[static_cast<std::size_t>(cell.row)], static_cast<int>(cell.lines.size()));
 
         // Cells and rulings by row, so a long table costs its size and not rows times cells. A
         // damaged file could rule the same huge rectangle over and over: the pieces are capped.
         std::vector<std::vector<const markup::Cell*>> cellsOfRow(static_cast<std::size_t>(t.rows));
-        for (const markup::Cell& cell : t.cells) cellsOfRow[static_cast<std::size_t>(cell.row)].push_back(&cell);
+        for (const markup::Cell& cell : t.cells)
+            cellsOfRow[static_cast<std::size_t>(cell.row)].push_back(&cell);
         std::vector<std::vector<const markup::Ruling*>> rulingsOfRow(static_cast<std::size_t>(t.rows));
         std::size_t pieces = 0;
         for (const markup::Ruling& rl : t.rulings) {
             pieces += static_cast<std::size_t>(rl.erow - rl.srow + 1);
-            if (pieces > kMaxRulingPieces) break;
-            for (int r = rl.srow; r <= rl.erow; ++r) rulingsOfRow[static_cast<std::size_t>(r)].push_back(&rl);
+            if (pieces > kMaxRulingPieces)
+                break;
+            for (int r = rl.srow; r <= rl.erow; ++r)
+                rulingsOfRow[static_cast<std::size_t>(r)].push_back(&rl);
         }
 
         Marker(Box::Kind::GroupBegin);
@@ -304,12 +338,15 @@ private:
                 for (std::size_t k = 0; k < cell->lines.size(); ++k) {
                     const Spans& spans = cell->lines[k];
                     const Metrics m = Measure(spans, base);
-                    const double baseline = top + lineH * static_cast<double>(k) + (lineH - (m.ascent + m.descent)) / 2 + m.ascent;
+                    const double baseline = top + lineH * static_cast<double>(k) +
+                                            (lineH - (m.ascent + m.descent)) / 2 + m.ascent;
                     // Half a half-width character keeps text off the rulings.
-                    Emit(spans, AlignedX(cell->align, cl, cr, Width(spans, base), base / 4), baseline, base, &box);
+                    Emit(spans, AlignedX(cell->align, cl, cr, Width(spans, base), base / 4), baseline, base,
+                         &box);
                 }
             }
-            for (const markup::Ruling* rl : rulingsOfRow[static_cast<std::size_t>(r)]) RuleRow(*rl, r, colX, box.height, &box);
+            for (const markup::Ruling* rl : rulingsOfRow[static_cast<std::size_t>(r)])
+                RuleRow(*rl, r, colX, box.height, &box);
             m_boxes.push_back(std::move(box));
         }
         AddNotes(t.notes, base, left, right);
@@ -318,20 +355,25 @@ private:
 
     static double AlignedX(Align a, double left, double right, double width, double pad) {
         switch (a) {
-        case Align::Left: return left + pad;
-        case Align::Right: return right - pad - width;
-        case Align::Center: return (left + right - width) / 2;
+        case Align::Left:
+            return left + pad;
+        case Align::Right:
+            return right - pad - width;
+        case Align::Center:
+            return (left + right - width) / 2;
         }
         return left;
     }
 
     void AddNotes(std::vector<markup::NoteRow> rows, double base, double left, double right) {
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.row < b.row; });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto& a, const auto& b) { return a.row < b.row; });
         for (const markup::NoteRow& n : rows) {
             Box box = LineBox(n.spans, base, 0, false);
             // LineBox placed the run at 0; move it into the table's width.
             const double shift = AlignedX(n.align, left, right, Width(n.spans, base), 0);
-            for (TextRun& t : box.texts) t.x += shift;
+            for (TextRun& t : box.texts)
+                t.x += shift;
             for (Rule& r : box.rules) {
                 r.x1 += shift;
                 r.x2 += shift;
@@ -341,30 +383,43 @@ private:
     }
 
     // The pieces of ruling `rl` that fall in row r (a box of height h).
-    static void RuleRow(const markup::Ruling& rl, int r, const std::vector<double>& colX, double h, Box* box) {
-        if (r < rl.srow || r > rl.erow || rl.style == 0) return;
-        const double l = colX[static_cast<std::size_t>(rl.scol)], rt = colX[static_cast<std::size_t>(rl.ecol) + 1];
+    static void RuleRow(const markup::Ruling& rl, int r, const std::vector<double>& colX, double h,
+                        Box* box) {
+        if (r < rl.srow || r > rl.erow || rl.style == 0)
+            return;
+        const double l = colX[static_cast<std::size_t>(rl.scol)],
+                     rt = colX[static_cast<std::size_t>(rl.ecol) + 1];
         auto hline = [&](double y) { box->rules.push_back(Rule{l, y, rt, y, kRuleWidth}); };
         auto vline = [&](double x) { box->rules.push_back(Rule{x, 0, x, h, kRuleWidth}); };
         switch (rl.style) {
         case 16:
-            if (r == rl.srow) hline(0);
+            if (r == rl.srow)
+                hline(0);
             break;
         case 1:
-            if (r == rl.erow) hline(h);
+            if (r == rl.erow)
+                hline(h);
             break;
-        case 2: vline(l); break;
-        case 3: vline(rt); break;
+        case 2:
+            vline(l);
+            break;
+        case 3:
+            vline(rt);
+            break;
         case 11:
-            for (int c = rl.scol; c <= rl.ecol + 1; ++c) vline(colX[static_cast<std::size_t>(c)]);
+            for (int c = rl.scol; c <= rl.ecol + 1; ++c)
+                vline(colX[static_cast<std::size_t>(c)]);
             hline(0);
-            if (r == rl.erow) hline(h);
+            if (r == rl.erow)
+                hline(h);
             break;
         default:
             vline(l);
             vline(rt);
-            if (r == rl.srow) hline(0);
-            if (r == rl.erow) hline(h);
+            if (r == rl.srow)
+                hline(0);
+            if (r == rl.erow)
+                hline(h);
             break;
         }
     }
@@ -372,7 +427,8 @@ private:
     void AddImage(const markup::Image& img) {
         const double width = std::min(TextWidth(), TextWidth() * img.sizePercent / 100.0);
         std::optional<std::pair<double, double>> size;
-        if (m_o.pictureSize) size = m_o.pictureSize(img.src);
+        if (m_o.pictureSize)
+            size = m_o.pictureSize(img.src);
         const bool found = size && size->first > 0 && size->second > 0;
         double w = width;
         double h = found ? w * size->second / size->first : w * 0.625;
@@ -380,14 +436,16 @@ private:
             w *= ContentHeight() / h;
             h = ContentHeight();
         }
-        const double x = img.align == Align::Center ? Left() + (TextWidth() - w) / 2
-                                                    : std::min(Left() + img.indent * Half(), Left() + TextWidth() - w);
+        const double x = img.align == Align::Center
+                             ? Left() + (TextWidth() - w) / 2
+                             : std::min(Left() + img.indent * Half(), Left() + TextWidth() - w);
         Box box;
         box.height = h;
         if (found) {
             box.pictures.push_back(Picture{x, 0, w, h, img.src});
         } else {
-            for (const Rule& r : {Rule{x, 0, x + w, 0}, Rule{x, h, x + w, h}, Rule{x, 0, x, h}, Rule{x + w, 0, x + w, h}})
+            for (const Rule& r :
+                 {Rule{x, 0, x + w, 0}, Rule{x, h, x + w, h}, Rule{x, 0, x, h}, Rule{x + w, 0, x + w, h}})
                 box.rules.push_back(r);
             Span name;
             name.text = PictureFileName(img.src);
@@ -417,7 +475,8 @@ void MergeRules(std::vector<Rule>* rules) {
     auto merge = [&](std::vector<Rule>& v, bool vert) {
         std::sort(v.begin(), v.end(), [&](const Rule& a, const Rule& b) {
             const double fa = vert ? a.x1 : a.y1, fb = vert ? b.x1 : b.y1;
-            if (std::abs(fa - fb) > eps) return fa < fb;
+            if (std::abs(fa - fb) > eps)
+                return fa < fb;
             return (vert ? a.y1 : a.x1) < (vert ? b.y1 : b.x1);
         });
         std::vector<Rule> out;
@@ -425,7 +484,8 @@ void MergeRules(std::vector<Rule>* rules) {
             if (!out.empty()) {
                 Rule& last = out.back();
                 const bool same = vert ? std::abs(last.x1 - r.x1) <= eps : std::abs(last.y1 - r.y1) <= eps;
-                const double lastEnd = vert ? last.y2 : last.x2, start = vert ? r.y1 : r.x1, end = vert ? r.y2 : r.x2;
+                const double lastEnd = vert ? last.y2 : last.x2, start = vert ? r.y1 : r.x1,
+                             end = vert ? r.y2 : r.x2;
                 if (same && start <= lastEnd + eps) {
                     (vert ? last.y2 : last.x2) = std::max(lastEnd, end);
                     continue;
@@ -444,7 +504,7 @@ void MergeRules(std::vector<Rule>* rules) {
 }
 
 class Paginator {
-public:
+  public:
     explicit Paginator(const Options& o) : m_o(o) {}
 
     std::vector<Page> Run(const std::vector<Box>& boxes) {
@@ -454,12 +514,14 @@ public:
             const Box& b = boxes[i];
             switch (b.kind) {
             case Box::Kind::PageBreak:
-                if (m_ink) NewPage();
+                if (m_ink)
+                    NewPage();
                 break;
             case Box::Kind::GroupBegin:
                 if (depth++ == 0) {
                     const double h = GroupHeight(boxes, i);
-                    if (m_y > 0 && h <= Height() && m_y + h > Height()) NewPage();
+                    if (m_y > 0 && h <= Height() && m_y + h > Height())
+                        NewPage();
                 }
                 break;
             case Box::Kind::GroupEnd:
@@ -468,16 +530,19 @@ public:
             case Box::Kind::Footer:
                 m_footer = &b;
                 break;
-            case Box::Kind::Content: Place(b); break;
+            case Box::Kind::Content:
+                Place(b);
+                break;
             }
         }
         FinishPage();
         // A break at the very end leaves an empty page behind: it is not printed.
-        if (m_pages.size() > 1 && !m_ink) m_pages.pop_back();
+        if (m_pages.size() > 1 && !m_ink)
+            m_pages.pop_back();
         return std::move(m_pages);
     }
 
-private:
+  private:
     double Height() const { return m_o.pageHeight - 2 * m_o.margin; }
 
     // The height of the boxes from the group that opens at `begin` to its end.
@@ -485,15 +550,19 @@ private:
         int depth = 0;
         double h = 0;
         for (std::size_t i = begin; i < boxes.size(); ++i) {
-            if (boxes[i].kind == Box::Kind::GroupBegin) ++depth;
-            if (boxes[i].kind == Box::Kind::GroupEnd && --depth == 0) break;
-            if (boxes[i].kind == Box::Kind::Content) h += boxes[i].height;
+            if (boxes[i].kind == Box::Kind::GroupBegin)
+                ++depth;
+            if (boxes[i].kind == Box::Kind::GroupEnd && --depth == 0)
+                break;
+            if (boxes[i].kind == Box::Kind::Content)
+                h += boxes[i].height;
         }
         return h;
     }
 
     void Place(const Box& b) {
-        if (m_y > 0 && m_y + b.height > Height() + 1e-6) NewPage();
+        if (m_y > 0 && m_y + b.height > Height() + 1e-6)
+            NewPage();
         const double top = m_o.margin + m_y;
         Page& p = m_pages.back();
         for (TextRun t : b.texts) {
@@ -509,12 +578,14 @@ private:
             pic.y += top;
             p.pictures.push_back(std::move(pic));
         }
-        if (!b.texts.empty() || !b.rules.empty() || !b.pictures.empty()) m_ink = true;
+        if (!b.texts.empty() || !b.rules.empty() || !b.pictures.empty())
+            m_ink = true;
         m_y += b.height;
     }
 
     void NewPage() {
-        if (!m_pages.empty()) FinishPage();
+        if (!m_pages.empty())
+            FinishPage();
         Page p;
         p.number = static_cast<int>(m_pages.size()) + 1;
         m_pages.push_back(std::move(p));

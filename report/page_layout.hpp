@@ -16,10 +16,10 @@
 namespace zeko::layout {
 
 struct TextRun {
-    double x = 0, y = 0;  // start of the baseline
-    double size = 10;     // em in points
+    double x = 0, y = 0; // start of the baseline
+    double size = 10;    // em in points
     bool bold = false;
-    std::string text;     // UTF-8
+    std::string text; // UTF-8
 };
 
 struct Rule {
@@ -29,21 +29,21 @@ struct Rule {
 
 struct Picture {
     double x = 0, y = 0, w = 0, h = 0;
-    std::string src;  // as the report names it
+    std::string src; // as the report names it
 };
 
 struct Page {
-    int number = 1;  // runs through the file from 1
+    int number = 1; // runs through the file from 1
     std::vector<TextRun> texts;
     std::vector<Rule> rules;
     std::vector<Picture> pictures;
 };
 
 struct Options {
-    double pageWidth = 595.276;  // A4 portrait, points
+    double pageWidth = 595.276; // A4 portrait, points
     double pageHeight = 841.890;
-    double margin = 56.693;      // 20 mm on every side
-    double lineFactor = 1.5;     // line pitch over the font size
+    double margin = 56.693;  // 20 mm on every side
+    double lineFactor = 1.5; // line pitch over the font size
     // A picture's width and height in any unit (only their ratio counts); nothing when the
     // picture is missing, which then shows as a framed box with its name.
     std::function<std::optional<std::pair<double, double>>(const std::string& src)> pictureSize;

@@ -11,7 +11,8 @@ namespace {
 
 std::int32_t Int32At(std::string_view b, std::size_t at) {
     std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
     return static_cast<std::int32_t>(v);
 }
 
@@ -23,12 +24,16 @@ bool IsFile(const std::filesystem::path& p) {
 } // namespace
 
 std::filesystem::path ResolvePicture(std::string_view src, const std::filesystem::path& reportFolder) {
-    if (src.empty()) return {};
+    if (src.empty())
+        return {};
     std::filesystem::path asWritten(src);
-    if (asWritten.is_relative()) asWritten = reportFolder / asWritten;
-    if (IsFile(asWritten)) return asWritten;
+    if (asWritten.is_relative())
+        asWritten = reportFolder / asWritten;
+    if (IsFile(asWritten))
+        return asWritten;
     const std::string name = layout::PictureFileName(src);
-    if (name.empty()) return {};
+    if (name.empty())
+        return {};
     const std::filesystem::path beside = reportFolder / name;
     return IsFile(beside) ? beside : std::filesystem::path();
 }
@@ -40,12 +45,14 @@ bool IsEmf(std::string_view bytes) {
 }
 
 std::optional<std::pair<double, double>> EmfFrameSize(std::string_view bytes) {
-    if (!IsEmf(bytes)) return std::nullopt;
+    if (!IsEmf(bytes))
+        return std::nullopt;
     // rclBounds at 8 (device units), rclFrame at 24 (0.01 mm): left, top, right, bottom.
     for (std::size_t at : {std::size_t{24}, std::size_t{8}}) {
         const double w = static_cast<double>(Int32At(bytes, at + 8)) - Int32At(bytes, at);
         const double h = static_cast<double>(Int32At(bytes, at + 12)) - Int32At(bytes, at + 4);
-        if (w > 0 && h > 0) return std::make_pair(w, h);
+        if (w > 0 && h > 0)
+            return std::make_pair(w, h);
     }
     return std::nullopt;
 }

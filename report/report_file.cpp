@@ -16,23 +16,32 @@ const char* const CReportAlignNames[3] = {"LEFT", "RIGHT", "CENTER"};
 
 namespace {
 
-const char* AlignName(int index) { return index >= 0 && index < 3 ? CReportAlignNames[index] : CReportAlignNames[0]; }
+const char* AlignName(int index) {
+    return index >= 0 && index < 3 ? CReportAlignNames[index] : CReportAlignNames[0];
+}
 
 // The cause numbers the class library gives its file exceptions, shown in the messages.
 int CauseNumber(FileErrorCause cause) {
     switch (cause) {
-    case FileErrorCause::Generic: return 1;
-    case FileErrorCause::NotFound: return 2;
-    case FileErrorCause::BadPath: return 3;
-    case FileErrorCause::AccessDenied: return 5;
-    case FileErrorCause::Io: return 10;
-    case FileErrorCause::DiskFull: return 13;
+    case FileErrorCause::Generic:
+        return 1;
+    case FileErrorCause::NotFound:
+        return 2;
+    case FileErrorCause::BadPath:
+        return 3;
+    case FileErrorCause::AccessDenied:
+        return 5;
+    case FileErrorCause::Io:
+        return 10;
+    case FileErrorCause::DiskFull:
+        return 13;
     }
     return 1;
 }
 
 void ShowCannotCreate(const std::string& path, const FileException& e) {
-    AfxMessageBox(Format("%s を作成できません。(%d)", path.c_str(), CauseNumber(e.Cause())), MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(Format("%s を作成できません。(%d)", path.c_str(), CauseNumber(e.Cause())),
+                  MB_OK | MB_ICONEXCLAMATION);
 }
 
 std::vector<std::pair<const CDesignRecord*, CReportFile*>>& Bindings() {
@@ -49,7 +58,8 @@ void CReportCell::Set(int width, int span, int align, int group, int style, bool
     m_nGroup = static_cast<int16_t>(group);
     m_nStyle = static_cast<int16_t>(style);
     m_bEndOfRow = endOfRow ? 1 : 0;
-    if (text) m_pszText = std::string(text);
+    if (text)
+        m_pszText = std::string(text);
 }
 
 CReportFile::CReportFile(const std::string& path, int append, const FileWrapper& wrap) : m_path(path) {
@@ -66,7 +76,8 @@ CReportFile::CReportFile(const std::string& path, int append, const FileWrapper&
         ShowCannotCreate(path, e);
         return;
     }
-    if (wrap) m_wrapped = wrap(*m_file);
+    if (wrap)
+        m_wrapped = wrap(*m_file);
     m_out = m_wrapped ? m_wrapped.get() : m_file.get();
     m_bOpen = 1;
     if (append == 0) {
@@ -80,7 +91,8 @@ CReportFile::CReportFile(const std::string& path, int append, const FileWrapper&
 CReportFile::~CReportFile() = default;
 
 void CReportFile::Printf(const char* format, ...) {
-    if (!m_bOpen) return;
+    if (!m_bOpen)
+        return;
     va_list args;
     va_start(args, format);
     std::string utf8 = FormatV(format, args);
@@ -92,7 +104,8 @@ void CReportFile::Printf(const char* format, ...) {
     std::string out;
     out.reserve(cp932.size() + 8);
     for (char c : cp932) {
-        if (c == '\n') out += '\r';
+        if (c == '\n')
+            out += '\r';
         out += c;
     }
     WriteRaw(out);
@@ -108,11 +121,17 @@ void CReportFile::WriteRaw(const std::string& cp932) {
     }
 }
 
-void CReportFile::Indent(int n) { Printf("<INDENT NO=%d>\n", n); }
+void CReportFile::Indent(int n) {
+    Printf("<INDENT NO=%d>\n", n);
+}
 
-void CReportFile::Pre(bool open) { Printf(open ? "<PRE>\n" : "</PRE>\n"); }
+void CReportFile::Pre(bool open) {
+    Printf(open ? "<PRE>\n" : "</PRE>\n");
+}
 
-void CReportFile::Protect(bool open) { Printf(open ? "<PROTECT>\n" : "</PROTECT>\n"); }
+void CReportFile::Protect(bool open) {
+    Printf(open ? "<PROTECT>\n" : "</PROTECT>\n");
+}
 
 void CReportFile::Break(int n) {
     if (n < 2)
@@ -123,13 +142,15 @@ void CReportFile::Break(int n) {
 
 void CReportFile::WriteTable(const CReportTable* table) {
     // The column count comes from the header: without header cells there is no table to write.
-    if (!m_bOpen || !table || table->m_nHeaderCells <= 0 || !table->m_pHeaderCells) return;
+    if (!m_bOpen || !table || table->m_nHeaderCells <= 0 || !table->m_pHeaderCells)
+        return;
     const CReportCell* header = table->m_pHeaderCells;
     const int headerCount = table->m_nHeaderCells;
     int bestStart = 0, bestCount = 0, rowStart = 0;
     bool anyEnd = false;
     for (int i = 0; i < headerCount; ++i) {
-        if (!header[i].m_bEndOfRow) continue;
+        if (!header[i].m_bEndOfRow)
+            continue;
         anyEnd = true;
         const int count = i + 1 - rowStart;
         if (count > bestCount) {
@@ -151,7 +172,8 @@ void CReportFile::WriteTable(const CReportTable* table) {
 
     Printf("\t<TABLE ROW=%d, COL=%d, ALIGN=%s, MARGIN=%d, HEADER=%d, FOTTER=%d>\n", rows, cols,
            AlignName(table->m_nAlign), table->m_nMargin, titles, notes);
-    for (int c = 0; c < cols; ++c) Printf("\t\t<COLWIDTH=%d, SCOL=%d, ECOL=%d>\n", header[bestStart + c].m_nWidth, c, c);
+    for (int c = 0; c < cols; ++c)
+        Printf("\t\t<COLWIDTH=%d, SCOL=%d, ECOL=%d>\n", header[bestStart + c].m_nWidth, c, c);
     for (int i = 0; i < titles; ++i) {
         const CReportTitleRow& t = table->m_pTitleRows[i];
         Printf("\t\t<TOH=%s, ROW=%d, ALIGN=%s>\n", t.m_pszText ? t.m_pszText : "", i, AlignName(t.m_nAlign));
@@ -173,13 +195,15 @@ void CReportFile::WriteTable(const CReportTable* table) {
 }
 
 int CReportFile::WriteCells(const CReportCell* cells, int count, int firstRow) {
-    if (!cells || count <= 0) return 0;
+    if (!cells || count <= 0)
+        return 0;
     struct Rect {
         bool used = false;
         int top = 0, left = 0, bottom = 0, right = 0, style = 0;
     };
     int maxGroup = 0;
-    for (int i = 0; i < count; ++i) maxGroup = std::max<int>(maxGroup, cells[i].m_nGroup);
+    for (int i = 0; i < count; ++i)
+        maxGroup = std::max<int>(maxGroup, cells[i].m_nGroup);
     std::vector<Rect> groups(static_cast<std::size_t>(maxGroup) + 1);
 
     // One walk widens every group's rectangle; the last cell of a group gives its style.
@@ -206,7 +230,8 @@ int CReportFile::WriteCells(const CReportCell* cells, int count, int firstRow) {
         }
     }
     for (const Rect& r : groups) {
-        if (!r.used) continue;
+        if (!r.used)
+            continue;
         Printf("\t\t\t<TL=%d, SROW=%d, SCOL=%d, EROW=%d, ECOL=%d>\n", r.style, firstRow + r.top, r.left,
                firstRow + r.bottom, r.right);
     }
@@ -216,8 +241,8 @@ int CReportFile::WriteCells(const CReportCell* cells, int count, int firstRow) {
     for (int i = 0; i < count; ++i) {
         const CReportCell& cell = cells[i];
         if (cell.m_pszText) {
-            Printf("\t\t\t<TD=%s, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=%s>\n", cell.m_pszText->c_str(), firstRow + row, col,
-                   col + cell.m_nSpan - 1, AlignName(cell.m_nAlign));
+            Printf("\t\t\t<TD=%s, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=%s>\n", cell.m_pszText->c_str(),
+                   firstRow + row, col, col + cell.m_nSpan - 1, AlignName(cell.m_nAlign));
         }
         ++col;
         if (cell.m_bEndOfRow) {
@@ -241,7 +266,8 @@ ReportBinding::ReportBinding(const CDesignRecord& record, CReportFile& report) :
 ReportBinding::~ReportBinding() {
     auto& b = Bindings();
     auto it = std::find_if(b.begin(), b.end(), [&](const auto& e) { return e.first == m_record; });
-    if (it == b.end()) return;
+    if (it == b.end())
+        return;
     if (m_previous)
         it->second = m_previous;
     else
@@ -250,7 +276,8 @@ ReportBinding::~ReportBinding() {
 
 CReportFile* ReportOf(const CDesignRecord& record) {
     for (const auto& [r, report] : Bindings())
-        if (r == &record) return report;
+        if (r == &record)
+            return report;
     return nullptr;
 }
 

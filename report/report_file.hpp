@@ -17,31 +17,31 @@ namespace zeko {
 struct CDesignRecord;
 
 // The alignment words, indexed by the alignment numbers of cells, title rows and tables.
-extern const char* const CReportAlignNames[3];  // "LEFT", "RIGHT", "CENTER"
+extern const char* const CReportAlignNames[3]; // "LEFT", "RIGHT", "CENTER"
 
 // One cell of a table given to CReportFile::WriteTable. Every row holds the same number of
 // cells: a cell that spans n columns is followed by n - 1 placeholders (cells without text),
 // because a cell's column is its index within its row.
 class CReportCell {
-public:
+  public:
     CReportCell() = default;
 
     // Stores the numbers and the flag; a text (UTF-8) replaces the old one, no text keeps it.
     void Set(int width, int span, int align, int group, int style, bool endOfRow, const char* text);
 
-    int16_t m_nWidth = 0;   // column width (only the cells of the longest header row count)
-    int16_t m_nSpan = 0;    // columns covered
-    int16_t m_nAlign = 0;   // index into CReportAlignNames
-    int16_t m_nGroup = 0;   // ruling group (a negative group draws no ruling)
-    int16_t m_nStyle = 0;   // ruling style, the value of TL
+    int16_t m_nWidth = 0; // column width (only the cells of the longest header row count)
+    int16_t m_nSpan = 0;  // columns covered
+    int16_t m_nAlign = 0; // index into CReportAlignNames
+    int16_t m_nGroup = 0; // ruling group (a negative group draws no ruling)
+    int16_t m_nStyle = 0; // ruling style, the value of TL
     uint8_t m_bEndOfRow = 0;
-    std::optional<std::string> m_pszText;  // none: a placeholder that writes no TD line
+    std::optional<std::string> m_pszText; // none: a placeholder that writes no TD line
 };
 
 // A title row (above the table) or a note row (below it).
 struct CReportTitleRow {
     int m_nAlign = 0;
-    const char* m_pszText = nullptr;  // UTF-8; none is written as an empty text
+    const char* m_pszText = nullptr; // UTF-8; none is written as an empty text
 };
 
 // A whole table as the writers fill it; all fields zero unless set.
@@ -61,7 +61,7 @@ struct CReportTable {
 };
 
 class CReportFile {
-public:
+  public:
     // Opens `path` (UTF-8) for writing: new (truncated, with the four preamble lines) when
     // `append` is 0, else at the end of the file (created when missing) without a preamble.
     // A failed open shows "%s を作成できません。(%d)" and leaves the object closed: it can be
@@ -76,10 +76,10 @@ public:
     // the report for every later write. A user text is never the format: pass it as "%s".
     void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-    void Indent(int n);          // "<INDENT NO=n>"
-    void Pre(bool open);         // "<PRE>" or "</PRE>"
-    void Protect(bool open);     // "<PROTECT>" or "</PROTECT>"
-    void Break(int n);           // "<BR>" below 2, else "<BR SIZE=n>"
+    void Indent(int n);      // "<INDENT NO=n>"
+    void Pre(bool open);     // "<PRE>" or "</PRE>"
+    void Protect(bool open); // "<PROTECT>" or "</PROTECT>"
+    void Break(int n);       // "<BR>" below 2, else "<BR SIZE=n>"
     void WriteTable(const CReportTable* table);
     // Writes one cell section whose rows are numbered from firstRow; returns its row count.
     int WriteCells(const CReportCell* cells, int count, int firstRow);
@@ -89,7 +89,7 @@ public:
     // Characters the writers passed that CP932 cannot hold; each was written as "?".
     int UnconvertibleCount() const { return m_nUnconvertible; }
 
-private:
+  private:
     void WriteRaw(const std::string& cp932);
 
     std::string m_path;
@@ -103,13 +103,13 @@ private:
 // Binds `report` to `record` for the lifetime of the binding (the report being written);
 // ReportOf gives the bound report, or null when no report is being written for the record.
 class ReportBinding {
-public:
+  public:
     ReportBinding(const CDesignRecord& record, CReportFile& report);
     ~ReportBinding();
     ReportBinding(const ReportBinding&) = delete;
     ReportBinding& operator=(const ReportBinding&) = delete;
 
-private:
+  private:
     const CDesignRecord* m_record;
     CReportFile* m_previous;
 };

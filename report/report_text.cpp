@@ -28,8 +28,14 @@ std::string Replace(std::string_view utf8, bool cell, bool path) {
 
 } // namespace
 
-std::string ReportText(std::string_view utf8) { return Replace(utf8, false, false); }
-std::string ReportCellText(std::string_view utf8) { return Replace(utf8, true, false); }
-std::string ReportPathText(std::string_view utf8) { return Replace(utf8, false, true); }
+std::string ReportText(std::string_view utf8) {
+    return Replace(utf8, false, false);
+}
+std::string ReportCellText(std::string_view utf8) {
+    return Replace(utf8, true, false);
+}
+std::string ReportPathText(std::string_view utf8) {
+    return Replace(utf8, false, true);
+}
 
 } // namespace zeko

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const zeko::markup::Document doc = zeko::markup::ReadMarkup(bytes);
     zeko::layout::Options options;
     options.pictureSize = [](const std::string& src) -> std::optional<std::pair<double, double>> {
-        if (src.size() % 3 == 0) return std::nullopt;
+        if (src.size() % 3 == 0)
+            return std::nullopt;
         return std::make_pair(static_cast<double>(src.size()), 3.0);
     };
     (void)zeko::layout::Layout(doc, options);

@@ -39,8 +39,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: prindo [0|1 REPORT] | prindo --pdf OUT.pdf REPORT\n");
         return 2;
     }
-    if (!window.Open(args[1])) return 1;
-    if (args[0] == QStringLiteral("0")) return window.PrintWithDialog() ? 0 : 1;
+    if (!window.Open(args[1]))
+        return 1;
+    if (args[0] == QStringLiteral("0"))
+        return window.PrintWithDialog() ? 0 : 1;
     window.show();
     return QApplication::exec();
 }

@@ -20,7 +20,7 @@
 namespace zeko::prindo {
 namespace {
 
-constexpr int kGap = 16;  // pixels around and between pages
+constexpr int kGap = 16; // pixels around and between pages
 constexpr double kZooms[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
 constexpr int kDefaultZoom = 2;
 
@@ -48,7 +48,9 @@ void PagesView::SetZoom(double zoom) {
     update();
 }
 
-double PagesView::Scale() const { return m_zoom * logicalDpiX() / 72.0; }
+double PagesView::Scale() const {
+    return m_zoom * logicalDpiX() / 72.0;
+}
 
 void PagesView::UpdateSize() {
     const int pages = m_report ? static_cast<int>(m_report->pages.size()) : 0;
@@ -60,13 +62,15 @@ void PagesView::UpdateSize() {
 void PagesView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), QColor(0x80, 0x80, 0x80));
-    if (!m_report) return;
+    if (!m_report)
+        return;
     const double scale = Scale();
     const int pageW = static_cast<int>(PageSize().pageWidth * scale);
     const int pageH = static_cast<int>(PageSize().pageHeight * scale);
     for (std::size_t i = 0; i < m_report->pages.size(); ++i) {
         const QRect rect(kGap, kGap + static_cast<int>(i) * (pageH + kGap), pageW, pageH);
-        if (!rect.intersects(event->rect())) continue;
+        if (!rect.intersects(event->rect()))
+            continue;
         painter.fillRect(rect, Qt::white);
         painter.save();
         painter.translate(rect.topLeft());
@@ -90,7 +94,8 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QMainWindow(parent) {
     connect(m_pdf, &QAction::triggered, this, &PreviewWindow::OnSavePdf);
     bar->addSeparator();
     m_zoom = new QComboBox(bar);
-    for (double z : kZooms) m_zoom->addItem(QStringLiteral("%1%").arg(static_cast<int>(z * 100)));
+    for (double z : kZooms)
+        m_zoom->addItem(QStringLiteral("%1%").arg(static_cast<int>(z * 100)));
     m_zoom->setCurrentIndex(kDefaultZoom);
     bar->addWidget(m_zoom);
     connect(m_zoom, &QComboBox::currentIndexChanged, this, &PreviewWindow::SetZoomIndex);
@@ -131,23 +136,29 @@ void PreviewWindow::UpdateActions() {
 }
 
 void PreviewWindow::SetZoomIndex(int index) {
-    if (index >= 0 && index < static_cast<int>(std::size(kZooms))) m_view->SetZoom(kZooms[index]);
+    if (index >= 0 && index < static_cast<int>(std::size(kZooms)))
+        m_view->SetZoom(kZooms[index]);
 }
 
 void PreviewWindow::OnOpen() {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("開く"), QString(),
-                                                      QStringLiteral("レポート (*.prn *.PRN);;すべてのファイル (*)"));
-    if (!path.isEmpty()) Open(path);
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("開く"), QString(),
+                                     QStringLiteral("レポート (*.prn *.PRN);;すべてのファイル (*)"));
+    if (!path.isEmpty())
+        Open(path);
 }
 
 bool PreviewWindow::PrintWithDialog() {
-    if (!m_report) return false;
+    if (!m_report)
+        return false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     printer.setDocName(QFileInfo(m_report->path).fileName());
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
     if (!PaintAll(printer, *m_report)) {
         QMessageBox::warning(this, QStringLiteral("prindo"), QStringLiteral("印刷できません。"));
         return false;
@@ -156,14 +167,17 @@ bool PreviewWindow::PrintWithDialog() {
 }
 
 void PreviewWindow::OnSavePdf() {
-    if (!m_report) return;
+    if (!m_report)
+        return;
     QString proposed = m_report->path;
     proposed = QFileInfo(proposed).path() + "/" + QFileInfo(proposed).completeBaseName() + ".pdf";
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("PDF保存"), proposed,
                                                       QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty()) return;
+    if (path.isEmpty())
+        return;
     QString error;
-    if (!SavePdf(*m_report, path, &error)) QMessageBox::warning(this, QStringLiteral("prindo"), error);
+    if (!SavePdf(*m_report, path, &error))
+        QMessageBox::warning(this, QStringLiteral("prindo"), error);
 }
 
 } // namespace zeko::prindo

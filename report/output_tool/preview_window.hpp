@@ -17,17 +17,17 @@ namespace zeko::prindo {
 // The pages of a report, stacked, painted at `zoom` (1.0 = actual size on the screen).
 class PagesView : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PagesView(QWidget* parent = nullptr);
     void SetReport(const LoadedReport* report);
     void SetZoom(double zoom);
     double Zoom() const { return m_zoom; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
-    double Scale() const;  // device pixels per point
+  private:
+    double Scale() const; // device pixels per point
     void UpdateSize();
 
     const LoadedReport* m_report = nullptr;
@@ -36,7 +36,7 @@ private:
 
 class PreviewWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit PreviewWindow(QWidget* parent = nullptr);
 
     // Reads `path` and shows it; false (with a message box) when it cannot be read.
@@ -47,7 +47,7 @@ public:
     // Shows the print dialog and prints; false when cancelled or nothing to print.
     bool PrintWithDialog();
 
-private:
+  private:
     void OnOpen();
     void OnSavePdf();
     void SetZoomIndex(int index);

@@ -47,26 +47,34 @@ void FramedName(QPainter& painter, const QRectF& r, const QString& name, double 
 
 } // namespace
 
-QString ReportFontFamily() { return QStringLiteral("IPAGothic"); }
+QString ReportFontFamily() {
+    return QStringLiteral("IPAGothic");
+}
 
-void SetEmfDrawer(EmfDrawer drawer) { Drawer() = std::move(drawer); }
+void SetEmfDrawer(EmfDrawer drawer) {
+    Drawer() = std::move(drawer);
+}
 
 std::unique_ptr<LoadedReport> LoadReport(const QString& path, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("%1 を開けません。(%2)").arg(path, file.errorString());
+        if (error)
+            *error = QStringLiteral("%1 を開けません。(%2)").arg(path, file.errorString());
         return nullptr;
     }
     const QByteArray bytes = file.readAll();
     auto report = std::make_unique<LoadedReport>();
     report->path = path;
-    report->doc = markup::ReadMarkup(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    report->doc =
+        markup::ReadMarkup(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     for (const std::string& tag : report->doc.unknownTags)
-        std::fprintf(stderr, "prindo: %s: unknown tag <%s> ignored\n", path.toLocal8Bit().constData(), tag.c_str());
+        std::fprintf(stderr, "prindo: %s: unknown tag <%s> ignored\n", path.toLocal8Bit().constData(),
+                     tag.c_str());
 
     const std::filesystem::path folder = QFileInfo(path).absolutePath().toStdString();
     for (const markup::Block& b : report->doc.blocks) {
-        if (b.kind != markup::Block::Kind::Image || report->pictures.count(b.image.src)) continue;
+        if (b.kind != markup::Block::Kind::Image || report->pictures.count(b.image.src))
+            continue;
         LoadedPicture pic;
         const std::filesystem::path found = ResolvePicture(b.image.src, folder);
         QFile f(QString::fromStdString(found.string()));
@@ -119,7 +127,8 @@ void PaintPage(QPainter& painter, const LoadedReport& report, const layout::Page
                 drawn = Drawer()(painter, target, it->second.bytes);
                 painter.restore();
             }
-            if (!drawn) FramedName(painter, target, name, scale);
+            if (!drawn)
+                FramedName(painter, target, name, scale);
         } else {
             painter.drawImage(target, it->second.image);
         }
@@ -129,10 +138,12 @@ void PaintPage(QPainter& painter, const LoadedReport& report, const layout::Page
 
 bool PaintAll(QPagedPaintDevice& device, const LoadedReport& report) {
     QPainter painter;
-    if (!painter.begin(&device)) return false;
+    if (!painter.begin(&device))
+        return false;
     const double scale = device.logicalDpiX() / 72.0;
     for (std::size_t i = 0; i < report.pages.size(); ++i) {
-        if (i > 0) device.newPage();
+        if (i > 0)
+            device.newPage();
         PaintPage(painter, report, report.pages[i], scale);
     }
     return painter.end();
@@ -145,7 +156,8 @@ bool SavePdf(const LoadedReport& report, const QString& pdfPath, QString* error)
     writer.setTitle(QFileInfo(report.path).fileName());
     writer.setCreator(QStringLiteral("prindo"));
     if (!PaintAll(writer, report)) {
-        if (error) *error = QStringLiteral("%1 を作成できません。").arg(pdfPath);
+        if (error)
+            *error = QStringLiteral("%1 を作成できません。").arg(pdfPath);
         return false;
     }
     return true;

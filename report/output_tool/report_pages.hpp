@@ -27,16 +27,16 @@ class QRectF;
 namespace zeko::prindo {
 
 struct LoadedPicture {
-    QByteArray bytes;  // the whole file
+    QByteArray bytes; // the whole file
     bool emf = false;
-    QImage image;      // pictures other than metafiles, decoded
-    std::optional<std::pair<double, double>> size;  // width and height; none: missing
+    QImage image;                                  // pictures other than metafiles, decoded
+    std::optional<std::pair<double, double>> size; // width and height; none: missing
 };
 
 struct LoadedReport {
     QString path;
     markup::Document doc;
-    std::map<std::string, LoadedPicture> pictures;  // by SRC as written
+    std::map<std::string, LoadedPicture> pictures; // by SRC as written
     std::vector<layout::Page> pages;
 };
 

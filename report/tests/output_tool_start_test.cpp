@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class OutputToolStart : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_root = fs::temp_directory_path() / ("zeko_prindo_" + std::to_string(::getpid()));
         fs::remove_all(m_root);
@@ -63,7 +63,8 @@ TEST_F(OutputToolStart, MissingToolIsReportedAndNothingStarts) {
     };
     for (const std::string& ini : inis) {
         fs::remove(m_root / "config" / "zeko16" / "prindo.ini");
-        if (!ini.empty()) WriteIni(ini);
+        if (!ini.empty())
+            WriteIni(ini);
         m_ui.services.ClearRecords();
         EXPECT_TRUE(FindOutputTool().empty()) << ini;
         StartOutputTool(1, "/tmp/KUIANTEI.PRN");

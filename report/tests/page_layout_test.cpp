@@ -21,9 +21,9 @@
 namespace zeko::layout {
 namespace {
 
-constexpr double kM = 56.693;                 // margin
-constexpr double kW = 595.276 - 2 * kM;       // text width
-constexpr double kH = 841.890 - 2 * kM;       // text height
+constexpr double kM = 56.693;           // margin
+constexpr double kW = 595.276 - 2 * kM; // text width
+constexpr double kH = 841.890 - 2 * kM; // text height
 
 std::vector<Page> Lay(const std::string& utf8, Options o = {}) {
     return Layout(markup::ReadMarkup(ToCp932(utf8)), o);
@@ -37,18 +37,20 @@ R Round(double x1, double y1, double x2, double y2) {
 }
 std::set<R> Rules(const Page& p) {
     std::set<R> s;
-    for (const Rule& r : p.rules) s.insert(Round(r.x1, r.y1, r.x2, r.y2));
+    for (const Rule& r : p.rules)
+        s.insert(Round(r.x1, r.y1, r.x2, r.y2));
     return s;
 }
 
 const TextRun* Find(const Page& p, const std::string& text) {
     for (const TextRun& t : p.texts)
-        if (t.text == text) return &t;
+        if (t.text == text)
+            return &t;
     return nullptr;
 }
 
 TEST(PageLayout, HalfWidthsFollowTheFixedPitch) {
-    EXPECT_EQ(HalfWidths("kN･m"), 4);        // the half-width middle dot
+    EXPECT_EQ(HalfWidths("kN･m"), 4); // the half-width middle dot
     EXPECT_EQ(HalfWidths("杭　反力"), 8);
     EXPECT_EQ(HalfWidths("ｱｲ θ"), 5);
     EXPECT_EQ(HalfWidths(""), 0);
@@ -66,7 +68,7 @@ TEST(PageLayout, EdgesOfEachRulingStyle) {
     };
     const Case cases[] = {
         {9, {H(0), H(3), V(0), V(2)}},
-        {6, {H(0), H(3), V(0), V(2)}},  // other styles frame like 9
+        {6, {H(0), H(3), V(0), V(2)}}, // other styles frame like 9
         {11, {H(0), H(1), H(2), H(3), V(0), V(1), V(2)}},
         {16, {H(0)}},
         {1, {H(3)}},
@@ -84,20 +86,23 @@ TEST(PageLayout, EdgesOfEachRulingStyle) {
 
 TEST(PageLayout, TableColumnsIndentCentreAndFit) {
     // INDENT 2 and MARGIN 1 put the table 15 pt in; COLWIDTH in half-width characters.
-    auto pages = Lay("<INDENT NO=2>\n<TABLE ROW=1,COL=3,MARGIN=1>\n<COLWIDTH=4,SCOL=0,ECOL=0>\n<COLWIDTH=10,SCOL=1,ECOL=1>\n"
-                     "<TL=11,SROW=0,SCOL=0,EROW=0,ECOL=2>\n<TD=ab,ROW=0,SCOL=0,ECOL=0,ALIGN=RIGHT>\n"
-                     "<TD=杭,ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n<TD=x,ROW=0,SCOL=2,ECOL=2,ALIGN=LEFT>\n</TABLE>\n");
+    auto pages =
+        Lay("<INDENT NO=2>\n<TABLE "
+            "ROW=1,COL=3,MARGIN=1>\n<COLWIDTH=4,SCOL=0,ECOL=0>\n<COLWIDTH=10,SCOL=1,ECOL=1>\n"
+            "<TL=11,SROW=0,SCOL=0,EROW=0,ECOL=2>\n<TD=ab,ROW=0,SCOL=0,ECOL=0,ALIGN=RIGHT>\n"
+            "<TD=杭,ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n<TD=x,ROW=0,SCOL=2,ECOL=2,ALIGN=LEFT>\n</TABLE>\n");
     ASSERT_EQ(pages.size(), 1u);
     const double x0 = kM + 15, x1 = x0 + 20, x2 = x1 + 50, x3 = x2 + 40;
     std::set<double> verticals;
     for (const Rule& r : pages[0].rules)
-        if (r.x1 == r.x2) verticals.insert(std::round(r.x1 * 100) / 100);
+        if (r.x1 == r.x2)
+            verticals.insert(std::round(r.x1 * 100) / 100);
     EXPECT_EQ(verticals, (std::set<double>{std::round(x0 * 100) / 100, std::round(x1 * 100) / 100,
                                            std::round(x2 * 100) / 100, std::round(x3 * 100) / 100}));
     ASSERT_TRUE(Find(pages[0], "ab") && Find(pages[0], "杭") && Find(pages[0], "x"));
-    EXPECT_NEAR(Find(pages[0], "ab")->x, x1 - 2.5 - 10, 1e-6);           // right, half a character in
-    EXPECT_NEAR(Find(pages[0], "杭")->x, (x1 + x2) / 2 - 5, 1e-6);       // centred
-    EXPECT_NEAR(Find(pages[0], "x")->x, x2 + 2.5, 1e-6);                 // left
+    EXPECT_NEAR(Find(pages[0], "ab")->x, x1 - 2.5 - 10, 1e-6);     // right, half a character in
+    EXPECT_NEAR(Find(pages[0], "杭")->x, (x1 + x2) / 2 - 5, 1e-6); // centred
+    EXPECT_NEAR(Find(pages[0], "x")->x, x2 + 2.5, 1e-6);           // left
 
     // ALIGN=CENTER centres the table in the text width.
     pages = Lay("<TABLE ROW=1,COL=2,ALIGN=CENTER>\n<TL=9,SROW=0,SCOL=0,EROW=0,ECOL=1>\n</TABLE>\n");
@@ -121,13 +126,14 @@ TEST(PageLayout, PreformattedBlanksAndFlowingText) {
     EXPECT_NEAR(pages[0].texts[1].x, kM + 15, 1e-9);
     EXPECT_NEAR(pages[0].texts[1].size, 7, 1e-9);
     EXPECT_NEAR(pages[0].texts[2].x, kM + 15 + 3.5, 1e-9);
-    EXPECT_GT(pages[0].texts[1].y, pages[0].texts[0].y);  // a subscript sits lower
+    EXPECT_GT(pages[0].texts[1].y, pages[0].texts[0].y); // a subscript sits lower
 
     // Outside PRE text flows across source lines and wraps at the text width (48 full-width
     // characters at 10 pt), until the BR.
     const std::string fifty(50 * 3, ' ');
     std::string text;
-    for (int i = 0; i < 50; ++i) text += "杭";
+    for (int i = 0; i < 50; ++i)
+        text += "杭";
     pages = Lay(text + "\n" + text + "<BR>\n次<BR>\n");
     ASSERT_EQ(pages.size(), 1u);
     const auto& runs = pages[0].texts;
@@ -136,11 +142,13 @@ TEST(PageLayout, PreformattedBlanksAndFlowingText) {
     EXPECT_EQ(HalfWidths(runs[1].text), 96);
     EXPECT_EQ(HalfWidths(runs[2].text), 8);
     EXPECT_EQ(runs[3].text, "次");
-    for (std::size_t i = 1; i < runs.size(); ++i) EXPECT_NEAR(runs[i].y - runs[i - 1].y, 15, 1e-9);
+    for (std::size_t i = 1; i < runs.size(); ++i)
+        EXPECT_NEAR(runs[i].y - runs[i - 1].y, 15, 1e-9);
 
     // Headings: bold, at 1.4 / 1.25 / 1.1 / 1.0 of the base size.
-    pages = Lay("<PRE>\n<OUTLINE,LEVEL=1>a</OUTLINE>\n<OUTLINE,LEVEL=2>b</OUTLINE>\n<OUTLINE,LEVEL=3>c</OUTLINE>\n"
-                "<OUTLINE,LEVEL=4>d</OUTLINE>\n</PRE>\n");
+    pages = Lay(
+        "<PRE>\n<OUTLINE,LEVEL=1>a</OUTLINE>\n<OUTLINE,LEVEL=2>b</OUTLINE>\n<OUTLINE,LEVEL=3>c</OUTLINE>\n"
+        "<OUTLINE,LEVEL=4>d</OUTLINE>\n</PRE>\n");
     const double sizes[] = {14, 12.5, 11, 10};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(pages[0].texts[static_cast<std::size_t>(i)].size, sizes[i], 1e-9);
@@ -151,12 +159,13 @@ TEST(PageLayout, PreformattedBlanksAndFlowingText) {
 // n lines of text in PRE.
 std::string Lines(int n, const std::string& word = "x") {
     std::string s = "<PRE>\n";
-    for (int i = 0; i < n; ++i) s += word + "\n";
+    for (int i = 0; i < n; ++i)
+        s += word + "\n";
     return s + "</PRE>\n";
 }
 
 TEST(PageLayout, PagesProtectedBlocksAndPageBreaks) {
-    const int perPage = static_cast<int>(kH / 15);  // 48 lines
+    const int perPage = static_cast<int>(kH / 15); // 48 lines
     // A protected block that fits a page but not the rest of this one starts a new page ...
     auto pages = Lay(Lines(perPage - 3) + "<PROTECT>\n" + Lines(5, "p") + "</PROTECT>\n");
     ASSERT_EQ(pages.size(), 2u);
@@ -181,8 +190,8 @@ TEST(PageLayout, PagesProtectedBlocksAndPageBreaks) {
 
 TEST(PageLayout, FootersNumberPagesThroughTheFile) {
     const std::string preamble = "<BASEFONT SIZE=10>\n<FOTTER>\n<CENTER><PAGE></CENTER>\n</FOTTER>\n";
-    const auto pages = Lay(preamble + Lines(100) + "<RP>\n<BASEFONT SIZE=12>\n<FOTTER>\n<PAGE>頁\n</FOTTER>\n" +
-                           Lines(1, "y"));
+    const auto pages = Lay(preamble + Lines(100) +
+                           "<RP>\n<BASEFONT SIZE=12>\n<FOTTER>\n<PAGE>頁\n</FOTTER>\n" + Lines(1, "y"));
     ASSERT_EQ(pages.size(), 4u);
     for (int i = 0; i < 3; ++i) {
         const TextRun* n = Find(pages[static_cast<std::size_t>(i)], std::to_string(i + 1));
@@ -203,11 +212,13 @@ TEST(PageLayout, FootersNumberPagesThroughTheFile) {
 TEST(PageLayout, PictureSizeAndMissingPictures) {
     Options o;
     o.pictureSize = [](const std::string& src) -> std::optional<std::pair<double, double>> {
-        if (src == "C:\\w\\KUIHAICHI.EMF") return std::make_pair(640.0, 400.0);
+        if (src == "C:\\w\\KUIHAICHI.EMF")
+            return std::make_pair(640.0, 400.0);
         return std::nullopt;
     };
     auto pages = Lay("<IMG SRC=\"C:\\w\\KUIHAICHI.EMF\",ALIGN=CENTER,SIZE=40%>\n"
-                     "<IMG SRC=\"/w/ANTEI_KUINEIRE.EMF\", ALIGN=CENTER, SIZE=30%>\n", o);
+                     "<IMG SRC=\"/w/ANTEI_KUINEIRE.EMF\", ALIGN=CENTER, SIZE=30%>\n",
+                     o);
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].pictures.size(), 1u);
     const Picture& p = pages[0].pictures[0];
@@ -240,10 +251,12 @@ std::string EmfHeader(std::array<int, 4> bounds, std::array<int, 4> frame) {
 
 TEST(PictureFiles, MetafileProportionsAndWhereAPictureIsFound) {
     using P = std::optional<std::pair<double, double>>;
-    EXPECT_EQ(EmfFrameSize(EmfHeader({0, 0, 639, 399}, {0, 0, 16933, 10583})), P(std::make_pair(16933.0, 10583.0)));
-    EXPECT_EQ(EmfFrameSize(EmfHeader({10, 20, 650, 420}, {0, 0, 0, 0})), P(std::make_pair(640.0, 400.0)));  // no frame
+    EXPECT_EQ(EmfFrameSize(EmfHeader({0, 0, 639, 399}, {0, 0, 16933, 10583})),
+              P(std::make_pair(16933.0, 10583.0)));
+    EXPECT_EQ(EmfFrameSize(EmfHeader({10, 20, 650, 420}, {0, 0, 0, 0})),
+              P(std::make_pair(640.0, 400.0))); // no frame
     EXPECT_EQ(EmfFrameSize(EmfHeader({0, 0, 0, 0}, {5, 5, 5, 5})), std::nullopt);
-    EXPECT_EQ(EmfFrameSize(EmfHeader({0, 0, 9, 9}, {0, 0, 9, 9}).substr(0, 87)), std::nullopt);  // cut short
+    EXPECT_EQ(EmfFrameSize(EmfHeader({0, 0, 9, 9}, {0, 0, 9, 9}).substr(0, 87)), std::nullopt); // cut short
     EXPECT_EQ(EmfFrameSize("\x89PNG\r\n\x1a\n" + std::string(100, '\0')), std::nullopt);
 
     namespace fs = std::filesystem;
@@ -251,9 +264,10 @@ TEST(PictureFiles, MetafileProportionsAndWhereAPictureIsFound) {
     fs::create_directories(dir / "work");
     std::ofstream(dir / "KUIHAICHI.EMF") << "x";
     std::ofstream(dir / "work" / "CASE.PNG") << "x";
-    EXPECT_EQ(ResolvePicture((dir / "work" / "CASE.PNG").string(), dir), dir / "work" / "CASE.PNG");  // as written
-    EXPECT_EQ(ResolvePicture("work/CASE.PNG", dir), dir / "work" / "CASE.PNG");  // relative to the report
-    EXPECT_EQ(ResolvePicture("C:\\zeko\\work\\KUIHAICHI.EMF", dir), dir / "KUIHAICHI.EMF");  // by its name
+    EXPECT_EQ(ResolvePicture((dir / "work" / "CASE.PNG").string(), dir),
+              dir / "work" / "CASE.PNG");                                       // as written
+    EXPECT_EQ(ResolvePicture("work/CASE.PNG", dir), dir / "work" / "CASE.PNG"); // relative to the report
+    EXPECT_EQ(ResolvePicture("C:\\zeko\\work\\KUIHAICHI.EMF", dir), dir / "KUIHAICHI.EMF"); // by its name
     EXPECT_EQ(ResolvePicture("/elsewhere/KUIHAICHI.EMF", dir), dir / "KUIHAICHI.EMF");
     EXPECT_EQ(ResolvePicture("/elsewhere/MISSING.EMF", dir), fs::path());
     EXPECT_EQ(ResolvePicture("", dir), fs::path());

@@ -21,10 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPreamble = "<BASEFONT SIZE=10>\r\n<FOTTER>\r\n<CENTER><PAGE></CENTER>\r\n</FOTTER>\r\n";
+constexpr const char* kPreamble =
+    "<BASEFONT SIZE=10>\r\n<FOTTER>\r\n<CENTER><PAGE></CENTER>\r\n</FOTTER>\r\n";
 
 class ReportFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() / ("zeko_report_" + std::to_string(::getpid()) + "_" +
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -82,15 +83,20 @@ TEST_F(ReportFileTest, PiecesReachTheFileInCp932WithCrLf) {
     const std::string longPiece(300, 'x');
     const std::string bytes = Written([&](CReportFile& f) {
         f.Printf("<IMG SRC=\"%s\",ALIGN=CENTER,SIZE=%d%%>\n", "/w/KUIHAICHI.EMF", 40);
-        f.Printf("%s\n", longPiece.c_str());   // over 256 bytes: written whole
-        f.Printf("<TD=%9.2f (kN/m<SUP>2</SUP>),      ROW=%d, SCOL=0, ECOL=0, ALIGN=CENTER>", -1e200, 12);  // a not-entered value
+        f.Printf("%s\n", longPiece.c_str()); // over 256 bytes: written whole
+        f.Printf("<TD=%9.2f (kN/m<SUP>2</SUP>),      ROW=%d, SCOL=0, ECOL=0, ALIGN=CENTER>", -1e200,
+                 12); // a not-entered value
         f.Printf("\n　　作用力 kN･m\n");
         f.Printf("%s", "<TD=");
     });
-    const std::string expected = "<IMG SRC=\"/w/KUIHAICHI.EMF\",ALIGN=CENTER,SIZE=40%>\r\n" + longPiece + "\r\n" +
-                                 Format("<TD=%9.2f (kN/m<SUP>2</SUP>),      ROW=12, SCOL=0, ECOL=0, ALIGN=CENTER>", -1e200) + "\r\n" + ToCp932("　　作用力 kN･m") + "\r\n<TD=";
+    const std::string expected =
+        "<IMG SRC=\"/w/KUIHAICHI.EMF\",ALIGN=CENTER,SIZE=40%>\r\n" + longPiece + "\r\n" +
+        Format("<TD=%9.2f (kN/m<SUP>2</SUP>),      ROW=12, SCOL=0, ECOL=0, ALIGN=CENTER>", -1e200) + "\r\n" +
+        ToCp932("　　作用力 kN･m") + "\r\n<TD=";
     EXPECT_EQ(bytes, expected);
-    EXPECT_GT(Format("<TD=%9.2f (kN/m<SUP>2</SUP>),      ROW=12, SCOL=0, ECOL=0, ALIGN=CENTER>", -1e200).size(), 256u);
+    EXPECT_GT(
+        Format("<TD=%9.2f (kN/m<SUP>2</SUP>),      ROW=12, SCOL=0, ECOL=0, ALIGN=CENTER>", -1e200).size(),
+        256u);
 }
 
 TEST_F(ReportFileTest, CharactersWithoutCp932FormAreCounted) {
@@ -101,7 +107,7 @@ TEST_F(ReportFileTest, CharactersWithoutCp932FormAreCounted) {
         unconvertible = f.UnconvertibleCount();
     });
     EXPECT_EQ(bytes, "a?b ? " + ToCp932("㎡ Ⅳ") + "\r\n?\r\n");
-    EXPECT_EQ(unconvertible, 2);  // the literal "?" is not counted
+    EXPECT_EQ(unconvertible, 2); // the literal "?" is not counted
 }
 
 TEST_F(ReportFileTest, TagHelpers) {
@@ -116,7 +122,8 @@ TEST_F(ReportFileTest, TagHelpers) {
         f.Protect(true);
         f.Protect(false);
     });
-    EXPECT_EQ(bytes, "<BR>\r\n<BR>\r\n<BR>\r\n<BR SIZE=2>\r\n<INDENT NO=14>\r\n<PRE>\r\n</PRE>\r\n<PROTECT>\r\n</PROTECT>\r\n");
+    EXPECT_EQ(bytes, "<BR>\r\n<BR>\r\n<BR>\r\n<BR SIZE=2>\r\n<INDENT "
+                     "NO=14>\r\n<PRE>\r\n</PRE>\r\n<PROTECT>\r\n</PROTECT>\r\n");
 }
 
 // Cells: width, span, align, group, style, end of row, text.
@@ -129,25 +136,40 @@ struct C {
 std::vector<CReportCell> Cells(std::initializer_list<C> list) {
     std::vector<CReportCell> cells(list.size());
     std::size_t i = 0;
-    for (const C& c : list) cells[i++].Set(c.width, c.span, c.align, c.group, c.style, c.end, c.text);
+    for (const C& c : list)
+        cells[i++].Set(c.width, c.span, c.align, c.group, c.style, c.end, c.text);
     return cells;
 }
 
 TEST_F(ReportFileTest, WholeTableWithRowsNumberedThroughItsSections) {
     // Header rows of 3, 4 and 4 cells: the first four-cell row gives COL and the widths.
     const auto header = Cells({
-        {1, 2, 2, 0, 9, false, "項目"}, {2, 1, 0, 0, 9, false, nullptr}, {3, 2, 2, 0, 11, true, "値"},
-        {4, 1, 0, 1, 9, false, "a"}, {5, 1, 0, 1, 9, false, "b"}, {6, 1, 0, 1, 9, false, "c"}, {7, 1, 1, 1, 9, true, "d"},
-        {9, 1, 0, 1, 9, false, "e"}, {9, 1, 0, 1, 9, false, "f"}, {9, 1, 0, 1, 9, false, "g"}, {9, 1, 0, 1, 9, true, "h"},
+        {1, 2, 2, 0, 9, false, "項目"},
+        {2, 1, 0, 0, 9, false, nullptr},
+        {3, 2, 2, 0, 11, true, "値"},
+        {4, 1, 0, 1, 9, false, "a"},
+        {5, 1, 0, 1, 9, false, "b"},
+        {6, 1, 0, 1, 9, false, "c"},
+        {7, 1, 1, 1, 9, true, "d"},
+        {9, 1, 0, 1, 9, false, "e"},
+        {9, 1, 0, 1, 9, false, "f"},
+        {9, 1, 0, 1, 9, false, "g"},
+        {9, 1, 0, 1, 9, true, "h"},
     });
     const auto loop = Cells({
-        {0, 4, 0, 0, 11, false, "1"}, {0, 1, 0, 0, 11, false, nullptr}, {0, 1, 0, 0, 11, false, nullptr},
+        {0, 4, 0, 0, 11, false, "1"},
+        {0, 1, 0, 0, 11, false, nullptr},
+        {0, 1, 0, 0, 11, false, nullptr},
         {0, 1, 0, 0, 11, true, nullptr},
-        {0, 1, 0, -1, 11, false, "2"}, {0, 1, 0, -1, 11, false, nullptr}, {0, 1, 0, -1, 11, false, nullptr},
+        {0, 1, 0, -1, 11, false, "2"},
+        {0, 1, 0, -1, 11, false, nullptr},
+        {0, 1, 0, -1, 11, false, nullptr},
         {0, 1, 0, -1, 11, true, nullptr},
     });
-    const auto footer = Cells({{0, 1, 2, 2, 9, false, "計"}, {0, 1, 0, 2, 9, false, nullptr},
-                               {0, 1, 0, 2, 9, false, nullptr}, {0, 1, 0, 2, 9, true, "9"}});
+    const auto footer = Cells({{0, 1, 2, 2, 9, false, "計"},
+                               {0, 1, 0, 2, 9, false, nullptr},
+                               {0, 1, 0, 2, 9, false, nullptr},
+                               {0, 1, 0, 2, 9, true, "9"}});
     const CReportTitleRow titles[] = {{2, "表題"}};
     const CReportTitleRow notes[] = {{0, nullptr}, {0, "注"}};
     CReportTable t;
@@ -196,7 +218,8 @@ TEST_F(ReportFileTest, WholeTableWithRowsNumberedThroughItsSections) {
         "\t</TABLE>\n";
     std::string crlf;
     for (char c : expected) {
-        if (c == '\n') crlf += '\r';
+        if (c == '\n')
+            crlf += '\r';
         crlf += c;
     }
     EXPECT_EQ(bytes, ToCp932(crlf));
@@ -211,18 +234,23 @@ TEST_F(ReportFileTest, DegenerateTablesAndSections) {
     int rows = -1;
     const std::string bytes = Written([&](CReportFile& f) {
         f.WriteTable(nullptr);
-        f.WriteTable(&noHeader);  // no header cells: nothing, where a division by zero stood
+        f.WriteTable(&noHeader); // no header cells: nothing, where a division by zero stood
         rows = f.WriteCells(noEnd.data(), 0, 5);
-        f.WriteTable(&flagless);  // no end-of-row flag: all header cells form the row
+        f.WriteTable(&flagless); // no end-of-row flag: all header cells form the row
     });
     EXPECT_EQ(rows, 0);
-    EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), "\t<TABLE ROW=1, COL=2, ALIGN=LEFT, MARGIN=0, HEADER=0, FOTTER=0>");
+    EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")),
+              "\t<TABLE ROW=1, COL=2, ALIGN=LEFT, MARGIN=0, HEADER=0, FOTTER=0>");
     EXPECT_NE(bytes.find("<COLWIDTH=4, SCOL=1, ECOL=1>"), std::string::npos);
 }
 
 TEST_F(ReportFileTest, CellsAllInGroupZeroGiveOneRulingStyledByTheLast) {
-    const auto cells = Cells({{0, 1, 0, 0, 9, false, "a"}, {0, 2, 0, 0, 9, false, "b"}, {0, 1, 0, 0, 9, true, nullptr},
-                              {0, 1, 0, 0, 9, false, nullptr}, {0, 1, 0, 0, 9, false, nullptr}, {0, 1, 0, 0, 11, true, "c"}});
+    const auto cells = Cells({{0, 1, 0, 0, 9, false, "a"},
+                              {0, 2, 0, 0, 9, false, "b"},
+                              {0, 1, 0, 0, 9, true, nullptr},
+                              {0, 1, 0, 0, 9, false, nullptr},
+                              {0, 1, 0, 0, 9, false, nullptr},
+                              {0, 1, 0, 0, 11, true, "c"}});
     int rows = 0;
     const std::string bytes = Written([&](CReportFile& f) { rows = f.WriteCells(cells.data(), 6, 7); });
     EXPECT_EQ(rows, 2);
@@ -241,10 +269,10 @@ TEST_F(ReportFileTest, WriteErrorShowsOnceAndEndsTheReport) {
             CReportFile f(path, 0, [&](IFile& inner) {
                 return std::make_unique<FaultyFile>(inner, fault, preamble + 6);
             });
-            f.Printf("<RP>\n");      // 6 bytes: fits
-            f.Printf("<BR>\n");      // reaches the fault
+            f.Printf("<RP>\n"); // 6 bytes: fits
+            f.Printf("<BR>\n"); // reaches the fault
             EXPECT_FALSE(f.IsOpen());
-            f.Printf("<RP>\n");      // skipped
+            f.Printf("<RP>\n"); // skipped
             f.Break(2);
         }
         ASSERT_EQ(m_ui.services.Messages().size(), 1u);
@@ -281,7 +309,7 @@ TEST_F(ReportFileTest, ReportIsBoundToTheRecordOnlyWhileWritten) {
             EXPECT_EQ(ReportOf(*record), &b);
         }
         EXPECT_EQ(ReportOf(*record), &a);
-        EXPECT_EQ(+record->m_pReport, 0u);  // the image slot stays zero
+        EXPECT_EQ(+record->m_pReport, 0u); // the image slot stays zero
     }
     EXPECT_EQ(ReportOf(*record), nullptr);
 }
@@ -316,7 +344,8 @@ TEST_F(ReportFileTest, UserTextInACellReadsBackAsOneCell) {
     const markup::Block* table = nullptr;
     int lines = 0;
     for (const markup::Block& b : doc.blocks) {
-        if (b.kind == markup::Block::Kind::Table) table = &b;
+        if (b.kind == markup::Block::Kind::Table)
+            table = &b;
         if (b.kind == markup::Block::Kind::Line) {
             ++lines;
             ASSERT_EQ(b.line.spans.size(), 1u);

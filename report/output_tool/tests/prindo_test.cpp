@@ -16,7 +16,9 @@
 #include <algorithm>
 
 // Under LeakSanitizer, the narrow suppressions of what Qt's font stack keeps until exit.
-extern "C" const char* __lsan_default_options() { return "suppressions=" ZEKO_LSAN_SUPPRESSIONS; }
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
+}
 
 namespace zeko::prindo {
 namespace {
@@ -33,7 +35,8 @@ const QString kSample = QStringLiteral(PRINDO_SAMPLES "/SAMPLE.PRN");
 const std::string kFigure = "C:\\zeko\\work\\KUIHAICHI.EMF";
 constexpr double kTextWidth = 595.276 - 2 * 56.693;
 
-std::string RunProgram(const QStringList& args, int* exitCode, const QString& program = QStringLiteral(PRINDO_EXE)) {
+std::string RunProgram(const QStringList& args, int* exitCode,
+                       const QString& program = QStringLiteral(PRINDO_EXE)) {
     QProcess p;
     p.start(program, args);
     if (!p.waitForFinished(60000)) {
@@ -103,13 +106,14 @@ TEST(Prindo, OtherPicturesThroughQtsImageReader) {
     {
         QFile f(report);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<IMG SRC=\"case figure.png\",ALIGN=CENTER,SIZE=50%>\r\n<IMG SRC=\"gone.png\",ALIGN=CENTER,SIZE=50%>\r\n");
+        f.write("<IMG SRC=\"case figure.png\",ALIGN=CENTER,SIZE=50%>\r\n<IMG "
+                "SRC=\"gone.png\",ALIGN=CENTER,SIZE=50%>\r\n");
     }
     QString error;
     auto loaded = LoadReport(report, &error);
     ASSERT_TRUE(loaded);
     ASSERT_EQ(loaded->pages.size(), 1u);
-    ASSERT_EQ(loaded->pages[0].pictures.size(), 1u);  // the missing one is a framed box
+    ASSERT_EQ(loaded->pages[0].pictures.size(), 1u); // the missing one is a framed box
     const layout::Picture& p = loaded->pages[0].pictures[0];
     EXPECT_NEAR(p.h, p.w / 2, 1e-9);
     QImage page(596, 842, QImage::Format_RGB32);
@@ -117,7 +121,8 @@ TEST(Prindo, OtherPicturesThroughQtsImageReader) {
     QPainter painter(&page);
     PaintPage(painter, *loaded, loaded->pages[0], 1.0);
     painter.end();
-    EXPECT_EQ(page.pixelColor(static_cast<int>(p.x + p.w / 2), static_cast<int>(p.y + p.h / 2)), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(static_cast<int>(p.x + p.w / 2), static_cast<int>(p.y + p.h / 2)),
+              QColor(Qt::red));
 }
 
 TEST(Prindo, PreviewScreenshot) {
@@ -134,7 +139,8 @@ TEST(Prindo, PreviewScreenshot) {
     const LoadedReport& r = *window.Report();
     for (std::size_t i = 0; i < r.pages.size(); ++i) {
         const double scale = 2.0;
-        QImage page(static_cast<int>(595.276 * scale), static_cast<int>(841.89 * scale), QImage::Format_RGB32);
+        QImage page(static_cast<int>(595.276 * scale), static_cast<int>(841.89 * scale),
+                    QImage::Format_RGB32);
         page.fill(Qt::white);
         QPainter painter(&page);
         PaintPage(painter, r, r.pages[i], scale);
@@ -154,15 +160,18 @@ TEST(Prindo, PdfExportHasSearchableJapaneseText) {
     ASSERT_EQ(code, 0) << out;
     const std::string text = RunProgram({pdf, QStringLiteral("-")}, &code, QStringLiteral("pdftotext"));
     ASSERT_EQ(code, 0) << "pdftotext failed";
-    for (const char* expected : {"ゼコＳ", "杭反力及び変位の計算", "常時", "橋軸方向", "4520.00 (kN)", "荷重状態",
-                                 "液状化考慮", "※群杭考慮で仮想ケーソン計算を行った場合はここに反映されます。", "杭配置",
-                                 "KUIHAICHI.EMF", "報告書のフォルダーから同じ名前"})
+    for (const char* expected :
+         {"ゼコＳ", "杭反力及び変位の計算", "常時", "橋軸方向", "4520.00 (kN)", "荷重状態", "液状化考慮",
+          "※群杭考慮で仮想ケーソン計算を行った場合はここに反映されます。", "杭配置", "KUIHAICHI.EMF",
+          "報告書のフォルダーから同じ名前"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     // One page number per page, the pages separated by form feeds.
     EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2);
 
     // Failures end with a message and a non-zero exit.
-    RunProgram({QStringLiteral("--pdf"), dir.filePath(QStringLiteral("x.pdf")), QStringLiteral("/nonexistent/A.PRN")}, &code);
+    RunProgram({QStringLiteral("--pdf"), dir.filePath(QStringLiteral("x.pdf")),
+                QStringLiteral("/nonexistent/A.PRN")},
+               &code);
     EXPECT_EQ(code, 1);
     RunProgram({QStringLiteral("--pdf"), QStringLiteral("/nonexistent/dir/x.pdf"), kSample}, &code);
     EXPECT_EQ(code, 1);
