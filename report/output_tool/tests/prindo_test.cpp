@@ -162,9 +162,11 @@ TEST(Prindo, PdfExportHasSearchableJapaneseText) {
     ASSERT_EQ(code, 0) << "pdftotext failed";
     for (const char* expected :
          {"ゼコＳ", "杭反力及び変位の計算", "常時", "橋軸方向", "4520.00 (kN)", "荷重状態", "液状化考慮",
-          "※群杭考慮で仮想ケーソン計算を行った場合はここに反映されます。", "杭配置", "KUIHAICHI.EMF",
+          "※群杭考慮で仮想ケーソン計算を行った場合はここに反映されます。", "杭配置",
           "報告書のフォルダーから同じ名前"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    // The metafile figure is drawn by the player, not left as a framed box with its name.
+    EXPECT_EQ(text.find("KUIHAICHI.EMF"), std::string::npos);
     // One page number per page, the pages separated by form feeds.
     EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2);
 
