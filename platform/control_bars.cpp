@@ -9,19 +9,40 @@
 
 namespace zeko {
 
+namespace {
+
+// Remembers whether a handler decided the enabling: one that only sets a check mark, or does
+// nothing, leaves the item as it is.
+class TrackingCmdUI : public CCmdUI {
+public:
+    using CCmdUI::CCmdUI;
+    void Enable(bool on) override {
+        CCmdUI::Enable(on);
+        enableSet = true;
+    }
+    bool enableSet = false;
+};
+
+ItemState FromUpdate(const TrackingCmdUI& ui) {
+    ItemState s;
+    s.updateHandled = true;
+    s.enableSet = ui.enableSet;
+    s.enabled = ui.m_bEnabled;
+    s.check = ui.m_nCheck;
+    s.text = ui.m_text;
+    return s;
+}
+
+} // namespace
+
 bool HasCommandHandler(CCmdTarget& target, UINT id) { return target.OnCmdMsg(id, kQueryCommandHandler, nullptr); }
 
 ItemState QueryItemState(CCmdTarget& target, UINT id, bool disableIfNoHandler, CWnd* control) {
-    CCmdUI ui(id, control);
+    TrackingCmdUI ui(id, control);
+    if (target.OnCmdMsg(id, 0, &ui)) return FromUpdate(ui);
     ItemState state;
-    if (target.OnCmdMsg(id, 0, &ui)) {
-        state.updateHandled = true;
-        state.enabled = ui.m_bEnabled;
-        state.check = ui.m_nCheck;
-        state.text = ui.m_text;
-        return state;
-    }
     state.enabled = !disableIfNoHandler || HasCommandHandler(target, id);
+    state.enableSet = disableIfNoHandler;
     return state;
 }
 
@@ -146,9 +167,10 @@ void CToolBar::OnUpdateCmdUI(CCmdTarget& target, bool disableIfNoHandler) {
     for (Button& b : m_buttons) {
         if (b.id == 0) continue;
         ItemState s = QueryItemState(target, b.id, disableIfNoHandler);
-        bool checked = s.check ? *s.check != 0 : b.checked;
-        if (s.enabled != b.enabled || checked != b.checked) changed = true;
-        b.enabled = s.enabled;
+        const bool enabled = s.enableSet ? s.enabled : b.enabled;
+        const bool checked = s.check ? *s.check != 0 : b.checked;
+        if (enabled != b.enabled || checked != b.checked) changed = true;
+        b.enabled = enabled;
         b.checked = checked;
     }
     if (changed) Changed(Change::Enabled);
@@ -191,8 +213,10 @@ void CStatusBar::OnUpdateCmdUI(CCmdTarget& target) {
         Pane& p = m_panes[i];
         ItemState s = QueryItemState(target, p.id, false);
         if (!s.updateHandled) continue;
-        if (s.enabled != p.enabled) changed = true;
-        p.enabled = s.enabled;
+        if (s.enableSet && s.enabled != p.enabled) {
+            changed = true;
+            p.enabled = s.enabled;
+        }
         if (s.text && *s.text != p.text) {
             p.text = *s.text;
             changed = true;
@@ -216,22 +240,20 @@ void CDialogBar::OnUpdateCmdUI(CCmdTarget& target, bool disableIfNoHandler) {
         ControlKind k = child->Kind();
         if (k != ControlKind::Button && k != ControlKind::CheckBox && k != ControlKind::Radio) continue;
         const UINT id = static_cast<UINT>(child->GetDlgCtrlID());
-        CCmdUI ui(id, child);
+        TrackingCmdUI ui(id, child);
         // The bar's own update handlers first, then the road; "no handler" means neither the
         // bar nor the road would take the command.
         ItemState s;
         if (CWnd::OnCmdMsg(id, 0, &ui)) {
-            s.updateHandled = true;
-            s.enabled = ui.m_bEnabled;
-            s.check = ui.m_nCheck;
-            s.text = ui.m_text;
+            s = FromUpdate(ui);
         } else {
             s = QueryItemState(target, id, false, child);
-            if (!s.updateHandled && disableIfNoHandler)
+            if (!s.updateHandled && disableIfNoHandler) {
                 s.enabled = CWnd::OnCmdMsg(id, kQueryCommandHandler, nullptr) || HasCommandHandler(target, id);
+                s.enableSet = true;
+            }
         }
-        if (!s.updateHandled && !disableIfNoHandler) continue;
-        child->EnableWindow(s.enabled);
+        if (s.enableSet) child->EnableWindow(s.enabled);
         if (s.check) child->SetCheck(*s.check);
         if (s.text) child->SetWindowText(*s.text);
     }

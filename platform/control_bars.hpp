@@ -45,6 +45,7 @@ struct ItemState {
     std::optional<int> check;
     std::optional<std::string> text;
     bool updateHandled = false;  // an update handler answered
+    bool enableSet = false;      // ... and decided the enabling (else the item keeps its own)
 };
 
 // Whether some table on `target`'s road has a command handler for `id` (nothing runs).
