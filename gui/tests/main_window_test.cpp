@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -53,7 +54,9 @@ struct ProgramRun {
 
     ProgramRun() {
         EnsureApp();
-        root = fs::temp_directory_path() / ("zeko_mainwindow_" + std::to_string(::getpid()));
+        static int counter = 0;
+        root = fs::temp_directory_path() /
+               ("zeko_mainwindow_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         fs::remove_all(root);
         for (const char* d : {"bin", "cache", "config/zeko16", "cwd"}) fs::create_directories(root / d);
         std::ofstream(root / "config/zeko16/zeko16.ini") << "[Settings]\nCanselAlert=0\n";
@@ -87,28 +90,33 @@ struct ProgramRun {
 };
 
 TEST(MainWindow, EmptyThenWithADesign) {
+    {
+        ProgramRun run;
+        ASSERT_TRUE(run.app->InitInstance({}));
+        MainWindow& w = *run.window;
+        w.resize(1024, 720);
+        w.IdleUpdate();
+        QApplication::processEvents();
+        ASSERT_EQ(w.menuBar()->actions().size(), 4) << "ﾌｧｲﾙ, 表示, 設定, ﾍﾙﾌﾟ";
+        EXPECT_EQ(w.menuBar()->actions()[0]->text(), QString("ﾌｧｲﾙ(&F)"));
+        EXPECT_TRUE(w.CalcDock()->isVisible());
+        ASSERT_NE(run.Button(ID_CALC_ANTEI), nullptr);
+        EXPECT_FALSE(run.Button(ID_CALC_ANTEI)->isEnabled()) << "no design: the calculation bar is grey";
+        EXPECT_FALSE(run.Button(CInputPageBar::ButtonId(0))->isEnabled());
+        EXPECT_EQ(w.MdiArea()->subWindowList().size(), 0);
+        Shot(w, "main_window_empty.png");
+    }
+
+    // `zeko16 design.KUI6`: the design opens in the main window.
     ProgramRun run;
     const std::string first = run.Design("design.KUI6", 0x3FF);
     const std::string dropped = run.Design("dropped.KUI6", 0);
     run.ui.services.ClearRecords();
-    ASSERT_TRUE(run.app->InitInstance({}));
+    ASSERT_TRUE(run.app->InitInstance({first}));
     MainWindow& w = *run.window;
     w.resize(1024, 720);
-    w.IdleUpdate();
-    QApplication::processEvents();
-
-    ASSERT_EQ(w.menuBar()->actions().size(), 4) << "ﾌｧｲﾙ, 表示, 設定, ﾍﾙﾌﾟ";
-    EXPECT_EQ(w.menuBar()->actions()[0]->text(), QString("ﾌｧｲﾙ(&F)"));
-    EXPECT_TRUE(w.CalcDock()->isVisible());
-    ASSERT_NE(run.Button(ID_CALC_ANTEI), nullptr);
-    EXPECT_FALSE(run.Button(ID_CALC_ANTEI)->isEnabled()) << "no design: the calculation bar is grey";
-    EXPECT_FALSE(run.Button(CInputPageBar::ButtonId(0))->isEnabled());
-    EXPECT_EQ(w.MdiArea()->subWindowList().size(), 0);
-    Shot(w, "main_window_empty.png");
-
-    // A design, as `zeko16 design.KUI6` opens it.
-    ASSERT_NE(run.app->OpenDocumentFile(first), nullptr);
     // The load re-checks every page; the marks of a complete design are set here.
+    ASSERT_NE(run.app->GetDocument(), nullptr);
     run.app->GetDocument()->m_rec->m_nAnteiStatus = 0x3FF;
     run.app->GetChildFrame()->View()->RefreshPageBar();
     w.IdleUpdate();
@@ -122,6 +130,17 @@ TEST(MainWindow, EmptyThenWithADesign) {
     EXPECT_FALSE(run.Button(ID_CALC_SIJI)->isEnabled());
     w.MdiArea()->subWindowList()[0]->showMaximized();
     Shot(w, "main_window_design.png");
+    // The calculation menu as it opens: only 安定計算, and only with the input complete.
+    QMenu* calc = w.menuBar()->actions()[2]->menu();
+    calc->popup(w.mapToGlobal(QPoint(130, 20)));
+    QApplication::processEvents();
+    QStringList enabled;
+    for (QAction* a : calc->actions()) {
+        if (a->isEnabled()) enabled << a->text();
+    }
+    EXPECT_EQ(enabled, QStringList{QString("安定計算")});
+    Shot(*calc, "main_window_calc_menu.png");
+    calc->hide();
 
     // A dropped file takes its place: one design at a time.
     w.DropFiles({QString::fromStdString(dropped)});
