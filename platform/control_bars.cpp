@@ -248,8 +248,10 @@ void CDialogBar::OnUpdateCmdUI(CCmdTarget& target, bool disableIfNoHandler) {
             s = FromUpdate(ui);
         } else {
             s = QueryItemState(target, id, false, child);
-            if (!s.updateHandled && disableIfNoHandler) {
-                s.enabled = CWnd::OnCmdMsg(id, kQueryCommandHandler, nullptr) || HasCommandHandler(target, id);
+            // A control some handler would carry out keeps the state the program gave it.
+            if (!s.updateHandled && disableIfNoHandler &&
+                !CWnd::OnCmdMsg(id, kQueryCommandHandler, nullptr) && !HasCommandHandler(target, id)) {
+                s.enabled = false;
                 s.enableSet = true;
             }
         }

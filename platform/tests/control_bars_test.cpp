@@ -10,7 +10,7 @@
 namespace zeko {
 namespace {
 
-enum : UINT { kViewUpdates = 100, kDocCommandOnly = 101, kAppCommand = 102, kNobody = 103, kBarOwn = 104, kViewDisabled = 105, kBarKeep = 106 };
+enum : UINT { kViewUpdates = 100, kDocCommandOnly = 101, kAppCommand = 102, kNobody = 103, kBarOwn = 104, kViewDisabled = 105, kBarKeep = 106, kBarCommand = 107 };
 
 class TestApp : public CWinApp {
 public:
@@ -54,7 +54,8 @@ const DialogTemplate& BarTemplate() {
     static const DialogTemplate t{1, "", {0, 0, 200, 20}, "ＭＳ Ｐゴシック", 9,
                                   {dlg::Button(kBarOwn, "own", {0, 0, 30, 14}), dlg::Button(kDocCommandOnly, "doc", {35, 0, 30, 14}),
                                    dlg::Button(kNobody, "none", {70, 0, 30, 14}), dlg::Button(kViewDisabled, "off", {105, 0, 30, 14}),
-                                   dlg::Button(kBarKeep, "keep", {140, 0, 30, 14})}};
+                                   dlg::Button(kBarKeep, "keep", {140, 0, 30, 14}),
+                                   dlg::CheckBox(kBarCommand, "cmd", {175, 0, 20, 14})}};
     return t;
 }
 
@@ -65,11 +66,13 @@ public:
         static const MessageMap map = MessageMapBuilder<TestBar>(CDialogBar::ClassMessageMap())
                                           .UpdateCommandUI(kBarOwn, &TestBar::OnUpdateOwn)
                                           .UpdateCommandUI(kBarKeep, &TestBar::OnUpdateKeep)
+                                          .Command(kBarCommand, &TestBar::OnCommandOnly)
                                           .Build();
         return &map;
     }
     void OnUpdateOwn(CCmdUI* ui) { ui->Enable(ownEnabled); }
     void OnUpdateKeep(CCmdUI* ui) { (void)ui; }
+    void OnCommandOnly() {}
     bool ownEnabled = false;
 };
 
@@ -123,11 +126,14 @@ TEST(ControlBars, ItemsTakeTheirStateFromTheRoad) {
         EXPECT_EQ(item->checked, r.checked);
     }
 
-    // The same answers reach the toolbar and the dialog bar in the idle step. A handler that
-    // decides nothing leaves the button as the program set it.
+    // The same answers reach the toolbar and the dialog bar in the idle step. A control whose
+    // update handler decides nothing, or that has only a command handler, keeps the state the
+    // program set.
     f.bar.GetDlgItem(kBarKeep)->EnableWindow(false);
+    f.bar.GetDlgItem(kBarCommand)->EnableWindow(false);
     f.frame.OnIdleUpdateCmdUI();
     EXPECT_FALSE(f.bar.GetDlgItem(kBarKeep)->IsWindowEnabled());
+    EXPECT_FALSE(f.bar.GetDlgItem(kBarCommand)->IsWindowEnabled());
     EXPECT_TRUE(f.toolbar.FindButton(kViewUpdates)->checked);
     EXPECT_TRUE(f.toolbar.FindButton(kDocCommandOnly)->enabled);
     EXPECT_FALSE(f.toolbar.FindButton(kNobody)->enabled);

@@ -163,6 +163,10 @@ TEST(CalcBar, OnlyTheStabilityModeWithADesign) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(main.m_wndCalcBar.GetDlgItem(static_cast<int>(id))->IsWindowEnabled()) << "no design: all grey";
     }
+    for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_FALSE(main.m_wndPageBar1.GetDlgItem(CInputPageBar::ButtonId(slot))->IsWindowEnabled());
+        EXPECT_FALSE(main.m_wndPageBar1.GetDlgItem(CInputPageBar::CheckId(slot))->IsWindowEnabled()) << "stays as shown";
+    }
     app.OnFileNew();
     main.OnIdleUpdateCmdUI();
     for (UINT id = ID_CALC_SIJI; id <= ID_COMPARISON_HELP; ++id) {
