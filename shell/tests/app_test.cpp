@@ -366,6 +366,38 @@ TEST(ShellClose, ClosingTheMainWindowAsksToSaveAndCancelKeepsItOpen) {
     EXPECT_NE(app.GetDocument(), nullptr);
 }
 
+TEST(ShellClose, ClosingTheDesignWindowAsksTheDocumentsQuestions) {
+    struct Row {
+        const char* why;
+        bool closeBox;  // else the Close command
+        bool resultOpen;
+        std::vector<int> answers;
+        std::size_t questions;
+        bool closed;
+    } rows[] = {
+        {"Close, cancel at the save question: kept", false, false, {IDCANCEL}, 1, false},
+        {"Close, discard: closed", false, false, {IDNO}, 1, true},
+        {"close box with a result window open, No: kept before the save question", true, true, {IDNO}, 1, false},
+        {"close box with a result window open, Yes, then discard: closed", true, true, {IDYES, IDNO}, 2, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        ShellRun run;
+        CZekoApp& app = run.Start();
+        app.OnFileNew();
+        app.GetDocument()->SetModifiedFlag(true);
+        CZekoFrameWnd result;
+        if (r.resultOpen) run.View()->m_pAnteiWnd = &result;
+        for (int a : r.answers) run.ui.services.AnswerNext(a);
+        if (r.closeBox) user::CloseBox(*app.GetChildFrame());
+        else app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+        EXPECT_EQ(run.ui.services.Messages().size(), r.questions);
+        EXPECT_EQ(app.GetDocument() == nullptr, r.closed);
+        EXPECT_EQ(run.site.framesOpen, r.closed ? 0 : 1);
+        if (!r.closed) run.View()->m_pAnteiWnd = nullptr;
+    }
+}
+
 TEST(ShellSettings, TheChosenWorkFolderIsKeptAsChosenAndGetsQzzeko16AtTheNextStart) {
     ShellRun run;
     const fs::path chosen = run.root / "mine";
