@@ -89,8 +89,9 @@ void CCommandLineInfo::Parse(const std::vector<std::string>& args) {
 
 CZekoApp::CZekoApp(AppEnvironment env) : CWinApp(kAppTitle), m_env(std::move(env)) {
     if (!m_env.currentDir) m_env.currentDir = [] { return std::filesystem::path(); };
-    m_docManager.AddTemplate(ZekoDocTemplate());
 }
+
+void CZekoApp::AddDocTemplate(DocTemplateStrings tmpl) { m_docManager.AddTemplate(std::move(tmpl)); }
 
 CZekoApp::~CZekoApp() {
     // The design and its window go before the frame they live in.
@@ -153,6 +154,7 @@ bool CZekoApp::InitInstance(const std::vector<std::string>& args) {
 
     m_cmdInfo = CCommandLineInfo();
     m_cmdInfo.Parse(args);
+    AddDocTemplate(ZekoDocTemplate());
 
     m_pMainFrame = std::make_unique<CMainFrame>(*this);
     if (!m_pMainFrame->LoadFrame()) {

@@ -70,6 +70,9 @@ public:
     // Shut-down: settings written back, the work folder emptied.
     int ExitInstance();
     bool ProcessShellCommand(const CCommandLineInfo& info);
+    // Adds the program's one document template to the document manager, whose file dialogs the
+    // open and save commands use.
+    void AddDocTemplate(DocTemplateStrings tmpl);
 
     // One design at a time. Each road asks the open design's save question first; cancel keeps it.
     CZekoDoc* OpenDocumentFile(const std::string& path);

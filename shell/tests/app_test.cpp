@@ -7,6 +7,7 @@
 #include "shell/child_frame.hpp"
 #include "shell/shell_ids.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -265,6 +266,10 @@ TEST(ShellOneDesign, ACancelledFileDialogAsksNothingAndAFailedRecentEntryIsDropp
     run.ui.services.ChooseFile(std::nullopt);
     app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);
     EXPECT_TRUE(run.ui.services.Messages().empty());
+    ASSERT_EQ(run.ui.services.FileRequests().size(), 1u);
+    const auto& filters = run.ui.services.FileRequests()[0].filters;
+    EXPECT_TRUE(std::any_of(filters.begin(), filters.end(), [](const FileFilter& f) { return f.name == kDesignFilterName; }))
+        << "the template's filter is offered";
     EXPECT_TRUE(app.GetDocument()->IsModified());
 
     app.GetDocument()->SetModifiedFlag(false);
