@@ -295,8 +295,9 @@ bool MainWindow::IsMaximized() const { return isMaximized(); }
 bool MainWindow::IsMinimized() const { return isMinimized(); }
 
 WindowRect MainWindow::FrameRect() const {
-    const QRect r = frameGeometry();
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    // The frame's position with the client's size: what move() and resize() take back at the
+    // next start, so the window does not grow by its decorations each time.
+    return {x(), y(), x() + width(), y() + height()};
 }
 
 std::vector<WindowRect> MainWindow::Screens() const {
