@@ -52,14 +52,14 @@ struct ProgramRun {
     std::unique_ptr<CZekoApp> app;
     std::unique_ptr<MainWindow> window;
 
-    ProgramRun() {
+    explicit ProgramRun(const std::string& settings = "CanselAlert=0\n") {
         EnsureApp();
         static int counter = 0;
         root = fs::temp_directory_path() /
                ("zeko_mainwindow_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         fs::remove_all(root);
         for (const char* d : {"bin", "cache", "config/zeko16", "cwd"}) fs::create_directories(root / d);
-        std::ofstream(root / "config/zeko16/zeko16.ini") << "[Settings]\nCanselAlert=0\n";
+        std::ofstream(root / "config/zeko16/zeko16.ini") << "[Settings]\n" << settings;
         AppEnvironment env;
         env.programFile = root / "bin/zeko16";
         env.profilePath = root / "config/zeko16/zeko16.ini";
@@ -156,6 +156,17 @@ TEST(MainWindow, EmptyThenWithADesign) {
     EXPECT_FALSE(run.app->GetMainFrame()->IsCreated());
     EXPECT_EQ(run.app->GetDocument(), nullptr);
     for (const auto& m : run.ui.services.Messages()) ADD_FAILURE() << "unexpected message: " << m.text;
+}
+
+TEST(MainWindow, AStoredPlacementOpensThereAndComesBackUnchanged) {
+    ProgramRun run("CanselAlert=0\nleft=30\ntop=40\nright=1030\nbottom=740\n");
+    ASSERT_TRUE(run.app->InitInstance({}));
+    QApplication::processEvents();
+    EXPECT_EQ(run.window->pos(), QPoint(30, 40));
+    EXPECT_EQ(run.window->size(), QSize(1000, 700));
+    run.window->close();
+    QApplication::processEvents();
+    EXPECT_EQ(run.app->m_rcWindow, (WindowRect{30, 40, 1030, 740}));
 }
 
 TEST(MainWindow, AboutBox) {
