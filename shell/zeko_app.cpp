@@ -293,8 +293,7 @@ void CZekoApp::OnOpenSample() {
     FileDialogRequest request;
     request.open = true;
     request.proposedName = GetProgramFolder() + kSampleFolderName + "/";
-    // File names on Linux keep their case: both spellings of the ending are offered.
-    request.filters = {{kDesignFilterName, std::string(kDesignFilterPattern) + ";*.KUI6"}};
+    request.filters = {{kDesignFilterName, kDesignFilterPattern}};
     request.mustExist = true;
     std::optional<std::string> chosen = GetServices().FileDialog(request);
     if (!chosen || chosen->empty()) return;
