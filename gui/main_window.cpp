@@ -30,7 +30,9 @@ namespace zeko {
 
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // Standard pictures for the toolbar buttons and their tips.
 struct ToolLook {
@@ -51,18 +53,19 @@ const ToolLook kToolLooks[] = {
 
 const ToolLook* LookOf(UINT id) {
     for (const ToolLook& l : kToolLooks) {
-        if (l.id == id) return &l;
+        if (l.id == id)
+            return &l;
     }
     return nullptr;
 }
 
 // The subwindow of a design: its close box asks the model, which removes the window itself.
 class DesignSubWindow : public QMdiSubWindow {
-public:
+  public:
     explicit DesignSubWindow(CChildFrame& frame) : m_frame(frame), m_alive(frame.AliveToken()) {}
     bool closingFromModel = false;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override {
         if (closingFromModel || m_alive.expired() || !m_frame.IsCreated()) {
             QMdiSubWindow::closeEvent(event);
@@ -72,14 +75,15 @@ protected:
         user::CloseBox(m_frame);
     }
 
-private:
+  private:
     CChildFrame& m_frame;
     std::weak_ptr<bool> m_alive;
 };
 
 } // namespace
 
-MainWindow::MainWindow(CZekoApp& app, CMainFrame& frame) : m_app(app), m_frame(frame), m_frameAlive(frame.AliveToken()) {
+MainWindow::MainWindow(CZekoApp& app, CMainFrame& frame)
+    : m_app(app), m_frame(frame), m_frameAlive(frame.AliveToken()) {
     setWindowTitle(Q(frame.GetWindowText()));
     setAcceptDrops(true);
     resize(1024, 720);
@@ -106,15 +110,18 @@ MainWindow::MainWindow(CZekoApp& app, CMainFrame& frame) : m_app(app), m_frame(f
 
 MainWindow::~MainWindow() {
     if (!m_frameAlive.expired()) {
-        if (m_frame.GetObserver() == this) m_frame.SetObserver(nullptr);
-        if (m_frame.Site() == this) m_frame.SetSite(nullptr);
+        if (m_frame.GetObserver() == this)
+            m_frame.SetObserver(nullptr);
+        if (m_frame.Site() == this)
+            m_frame.SetSite(nullptr);
     }
 }
 
 // ---- Menus
 
 void MainWindow::RebuildMenuBar() {
-    if (m_frameAlive.expired()) return;
+    if (m_frameAlive.expired())
+        return;
     menuBar()->clear();
     const std::vector<MenuItem> menu = m_frame.GetMenuForDisplay();
     for (std::size_t i = 0; i < menu.size(); ++i) {
@@ -148,17 +155,21 @@ void MainWindow::FillMenu(QMenu* menu, const std::vector<MenuItem>& items) {
 }
 
 void MainWindow::RefreshMenu(QMenu* menu, int index) {
-    if (m_frameAlive.expired()) return;
+    if (m_frameAlive.expired())
+        return;
     const std::vector<MenuItem> fresh = m_frame.GetMenuForDisplay();
-    if (index < 0 || index >= static_cast<int>(fresh.size())) return;
+    if (index < 0 || index >= static_cast<int>(fresh.size()))
+        return;
     menu->clear();
     FillMenu(menu, fresh[static_cast<std::size_t>(index)].popup);
 }
 
 void MainWindow::SendCommand(UINT id) {
-    if (m_frameAlive.expired() || !m_frame.IsCreated()) return;
+    if (m_frameAlive.expired() || !m_frame.IsCreated())
+        return;
     m_frame.SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-    if (!m_frameAlive.expired() && m_frame.IsCreated()) IdleUpdate();
+    if (!m_frameAlive.expired() && m_frame.IsCreated())
+        IdleUpdate();
 }
 
 // ---- Bars
@@ -174,7 +185,8 @@ void MainWindow::BuildToolBar() {
             continue;
         }
         const ToolLook* look = LookOf(b.id);
-        QAction* action = m_toolBar->addAction(look ? style()->standardIcon(look->icon) : QIcon(), look ? Q(look->tip) : QString());
+        QAction* action = m_toolBar->addAction(look ? style()->standardIcon(look->icon) : QIcon(),
+                                               look ? Q(look->tip) : QString());
         const UINT id = b.id;
         connect(action, &QAction::triggered, this, [this, id] { SendCommand(id); });
         m_toolActions[id] = action;
@@ -224,12 +236,14 @@ void MainWindow::SyncStatusPanes() {
 }
 
 void MainWindow::IdleUpdate() {
-    if (m_frameAlive.expired() || !m_frame.IsCreated()) return;
+    if (m_frameAlive.expired() || !m_frame.IsCreated())
+        return;
     PumpMessages();
     m_frame.OnIdleUpdateCmdUI();
     for (const CToolBar::Button& b : m_frame.m_wndToolBar.Buttons()) {
         auto it = m_toolActions.find(b.id);
-        if (it != m_toolActions.end()) it->second->setEnabled(b.enabled);
+        if (it != m_toolActions.end())
+            it->second->setEnabled(b.enabled);
     }
     m_toolBar->setVisible(m_frame.m_wndToolBar.IsShown());
     statusBar()->setVisible(m_frame.m_wndStatusBar.IsShown());
@@ -238,14 +252,17 @@ void MainWindow::IdleUpdate() {
     m_calcDock->setVisible(m_frame.m_wndCalcBar.IsShown());
     SyncStatusPanes();
     for (auto& [frame, sub] : m_subWindows) {
-        if (!sub || !frame->View() || !frame->View()->GetDocument()) continue;
+        if (!sub || !frame->View() || !frame->View()->GetDocument())
+            continue;
         // The title follows the design (Save As gives it a new name).
         const QString title = Q(frame->View()->GetDocument()->GetTitle());
-        if (sub->windowTitle() != title) sub->setWindowTitle(title);
+        if (sub->windowTitle() != title)
+            sub->setWindowTitle(title);
         frame->m_wndToolBar.OnUpdateCmdUI(m_frame);
         if (auto* tools = sub->findChild<QToolBar*>("toolbar143")) {
             for (QAction* a : tools->actions()) {
-                if (const CToolBar::Button* b = frame->m_wndToolBar.FindButton(a->data().toUInt())) a->setEnabled(b->enabled);
+                if (const CToolBar::Button* b = frame->m_wndToolBar.FindButton(a->data().toUInt()))
+                    a->setEnabled(b->enabled);
             }
         }
     }
@@ -254,7 +271,8 @@ void MainWindow::IdleUpdate() {
 // ---- The model's notices
 
 void MainWindow::OnModelChanged(CWnd& wnd, Change what) {
-    if (&wnd != &m_frame) return;
+    if (&wnd != &m_frame)
+        return;
     switch (what) {
     case Change::Items:
         RebuildMenuBar();
@@ -291,8 +309,12 @@ void MainWindow::ShowFrame(int showCmd) {
     showNormal();
 }
 
-bool MainWindow::IsMaximized() const { return isMaximized(); }
-bool MainWindow::IsMinimized() const { return isMinimized(); }
+bool MainWindow::IsMaximized() const {
+    return isMaximized();
+}
+bool MainWindow::IsMinimized() const {
+    return isMinimized();
+}
 
 WindowRect MainWindow::FrameRect() const {
     // The frame's position with the client's size: what move() and resize() take back at the
@@ -320,7 +342,8 @@ void MainWindow::ChildFrameOpened(CChildFrame& frame) {
     tools->setIconSize(QSize(16, 15));
     for (const CToolBar::Button& b : frame.m_wndToolBar.Buttons()) {
         const ToolLook* look = LookOf(b.id);
-        QAction* a = tools->addAction(look ? style()->standardIcon(look->icon) : QIcon(), look ? Q(look->tip) : QString());
+        QAction* a = tools->addAction(look ? style()->standardIcon(look->icon) : QIcon(),
+                                      look ? Q(look->tip) : QString());
         a->setData(b.id);
         const UINT id = b.id;
         connect(a, &QAction::triggered, this, [this, id] { SendCommand(id); });
@@ -336,8 +359,9 @@ void MainWindow::ChildFrameOpened(CChildFrame& frame) {
     layout->addWidget(view, 1);
     sub->setWidget(body);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowTitle(Q(frame.View() && frame.View()->GetDocument() ? frame.View()->GetDocument()->GetTitle()
-                                                                         : frame.GetWindowText()));
+    sub->setWindowTitle(Q(frame.View() && frame.View()->GetDocument()
+                              ? frame.View()->GetDocument()->GetTitle()
+                              : frame.GetWindowText()));
     m_mdi->addSubWindow(sub);
     sub->resize(m_mdi->size() * 0.8);
     sub->show();
@@ -347,7 +371,8 @@ void MainWindow::ChildFrameOpened(CChildFrame& frame) {
 
 void MainWindow::ChildFrameClosing(CChildFrame& frame) {
     auto it = m_subWindows.find(&frame);
-    if (it == m_subWindows.end()) return;
+    if (it == m_subWindows.end())
+        return;
     if (auto* sub = static_cast<DesignSubWindow*>(it->second.data())) {
         sub->closingFromModel = true;
         sub->close();
@@ -360,14 +385,21 @@ QMdiSubWindow* MainWindow::SubWindowOf(const CChildFrame& frame) const {
     return it == m_subWindows.end() ? nullptr : it->second.data();
 }
 
-void MainWindow::Cascade() { m_mdi->cascadeSubWindows(); }
-void MainWindow::Tile() { m_mdi->tileSubWindows(); }
+void MainWindow::Cascade() {
+    m_mdi->cascadeSubWindows();
+}
+void MainWindow::Tile() {
+    m_mdi->tileSubWindows();
+}
 void MainWindow::ArrangeIcons() {
     for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
-        if (sub->isMinimized()) sub->showMinimized();
+        if (sub->isMinimized())
+            sub->showMinimized();
     }
 }
-void MainWindow::RedrawNow() { repaint(); }
+void MainWindow::RedrawNow() {
+    repaint();
+}
 
 // ---- Closing and dropped files
 
@@ -382,13 +414,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
     QStringList paths;
     for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile()) paths << url.toLocalFile();
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
     }
     event->acceptProposedAction();
     // Opening may ask questions; that waits until the drop has ended.
@@ -397,7 +431,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 void MainWindow::DropFiles(const QStringList& paths) {
     std::vector<std::string> files;
-    for (const QString& p : paths) files.push_back(p.toStdString());
+    for (const QString& p : paths)
+        files.push_back(p.toStdString());
     if (!files.empty()) {
         activateWindow();
         m_app.OnDropFiles(files);
@@ -414,10 +449,13 @@ ResultWindowHost::ResultWindowHost(CZekoFrameWnd& wnd, QWidget* owner)
 
 void ResultWindowHost::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || m_alive.expired()) return;
+    if (event->type() != QEvent::ActivationChange || m_alive.expired())
+        return;
     if (CMainFrame* main = GetMainFrame()) {
-        if (isActiveWindow()) main->SetActiveResultWindow(&m_wnd);
-        else if (main->GetActiveFrame() == &m_wnd) main->SetActiveResultWindow(nullptr);
+        if (isActiveWindow())
+            main->SetActiveResultWindow(&m_wnd);
+        else if (main->GetActiveFrame() == &m_wnd)
+            main->SetActiveResultWindow(nullptr);
     }
 }
 

@@ -26,7 +26,7 @@ class CZekoFrameWnd;
 
 class MainWindow : public QMainWindow, public IMainFrameSite, public WindowObserver {
     Q_OBJECT
-public:
+  public:
     MainWindow(CZekoApp& app, CMainFrame& frame);
     ~MainWindow() override;
 
@@ -58,12 +58,12 @@ public:
     // Opens the files, as a drop on the window does.
     void DropFiles(const QStringList& paths);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     void RebuildMenuBar();
     void FillMenu(QMenu* menu, const std::vector<MenuItem>& items);
     void RefreshMenu(QMenu* menu, int index);
@@ -91,13 +91,13 @@ private:
 // it becomes the active frame.
 class ResultWindowHost : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     ResultWindowHost(CZekoFrameWnd& wnd, QWidget* owner);
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     CZekoFrameWnd& m_wnd;
     std::weak_ptr<bool> m_alive;
 };

@@ -44,8 +44,8 @@ struct ItemState {
     bool enabled = true;
     std::optional<int> check;
     std::optional<std::string> text;
-    bool updateHandled = false;  // an update handler answered
-    bool enableSet = false;      // ... and decided the enabling (else the item keeps its own)
+    bool updateHandled = false; // an update handler answered
+    bool enableSet = false;     // ... and decided the enabling (else the item keeps its own)
 };
 
 // Whether some table on `target`'s road has a command handler for `id` (nothing runs).
@@ -57,7 +57,7 @@ ItemState QueryItemState(CCmdTarget& target, UINT id, bool disableIfNoHandler, C
 // ---- Menus
 
 struct MenuItem {
-    UINT id = 0;  // 0 and no popup: a separator
+    UINT id = 0; // 0 and no popup: a separator
     std::string text;
     std::vector<MenuItem> popup;
     bool isPopup = false;
@@ -67,7 +67,9 @@ struct MenuItem {
 
     static MenuItem Command(UINT id, std::string text) { return {id, std::move(text), {}, false}; }
     static MenuItem Separator() { return {}; }
-    static MenuItem Popup(std::string text, std::vector<MenuItem> items) { return {0, std::move(text), std::move(items), true}; }
+    static MenuItem Popup(std::string text, std::vector<MenuItem> items) {
+        return {0, std::move(text), std::move(items), true};
+    }
     bool IsSeparator() const { return !isPopup && id == 0; }
 };
 
@@ -79,8 +81,9 @@ MenuItem* FindMenuItem(std::vector<MenuItem>& items, UINT id);
 // ---- The recent-file list
 
 class CRecentFileList {
-public:
-    explicit CRecentFileList(int size = 10, std::string section = "Recent File List", std::string entry = "File%d");
+  public:
+    explicit CRecentFileList(int size = 10, std::string section = "Recent File List",
+                             std::string entry = "File%d");
 
     int GetMaxSize() const { return m_size; }
     int GetSize() const { return static_cast<int>(m_files.size()); }
@@ -94,9 +97,10 @@ public:
     std::string GetDisplayName(int index, const std::string& currentDir) const;
     // Puts the entries in place of the item ID_FILE_MRU_FILE1 of `items` ("&1 name" ...); with no
     // entries that item stays, grey, with `emptyText`.
-    void UpdateMenu(std::vector<MenuItem>& items, const std::string& currentDir, const std::string& emptyText) const;
+    void UpdateMenu(std::vector<MenuItem>& items, const std::string& currentDir,
+                    const std::string& emptyText) const;
 
-private:
+  private:
     int m_size;
     std::string m_section;
     std::string m_entry;
@@ -106,9 +110,9 @@ private:
 // ---- Toolbars and the status bar
 
 class CToolBar : public CWnd {
-public:
+  public:
     struct Button {
-        UINT id = 0;  // 0: a separator
+        UINT id = 0; // 0: a separator
         bool enabled = true;
         bool checked = false;
     };
@@ -122,13 +126,13 @@ public:
     // The idle step: every button asks the road through `target`.
     void OnUpdateCmdUI(CCmdTarget& target, bool disableIfNoHandler = true);
 
-private:
+  private:
     int m_resource = 0;
     std::vector<Button> m_buttons;
 };
 
 class CStatusBar : public CWnd {
-public:
+  public:
     struct Pane {
         UINT id = 0;
         std::string text;
@@ -146,7 +150,7 @@ public:
     // The idle step for the panes after the first; a pane no update handler takes keeps its state.
     void OnUpdateCmdUI(CCmdTarget& target);
 
-private:
+  private:
     std::vector<Pane> m_panes;
 };
 
@@ -156,7 +160,7 @@ enum class BarDock { Top, Left, Right, Bottom };
 // A modeless dialog docked in a frame. Its buttons' commands go to its own table first, then
 // along the owner frame's road; its buttons take their states from the update road.
 class CDialogBar : public CDialog {
-public:
+  public:
     using CDialog::CDialog;
 
     const MessageMap* GetMessageMap() const override { return ClassMessageMap(); }
@@ -170,10 +174,10 @@ public:
     // `target` (its owner frame); one that no handler takes is grey when `disableIfNoHandler`.
     void OnUpdateCmdUI(CCmdTarget& target, bool disableIfNoHandler = true);
 
-protected:
+  protected:
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-private:
+  private:
     CFrameWnd* m_owner = nullptr;
     BarDock m_dock = BarDock::Top;
 };
@@ -182,7 +186,7 @@ private:
 // (ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR and any bar registered for its id), their check marks, and
 // the idle step that updates every bar.
 class CBarFrameWnd : public CMDIFrameWnd {
-public:
+  public:
     const MessageMap* GetMessageMap() const override { return ClassMessageMap(); }
     static const MessageMap* ClassMessageMap();
 
@@ -216,7 +220,7 @@ public:
     // The folder the recent files' display names are taken relative to.
     void SetCurrentDirSource(std::function<std::string()> dir) { m_currentDir = std::move(dir); }
 
-private:
+  private:
     std::vector<CWnd*> m_bars;
     std::vector<MenuItem> m_menu;
     CRecentFileList* m_recent = nullptr;

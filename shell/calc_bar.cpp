@@ -36,28 +36,31 @@ const DialogTemplate& CalcBarTemplate() {
     return t;
 }
 
-void StartSibling(const char* program) { GetServices().StartProgram({GetProgramFolder() + program, "dumy"}); }
+void StartSibling(const char* program) {
+    GetServices().StartProgram({GetProgramFolder() + program, "dumy"});
+}
 
 } // namespace
 
 CCalcBar::CCalcBar() : CDialogBar(CalcBarTemplate()) {}
 
 const MessageMap* CCalcBar::GetMessageMap() const {
-    static const MessageMap map = MessageMapBuilder<CCalcBar>(CDialogBar::ClassMessageMap())
-                                      .Command(ID_CALC_EKI, &CCalcBar::OnLiquefaction)
-                                      .Command(ID_CALC_SIJI, &CCalcBar::OnBearing)
-                                      .Command(ID_CALC_ANTEI, &CCalcBar::OnStability)
-                                      .Command(ID_CALC_DANMEN, &CCalcBar::OnSection)
-                                      .Command(ID_CALC_KUIHED, &CCalcBar::OnPileHead)
-                                      .Command(ID_CALC_RUN, &CCalcBar::OnRun)
-                                      .Command(ID_PILE_SELECTION, &CCalcBar::OnPileSelection)
-                                      .Command(ID_PILE_COMPARISON, &CCalcBar::OnPileComparison)
-                                      .Command(ID_COMPARISON_FILE, &CCalcBar::OnComparisonFile)
-                                      .Command(ID_COMPARISON_HELP, &CCalcBar::OnHelpButton)
-                                      .UpdateCommandUIRange(ID_CALC_SIJI, ID_CALC_KUIHED, &CCalcBar::OnUpdateCalc)
-                                      .UpdateCommandUIRange(ID_CALC_EKI, ID_COMPARISON_HELP, &CCalcBar::OnUpdateCalc)
-                                      .UpdateCommandUI(ID_CALC_RUN, &CCalcBar::OnUpdateRun)
-                                      .Build();
+    static const MessageMap map =
+        MessageMapBuilder<CCalcBar>(CDialogBar::ClassMessageMap())
+            .Command(ID_CALC_EKI, &CCalcBar::OnLiquefaction)
+            .Command(ID_CALC_SIJI, &CCalcBar::OnBearing)
+            .Command(ID_CALC_ANTEI, &CCalcBar::OnStability)
+            .Command(ID_CALC_DANMEN, &CCalcBar::OnSection)
+            .Command(ID_CALC_KUIHED, &CCalcBar::OnPileHead)
+            .Command(ID_CALC_RUN, &CCalcBar::OnRun)
+            .Command(ID_PILE_SELECTION, &CCalcBar::OnPileSelection)
+            .Command(ID_PILE_COMPARISON, &CCalcBar::OnPileComparison)
+            .Command(ID_COMPARISON_FILE, &CCalcBar::OnComparisonFile)
+            .Command(ID_COMPARISON_HELP, &CCalcBar::OnHelpButton)
+            .UpdateCommandUIRange(ID_CALC_SIJI, ID_CALC_KUIHED, &CCalcBar::OnUpdateCalc)
+            .UpdateCommandUIRange(ID_CALC_EKI, ID_COMPARISON_HELP, &CCalcBar::OnUpdateCalc)
+            .UpdateCommandUI(ID_CALC_RUN, &CCalcBar::OnUpdateRun)
+            .Build();
     return &map;
 }
 
@@ -73,40 +76,53 @@ bool CCalcBar::HasDocumentFrame() const {
 
 CZekoDoc* CCalcBar::ActiveDocument() const {
     CMainFrame* main = GetMainFrame();
-    if (!main) return nullptr;
+    if (!main)
+        return nullptr;
     CFrameWnd* frame = main->GetActiveFrame();
-    if (!frame) return nullptr;
+    if (!frame)
+        return nullptr;
     auto* doc = dynamic_cast<CZekoDoc*>(frame->GetActiveDocument());
     if (!doc) {
-        if (CZekoFrameWnd* result = AsResultWindow(frame)) doc = result->m_pDoc;
+        if (CZekoFrameWnd* result = AsResultWindow(frame))
+            doc = result->m_pDoc;
     }
-    if (doc && doc->m_rec) doc->m_rec->m_bLinked = doc->m_bLinked;
+    if (doc && doc->m_rec)
+        doc->m_rec->m_bLinked = doc->m_bLinked;
     return doc;
 }
 
 UINT CCalcBar::RunCommand() const {
     CMainFrame* main = GetMainFrame();
-    if (!main) return 0;
+    if (!main)
+        return 0;
     switch (main->m_wndPageBar1.m_nKind) {
-    case kPagesLiquefaction: return ID_CALC_EKI;
-    case kPagesBearing: return ID_CALC_SIJI;
-    case kPagesStability: return ID_CALC_ANTEI;
-    case kPagesSection: return ID_CALC_DANMEN;
-    case kPagesPileHead: return ID_CALC_KUIHED;
-    default: return 0;
+    case kPagesLiquefaction:
+        return ID_CALC_EKI;
+    case kPagesBearing:
+        return ID_CALC_SIJI;
+    case kPagesStability:
+        return ID_CALC_ANTEI;
+    case kPagesSection:
+        return ID_CALC_DANMEN;
+    case kPagesPileHead:
+        return ID_CALC_KUIHED;
+    default:
+        return 0;
     }
 }
 
 void CCalcBar::RefreshChecks() {
     CMainFrame* main = GetMainFrame();
     CZekoDoc* doc = ActiveDocument();
-    if (!main || !doc) return;
+    if (!main || !doc)
+        return;
     main->m_wndPageBar1.ResetChecks(doc->m_rec.get(), -1);
 }
 
 void CCalcBar::OnLiquefaction() {
     CMainFrame* main = GetMainFrame();
-    if (!main) return;
+    if (!main)
+        return;
     main->m_wndPageBar1.SetPages(kPagesLiquefaction, nullptr);
     RefreshChecks();
     m_nSelectedCalc = ID_CALC_EKI;
@@ -115,10 +131,13 @@ void CCalcBar::OnLiquefaction() {
 
 void CCalcBar::OnBearing() {
     CMainFrame* main = GetMainFrame();
-    if (!main) return;
-    if (CZekoView* view = GetActiveCalcView()) view->SendMessage(WM_ZEKO_LIQUEFACTION);
+    if (!main)
+        return;
+    if (CZekoView* view = GetActiveCalcView())
+        view->SendMessage(WM_ZEKO_LIQUEFACTION);
     CZekoDoc* doc = ActiveDocument();
-    if (!doc) return;
+    if (!doc)
+        return;
     main->m_wndPageBar1.SetPages(kPagesBearing, doc->m_rec.get());
     RefreshChecks();
     m_nSelectedCalc = ID_CALC_SIJI;
@@ -128,7 +147,8 @@ void CCalcBar::OnBearing() {
 void CCalcBar::OnStability() {
     CMainFrame* main = GetMainFrame();
     CZekoDoc* doc = ActiveDocument();
-    if (!main || !doc) return;
+    if (!main || !doc)
+        return;
     main->m_wndPageBar1.SetPages(kPagesStability, doc->m_rec.get());
     RefreshChecks();
     main->ShowControlBar(&main->m_wndPageBar2, true);
@@ -138,7 +158,8 @@ void CCalcBar::OnStability() {
 void CCalcBar::OnSection() {
     CMainFrame* main = GetMainFrame();
     CZekoDoc* doc = ActiveDocument();
-    if (!main || !doc) return;
+    if (!main || !doc)
+        return;
     main->m_wndPageBar1.SetPages(kPagesSection, doc->m_rec.get());
     RefreshChecks();
     m_nSelectedCalc = ID_CALC_DANMEN;
@@ -147,7 +168,8 @@ void CCalcBar::OnSection() {
 
 void CCalcBar::OnPileHead() {
     CMainFrame* main = GetMainFrame();
-    if (!main) return;
+    if (!main)
+        return;
     main->m_wndPageBar1.SetPages(kPagesPileHead, nullptr);
     RefreshChecks();
     m_nSelectedCalc = ID_CALC_KUIHED;
@@ -156,16 +178,22 @@ void CCalcBar::OnPileHead() {
 
 void CCalcBar::OnRun() {
     const UINT command = RunCommand();
-    if (command == 0) return;
+    if (command == 0)
+        return;
     CZekoView* view = GetActiveCalcView();
     // The check marks say only what is visible; the view's own condition guards the run as well.
-    if (!view || !view->IsCalcEnabled(command)) return;
+    if (!view || !view->IsCalcEnabled(command))
+        return;
     view->OnCalc(command);
 }
 
-void CCalcBar::OnPileSelection() { StartSibling("Fundaro.exe"); }
+void CCalcBar::OnPileSelection() {
+    StartSibling("Fundaro.exe");
+}
 
-void CCalcBar::OnPileComparison() { StartSibling("Polvane.exe"); }
+void CCalcBar::OnPileComparison() {
+    StartSibling("Polvane.exe");
+}
 
 void CCalcBar::OnComparisonFile() {
     FileDialogRequest request;
@@ -174,15 +202,21 @@ void CCalcBar::OnComparisonFile() {
     request.filters = {{kComparisonFilter, "*.khd"}};
     request.overwritePrompt = true;
     std::optional<std::string> path = GetServices().FileDialog(request);
-    if (!path || path->empty()) return;
+    if (!path || path->empty())
+        return;
     CZekoDoc* doc = ActiveDocument();
-    if (!doc || !PileComparisonWriter()) return;
+    if (!doc || !PileComparisonWriter())
+        return;
     PileComparisonWriter()(*path, *doc->m_rec, GetActiveCalcView());
 }
 
-void CCalcBar::OnHelpButton() { ShowHelpTopic(kComparisonHelpTopic); }
+void CCalcBar::OnHelpButton() {
+    ShowHelpTopic(kComparisonHelpTopic);
+}
 
-void CCalcBar::OnUpdateCalc(CCmdUI* ui) { ui->Enable(ui->m_nID == ID_CALC_ANTEI && HasDocumentFrame()); }
+void CCalcBar::OnUpdateCalc(CCmdUI* ui) {
+    ui->Enable(ui->m_nID == ID_CALC_ANTEI && HasDocumentFrame());
+}
 
 void CCalcBar::OnUpdateRun(CCmdUI* ui) {
     CMainFrame* main = GetMainFrame();
@@ -192,7 +226,8 @@ void CCalcBar::OnUpdateRun(CCmdUI* ui) {
     }
     const UINT command = RunCommand();
     CZekoView* view = GetActiveCalcView();
-    ui->Enable(main->m_wndPageBar1.AllPagesChecked() && command != 0 && view != nullptr && view->IsCalcEnabled(command));
+    ui->Enable(main->m_wndPageBar1.AllPagesChecked() && command != 0 && view != nullptr &&
+               view->IsCalcEnabled(command));
 }
 
 } // namespace zeko

@@ -14,7 +14,7 @@ namespace zeko {
 class CZekoView;
 
 class CCalcBar : public CDialogBar {
-public:
+  public:
     CCalcBar();
 
     const MessageMap* GetMessageMap() const override;
@@ -42,9 +42,10 @@ public:
 
     // Writes the pile-comparison file (the stability report's writer; wired when it lands):
     // true when written.
-    static std::function<bool(const std::string& path, CDesignRecord& rec, CZekoView* view)>& PileComparisonWriter();
+    static std::function<bool(const std::string& path, CDesignRecord& rec, CZekoView* view)>&
+    PileComparisonWriter();
 
-private:
+  private:
     // The design the bar works on: the active frame's document, or the one a result window holds;
     // its automation mark is copied into the record first.
     CZekoDoc* ActiveDocument() const;

@@ -13,7 +13,7 @@ class CZekoDoc;
 class CDesignRecord;
 
 class CChildFrame : public CMDIChildWnd {
-public:
+  public:
     CChildFrame();
     ~CChildFrame() override;
 
@@ -28,17 +28,17 @@ public:
 
     CToolBar m_wndToolBar;
 
-protected:
+  protected:
     void OnSysCommand(UINT id, LPARAM lParam) override;
     void OnDestroy() override;
 
-private:
+  private:
     std::unique_ptr<CZekoView> m_view;
 };
 
 // The base of the four result windows.
 class CZekoFrameWnd : public CFrameWnd {
-public:
+  public:
     CZekoFrameWnd();
     ~CZekoFrameWnd() override;
 
@@ -47,7 +47,7 @@ public:
 
     CWnd* m_pOwnerWnd = nullptr;
     CZekoView* m_pView = nullptr;
-    std::weak_ptr<bool> m_hViewWnd;  // checked before the window talks to the view
+    std::weak_ptr<bool> m_hViewWnd; // checked before the window talks to the view
     CZekoDoc* m_pDoc = nullptr;
     CDesignRecord* m_pRecord = nullptr;
     Rect m_rcDialog;

@@ -23,7 +23,13 @@ inline constexpr const char* kDesktopOpener = "xdg-open";
 inline constexpr const char* kManualFile = "ゼコVer6.pdf";
 
 // HTML help commands.
-enum : int { HH_DISPLAY_TOPIC = 0, HH_DISPLAY_TOC = 1, HH_DISPLAY_INDEX = 2, HH_DISPLAY_SEARCH = 3, HH_HELP_CONTEXT = 15 };
+enum : int {
+    HH_DISPLAY_TOPIC = 0,
+    HH_DISPLAY_TOC = 1,
+    HH_DISPLAY_INDEX = 2,
+    HH_DISPLAY_SEARCH = 3,
+    HH_HELP_CONTEXT = 15
+};
 
 // The help folder beside the program.
 std::string HelpFolder();

@@ -24,13 +24,18 @@ const DialogTemplate& PageBarTemplate() {
     return t;
 }
 
-bool HasTitle(const CDesignRecord& rec) { return !FieldText(rec.m_szTitle).empty(); }
-bool Bits(int word, int bits) { return (word & bits) == bits; }
+bool HasTitle(const CDesignRecord& rec) {
+    return !FieldText(rec.m_szTitle).empty();
+}
+bool Bits(int word, int bits) {
+    return (word & bits) == bits;
+}
 
 // The page-button slot of a control id, or -1.
 int SlotOfButton(int id) {
     for (int slot = 0; slot < CInputPageBar::kSlots; ++slot) {
-        if (CInputPageBar::ButtonId(slot) == id) return slot;
+        if (CInputPageBar::ButtonId(slot) == id)
+            return slot;
     }
     return -1;
 }
@@ -39,7 +44,8 @@ bool AnyGroupFrictionOtherThan01(const CDesignRecord& rec) {
     const int groups = rec.GetGroupCount();
     for (int g = 0; g < groups && g < 30; ++g) {
         const int type = rec.m_aGroupNsfType[g];
-        if (type != 0 && type != 1) return true;
+        if (type != 0 && type != 1)
+            return true;
     }
     return false;
 }
@@ -63,19 +69,23 @@ const MessageMap* CInputPageBar::GetMessageMap() const {
 
 CInputPageBar* CInputPageBar::SecondBar() const {
     CMainFrame* main = GetMainFrame();
-    if (!main || m_nBarNo != 1) return nullptr;
+    if (!main || m_nBarNo != 1)
+        return nullptr;
     return &main->m_wndPageBar2;
 }
 
 void CInputPageBar::SetCheck(int slot, int state) {
-    if (!IsCreated()) return;
-    if (CWnd* c = GetDlgItem(CheckId(slot))) c->SetCheck(state);
+    if (!IsCreated())
+        return;
+    if (CWnd* c = GetDlgItem(CheckId(slot)))
+        c->SetCheck(state);
 }
 
 void CInputPageBar::ShowPage(int slot, bool enable, const char* text) {
     CWnd* button = GetDlgItem(ButtonId(slot));
     CWnd* check = GetDlgItem(CheckId(slot));
-    if (!button || !check) return;
+    if (!button || !check)
+        return;
     button->ShowWindow(true);
     check->ShowWindow(true);
     button->EnableWindow(enable);
@@ -84,33 +94,41 @@ void CInputPageBar::ShowPage(int slot, bool enable, const char* text) {
 }
 
 void CInputPageBar::HidePage(int slot) {
-    if (CWnd* b = GetDlgItem(ButtonId(slot))) b->ShowWindow(false);
-    if (CWnd* c = GetDlgItem(CheckId(slot))) c->ShowWindow(false);
+    if (CWnd* b = GetDlgItem(ButtonId(slot)))
+        b->ShowWindow(false);
+    if (CWnd* c = GetDlgItem(CheckId(slot)))
+        c->ShowWindow(false);
 }
 
 void CInputPageBar::SetPages(unsigned kind, const CDesignRecord* rec) {
     SetCheck(0, 0);
-    for (int slot = 1; slot < kSlots; ++slot) HidePage(slot);
+    for (int slot = 1; slot < kSlots; ++slot)
+        HidePage(slot);
     auto show = [this](std::initializer_list<const char*> texts, bool enable) {
         int slot = 0;
-        for (const char* t : texts) ShowPage(slot++, enable, t);
+        for (const char* t : texts)
+            ShowPage(slot++, enable, t);
     };
     const bool bar1 = m_nBarNo == 1;
     const bool single = rec != nullptr && rec->m_nLengthMode == 0;
     switch (kind) {
     case kPagesNone:
-        if (bar1) show({"標題", "基本データ", "杭の定数", "地盤反力係数", "許容値"}, false);
-        else show({"杭配置", "杭配置２", "作用力"}, false);
+        if (bar1)
+            show({"標題", "基本データ", "杭の定数", "地盤反力係数", "許容値"}, false);
+        else
+            show({"杭配置", "杭配置２", "作用力"}, false);
         break;
     case kPagesLiquefaction:
         show({"標題", "基本データ", "土質定数", "N値データ"}, true);
         break;
     case kPagesBearing:
-        if (!rec) break;
+        if (!rec)
+            break;
         if (bar1) {
             show({"標題", "杭条件", "杭配置", "基本データ(1)", "基本データ(2)", "杭の定数"}, true);
             m_nKind = static_cast<int>(kind);
-            if (CInputPageBar* second = SecondBar()) second->SetPages(kind, rec);
+            if (CInputPageBar* second = SecondBar())
+                second->SetPages(kind, rec);
             return;
         }
         if (single) {
@@ -123,8 +141,10 @@ void CInputPageBar::SetPages(unsigned kind, const CDesignRecord* rec) {
                 show({"地層データ", "N値データ"}, true);
             }
         } else if (rec->m_nNegFriction == 2) {
-            if (AnyGroupFrictionOtherThan01(*rec)) show({"地層データ", "負の周面摩擦力(１)", "負の周面摩擦力(２)"}, true);
-            else show({"地層データ", "負の周面摩擦力(１)"}, true);
+            if (AnyGroupFrictionOtherThan01(*rec))
+                show({"地層データ", "負の周面摩擦力(１)", "負の周面摩擦力(２)"}, true);
+            else
+                show({"地層データ", "負の周面摩擦力(１)"}, true);
         } else {
             show({"地層データ"}, true);
         }
@@ -133,7 +153,8 @@ void CInputPageBar::SetPages(unsigned kind, const CDesignRecord* rec) {
         if (bar1) {
             show({"標題", "杭条件", "基本データ", "許容値", "杭配置", "杭配置２"}, true);
             m_nKind = static_cast<int>(kind);
-            if (CInputPageBar* second = SecondBar()) second->SetPages(kind, rec);
+            if (CInputPageBar* second = SecondBar())
+                second->SetPages(kind, rec);
             return;
         }
         if (single && rec->m_nGroupEffect == 1 && rec->m_nPushInMode == 1)
@@ -153,7 +174,7 @@ void CInputPageBar::SetPages(unsigned kind, const CDesignRecord* rec) {
     case 1:
         break;
     default:
-        return;  // an unknown kind only clears; the bar keeps its kind
+        return; // an unknown kind only clears; the bar keeps its kind
     }
     m_nKind = static_cast<int>(kind);
 }
@@ -167,7 +188,8 @@ void CInputPageBar::StabilityMarks(const CDesignRecord& rec) {
         SetCheck(3, Bits(s, kAnteiKyoyo));
         SetCheck(4, Bits(s, kAnteiHaichi));
         SetCheck(5, Bits(s, kAnteiHaichi));
-        if (CInputPageBar* second = SecondBar()) second->ResetChecks(&rec, ID_INPUT_ANTEI);
+        if (CInputPageBar* second = SecondBar())
+            second->ResetChecks(&rec, ID_INPUT_ANTEI);
         return;
     }
     SetCheck(0, Bits(s, kAnteiKuicst));
@@ -197,7 +219,8 @@ void CInputPageBar::BearingMarks(const CDesignRecord& rec) {
         SetCheck(3, Bits(s, 0x01));
         SetCheck(4, Bits(s, 0x02));
         SetCheck(5, Bits(s, 0x04));
-        if (CInputPageBar* second = SecondBar()) second->ResetChecks(&rec, ID_INPUT_SIJI);
+        if (CInputPageBar* second = SecondBar())
+            second->ResetChecks(&rec, ID_INPUT_SIJI);
         return;
     }
     SetCheck(0, Bits(s, 0x08));
@@ -215,22 +238,36 @@ void CInputPageBar::BearingMarks(const CDesignRecord& rec) {
         }
     } else if (friction) {
         SetCheck(1, Bits(s, 0x10));
-        if (rec.CountGroupsWithFrictionType(3) > 0) SetCheck(2, Bits(s, 0x100));
+        if (rec.CountGroupsWithFrictionType(3) > 0)
+            SetCheck(2, Bits(s, 0x100));
     }
 }
 
 void CInputPageBar::ResetChecks(const CDesignRecord* rec, int type) {
-    for (int slot = 0; slot < kSlots; ++slot) SetCheck(slot, 0);
-    if (!rec) return;
-    if (type != ID_INPUT_SIJI && type != ID_INPUT_ANTEI && type != ID_INPUT_DANMEN && type != ID_INPUT_KUIHED &&
-        type != ID_INPUT_EKI) {
+    for (int slot = 0; slot < kSlots; ++slot)
+        SetCheck(slot, 0);
+    if (!rec)
+        return;
+    if (type != ID_INPUT_SIJI && type != ID_INPUT_ANTEI && type != ID_INPUT_DANMEN &&
+        type != ID_INPUT_KUIHED && type != ID_INPUT_EKI) {
         switch (m_nKind) {
-        case kPagesLiquefaction: type = ID_INPUT_EKI; break;
-        case kPagesBearing: type = ID_INPUT_SIJI; break;
-        case kPagesStability: type = ID_INPUT_ANTEI; break;
-        case kPagesSection: type = ID_INPUT_DANMEN; break;
-        case kPagesPileHead: type = ID_INPUT_KUIHED; break;
-        default: return;
+        case kPagesLiquefaction:
+            type = ID_INPUT_EKI;
+            break;
+        case kPagesBearing:
+            type = ID_INPUT_SIJI;
+            break;
+        case kPagesStability:
+            type = ID_INPUT_ANTEI;
+            break;
+        case kPagesSection:
+            type = ID_INPUT_DANMEN;
+            break;
+        case kPagesPileHead:
+            type = ID_INPUT_KUIHED;
+            break;
+        default:
+            return;
         }
     }
     switch (type) {
@@ -249,7 +286,8 @@ void CInputPageBar::ResetChecks(const CDesignRecord* rec, int type) {
         SetCheck(0, HasTitle(*rec));
         SetCheck(1, Bits(s, 0x01));
         SetCheck(2, Bits(s, 0x02));
-        if (cutoff) SetCheck(3, Bits(s, 0x04));
+        if (cutoff)
+            SetCheck(3, Bits(s, 0x04));
         SetCheck(cutoff ? 4 : 3, Bits(s, 0x08));
         break;
     }
@@ -272,28 +310,44 @@ void CInputPageBar::ResetChecks(const CDesignRecord* rec, int type) {
 bool CInputPageBar::AllPagesChecked() const {
     for (int slot = 0; slot < kSlots; ++slot) {
         CWnd* check = GetDlgItem(CheckId(slot));
-        if (check && check->IsWindowVisible() && check->GetCheck() == 0) return false;
+        if (check && check->IsWindowVisible() && check->GetCheck() == 0)
+            return false;
     }
-    if (CInputPageBar* second = SecondBar()) return second->AllPagesChecked();
+    if (CInputPageBar* second = SecondBar())
+        return second->AllPagesChecked();
     return true;
 }
 
 void CInputPageBar::OnPageButton() {
     CWnd* focus = CWnd::GetFocus();
-    if (!focus) return;
+    if (!focus)
+        return;
     const int slot = SlotOfButton(focus->GetDlgCtrlID());
-    if (slot < 0 || focus->GetParent() != this) return;
+    if (slot < 0 || focus->GetParent() != this)
+        return;
     CZekoView* view = GetActiveCalcView();
-    if (!view) return;
+    if (!view)
+        return;
     view->SetStartPage(slot + (m_nBarNo == 2 ? 6 : 0));
     UINT command = 0;
     switch (m_nKind) {
-    case kPagesLiquefaction: command = ID_INPUT_EKI; break;
-    case kPagesBearing: command = ID_INPUT_SIJI; break;
-    case kPagesStability: command = ID_INPUT_ANTEI; break;
-    case kPagesSection: command = ID_INPUT_DANMEN; break;
-    case kPagesPileHead: command = ID_INPUT_KUIHED; break;
-    default: return;
+    case kPagesLiquefaction:
+        command = ID_INPUT_EKI;
+        break;
+    case kPagesBearing:
+        command = ID_INPUT_SIJI;
+        break;
+    case kPagesStability:
+        command = ID_INPUT_ANTEI;
+        break;
+    case kPagesSection:
+        command = ID_INPUT_DANMEN;
+        break;
+    case kPagesPileHead:
+        command = ID_INPUT_KUIHED;
+        break;
+    default:
+        return;
     }
     view->OnInput(command);
 }
@@ -301,16 +355,20 @@ void CInputPageBar::OnPageButton() {
 void CInputPageBar::OnCheckBox() {
     // The box has already toggled itself; turning it back keeps the mark a pure display.
     CWnd* focus = CWnd::GetFocus();
-    if (!focus || focus->GetParent() != this || focus->Kind() != ControlKind::CheckBox) return;
+    if (!focus || focus->GetParent() != this || focus->Kind() != ControlKind::CheckBox)
+        return;
     focus->SetCheck(focus->GetCheck() ? 0 : 1);
 }
 
 CZekoView* GetActiveCalcView() {
     CMainFrame* main = GetMainFrame();
-    if (!main) return nullptr;
+    if (!main)
+        return nullptr;
     CFrameWnd* frame = main->GetActiveFrame();
-    if (!frame || frame == main) return nullptr;
-    if (CZekoFrameWnd* result = AsResultWindow(frame)) return result->m_pView;
+    if (!frame || frame == main)
+        return nullptr;
+    if (CZekoFrameWnd* result = AsResultWindow(frame))
+        return result->m_pView;
     return dynamic_cast<CZekoView*>(frame->GetActiveView());
 }
 

@@ -22,7 +22,7 @@ enum : unsigned {
 };
 
 class CInputPageBar : public CDialogBar {
-public:
+  public:
     CInputPageBar();
 
     const MessageMap* GetMessageMap() const override;
@@ -51,7 +51,7 @@ public:
     int m_nKind = 0;
     int m_nBarNo = 1;
 
-private:
+  private:
     // The other bar of the main window (the second for the first), or nullptr.
     CInputPageBar* SecondBar() const;
     void StabilityMarks(const CDesignRecord& rec);

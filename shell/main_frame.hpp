@@ -20,7 +20,7 @@ class CZekoFrameWnd;
 
 // The screen side of the main window (the renderer; tests give a stand-in).
 class IMainFrameSite {
-public:
+  public:
     virtual ~IMainFrameSite() = default;
     // Shows the window with SW_HIDE, SW_SHOWNORMAL or SW_SHOWMAXIMIZED.
     virtual void ShowFrame(int showCmd) = 0;
@@ -41,7 +41,7 @@ public:
 };
 
 class CMainFrame : public CBarFrameWnd {
-public:
+  public:
     explicit CMainFrame(CZekoApp& app);
     ~CMainFrame() override;
 
@@ -82,11 +82,11 @@ public:
     CInputPageBar m_wndPageBar1;
     CInputPageBar m_wndPageBar2;
 
-protected:
+  protected:
     void OnSysCommand(UINT id, LPARAM lParam) override;
     void OnDestroy() override;
 
-private:
+  private:
     CZekoApp& m_app;
     IMainFrameSite* m_site = nullptr;
     CZekoFrameWnd* m_activeResult = nullptr;

@@ -83,7 +83,8 @@ inline constexpr const char* kCloseMainQuestion = "杭基礎ウィンドウを�
 inline constexpr const char* kInsertPane = "挿入";
 inline constexpr const char* kOverwritePane = "上書";
 inline constexpr const char* kWorkFolderBrowseTitle =
-    "ワークフォルダの場所を指定してください。\n※ワークフォルダに設定されたフォルダ内のファイルは削除される場合が\n"
+    "ワークフォルダの場所を指定してください。\n※ワークフォルダに設定されたフォルダ内のファイルは削除される場"
+    "合が\n"
     "ありますので重要ファイルが存在する場所をワークフォルダに設定しないでください。";
 inline constexpr const char* kSampleFolderName = "サンプル";
 inline constexpr const char* kDesignFilterName = "杭基礎ファイル (*.kui6)";

@@ -17,9 +17,11 @@ namespace zeko {
 int CVersionLabel::SetVersion(const std::string& programFile, const std::string& language, bool detail) {
     (void)language;
     // Linux programs carry no version resource: our own program's version is the one we know.
-    const std::filesystem::path self = GetZekoApp() ? GetZekoApp()->Environment().programFile : std::filesystem::path();
+    const std::filesystem::path self =
+        GetZekoApp() ? GetZekoApp()->Environment().programFile : std::filesystem::path();
     std::error_code ec;
-    if (self.empty() || !std::filesystem::equivalent(self, programFile, ec) || ec) return 1;
+    if (self.empty() || !std::filesystem::equivalent(self, programFile, ec) || ec)
+        return 1;
     std::string text = Format("Ver %s", kVersionText);
     if (detail) {
         auto written = std::filesystem::last_write_time(programFile, ec);
@@ -40,25 +42,29 @@ int CVersionLabel::SetVersion(const std::string& programFile, const std::string&
 }
 
 std::string CVersionLabel::GetInstallPath(const std::string& fileName, const std::string& profileFile) const {
-    std::filesystem::path config = GetZekoApp() ? GetZekoApp()->Environment().configDir : AppEnvironment::FromProcess().configDir;
+    std::filesystem::path config =
+        GetZekoApp() ? GetZekoApp()->Environment().configDir : AppEnvironment::FromProcess().configDir;
     std::string folder = Profile(config / profileFile).GetString(m_strSection, m_strKey);
-    if (folder.empty()) return fileName;
-    if (folder.back() != '/') folder += '/';
+    if (folder.empty())
+        return fileName;
+    if (folder.back() != '/')
+        folder += '/';
     return folder + fileName;
 }
 
 // ---- About box
 
 const DialogTemplate& AboutTemplate() {
-    static const DialogTemplate t{IDD_ABOUTBOX,
-                                  "ﾊﾞｰｼﾞｮﾝ情報(Zeko)",
-                                  {0, 0, 199, 65},
-                                  "ＭＳ Ｐゴシック",
-                                  9,
-                                  {dlg::Picture(-1, 117, {11, 7, 21, 20}), dlg::Static(1006, "", {40, 5, 113, 8}),
-                                   dlg::Static(1020, "Version", {40, 15, 85, 15}), dlg::Static(-1, "", {40, 34, 131, 10}),
-                                   dlg::Button(IDOK, "OK", {79, 45, 40, 14}).Default(),
-                                   dlg::Picture(7003, 7001, {160, 5, 32, 20}), dlg::Picture(7004, 191, {160, 28, 32, 20})}};
+    static const DialogTemplate t{
+        IDD_ABOUTBOX,
+        "ﾊﾞｰｼﾞｮﾝ情報(Zeko)",
+        {0, 0, 199, 65},
+        "ＭＳ Ｐゴシック",
+        9,
+        {dlg::Picture(-1, 117, {11, 7, 21, 20}), dlg::Static(1006, "", {40, 5, 113, 8}),
+         dlg::Static(1020, "Version", {40, 15, 85, 15}), dlg::Static(-1, "", {40, 34, 131, 10}),
+         dlg::Button(IDOK, "OK", {79, 45, 40, 14}).Default(), dlg::Picture(7003, 7001, {160, 5, 32, 20}),
+         dlg::Picture(7004, 191, {160, 28, 32, 20})}};
     return t;
 }
 
@@ -79,7 +85,9 @@ bool CAboutDlg::OnInitDialog() {
     return true;
 }
 
-void CAboutDlg::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, 1006, m_strTitle); }
+void CAboutDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, 1006, m_strTitle);
+}
 
 // ---- Settings dialog
 
@@ -90,17 +98,21 @@ const DialogTemplate& SettingsTemplate() {
                                   {0, 0, 203, 175},
                                   "ＭＳ Ｐゴシック",
                                   9,
-                                  {dlg::Static(-1, "ﾜｰｸ･ﾃﾞｨﾚｸﾄﾘの設定：", {18, 22, 100, 8}), dlg::Edit(1162, {18, 33, 122, 14}),
-                                   dlg::ListBox(1164, {18, 52, 122, 66}), dlg::CheckBox(1163, "確認メッセージ出す", {17, 148, 100, 10}),
-                                   dlg::Button(IDOK, "OK", {146, 7, 50, 14}).Default(), dlg::Button(IDCANCEL, "ｷｬﾝｾﾙ", {146, 24, 50, 14})}};
+                                  {dlg::Static(-1, "ﾜｰｸ･ﾃﾞｨﾚｸﾄﾘの設定：", {18, 22, 100, 8}),
+                                   dlg::Edit(1162, {18, 33, 122, 14}), dlg::ListBox(1164, {18, 52, 122, 66}),
+                                   dlg::CheckBox(1163, "確認メッセージ出す", {17, 148, 100, 10}),
+                                   dlg::Button(IDOK, "OK", {146, 7, 50, 14}).Default(),
+                                   dlg::Button(IDCANCEL, "ｷｬﾝｾﾙ", {146, 24, 50, 14})}};
     return t;
 }
 } // namespace
 
 CSettingsDlg::CSettingsDlg(CWnd* parent, int* confirm, std::string* workDir)
     : CDialog(SettingsTemplate(), parent), m_pConfirm(confirm), m_pWorkDir(workDir) {
-    if (confirm) m_bConfirm = *confirm;
-    if (workDir) m_strWorkDir = *workDir;
+    if (confirm)
+        m_bConfirm = *confirm;
+    if (workDir)
+        m_strWorkDir = *workDir;
 }
 
 bool CSettingsDlg::OnInitDialog() {
@@ -108,7 +120,8 @@ bool CSettingsDlg::OnInitDialog() {
     if (auto* list = GetDlgItemAs<CListBox>(1164)) {
         std::error_code ec;
         for (const auto& e : std::filesystem::directory_iterator(m_strWorkDir, ec)) {
-            if (e.is_directory(ec)) list->AddString("[" + e.path().filename().string() + "]");
+            if (e.is_directory(ec))
+                list->AddString("[" + e.path().filename().string() + "]");
         }
     }
     return true;
@@ -121,19 +134,23 @@ void CSettingsDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CSettingsDlg::OnOK() {
-    if (!UpdateData(true) || m_strWorkDir.empty()) return;
+    if (!UpdateData(true) || m_strWorkDir.empty())
+        return;
     std::error_code ec;
     const bool created = std::filesystem::create_directory(m_strWorkDir, ec);
     if (created) {
-        if (AfxMessageBox(m_strWorkDir + " ﾃﾞｨﾚｸﾄﾘ を作成します。よろしいですか？", MB_YESNO | MB_ICONQUESTION) == IDNO) {
+        if (AfxMessageBox(m_strWorkDir + " ﾃﾞｨﾚｸﾄﾘ を作成します。よろしいですか？",
+                          MB_YESNO | MB_ICONQUESTION) == IDNO) {
             std::filesystem::remove(m_strWorkDir, ec);
             return;
         }
     } else if (ec) {
-        return;  // the folder can be neither made nor found: the dialog stays open
+        return; // the folder can be neither made nor found: the dialog stays open
     }
-    if (m_pWorkDir) *m_pWorkDir = m_strWorkDir;
-    if (m_pConfirm) *m_pConfirm = m_bConfirm;
+    if (m_pWorkDir)
+        *m_pWorkDir = m_strWorkDir;
+    if (m_pConfirm)
+        *m_pConfirm = m_bConfirm;
     EndDialog(IDOK);
 }
 
@@ -142,7 +159,8 @@ void CSettingsDlg::OnOK() {
 bool CImageButton::SetBitmap(int bitmap, int cx, int cy, COLORREF transparent, bool map) {
     (void)transparent;
     (void)map;
-    if (bitmap <= 0 || cx <= 0 || cy <= 0) return false;
+    if (bitmap <= 0 || cx <= 0 || cy <= 0)
+        return false;
     m_nBitmap = bitmap;
     m_cx = cx;
     m_cy = cy;
@@ -161,14 +179,15 @@ void CColorLabel::SetText(COLORREF color, const std::string& text) {
 
 namespace {
 const DialogTemplate& ProcessSelectTemplate() {
-    static const DialogTemplate t{150,
-                                  "処理の選択",
-                                  {0, 0, 377, 372},
-                                  "ＭＳ ゴシック",
-                                  9,
-                                  {dlg::Static(1189, "ゼコ", {35, 7, 200, 20}), dlg::Static(1020, "Version", {35, 30, 120, 10}),
-                                   dlg::ListBox(1191, {16, 208, 342, 127}), dlg::Button(2, "選択ファイルを開く", {8, 348, 80, 14}),
-                                   dlg::Button(1, "閉じる", {317, 348, 50, 14})}};
+    static const DialogTemplate t{
+        150,
+        "処理の選択",
+        {0, 0, 377, 372},
+        "ＭＳ ゴシック",
+        9,
+        {dlg::Static(1189, "ゼコ", {35, 7, 200, 20}), dlg::Static(1020, "Version", {35, 30, 120, 10}),
+         dlg::ListBox(1191, {16, 208, 342, 127}), dlg::Button(2, "選択ファイルを開く", {8, 348, 80, 14}),
+         dlg::Button(1, "閉じる", {317, 348, 50, 14})}};
     return t;
 }
 } // namespace
@@ -182,28 +201,34 @@ bool CProcessSelectDlg::OnInitDialog() {
         const CRecentFileList& recent = app->RecentFiles();
         for (int i = 0; i < recent.GetSize() && static_cast<int>(m_aRecentPath.size()) < kMaxEntries; ++i) {
             std::error_code ec;
-            if (recent[i].empty() || !std::filesystem::exists(recent[i], ec)) continue;
+            if (recent[i].empty() || !std::filesystem::exists(recent[i], ec))
+                continue;
             m_aRecentPath.push_back(recent[i]);
             m_aRecentName.push_back(recent.GetDisplayName(i, app->Environment().currentDir().string()));
         }
     }
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(GetProgramFolder() + kSampleFolderName, ec)) {
-        if (static_cast<int>(m_aSamplePath.size()) >= kMaxEntries) break;
+        if (static_cast<int>(m_aSamplePath.size()) >= kMaxEntries)
+            break;
         std::string ext = e.path().extension().string();
-        if (ext == ".kui" || ext == ".KUI") m_aSamplePath.push_back(e.path().string());
+        if (ext == ".kui" || ext == ".KUI")
+            m_aSamplePath.push_back(e.path().string());
     }
     if (auto* list = GetDlgItemAs<CListBox>(1191)) {
-        for (std::size_t i = 0; i < m_aRecentName.size(); ++i) list->AddString(Format("%zu %s", i + 1, m_aRecentName[i].c_str()));
+        for (std::size_t i = 0; i < m_aRecentName.size(); ++i)
+            list->AddString(Format("%zu %s", i + 1, m_aRecentName[i].c_str()));
     }
     return true;
 }
 
 bool CProcessSelectDlg::OpenSelected(int tab, int index) {
     const std::vector<std::string>& paths = tab == 1 ? m_aSamplePath : m_aRecentPath;
-    if (index < 0 || index >= static_cast<int>(paths.size())) return false;
+    if (index < 0 || index >= static_cast<int>(paths.size()))
+        return false;
     CZekoApp* app = GetZekoApp();
-    if (!app || !app->OpenDocumentFile(paths[static_cast<std::size_t>(index)])) return false;
+    if (!app || !app->OpenDocumentFile(paths[static_cast<std::size_t>(index)]))
+        return false;
     EndDialog(IDOK);
     return true;
 }

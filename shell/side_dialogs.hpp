@@ -12,7 +12,7 @@ namespace zeko {
 
 // A static that shows a program's file version.
 class CVersionLabel : public CStatic {
-public:
+  public:
     CVersionLabel() : CStatic(1020) {}
     // Shows "Ver <version>", or with `detail` "Version <version> / <date of the file>"; a file
     // without a version of ours leaves the text as it is. Always 1.
@@ -29,7 +29,7 @@ public:
 };
 
 class CAboutDlg : public CDialog {
-public:
+  public:
     CAboutDlg();
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -40,7 +40,7 @@ public:
 const DialogTemplate& AboutTemplate();
 
 class CSettingsDlg : public CDialog {
-public:
+  public:
     CSettingsDlg(CWnd* parent, int* confirm, std::string* workDir);
     bool OnInitDialog() override;
     void OnOK() override;
@@ -49,13 +49,13 @@ public:
     std::string m_strWorkDir;
     int m_bConfirm = 0;
 
-private:
+  private:
     int* m_pConfirm;
     std::string* m_pWorkDir;
 };
 
 class CImageButton : public CButton {
-public:
+  public:
     bool SetBitmap(int bitmap, int cx, int cy, COLORREF transparent, bool map = true);
     bool SetBitmapPlain(int bitmap, int cx, int cy) { return SetBitmap(bitmap, cx, cy, 0, false); }
     int m_nBitmap = 0;
@@ -63,7 +63,7 @@ public:
 };
 
 class CColorLabel : public CWnd {
-public:
+  public:
     CColorLabel() : CWnd(ControlKind::Static) {}
     // At most 49 bytes of text are kept, cut at a character boundary.
     void SetText(COLORREF color, const std::string& text);
@@ -72,7 +72,7 @@ public:
 };
 
 class CProcessSelectDlg : public CDialog {
-public:
+  public:
     explicit CProcessSelectDlg(CWnd* parent = nullptr);
     bool OnInitDialog() override;
     // Opens the entry `index` of the recent (tab 0) or sample (tab 1) list.

@@ -23,29 +23,34 @@ constexpr const char* kSettings = "Settings";
 
 std::filesystem::path HomeFolder() {
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home == '/') return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
+    if (home != nullptr && *home == '/')
+        return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr)
+        return pw->pw_dir;
     return {};
 }
 
 // An XDG base folder: the variable when it holds an absolute path, else the fallback under home.
 std::filesystem::path XdgFolder(const char* variable, const char* fallback) {
     const char* value = std::getenv(variable);
-    if (value != nullptr && *value == '/') return value;
+    if (value != nullptr && *value == '/')
+        return value;
     return HomeFolder() / fallback;
 }
 
 void CreateFolder(const std::string& folder) {
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);  // failures are not reported; the folder is used as set
+    std::filesystem::create_directories(folder, ec); // failures are not reported; the folder is used as set
 }
 
 bool EndsWithNoCase(std::string_view text, std::string_view tail) {
-    if (text.size() < tail.size()) return false;
+    if (text.size() < tail.size())
+        return false;
     text = text.substr(text.size() - tail.size());
     for (std::size_t i = 0; i < tail.size(); ++i) {
         auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(text[i]) != lower(tail[i])) return false;
+        if (lower(text[i]) != lower(tail[i]))
+            return false;
     }
     return true;
 }
@@ -58,7 +63,8 @@ AppEnvironment AppEnvironment::FromProcess() {
     AppEnvironment env;
     std::error_code ec;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) env.programFile = self;
+    if (!ec)
+        env.programFile = self;
     env.profilePath = Profile::DefaultPath();
     env.tempDir = XdgFolder("XDG_CACHE_HOME", ".cache") / "zeko16";
     env.configDir = XdgFolder("XDG_CONFIG_HOME", ".config");
@@ -81,57 +87,67 @@ void CCommandLineInfo::Parse(const std::vector<std::string>& args) {
             m_strFileName = a;
         }
     }
-    if (m_bRunEmbedded || m_bRunAutomated) m_nShellCommand = Other;
-    else m_nShellCommand = m_strFileName.empty() ? FileNew : FileOpen;
+    if (m_bRunEmbedded || m_bRunAutomated)
+        m_nShellCommand = Other;
+    else
+        m_nShellCommand = m_strFileName.empty() ? FileNew : FileOpen;
 }
 
 // ---- The application object
 
 CZekoApp::CZekoApp(AppEnvironment env) : CWinApp(kAppTitle), m_env(std::move(env)) {
-    if (!m_env.currentDir) m_env.currentDir = [] { return std::filesystem::path(); };
+    if (!m_env.currentDir)
+        m_env.currentDir = [] { return std::filesystem::path(); };
 }
 
-void CZekoApp::AddDocTemplate(DocTemplateStrings tmpl) { m_docManager.AddTemplate(std::move(tmpl)); }
+void CZekoApp::AddDocTemplate(DocTemplateStrings tmpl) {
+    m_docManager.AddTemplate(std::move(tmpl));
+}
 
 CZekoApp::~CZekoApp() {
     // The design and its window go before the frame they live in.
-    if (m_childFrame) m_childFrame->DestroyWindow();
+    if (m_childFrame)
+        m_childFrame->DestroyWindow();
     m_childFrame.reset();
     m_doc.reset();
-    if (m_pMainFrame && m_pMainWnd == m_pMainFrame.get()) m_pMainWnd = nullptr;
+    if (m_pMainFrame && m_pMainWnd == m_pMainFrame.get())
+        m_pMainWnd = nullptr;
     m_pMainFrame.reset();
 }
 
 const MessageMap* CZekoApp::ClassMessageMap() {
-    static const MessageMap map = MessageMapBuilder<CZekoApp>(CWinApp::ClassMessageMap())
-                                      .Command(ID_FILE_NEW, &CZekoApp::OnFileNew)
-                                      .Command(ID_FILE_OPEN, &CZekoApp::OnFileOpen)
-                                      .Command(ID_OPEN_SAMPLE, &CZekoApp::OnOpenSample)
-                                      .CommandRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CZekoApp::OnOpenRecentFile)
-                                      .Command(ID_APP_EXIT, &CZekoApp::OnAppExit)
-                                      .Command(ID_APP_ABOUT, &CZekoApp::OnAppAbout)
-                                      .Command(ID_MANUAL, &CZekoApp::OnManual)
-                                      .UpdateCommandUI(ID_MANUAL, &CZekoApp::OnUpdateManual)
-                                      .Command(ID_WEB_HISTORY, &CZekoApp::OnWebHistory)
-                                      .Command(ID_WEB_FAQ, &CZekoApp::OnWebFaq)
-                                      .Command(ID_WEB_DOWNLOAD, &CZekoApp::OnWebDownload)
-                                      .UpdateCommandUI(ID_WEB_DOWNLOAD, &CZekoApp::OnUpdateUnchanged)
-                                      .Command(ID_WEB_HOME, &CZekoApp::OnWebHome)
-                                      .Command(ID_SEND_MAIL, &CZekoApp::OnSendMail)
-                                      .UpdateCommandUI(ID_SEND_MAIL, &CZekoApp::OnUpdateUnchanged)
-                                      .Build();
+    static const MessageMap map =
+        MessageMapBuilder<CZekoApp>(CWinApp::ClassMessageMap())
+            .Command(ID_FILE_NEW, &CZekoApp::OnFileNew)
+            .Command(ID_FILE_OPEN, &CZekoApp::OnFileOpen)
+            .Command(ID_OPEN_SAMPLE, &CZekoApp::OnOpenSample)
+            .CommandRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CZekoApp::OnOpenRecentFile)
+            .Command(ID_APP_EXIT, &CZekoApp::OnAppExit)
+            .Command(ID_APP_ABOUT, &CZekoApp::OnAppAbout)
+            .Command(ID_MANUAL, &CZekoApp::OnManual)
+            .UpdateCommandUI(ID_MANUAL, &CZekoApp::OnUpdateManual)
+            .Command(ID_WEB_HISTORY, &CZekoApp::OnWebHistory)
+            .Command(ID_WEB_FAQ, &CZekoApp::OnWebFaq)
+            .Command(ID_WEB_DOWNLOAD, &CZekoApp::OnWebDownload)
+            .UpdateCommandUI(ID_WEB_DOWNLOAD, &CZekoApp::OnUpdateUnchanged)
+            .Command(ID_WEB_HOME, &CZekoApp::OnWebHome)
+            .Command(ID_SEND_MAIL, &CZekoApp::OnSendMail)
+            .UpdateCommandUI(ID_SEND_MAIL, &CZekoApp::OnUpdateUnchanged)
+            .Build();
     return &map;
 }
 
 bool CZekoApp::InitInstance(const std::vector<std::string>& args) {
-    if (m_bInitialised) return false;
+    if (m_bInitialised)
+        return false;
     m_bInitialised = true;
 
     m_profile = Profile(m_env.profilePath);
     m_recentFiles.ReadList(m_profile);
 
     m_nCanselAlert = m_profile.GetInt(kSettings, "CanselAlert", -1);
-    if (m_nCanselAlert == -1) m_nCanselAlert = 1;
+    if (m_nCanselAlert == -1)
+        m_nCanselAlert = 1;
     m_readCanselAlert = true;
 
     if (m_env.programFile.empty()) {
@@ -164,10 +180,13 @@ bool CZekoApp::InitInstance(const std::vector<std::string>& args) {
     m_pMainWnd = m_pMainFrame.get();
     m_pMainFrame->SetRecentFileList(&m_recentFiles);
     m_pMainFrame->SetCurrentDirSource([this] { return m_env.currentDir().string(); });
-    if (m_onMainFrameCreated) m_onMainFrameCreated(*m_pMainFrame);
+    if (m_onMainFrameCreated)
+        m_onMainFrameCreated(*m_pMainFrame);
 
-    if (!ProcessShellCommand(m_cmdInfo)) return false;
-    if (m_cmdInfo.m_bRunEmbedded || m_cmdInfo.m_bRunAutomated) m_nCmdShow = SW_HIDE;
+    if (!ProcessShellCommand(m_cmdInfo))
+        return false;
+    if (m_cmdInfo.m_bRunEmbedded || m_cmdInfo.m_bRunAutomated)
+        m_nCmdShow = SW_HIDE;
     m_pMainFrame->ShowFrame(m_nCmdShow);
     return true;
 }
@@ -180,16 +199,18 @@ bool CZekoApp::ReadFolders() {
         CreateFolder(m_strWorkDir);
     } else {
         std::string copy = work;
-        if (copy.size() > 1 && copy.back() == '/') copy.pop_back();
+        if (copy.size() > 1 && copy.back() == '/')
+            copy.pop_back();
         if (!EndsWithNoCase(copy, kWorkFolderName)) {
             m_strWorkDir = copy + "/" + kWorkFolderName;
             CreateFolder(m_strWorkDir);
         } else {
-            m_strWorkDir = work;  // kept as read, a trailing "/" included; nothing is created
+            m_strWorkDir = work; // kept as read, a trailing "/" included; nothing is created
         }
     }
     m_strDataDir = m_profile.GetString(kSettings, "DataDir");
-    if (m_strDataDir.empty()) m_strDataDir = temp;
+    if (m_strDataDir.empty())
+        m_strDataDir = temp;
     CreateFolder(m_strDataDir);
     m_readFolders = true;
     return true;
@@ -212,7 +233,8 @@ bool CZekoApp::ProcessShellCommand(const CCommandLineInfo& info) {
 
 int CZekoApp::ExitInstance() {
     // Only what start-up read goes back: a start that failed early keeps the stored settings.
-    if (m_readCanselAlert) m_profile.WriteInt(kSettings, "CanselAlert", m_nCanselAlert);
+    if (m_readCanselAlert)
+        m_profile.WriteInt(kSettings, "CanselAlert", m_nCanselAlert);
     if (m_readFolders) {
         m_profile.WriteString(kSettings, "WorkDir", m_strWorkDir);
         m_strDataDir = m_env.currentDir().string();
@@ -233,24 +255,30 @@ int CZekoApp::ExitInstance() {
             // Settings that cannot be written are lost silently, as the profile always was.
         }
     }
-    if (m_readFolders && IsWorkFolderName(m_strWorkDir)) EmptyWorkFolder(m_strWorkDir);
+    if (m_readFolders && IsWorkFolderName(m_strWorkDir))
+        EmptyWorkFolder(m_strWorkDir);
     return 0;
 }
 
 // ---- One design at a time
 
-bool CZekoApp::SaveAllModified() { return !m_doc || m_doc->SaveModified(); }
+bool CZekoApp::SaveAllModified() {
+    return !m_doc || m_doc->SaveModified();
+}
 
 void CZekoApp::CloseAllDocuments() {
-    if (!m_doc) return;
+    if (!m_doc)
+        return;
     m_doc->OnCloseDocument();
     if (m_childFrame) {
-        if (m_pMainFrame) m_pMainFrame->ChildFrameClosing(*m_childFrame);
+        if (m_pMainFrame)
+            m_pMainFrame->ChildFrameClosing(*m_childFrame);
         m_childFrame->DestroyWindow();
     }
     m_childFrame.reset();
     m_doc.reset();
-    if (m_pMainFrame) m_pMainFrame->MenuChanged();
+    if (m_pMainFrame)
+        m_pMainFrame->MenuChanged();
 }
 
 CZekoDoc* CZekoApp::OpenDesign(const std::string* path) {
@@ -260,9 +288,11 @@ CZekoDoc* CZekoApp::OpenDesign(const std::string* path) {
     CZekoView* v = view.get();
     doc->AddView(v);
     const bool ok = path ? doc->OnOpenDocument(*path) : doc->OnNewDocument();
-    if (!ok) return nullptr;
+    if (!ok)
+        return nullptr;
     auto frame = std::make_unique<CChildFrame>();
-    if (!m_pMainFrame || !frame->Create(m_pMainFrame.get(), std::move(view), doc->GetTitle())) return nullptr;
+    if (!m_pMainFrame || !frame->Create(m_pMainFrame.get(), std::move(view), doc->GetTitle()))
+        return nullptr;
     m_doc = std::move(doc);
     m_childFrame = std::move(frame);
     m_pMainFrame->ChildFrameOpened(*m_childFrame);
@@ -271,21 +301,26 @@ CZekoDoc* CZekoApp::OpenDesign(const std::string* path) {
 }
 
 CZekoDoc* CZekoApp::OpenDocumentFile(const std::string& path) {
-    if (!SaveAllModified()) return nullptr;
+    if (!SaveAllModified())
+        return nullptr;
     CloseAllDocuments();
     return OpenDesign(&path);
 }
 
 void CZekoApp::OnFileNew() {
-    if (!SaveAllModified()) return;
+    if (!SaveAllModified())
+        return;
     CloseAllDocuments();
     OpenDesign(nullptr);
-    if (m_pMainFrame && m_pMainFrame->Site()) m_pMainFrame->Site()->RedrawNow();
+    if (m_pMainFrame && m_pMainFrame->Site())
+        m_pMainFrame->Site()->RedrawNow();
 }
 
 void CZekoApp::OnFileOpen() {
     std::string name;
-    if (!m_docManager.DoPromptFileName(name, kOpenFileTitle, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, true, nullptr)) return;
+    if (!m_docManager.DoPromptFileName(name, kOpenFileTitle, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, true,
+                                       nullptr))
+        return;
     OpenDocumentFile(name);
 }
 
@@ -296,25 +331,30 @@ void CZekoApp::OnOpenSample() {
     request.filters = {{kDesignFilterName, kDesignFilterPattern}};
     request.mustExist = true;
     std::optional<std::string> chosen = GetServices().FileDialog(request);
-    if (!chosen || chosen->empty()) return;
+    if (!chosen || chosen->empty())
+        return;
     OpenDocumentFile(*chosen);
 }
 
 void CZekoApp::OnOpenRecentFile(UINT id) {
     const int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
-    if (index < 0 || index >= m_recentFiles.GetSize()) return;
+    if (index < 0 || index >= m_recentFiles.GetSize())
+        return;
     const std::string path = m_recentFiles[index];
-    if (!SaveAllModified()) return;  // cancelled: the entry stays
+    if (!SaveAllModified())
+        return; // cancelled: the entry stays
     CloseAllDocuments();
     if (OpenDesign(&path) == nullptr) {
         m_recentFiles.Remove(index);
-        if (m_pMainFrame) m_pMainFrame->MenuChanged();
+        if (m_pMainFrame)
+            m_pMainFrame->MenuChanged();
     }
 }
 
 void CZekoApp::OnDropFiles(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        if (!SaveAllModified()) return;
+        if (!SaveAllModified())
+            return;
         CloseAllDocuments();
         OpenDesign(&path);
     }
@@ -324,11 +364,13 @@ void CZekoApp::AddToRecentFileList(const std::string& path) {
     std::error_code ec;
     std::filesystem::path abs = std::filesystem::absolute(path, ec);
     m_recentFiles.Add(ec ? path : abs.lexically_normal().string());
-    if (m_pMainFrame) m_pMainFrame->MenuChanged();
+    if (m_pMainFrame)
+        m_pMainFrame->MenuChanged();
 }
 
 void CZekoApp::OnAppExit() {
-    if (m_pMainWnd) m_pMainWnd->SendMessage(WM_CLOSE);
+    if (m_pMainWnd)
+        m_pMainWnd->SendMessage(WM_CLOSE);
 }
 
 void CZekoApp::OnAppAbout() {
@@ -338,21 +380,27 @@ void CZekoApp::OnAppAbout() {
 
 // ---- Helpers
 
-CZekoApp* GetZekoApp() { return dynamic_cast<CZekoApp*>(AfxGetApp()); }
+CZekoApp* GetZekoApp() {
+    return dynamic_cast<CZekoApp*>(AfxGetApp());
+}
 
 CZekoDoc* GetActiveDocumentOfApp() {
     CMainFrame* main = GetMainFrame();
-    if (!main) return nullptr;
+    if (!main)
+        return nullptr;
     CFrameWnd* frame = main->GetActiveFrame();
     return frame ? dynamic_cast<CZekoDoc*>(frame->GetActiveDocument()) : nullptr;
 }
 
 std::string GetProgramFolder() {
     std::filesystem::path program;
-    if (CZekoApp* app = GetZekoApp()) program = app->Environment().programFile;
-    if (program.empty()) program = AppEnvironment::FromProcess().programFile;
+    if (CZekoApp* app = GetZekoApp())
+        program = app->Environment().programFile;
+    if (program.empty())
+        program = AppEnvironment::FromProcess().programFile;
     std::string folder = program.parent_path().string();
-    if (folder.empty() || folder.back() != '/') folder += '/';
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
     return folder;
 }
 
@@ -363,21 +411,26 @@ std::string BrowseWorkFolder(const std::string& startFolder) {
 
 bool IsWorkFolderName(const std::string& folder) {
     std::string copy = folder;
-    if (!copy.empty() && copy.back() == '/') copy.pop_back();
+    if (!copy.empty() && copy.back() == '/')
+        copy.pop_back();
     return EndsWithNoCase(copy, kWorkFolderName);
 }
 
 void EmptyWorkFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec);
-    if (ec) return;
+    if (ec)
+        return;
     for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
+        if (ec)
+            break;
         std::error_code e;
         const std::filesystem::file_status st = std::filesystem::symlink_status(it->path(), e);
-        if (e) continue;
+        if (e)
+            continue;
         // A link goes, whatever it points to; a subfolder and its contents stay.
-        if (std::filesystem::is_directory(st)) continue;
+        if (std::filesystem::is_directory(st))
+            continue;
         std::filesystem::remove(it->path(), e);
     }
 }

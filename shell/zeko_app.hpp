@@ -24,10 +24,10 @@ class CZekoView;
 
 // Where the program runs.
 struct AppEnvironment {
-    std::filesystem::path programFile;  // the running program; empty when it cannot be found
-    std::filesystem::path profilePath;  // the application profile
-    std::filesystem::path tempDir;      // the per-user "Temp": $XDG_CACHE_HOME/zeko16
-    std::filesystem::path configDir;    // the user's configuration folder (sibling programs' INI files)
+    std::filesystem::path programFile; // the running program; empty when it cannot be found
+    std::filesystem::path profilePath; // the application profile
+    std::filesystem::path tempDir;     // the per-user "Temp": $XDG_CACHE_HOME/zeko16
+    std::filesystem::path configDir;   // the user's configuration folder (sibling programs' INI files)
     std::function<std::filesystem::path()> currentDir;
 
     // The environment of this process.
@@ -58,7 +58,7 @@ struct WindowRect {
 };
 
 class CZekoApp : public CWinApp, public IDocumentApp {
-public:
+  public:
     explicit CZekoApp(AppEnvironment env);
     ~CZekoApp() override;
 
@@ -138,7 +138,7 @@ public:
     int m_nCmdShow = SW_SHOWNORMAL;
     bool m_bInitialised = false;
 
-private:
+  private:
     // Creates a design window: a new design (empty path) or the file.
     CZekoDoc* OpenDesign(const std::string* path);
     bool ReadFolders();

@@ -11,7 +11,7 @@ namespace zeko {
 class CZekoFrameWnd;
 
 class CZekoView : public CView, public IZekoDocView {
-public:
+  public:
     CZekoView();
     ~CZekoView() override;
 
@@ -45,7 +45,7 @@ public:
     CZekoFrameWnd* m_pDanmenWnd = nullptr;
     CZekoFrameWnd* m_pKuiHedWnd = nullptr;
 
-protected:
+  protected:
     void OnDestroy() override;
 };
 
