@@ -239,6 +239,11 @@ private:
     std::vector<MessageMap::Entry> m_entries;
 };
 
+// The code that asks the command road whether any table has a command handler for an id,
+// without running it (bars and menus grey an item nobody handles). No notification code is this
+// large, so it never meets a control entry.
+inline constexpr int kQueryCommandHandler = 0x7FFF0001;
+
 // Anything that handles commands: windows, documents, the application.
 class CCmdTarget {
 public:

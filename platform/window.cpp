@@ -47,6 +47,10 @@ bool CCmdTarget::OnCmdMsg(UINT id, int code, CCmdUI* ui) {
         ui->m_bHandled = true;
         return true;
     }
+    if (code == kQueryCommandHandler) {
+        const MessageMap* map = GetMessageMap();
+        return map != nullptr && map->Find(MessageMap::Kind::Command, 0, id) != nullptr;
+    }
     if (code == BN_CLICKED) return DispatchEntry(MessageMap::Kind::Command, 0, id, call);
     return DispatchEntry(MessageMap::Kind::Control, code, id, call);
 }
@@ -122,6 +126,15 @@ CWnd* CWnd::GetDlgItem(int id) const {
         if (CWnd* found = child->GetDlgItem(id)) return found;
     }
     return nullptr;
+}
+
+void CWnd::AttachChild(CWnd& child) {
+    if (child.m_parent == this) return;
+    if (child.m_parent) child.m_parent->DetachChild(&child);
+    child.m_parent = this;
+    m_children.push_back(&child);
+    child.MarkCreated(true);
+    Changed(Change::Children);
 }
 
 CWnd* CWnd::AddControl(std::unique_ptr<CWnd> control) {

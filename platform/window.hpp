@@ -193,6 +193,9 @@ public:
     T* GetDlgItemAs(int id) const { return dynamic_cast<T*>(GetDlgItem(id)); }
     // Adds a control this window owns; returns it.
     CWnd* AddControl(std::unique_ptr<CWnd> control);
+    // Makes `child`, which the caller owns (a bar, a frame, a view), a created child of this
+    // window.
+    void AttachChild(CWnd& child);
     // Puts `replacement` (same kind, owned by the caller) in place of the control with this id:
     // it takes over the id, text, place, style, state and focus, and the template's control is
     // deleted. The counterpart of binding a page's member control to its dialog item.

@@ -1,0 +1,426 @@
+// The application object: start-up and exit with the stored settings, the command line, the
+// save question on every road that replaces the open design, the menus with and without a
+// design, and the close question of the main window.
+#include "shell/tests/shell_fixture.hpp"
+
+#include "platform/text.hpp"
+#include "shell/child_frame.hpp"
+#include "shell/shell_ids.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace zeko::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Replace(std::string s, const std::string& from, const std::string& to) {
+    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size())) s.replace(p, from.size(), to);
+    return s;
+}
+
+TEST(ShellStartUp, StoredSettingsGiveFoldersPlacementAndShow) {
+    struct Row {
+        const char* why;
+        const char* profile;  // "{root}" stands for the test's root folder
+        const char* workDir;
+        bool workCreated;
+        const char* dataDir;
+        int canselAlert;
+        int show;
+        std::optional<WindowRect> placement;
+    } rows[] = {
+        {"first start: defaults in the per-user cache, default place, shown normally", "", "{root}/cache/zeko16/qzzeko16", true,
+         "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWNORMAL, std::nullopt},
+        {"a stored folder gets qzzeko16 appended and created", "WorkDir={root}/work\nDataDir={root}/data\nCanselAlert=0\n",
+         "{root}/work/qzzeko16", true, "{root}/data", 0, SW_SHOWNORMAL, std::nullopt},
+        {"a folder ending in QZZEKO16/ is kept as read, nothing created", "WorkDir={root}/x/QZZEKO16/\n", "{root}/x/QZZEKO16/",
+         false, "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWNORMAL, std::nullopt},
+        {"closed maximised: opens maximised", "top=0\nleft=0\nright=0\nbottom=0\n", "{root}/cache/zeko16/qzzeko16", true,
+         "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWMAXIMIZED, std::nullopt},
+        {"a placement on the screen is used", "top=40\nleft=30\nright=830\nbottom=640\n", "{root}/cache/zeko16/qzzeko16", true,
+         "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWNORMAL, WindowRect{30, 40, 830, 640}},
+        {"a placement off every screen opens in the default place", "top=40\nleft=5000\nright=5800\nbottom=640\n",
+         "{root}/cache/zeko16/qzzeko16", true, "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWNORMAL, std::nullopt},
+        {"a placement that is not positive opens in the default place", "top=640\nleft=30\nright=830\nbottom=40\n",
+         "{root}/cache/zeko16/qzzeko16", true, "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWNORMAL, std::nullopt},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        ShellRun run;
+        const std::string root = run.root.string();
+        run.WriteProfile("[Settings]\n" + Replace(r.profile, "{root}", root));
+        CZekoApp& app = run.Start();
+        ASSERT_TRUE(run.started);
+        EXPECT_EQ(app.m_strWorkDir, Replace(r.workDir, "{root}", root));
+        EXPECT_EQ(fs::is_directory(app.m_strWorkDir), r.workCreated);
+        EXPECT_EQ(app.m_strDataDir, Replace(r.dataDir, "{root}", root));
+        EXPECT_TRUE(fs::is_directory(app.m_strDataDir));
+        EXPECT_EQ(app.m_nCanselAlert, r.canselAlert);
+        EXPECT_EQ(run.site.shown, r.show);
+        EXPECT_EQ(app.GetMainFrame()->InitialPlacement(), r.placement);
+        EXPECT_EQ(app.GetDocument(), nullptr) << "no design is opened at start";
+    }
+}
+
+TEST(ShellStartUp, ExitWritesBackAndEmptiesOnlyAWorkFolderNamedSo) {
+    struct Row {
+        const char* why;
+        const char* workDir;  // set on the application before exit
+        bool emptied;
+    } rows[] = {
+        {"the default work folder", "{root}/w/qzzeko16", true},
+        {"any case, trailing slash", "{root}/w/QzZeKo16/", true},
+        {"chosen with the settings command, not ending in qzzeko16", "{root}/w/mine", false},
+        {"a name that only contains it", "{root}/w/qzzeko16x", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        ShellRun run;
+        CZekoApp& app = run.Start();
+        ASSERT_TRUE(run.started);
+        const fs::path work = Replace(r.workDir, "{root}", run.root.string());
+        fs::create_directories(work / "sub");
+        std::ofstream(work / "a.tmp") << "x";
+        std::ofstream(work / "sub" / "kept.tmp") << "x";
+        std::ofstream(run.root / "outside.txt") << "x";
+        fs::create_symlink(run.root / "outside.txt", work / "link");
+        fs::create_directory_symlink(run.root / "bin", work / "dirlink");
+        app.m_strWorkDir = work.string();
+        app.GetMainFrame()->SendMessage(WM_CLOSE);
+        app.ExitInstance();
+
+        EXPECT_EQ(fs::exists(work / "a.tmp"), !r.emptied);
+        EXPECT_EQ(fs::exists(fs::symlink_status(work / "link")), !r.emptied);
+        EXPECT_EQ(fs::exists(fs::symlink_status(work / "dirlink")), !r.emptied);
+        EXPECT_TRUE(fs::exists(work / "sub" / "kept.tmp")) << "subfolders stay";
+        EXPECT_TRUE(fs::exists(run.root / "outside.txt")) << "a link is removed, not followed";
+        EXPECT_TRUE(fs::is_directory(run.root / "bin"));
+
+        Profile p(run.Env().profilePath);
+        EXPECT_EQ(p.GetString("Settings", "WorkDir"), work.string());
+        EXPECT_EQ(p.GetString("Settings", "DataDir"), (run.root / "cwd").string()) << "the current folder";
+        EXPECT_EQ(p.GetString("Settings", "ExecDir"), (run.root / "bin").string());
+        EXPECT_EQ(p.GetInt("Settings", "CanselAlert", -5), 1);
+        EXPECT_EQ(p.GetInt("Settings", "left", -5), 100) << "the placement the window had";
+        EXPECT_EQ(p.GetInt("Settings", "bottom", -5), 650);
+    }
+}
+
+TEST(ShellStartUp, PlacementAtCloseAndTheNextStart) {
+    struct Row {
+        const char* why;
+        bool maximized, minimized;
+        WindowRect stored;
+    } rows[] = {
+        {"maximised: zeros, the next start is maximised", true, false, {0, 0, 0, 0}},
+        {"minimised: the placement read at start stays", false, true, {30, 40, 830, 640}},
+        {"normal: the window's rectangle", false, false, {100, 50, 900, 650}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        ShellRun run;
+        run.WriteProfile("[Settings]\ntop=40\nleft=30\nright=830\nbottom=640\n");
+        CZekoApp& app = run.Start();
+        run.site.maximized = r.maximized;
+        run.site.minimized = r.minimized;
+        app.GetMainFrame()->SendMessage(WM_CLOSE);
+        EXPECT_EQ(app.m_rcWindow, r.stored);
+    }
+}
+
+TEST(ShellStartUp, AFailedStartWritesBackNothingItNeverRead) {
+    ShellRun run;
+    run.programKnown = false;
+    run.WriteProfile("[Settings]\nWorkDir=/never/read\ntop=5\nleft=6\nright=7\nbottom=8\nDataDir=/d\n");
+    CZekoApp& app = run.Start();
+    EXPECT_FALSE(run.started);
+    EXPECT_EQ(run.ui.services.LastMessage(), kNoProgramPath);
+    app.ExitInstance();
+    Profile p(run.Env().profilePath);
+    EXPECT_EQ(p.GetString("Settings", "WorkDir"), "/never/read");
+    EXPECT_EQ(p.GetString("Settings", "DataDir"), "/d");
+    EXPECT_EQ(p.GetInt("Settings", "top"), 5);
+    EXPECT_EQ(p.GetInt("Settings", "bottom"), 8);
+    EXPECT_FALSE(p.HasKey("Settings", "ExecDir"));
+    // A second start-up of the same object is refused.
+    EXPECT_FALSE(app.InitInstance({}));
+}
+
+TEST(ShellCommandLine, SwitchesAndTheDesignToOpen) {
+    struct Row {
+        std::vector<std::string> args;
+        CCommandLineInfo::Shell shell;
+        const char* file;
+        bool embedded, automated;
+    } rows[] = {
+        {{}, CCommandLineInfo::FileNew, "", false, false},
+        {{"/home/u/a.KUI6"}, CCommandLineInfo::FileOpen, "/home/u/a.KUI6", false, false},
+        {{"b.KUI6", "c.KUI6"}, CCommandLineInfo::FileOpen, "b.KUI6", false, false},
+        {{"/Automation"}, CCommandLineInfo::Other, "", false, true},
+        {{"-embedding"}, CCommandLineInfo::Other, "", true, false},
+        {{"/AUTOMATION", "x.KUI6"}, CCommandLineInfo::Other, "x.KUI6", false, true},
+    };
+    for (const Row& r : rows) {
+        CCommandLineInfo info;
+        info.Parse(r.args);
+        SCOPED_TRACE(r.args.empty() ? std::string("(none)") : r.args[0]);
+        EXPECT_EQ(info.m_nShellCommand, r.shell);
+        EXPECT_EQ(info.m_strFileName, r.file);
+        EXPECT_EQ(info.m_bRunEmbedded, r.embedded);
+        EXPECT_EQ(info.m_bRunAutomated, r.automated);
+    }
+}
+
+TEST(ShellCommandLine, ADesignNamedOpensInTheMainWindowAndAMissingOneEndsTheStart) {
+    {
+        ShellRun run;
+        const std::string path = run.MakeDesign("design.KUI6", "橋脚Ａ");
+        CZekoApp& app = run.Start({path});
+        ASSERT_TRUE(run.started);
+        ASSERT_NE(app.GetDocument(), nullptr);
+        EXPECT_EQ(ToUtf8(FieldText(app.GetDocument()->m_rec->m_szTitle)), "橋脚Ａ");
+        EXPECT_EQ(run.site.framesOpen, 1);
+        EXPECT_EQ(run.site.shown, SW_SHOWNORMAL);
+        EXPECT_EQ(app.GetMainFrame()->GetActiveFrame(), app.GetChildFrame());
+        EXPECT_EQ(app.RecentFiles()[0], path);
+    }
+    {
+        ShellRun run;
+        run.Start({(run.root / "missing.KUI6").string()});
+        EXPECT_FALSE(run.started);
+        EXPECT_FALSE(run.ui.services.Messages().empty()) << "the document says why";
+    }
+    {
+        ShellRun run;
+        CZekoApp& app = run.Start({"/Automation"});
+        ASSERT_TRUE(run.started);
+        EXPECT_EQ(run.site.shown, SW_HIDE);
+        EXPECT_FALSE(app.GetMainFrame()->IsShown());
+        EXPECT_EQ(app.GetDocument(), nullptr);
+    }
+}
+
+// Each road that replaces the open design, answered save / discard / cancel.
+TEST(ShellOneDesign, EveryRoadAsksTheSaveQuestionFirst) {
+    enum Road { New, Open, OpenSample, Recent, Dropped };
+    const char* names[] = {"New", "Open", "Open Sample", "recent file", "dropped file"};
+    for (Road road : {New, Open, OpenSample, Recent, Dropped}) {
+        for (int answer : {IDYES, IDNO, IDCANCEL}) {
+            SCOPED_TRACE(std::string(names[road]) + " answered " + std::to_string(answer));
+            ShellRun run;
+            const std::string first = run.MakeDesign("first.KUI6", "元");
+            const std::string second = run.MakeDesign("second.KUI6", "次");
+            CZekoApp& app = run.Start({first});
+            if (road == Recent) app.RecentFiles().Add(second);
+            CZekoDoc* before = app.GetDocument();
+            ASSERT_NE(before, nullptr);
+            CopyToField(before->m_rec->m_szTitle, ToCp932("変更"));
+            before->SetModifiedFlag(true);
+            run.ui.services.ClearRecords();
+
+            run.ui.services.AnswerNext(answer);
+            switch (road) {
+            case New: app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_NEW); break;
+            case Open:
+                run.ui.services.ChooseFile(second);
+                app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+                break;
+            case OpenSample:
+                run.ui.services.ChooseFile(second);
+                app.GetMainFrame()->SendMessage(WM_COMMAND, ID_OPEN_SAMPLE);
+                break;
+            case Recent: app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1); break;
+            case Dropped: app.OnDropFiles({second}); break;
+            }
+
+            ASSERT_FALSE(run.ui.services.Messages().empty());
+            EXPECT_NE(run.ui.services.Messages()[0].text.find("変更を保存しますか"), std::string::npos);
+            if (road == Open || road == OpenSample) {
+                EXPECT_EQ(run.ui.services.FileRequests().size(), 1u) << "the file is chosen before the question";
+            }
+            if (answer == IDCANCEL) {
+                EXPECT_EQ(app.GetDocument(), before) << "cancel keeps the open design";
+                EXPECT_TRUE(before->IsModified());
+                EXPECT_EQ(ShellRun::TitleIn(first), "元");
+                if (road == Recent) EXPECT_EQ(app.RecentFiles()[0], second) << "a cancelled open keeps the entry";
+                continue;
+            }
+            ASSERT_NE(app.GetDocument(), nullptr);
+            EXPECT_FALSE(app.GetDocument()->IsModified());
+            EXPECT_EQ(ShellRun::TitleIn(first), answer == IDYES ? "変更" : "元");
+            if (road != New) EXPECT_EQ(app.GetDocument()->GetPathName(), second);
+            EXPECT_EQ(run.site.framesOpen, 1) << "one design at a time";
+        }
+    }
+}
+
+TEST(ShellOneDesign, ACancelledFileDialogAsksNothingAndAFailedRecentEntryIsDropped) {
+    ShellRun run;
+    const std::string first = run.MakeDesign("first.KUI6", "元");
+    CZekoApp& app = run.Start({first});
+    app.GetDocument()->SetModifiedFlag(true);
+    run.ui.services.ClearRecords();
+    run.ui.services.ChooseFile(std::nullopt);
+    app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    EXPECT_TRUE(run.ui.services.Messages().empty());
+    ASSERT_EQ(run.ui.services.FileRequests().size(), 1u);
+    const auto& filters = run.ui.services.FileRequests()[0].filters;
+    EXPECT_TRUE(std::any_of(filters.begin(), filters.end(), [](const FileFilter& f) { return f.name == kDesignFilterName; }))
+        << "the template's filter is offered";
+    EXPECT_TRUE(app.GetDocument()->IsModified());
+
+    app.GetDocument()->SetModifiedFlag(false);
+    app.RecentFiles().Add((run.root / "gone.KUI6").string());
+    app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
+    EXPECT_EQ(app.GetDocument(), nullptr);
+    EXPECT_EQ(app.RecentFiles()[0], first) << "the entry that cannot be opened leaves the list";
+}
+
+TEST(ShellMenus, WithoutAndWithADesign) {
+    ShellRun run;
+    CZekoApp& app = run.Start();
+    CMainFrame& main = *app.GetMainFrame();
+    std::vector<MenuItem> menu = main.GetMenuForDisplay();
+    ASSERT_EQ(menu.size(), 4u) << "ﾌｧｲﾙ, 表示, 設定, ﾍﾙﾌﾟ";
+    EXPECT_EQ(FindMenuItem(menu, ID_OPEN_SAMPLE), nullptr);
+    EXPECT_EQ(FindMenuItem(menu, ID_INPUT_ANTEI), nullptr);
+    for (UINT id : std::initializer_list<UINT>{ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_CALCBAR, ID_SETTINGS,
+                    ID_HELP_FINDER, ID_APP_ABOUT}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(FindMenuItem(menu, id), nullptr);
+        EXPECT_TRUE(FindMenuItem(menu, id)->enabled);
+    }
+    EXPECT_TRUE(FindMenuItem(menu, ID_VIEW_CALCBAR)->checked);
+    EXPECT_EQ(FindMenuItem(menu, ID_FILE_MRU_FILE1)->text, kRecentFileEmpty);
+    EXPECT_FALSE(FindMenuItem(menu, ID_FILE_MRU_FILE1)->enabled);
+
+    app.OnFileNew();
+    menu = main.GetMenuForDisplay();
+    ASSERT_EQ(menu.size(), 7u) << "ﾌｧｲﾙ, 入力, 計算, 表示, ｳｨﾝﾄﾞｳ, 設定, ﾍﾙﾌﾟ";
+    struct Row {
+        UINT id;
+        bool enabled;
+    } rows[] = {
+        {ID_INPUT_ANTEI, true}, {ID_INPUT_SIJI, false}, {ID_INPUT_DANMEN, false}, {ID_INPUT_KUIHED, false},
+        {ID_INPUT_EKI, false},  {154, false},           {163, false},             {ID_CALC_ANTEI, false},
+        {ID_CALC_SIJI, false},  {ID_CALC_EKI, false},   {ID_MANUAL, false},       {ID_FILE_SAVE, true},
+        {ID_FILE_CLOSE, true},  {ID_OPEN_SAMPLE, true}, {ID_ZOOM_IN, true},       {ID_WEB_HOME, true},
+        {ID_SEND_MAIL, true},   {ID_WINDOW_CASCADE, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.id);
+        ASSERT_NE(FindMenuItem(menu, r.id), nullptr);
+        EXPECT_EQ(FindMenuItem(menu, r.id)->enabled, r.enabled);
+    }
+    // The stability calculation follows the seven completeness bits.
+    app.GetDocument()->m_rec->m_nAnteiStatus = 0x7F;
+    menu = main.GetMenuForDisplay();
+    EXPECT_TRUE(FindMenuItem(menu, ID_CALC_ANTEI)->enabled);
+
+    // The calculation bar's menu item hides and shows the bar.
+    main.SendMessage(WM_COMMAND, ID_VIEW_CALCBAR);
+    EXPECT_FALSE(main.m_wndCalcBar.IsShown());
+    EXPECT_FALSE(FindMenuItem(menu = main.GetMenuForDisplay(), ID_VIEW_CALCBAR)->checked);
+
+    // Close brings the first menu back.
+    main.SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+    EXPECT_EQ(app.GetDocument(), nullptr);
+    EXPECT_EQ(main.GetMenuForDisplay().size(), 4u);
+}
+
+TEST(ShellClose, TheCloseBoxAsksWithCanselAlertAndExitDoesNot) {
+    struct Row {
+        const char* why;
+        int canselAlert;
+        bool closeBox;  // else the Exit command
+        int answer;
+        bool closed;
+        std::size_t questions;
+    } rows[] = {
+        {"CanselAlert 1, No: the program keeps running", 1, true, IDNO, false, 1},
+        {"CanselAlert 1, Yes: closed", 1, true, IDYES, true, 1},
+        {"CanselAlert 0: no question", 0, true, IDYES, true, 0},
+        {"Exit never asks", 1, false, IDNO, true, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        ShellRun run;
+        run.WriteProfile("[Settings]\nCanselAlert=" + std::to_string(r.canselAlert) + "\n");
+        CZekoApp& app = run.Start();
+        run.ui.services.AnswerNext(r.answer);
+        if (r.closeBox) user::CloseBox(*app.GetMainFrame());
+        else app.GetMainFrame()->SendMessage(WM_COMMAND, ID_APP_EXIT);
+        EXPECT_EQ(!app.GetMainFrame()->IsCreated(), r.closed);
+        EXPECT_EQ(run.ui.services.Messages().size(), r.questions);
+        if (r.questions) EXPECT_EQ(run.ui.services.Messages()[0].text, kCloseMainQuestion);
+    }
+}
+
+TEST(ShellClose, ClosingTheMainWindowAsksToSaveAndCancelKeepsItOpen) {
+    ShellRun run;
+    run.WriteProfile("[Settings]\nCanselAlert=0\n");
+    CZekoApp& app = run.Start();
+    app.OnFileNew();
+    app.GetDocument()->SetModifiedFlag(true);
+    run.ui.services.AnswerNext(IDCANCEL);
+    app.GetMainFrame()->SendMessage(WM_COMMAND, ID_APP_EXIT);
+    EXPECT_TRUE(app.GetMainFrame()->IsCreated());
+    EXPECT_NE(app.GetDocument(), nullptr);
+}
+
+TEST(ShellClose, ClosingTheDesignWindowAsksTheDocumentsQuestions) {
+    struct Row {
+        const char* why;
+        bool closeBox;  // else the Close command
+        bool resultOpen;
+        std::vector<int> answers;
+        std::size_t questions;
+        bool closed;
+    } rows[] = {
+        {"Close, cancel at the save question: kept", false, false, {IDCANCEL}, 1, false},
+        {"Close, discard: closed", false, false, {IDNO}, 1, true},
+        {"close box with a result window open, No: kept before the save question", true, true, {IDNO}, 1, false},
+        {"close box with a result window open, Yes, then discard: closed", true, true, {IDYES, IDNO}, 2, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        ShellRun run;
+        CZekoApp& app = run.Start();
+        app.OnFileNew();
+        app.GetDocument()->SetModifiedFlag(true);
+        CZekoFrameWnd result;
+        if (r.resultOpen) run.View()->m_pAnteiWnd = &result;
+        for (int a : r.answers) run.ui.services.AnswerNext(a);
+        if (r.closeBox) user::CloseBox(*app.GetChildFrame());
+        else app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+        EXPECT_EQ(run.ui.services.Messages().size(), r.questions);
+        EXPECT_EQ(app.GetDocument() == nullptr, r.closed);
+        EXPECT_EQ(run.site.framesOpen, r.closed ? 0 : 1);
+        if (!r.closed) run.View()->m_pAnteiWnd = nullptr;
+    }
+}
+
+TEST(ShellSettings, TheChosenWorkFolderIsKeptAsChosenAndGetsQzzeko16AtTheNextStart) {
+    ShellRun run;
+    const fs::path chosen = run.root / "mine";
+    fs::create_directories(chosen);
+    std::ofstream(chosen / "keep.txt") << "x";
+    {
+        CZekoApp& app = run.Start();
+        run.ui.services.ChooseFolder(chosen.string());
+        app.GetMainFrame()->SendMessage(WM_COMMAND, ID_SETTINGS);
+        EXPECT_EQ(app.m_strWorkDir, chosen.string());
+        app.GetMainFrame()->SendMessage(WM_CLOSE);
+        app.ExitInstance();
+        EXPECT_TRUE(fs::exists(chosen / "keep.txt"));
+    }
+    CZekoApp& again = run.Start();
+    EXPECT_EQ(again.m_strWorkDir, (chosen / "qzzeko16").string());
+    EXPECT_TRUE(fs::is_directory(chosen / "qzzeko16"));
+}
+
+} // namespace
+} // namespace zeko::test

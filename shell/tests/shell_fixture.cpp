@@ -1,0 +1,82 @@
+// The shell's test run in its own folders.
+#include "shell/tests/shell_fixture.hpp"
+
+#include "platform/text.hpp"
+#include "shell/child_frame.hpp"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace zeko::test {
+
+ShellRun::ShellRun() {
+    static std::atomic<int> counter{0};
+    root = std::filesystem::temp_directory_path() /
+           ("zeko_shell_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::remove_all(root);
+    for (const char* d : {"bin", "cache", "config/zeko16", "cwd"}) std::filesystem::create_directories(root / d);
+}
+
+ShellRun::~ShellRun() {
+    app.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+}
+
+AppEnvironment ShellRun::Env() const {
+    AppEnvironment env;
+    if (programKnown) env.programFile = root / "bin" / "zeko16";
+    env.profilePath = root / "config" / "zeko16" / "zeko16.ini";
+    env.tempDir = root / "cache" / "zeko16";
+    env.configDir = root / "config";
+    std::filesystem::path cwd = root / "cwd";
+    env.currentDir = [cwd] { return cwd; };
+    return env;
+}
+
+void ShellRun::WriteProfile(const std::string& text) { std::ofstream(Env().profilePath) << text; }
+
+std::string ShellRun::ProfileText() const {
+    std::ifstream in(Env().profilePath);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+CZekoApp& ShellRun::MakeApp() {
+    app = std::make_unique<CZekoApp>(Env());
+    app->m_onMainFrameCreated = [this](CMainFrame& frame) { frame.SetSite(&site); };
+    app->m_viewFactory = [] { return std::make_unique<RecordingView>(); };
+    return *app;
+}
+
+CZekoApp& ShellRun::Start(const std::vector<std::string>& args) {
+    MakeApp();
+    started = app->InitInstance(args);
+    return *app;
+}
+
+std::string ShellRun::MakeDesign(const std::string& name, const std::string& title, int anteiStatus) {
+    CZekoDoc doc;
+    doc.OnNewDocument();
+    CopyToField(doc.m_rec->m_szTitle, ToCp932(title));
+    doc.m_rec->m_nAnteiStatus = static_cast<int16_t>(anteiStatus);
+    const std::string path = (root / name).string();
+    if (!doc.OnSaveDocument(path)) throw std::runtime_error("cannot write the test design " + path);
+    return path;
+}
+
+std::string ShellRun::TitleIn(const std::string& path) {
+    CZekoDoc doc;
+    if (!doc.OnOpenDocument(path)) return "<unreadable>";
+    return ToUtf8(FieldText(doc.m_rec->m_szTitle));
+}
+
+RecordingView* ShellRun::View() const {
+    if (!app || !app->GetChildFrame()) return nullptr;
+    return dynamic_cast<RecordingView*>(app->GetChildFrame()->View());
+}
+
+} // namespace zeko::test
