@@ -17,7 +17,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-extern "C" const char* __lsan_default_options() { return "suppressions=" ZEKO_LSAN_SUPPRESSIONS; }
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
+}
 
 namespace zeko {
 namespace {
@@ -35,11 +37,12 @@ QApplication& App() {
 }
 
 void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
 }
 
 class LoadsGuiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         App();
         SetServices(&services);
@@ -118,7 +121,8 @@ TEST_F(LoadsGuiTest, PileBodyLoadDialogWithItsFigure) {
     ASSERT_TRUE(svg.isValid());
     QLabel* picture = nullptr;
     for (CWnd* c : ControlsInOrder(dlg)) {
-        if (c->Kind() == ControlKind::Picture) picture = qobject_cast<QLabel*>(Binding::WidgetOf(*c));
+        if (c->Kind() == ControlKind::Picture)
+            picture = qobject_cast<QLabel*>(Binding::WidgetOf(*c));
     }
     ASSERT_NE(picture, nullptr);
     QPixmap pix(picture->size() - QSize(4, 4));
@@ -127,7 +131,9 @@ TEST_F(LoadsGuiTest, PileBodyLoadDialogWithItsFigure) {
         QPainter p(&pix);
         p.setRenderHint(QPainter::Antialiasing);
         QSizeF fitted = svg.viewBoxF().size().scaled(pix.size(), Qt::KeepAspectRatio);
-        svg.render(&p, QRectF(QPointF((pix.width() - fitted.width()) / 2, (pix.height() - fitted.height()) / 2), fitted));
+        svg.render(&p,
+                   QRectF(QPointF((pix.width() - fitted.width()) / 2, (pix.height() - fitted.height()) / 2),
+                          fitted));
     }
     picture->setPixmap(pix);
     picture->setAlignment(Qt::AlignCenter);
@@ -156,7 +162,8 @@ TEST_F(LoadsGuiTest, VirtualCaissonPageWithResults) {
         rec->m_aRowsAxis[i].dDistance = 3.0 * (i - 0.5);
         rec->m_aRowsAxis[i].nPiles = 3;
     }
-    for (int j = 0; j < 3; ++j) rec->m_aRowsPerp[j].dDistance = 2.5 * (j - 1);
+    for (int j = 0; j < 3; ++j)
+        rec->m_aRowsPerp[j].dDistance = 2.5 * (j - 1);
     rec->m_dEmbedLength = 10.0;
     rec->m_nBearingType = 1;
     rec->m_dCaissonWaterLevel = 2.0;

@@ -18,7 +18,7 @@ namespace zeko {
 namespace {
 
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr long kFirstRow = 2;  // row of stratum 1
+constexpr long kFirstRow = 2; // row of stratum 1
 // The widths are taken up to 999.999 m when typed and used so by the calculation: they are shown
 // over the same range, so a width in use never shows as an empty edit.
 constexpr double kMinWidth = 0.001, kMaxWidth = 999.999;
@@ -54,8 +54,10 @@ const DialogTemplate& CasonTemplate() {
             Button(CIACason::kAddStratum, "地層追加", {314, 70, 56, 14}),
             Button(CIACason::kDeleteStratum, "地層削除", {314, 88, 56, 14}),
             Static(1319,
-                   "※最下端層は層厚を無限長とみなします。\n※液状化考慮時は周面摩擦力に対して低減係数を考慮します。\n"
-                   "※突出部においては周面摩擦力を考慮しません。\n※全体の押込支持力を杭本数で除して、1本当たりで評価します。",
+                   "※最下端層は層厚を無限長とみなします。\n※液状化考慮時は周面摩擦力に対して低減係数を考慮し"
+                   "ます。\n"
+                   "※突出部においては周面摩擦力を考慮しません。\n※全体の押込支持力を杭本数で除して、1本当たり"
+                   "で評価します。",
                    {7, 204, 300, 40})
                 .Multiline(),
             Button(CIACason::kCalculate, "計算実行", {314, 250, 56, 14}),
@@ -89,13 +91,20 @@ constexpr StrataColumn kStrata[CIACason::kStrataCols] = {
 DoubleField StratumField(CDesignRecord& r, int i, long col) {
     CaissonStratum& s = r.m_aCaissonStrata[i];
     switch (col) {
-    case 2: return ZEKO_FIELD(s.dThickness);
-    case 3: return ZEKO_FIELD(s.dCohesion);
-    case 4: return ZEKO_FIELD(s.dPhi);
-    case 5: return ZEKO_FIELD(s.dGammaWet);
-    case 6: return ZEKO_FIELD(s.dGammaSub);
-    case 7: return ZEKO_FIELD(s.dDE);
-    default: return nullptr;
+    case 2:
+        return ZEKO_FIELD(s.dThickness);
+    case 3:
+        return ZEKO_FIELD(s.dCohesion);
+    case 4:
+        return ZEKO_FIELD(s.dPhi);
+    case 5:
+        return ZEKO_FIELD(s.dGammaWet);
+    case 6:
+        return ZEKO_FIELD(s.dGammaSub);
+    case 7:
+        return ZEKO_FIELD(s.dDE);
+    default:
+        return nullptr;
     }
 }
 
@@ -108,30 +117,34 @@ void ClearStratum(CaissonStratum& s) {
 // value the page would still use.
 void ShowOrReset(CWnd* edit, DoubleField value, double min, double max, const char* fmt) {
     const double v = value.Get();
-    if (!(IsEntered(v) && min <= v && v <= max)) value.Set(kNotEntered);
+    if (!(IsEntered(v) && min <= v && v <= max))
+        value.Set(kNotEntered);
     ShowEditValue(edit, value, min, max, fmt);
 }
 
 } // namespace
 
-CIACason::CIACason() : CIACom(kTemplateId, -1) { SetTemplate(&CasonTemplate()); }
+CIACason::CIACason() : CIACom(kTemplateId, -1) {
+    SetTemplate(&CasonTemplate());
+}
 
 const MessageMap* CIACason::GetMessageMap() const {
-    static const MessageMap map = MessageMapBuilder<CIACason>(CIACom::ClassMessageMap())
-                                      .Command(kAddStratum, &CIACason::OnAddStratum)
-                                      .Command(kDeleteStratum, &CIACason::OnDeleteStratum)
-                                      .Command(kCalculate, &CIACason::OnCalculate)
-                                      .ControlRange(EN_UPDATE, kWidthX, kSoilWeight, &CIACason::OnUpdateEdit)
-                                      .ControlRange(EN_KILLFOCUS, kWidthX, kSoilWeight, &CIACason::OnKillFocusEdit)
-                                      .GridMouseDown(kStrataGrid, &CIACason::OnMouseDownGrid)
-                                      .GridRowColChange(kStrataGrid, &CIACason::OnRowColChangeGrid)
-                                      .GridBeforeRowColChange(kStrataGrid, &CIACason::OnBeforeRowColChangeGrid)
-                                      .GridBeforeEdit(kStrataGrid, &CIACason::OnBeforeEditGrid)
-                                      .GridAfterEdit(kStrataGrid, &CIACason::OnAfterEditGrid)
-                                      .GridKeyPressEdit(kStrataGrid, &CIACason::OnKeyPressEditGrid)
-                                      .GridKeyDown(kStrataGrid, &CIACason::OnKeyDownGrid)
-                                      .GridKeyUp(kStrataGrid, &CIACason::OnKeyUpGrid)
-                                      .Build();
+    static const MessageMap map =
+        MessageMapBuilder<CIACason>(CIACom::ClassMessageMap())
+            .Command(kAddStratum, &CIACason::OnAddStratum)
+            .Command(kDeleteStratum, &CIACason::OnDeleteStratum)
+            .Command(kCalculate, &CIACason::OnCalculate)
+            .ControlRange(EN_UPDATE, kWidthX, kSoilWeight, &CIACason::OnUpdateEdit)
+            .ControlRange(EN_KILLFOCUS, kWidthX, kSoilWeight, &CIACason::OnKillFocusEdit)
+            .GridMouseDown(kStrataGrid, &CIACason::OnMouseDownGrid)
+            .GridRowColChange(kStrataGrid, &CIACason::OnRowColChangeGrid)
+            .GridBeforeRowColChange(kStrataGrid, &CIACason::OnBeforeRowColChangeGrid)
+            .GridBeforeEdit(kStrataGrid, &CIACason::OnBeforeEditGrid)
+            .GridAfterEdit(kStrataGrid, &CIACason::OnAfterEditGrid)
+            .GridKeyPressEdit(kStrataGrid, &CIACason::OnKeyPressEditGrid)
+            .GridKeyDown(kStrataGrid, &CIACason::OnKeyDownGrid)
+            .GridKeyUp(kStrataGrid, &CIACason::OnKeyUpGrid)
+            .Build();
     return &map;
 }
 
@@ -141,31 +154,37 @@ void CIACason::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kResultGrid, m_result);
 }
 
-int CIACason::StrataCount() const { return std::clamp(static_cast<int>(m_pRec->m_nCaissonStrata), 0, kMaxStrata); }
+int CIACason::StrataCount() const {
+    return std::clamp(static_cast<int>(m_pRec->m_nCaissonStrata), 0, kMaxStrata);
+}
 
 // ---- Completeness
 
 bool CIACason::AreStrataComplete(const CDesignRecord* rec) {
     const int n = rec->m_nCaissonStrata;
-    if (n < 0 || n > kMaxStrata) return false;
+    if (n < 0 || n > kMaxStrata)
+        return false;
     for (int i = 0; i < n; ++i) {
         const CaissonStratum& s = rec->m_aCaissonStrata[i];
-        if (!(s.dThickness > 0.0 && s.dCohesion >= 0.0 && s.dPhi >= 0.0 && s.dGammaWet > 0.0 && s.dGammaSub > 0.0 &&
-              s.dDE >= 0.0))
+        if (!(s.dThickness > 0.0 && s.dCohesion >= 0.0 && s.dPhi >= 0.0 && s.dGammaWet > 0.0 &&
+              s.dGammaSub > 0.0 && s.dDE >= 0.0))
             return false;
     }
     return true;
 }
 
 bool CIACason::IsComplete(const CDesignRecord* rec) {
-    if (rec == nullptr) return false;
+    if (rec == nullptr)
+        return false;
     const int n = rec->m_nCaissonStrata;
-    return rec->m_dCaissonWidthX >= 0.001 && rec->m_dCaissonWidthY >= 0.001 && IsEntered(rec->m_dCaissonWaterLevel) &&
-           IsEntered(rec->m_dCaissonBottom) && rec->m_dCaissonSoilWeight >= 0.0 && n > 0 && n <= kMaxStrata &&
-           AreStrataComplete(rec);
+    return rec->m_dCaissonWidthX >= 0.001 && rec->m_dCaissonWidthY >= 0.001 &&
+           IsEntered(rec->m_dCaissonWaterLevel) && IsEntered(rec->m_dCaissonBottom) &&
+           rec->m_dCaissonSoilWeight >= 0.0 && n > 0 && n <= kMaxStrata && AreStrataComplete(rec);
 }
 
-void CIACason::CheckInput(CDesignRecord* rec) { SetAnteiStatusBits(rec, kAnteiCaisson, IsComplete(rec)); }
+void CIACason::CheckInput(CDesignRecord* rec) {
+    SetAnteiStatusBits(rec, kAnteiCaisson, IsComplete(rec));
+}
 
 // ---- Widths and area
 
@@ -177,7 +196,8 @@ void CIACason::ArrangementWidths(const CDesignRecord* rec, double* b1, double* b
     short rows[900];
     short cols[900];
     short count = 0;
-    if (engine->ListPilePositions(0, 1, rows, cols, &count) != 0) count = 0;
+    if (engine->ListPilePositions(0, 1, rows, cols, &count) != 0)
+        count = 0;
     for (int n = 0; n < count; ++n) {
         const double x = rec->m_aRowsAxis[rows[n]].dDistance;
         const double y = rec->m_aRowsPerp[cols[n]].dDistance;
@@ -187,8 +207,10 @@ void CIACason::ArrangementWidths(const CDesignRecord* rec, double* b1, double* b
         maxY = MaxDouble(maxY, y);
     }
     double add = rec->m_dDiameter;
-    if (rec->m_nPileKind == kPileHSteel) add = 0.0;
-    else if (rec->m_nPileKind == kPileSoilCement) add = rec->m_dColumnDiameter;
+    if (rec->m_nPileKind == kPileHSteel)
+        add = 0.0;
+    else if (rec->m_nPileKind == kPileSoilCement)
+        add = rec->m_dColumnDiameter;
     *b1 = maxX - minX + add;
     *b2 = maxY - minY + add;
 }
@@ -200,10 +222,13 @@ void CIACason::UpdateArea() {
     if (b1 >= kMinWidth && b2 >= kMinWidth) {
         const int rows = std::clamp(static_cast<int>(r.m_nRowsAxis), 0, 30);
         int piles = 0;
-        for (int i = 0; i < rows; ++i) piles += r.m_aRowsAxis[i].nPiles;
+        for (int i = 0; i < rows; ++i)
+            piles += r.m_aRowsAxis[i].nPiles;
         const double d = r.m_nPileKind == kPileSoilCement ? r.m_dColumnDiameter : r.m_dDiameter;
-        if (r.m_nPileKind == kPileHSteel) r.m_dCaissonArea = b1 * b2;
-        else r.m_dCaissonArea = b1 * b2 - piles * kPi * d * d / 4.0;
+        if (r.m_nPileKind == kPileHSteel)
+            r.m_dCaissonArea = b1 * b2;
+        else
+            r.m_dCaissonArea = b1 * b2 - piles * kPi * d * d / 4.0;
     }
     ShowOrReset(GetDlgItem(kArea), ZEKO_FIELD(r.m_dCaissonArea), kMinArea, kMaxArea, "%8.3f");
 }
@@ -243,8 +268,10 @@ bool CIACason::OnInitDialog() {
     CIACom::OnInitDialog();
     SetModified(false);
     UpdateData(false);
-    if (CWnd* note = GetDlgItem(1319)) note->SetTextColor(kBlue);
-    if (m_pRec == nullptr) return true;
+    if (CWnd* note = GetDlgItem(1319))
+        note->SetTextColor(kBlue);
+    if (m_pRec == nullptr)
+        return true;
     m_bInit = 1;
 
     CKuiGrid& g = m_grid;
@@ -260,7 +287,8 @@ bool CIACason::OnInitDialog() {
     FillStrata();
     const int n = StrataCount();
     if (n + kFirstRow < kStrataRows)
-        g.SetCell(CellProperty::BackColor, n + kFirstRow, 2, kStrataRows - 1, kStrataCols - 1, CKuiGrid::kGrey);
+        g.SetCell(CellProperty::BackColor, n + kFirstRow, 2, kStrataRows - 1, kStrataCols - 1,
+                  CKuiGrid::kGrey);
     g.SetColAlignment(0, flexAlignCenterCenter);
     g.SetRowHeight(1, 0);
     g.SetOption(0x67, 0);
@@ -269,7 +297,8 @@ bool CIACason::OnInitDialog() {
     res.SetGridSize(4, 4);
     res.SetFixedRows(2);
     res.SetMergeCells(flexMergeFixedOnly);
-    for (long col = 0; col < 4; ++col) res.SetMergeCol(col, true);
+    for (long col = 0; col < 4; ++col)
+        res.SetMergeCol(col, true);
     res.SetMergeRow(0, true);
     res.SetMergeRow(1, true);
     res.SetOption(0x65, 1);
@@ -289,7 +318,8 @@ bool CIACason::OnInitDialog() {
 }
 
 bool CIACason::OnSetActive() {
-    if (m_pRec == nullptr) return CIACom::OnSetActive();
+    if (m_pRec == nullptr)
+        return CIACom::OnSetActive();
     CDesignRecord& r = *m_pRec;
     m_bInit = 1;
 
@@ -304,14 +334,18 @@ bool CIACason::OnSetActive() {
     if (!IsEntered(r.m_dCaissonWaterLevel) &&
         (kind == kPileCastInPlace || kind == kPileSoilCement || r.m_nNegFriction == 2))
         r.m_dCaissonWaterLevel = r.m_dBearingWaterLevel;
-    if (!IsEntered(r.m_dCaissonBottom)) r.m_dCaissonBottom = r.m_dBearingBottomDepth;
+    if (!IsEntered(r.m_dCaissonBottom))
+        r.m_dCaissonBottom = r.m_dBearingBottomDepth;
     ShowEdits();
 
     FillStrata();
     const int n = StrataCount();
-    if (n > 0) m_grid.SetCell(CellProperty::BackColor, kFirstRow, 2, n + kFirstRow - 1, kStrataCols - 1, CKuiGrid::kWhite);
+    if (n > 0)
+        m_grid.SetCell(CellProperty::BackColor, kFirstRow, 2, n + kFirstRow - 1, kStrataCols - 1,
+                       CKuiGrid::kWhite);
     const bool noLiq = r.m_nNoLiquefaction != 0;
-    if (noLiq && n > 0) m_grid.SetCell(CellProperty::BackColor, kFirstRow, 7, n + kFirstRow - 1, 7, CKuiGrid::kGrey);
+    if (noLiq && n > 0)
+        m_grid.SetCell(CellProperty::BackColor, kFirstRow, 7, n + kFirstRow - 1, 7, CKuiGrid::kGrey);
     m_grid.SetRow(-1);
     m_grid.SetCol(-1);
 
@@ -327,7 +361,8 @@ bool CIACason::OnSetActive() {
 
 bool CIACason::OnKillActive() {
     UpdateData(true);
-    if (m_pRec != nullptr) CheckInput(m_pRec);
+    if (m_pRec != nullptr)
+        CheckInput(m_pRec);
     return CIACom::OnKillActive();
 }
 
@@ -335,7 +370,8 @@ void CIACason::ShowResults() {
     CDesignRecord& r = *m_pRec;
     for (int i = 0; i < 2; ++i) {
         for (int j = 0; j < 3; ++j) {
-            if (!m_result.SetCellValueInRange(i + 2, j + 1, r.m_aCaissonPush[i][j], 0.0, kMaxResult, "%8.2f", ""))
+            if (!m_result.SetCellValueInRange(i + 2, j + 1, r.m_aCaissonPush[i][j], 0.0, kMaxResult, "%8.2f",
+                                              ""))
                 r.m_aCaissonPush[i][j] = kNotEntered;
         }
     }
@@ -344,13 +380,15 @@ void CIACason::ShowResults() {
 // ---- Edits
 
 void CIACason::OnUpdateEdit(UINT id) {
-    if (auto* edit = GetDlgItemAs<CEdit>(static_cast<int>(id))) FilterNumericEdit(edit);
+    if (auto* edit = GetDlgItemAs<CEdit>(static_cast<int>(id)))
+        FilterNumericEdit(edit);
 }
 
 void CIACason::OnKillFocusEdit(UINT id) {
-    CDesignRecord& r = *m_pRec;
     CWnd* edit = GetDlgItem(static_cast<int>(id));
-    if (edit == nullptr || m_pRec == nullptr) return;
+    if (edit == nullptr || m_pRec == nullptr)
+        return;
+    CDesignRecord& r = *m_pRec;
     switch (id) {
     case kWidthX:
     case kWidthY: {
@@ -362,12 +400,15 @@ void CIACason::OnKillFocusEdit(UINT id) {
         break;
     }
     case kArea:
-        if (ReadEditValue(edit, ZEKO_FIELD(r.m_dCaissonArea), kMaxArea, kMinArea, "%8.3f", "")) SetModified(true);
+        if (ReadEditValue(edit, ZEKO_FIELD(r.m_dCaissonArea), kMaxArea, kMinArea, "%8.3f", ""))
+            SetModified(true);
         break;
     case kWaterLevel:
     case kBottom: {
-        DoubleField f = id == kWaterLevel ? ZEKO_FIELD(r.m_dCaissonWaterLevel) : ZEKO_FIELD(r.m_dCaissonBottom);
-        if (ReadEditValue(edit, f, kMaxDepth, -kMaxDepth, "%8.3f", "")) SetModified(true);
+        DoubleField f =
+            id == kWaterLevel ? ZEKO_FIELD(r.m_dCaissonWaterLevel) : ZEKO_FIELD(r.m_dCaissonBottom);
+        if (ReadEditValue(edit, f, kMaxDepth, -kMaxDepth, "%8.3f", ""))
+            SetModified(true);
         break;
     }
     case kSoilWeight:
@@ -383,6 +424,8 @@ void CIACason::OnKillFocusEdit(UINT id) {
 // ---- Strata
 
 void CIACason::OnAddStratum() {
+    if (m_pRec == nullptr)
+        return;
     CDesignRecord& r = *m_pRec;
     const int stored = r.m_nCaissonStrata;
     if (stored < kMaxStrata) {
@@ -394,7 +437,8 @@ void CIACason::OnAddStratum() {
         m_grid.SetCellText(row, 2, row, 6, "");
         m_grid.SetTextMatrix(row, 7, "1.000");
         m_grid.SetCell(CellProperty::BackColor, row, 2, row, kStrataCols - 1, 0);
-        if (r.m_nNoLiquefaction != 0) m_grid.SetCell(CellProperty::BackColor, row, 7, row, 7, CKuiGrid::kGrey);
+        if (r.m_nNoLiquefaction != 0)
+            m_grid.SetCell(CellProperty::BackColor, row, 7, row, 7, CKuiGrid::kGrey);
         m_grid.SetRedraw(true);
         m_grid.Refresh();
         m_grid.SetCol(1);
@@ -404,6 +448,8 @@ void CIACason::OnAddStratum() {
 }
 
 void CIACason::OnDeleteStratum() {
+    if (m_pRec == nullptr)
+        return;
     CDesignRecord& r = *m_pRec;
     const long R = m_grid.GetRow();
     const long C = m_grid.GetCol();
@@ -443,7 +489,8 @@ void CIACason::OnDeleteStratum() {
 // ---- Calculation
 
 void CIACason::OnCalculate() {
-    if (m_pRec == nullptr || !IsComplete(m_pRec)) return;
+    if (m_pRec == nullptr || !IsComplete(m_pRec))
+        return;
     m_pRec->CalcVirtualCaisson();
     ShowResults();
 }
@@ -460,7 +507,8 @@ void CIACason::OnMouseDownGrid(short button, short shift, float x, float y) {
 }
 
 void CIACason::OnRowColChangeGrid() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     const long row = m_grid.GetRow();
     m_grid.SetEditable(row - 1 <= StrataCount() && m_bCellEntered ? flexEDKbdMouse : flexEDNone);
     // A press on the number moves the cell into the row; the row stays selected for 地層削除.
@@ -474,20 +522,25 @@ void CIACason::OnBeforeRowColChangeGrid(long oldRow, long oldCol, long newRow, l
     (void)oldRow;
     (void)oldCol;
     (void)newCol;
-    if (m_bInit || m_pRec == nullptr) return;
-    if (newRow - 1 > StrataCount()) *cancel = true;
+    if (m_bInit || m_pRec == nullptr)
+        return;
+    if (newRow - 1 > StrataCount())
+        *cancel = true;
 }
 
 void CIACason::OnBeforeEditGrid(long row, long col, bool* cancel) {
     (void)row;
     (void)col;
-    if (m_grid.GetCellBackColor() == CKuiGrid::kGrey) *cancel = true;
+    if (m_grid.GetCellBackColor() == CKuiGrid::kGrey)
+        *cancel = true;
 }
 
 void CIACason::OnAfterEditGrid(long row, long col) {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     const int m = static_cast<int>(row - kFirstRow);
-    if (m < 0 || m >= StrataCount() || col < 2 || col >= kStrataCols) return;
+    if (m < 0 || m >= StrataCount() || col < 2 || col >= kStrataCols)
+        return;
     const StrataColumn& c = kStrata[col];
     if (m_grid.GetCellValue(row, col, StratumField(*m_pRec, m, col), c.editMin, c.editMax, c.editFormat))
         SetModified(true);
@@ -497,12 +550,15 @@ void CIACason::OnKeyPressEditGrid(long row, long col, short* key) {
     (void)row;
     (void)col;
     const short k = *key;
-    const bool pass = (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' || k == 'E';
-    if (!pass) *key = 0;
+    const bool pass =
+        (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' || k == 'E';
+    if (!pass)
+        *key = 0;
 }
 
 void CIACason::OnKeyDownGrid(short* key, short shift) {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     const int n = StrataCount();
     if (m_grid.GetRow() - 1 > n) {
         m_grid.SetEditable(flexEDNone);
@@ -514,7 +570,8 @@ void CIACason::OnKeyDownGrid(short* key, short shift) {
         *key = VK_RIGHT;
         m_bCellEntered = 0;
     }
-    if (!m_grid.FilterNavigationKey(*key, shift, n)) *key = 0;
+    if (!m_grid.FilterNavigationKey(*key, shift, n))
+        *key = 0;
 }
 
 void CIACason::OnKeyUpGrid(short* key, short shift) {

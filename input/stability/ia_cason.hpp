@@ -14,7 +14,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CIACason : public CIACom {
-public:
+  public:
     static constexpr int kTemplateId = 196;
     static constexpr int kWidthX = 1297, kWidthY = 1298, kArea = 1299;
     static constexpr int kWaterLevel = 1300, kBottom = 1301, kSoilWeight = 1302;
@@ -70,7 +70,7 @@ public:
     int m_bCellEntered = 0;
     int m_bInit = 0;
 
-private:
+  private:
     int StrataCount() const;
     void FillStrata();
     void ShowEdits();

@@ -16,7 +16,7 @@ namespace {
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr long kRows = 11;
 constexpr long kCols = 5;
-constexpr int kEntries = 51;  // m_aPileLoads
+constexpr int kEntries = 51; // m_aPileLoads
 
 const DialogTemplate& KuiHTemplate() {
     using namespace dlg;
@@ -44,7 +44,9 @@ const DialogTemplate& KuiHTemplate() {
 
 } // namespace
 
-CIAKuiH::CIAKuiH() : CDialog(kTemplateId, nullptr) { SetTemplate(&KuiHTemplate()); }
+CIAKuiH::CIAKuiH() : CDialog(kTemplateId, nullptr) {
+    SetTemplate(&KuiHTemplate());
+}
 
 CIAKuiH::CIAKuiH(CWnd* parent, int caseIndex, CDesignRecord* record)
     : CDialog(kTemplateId, parent), m_nCase(caseIndex), m_pRec(record) {
@@ -77,17 +79,23 @@ bool CIAKuiH::HasEntry() const {
     return m_pRec != nullptr && m_nCase >= 0 && m_nCase < m_pRec->m_nCases && m_nCase < kEntries;
 }
 
-int CIAKuiH::Count() const { return HasEntry() ? static_cast<int>(m_pRec->m_aPileLoads[m_nCase].nCount) : 0; }
+int CIAKuiH::Count() const {
+    return HasEntry() ? static_cast<int>(m_pRec->m_aPileLoads[m_nCase].nCount) : 0;
+}
 
-double CIAKuiH::Protrusion() const { return m_pRec->m_aGroupProtrusion[0]; }
+double CIAKuiH::Protrusion() const {
+    return m_pRec->m_aGroupProtrusion[0];
+}
 
 bool CIAKuiH::OnInitDialog() {
     CDialog::OnInitDialog();
     UpdateData(false);
     for (int id : {1319, 2825, 2826}) {
-        if (CWnd* note = GetDlgItem(id)) note->SetTextColor(kBlue);
+        if (CWnd* note = GetDlgItem(id))
+            note->SetTextColor(kBlue);
     }
-    if (!HasEntry()) return true;
+    if (!HasEntry())
+        return true;
     PileLoadEntry& e = m_pRec->m_aPileLoads[m_nCase];
     e.nCount = std::clamp(static_cast<int>(e.nCount), 0, kMaxLoads);
 
@@ -97,12 +105,16 @@ bool CIAKuiH::OnInitDialog() {
     g.SetFixedRows(1);
     g.SetFixedCols(1);
     g.SetOption(0x65, 1);
-    for (long col = 0; col < kCols; ++col) g.SetFixedAlignment(col, flexAlignCenterCenter);
+    for (long col = 0; col < kCols; ++col)
+        g.SetFixedAlignment(col, flexAlignCenterCenter);
     // The intensities follow the unit system the values are held in.
     const bool si = m_pRec->m_nUnitSI != 0;
-    const char* heads[kCols] = {"No", "h1 (m)", "h2 (m)", si ? "P1 (kN/m)" : "P1 (tf/m)", si ? "P2 (kN/m)" : "P2 (tf/m)"};
-    for (long col = 0; col < kCols; ++col) g.SetTextMatrix(0, col, heads[col]);
-    for (long row = 1; row < kRows; ++row) g.SetCellInt(row, 0, static_cast<int>(row), "%2d", 0);
+    const char* heads[kCols] = {"No", "h1 (m)", "h2 (m)", si ? "P1 (kN/m)" : "P1 (tf/m)",
+                                si ? "P2 (kN/m)" : "P2 (tf/m)"};
+    for (long col = 0; col < kCols; ++col)
+        g.SetTextMatrix(0, col, heads[col]);
+    for (long row = 1; row < kRows; ++row)
+        g.SetCellInt(row, 0, static_cast<int>(row), "%2d", 0);
     g.SetRedraw(true);
     FillRows();
     g.SetEditable(flexEDKbdMouse);
@@ -119,8 +131,10 @@ void CIAKuiH::FillRows() {
         const long row = i + 1;
         g.SetCell(CellProperty::BackColor, row, 1, row, kCols - 1, CKuiGrid::kWhite);
         for (int j = 0; j < 2; ++j) {
-            if (!g.SetCellValueInRange(row, 1 + j, e.adH[i][j], 0.0, hp, "%2.3f", "")) e.adH[i][j] = kNotEntered;
-            if (!g.SetCellValueInRange(row, 3 + j, e.adP[i][j], -kMaxP, kMaxP, "%4.3f", "")) e.adP[i][j] = kNotEntered;
+            if (!g.SetCellValueInRange(row, 1 + j, e.adH[i][j], 0.0, hp, "%2.3f", ""))
+                e.adH[i][j] = kNotEntered;
+            if (!g.SetCellValueInRange(row, 3 + j, e.adP[i][j], -kMaxP, kMaxP, "%4.3f", ""))
+                e.adP[i][j] = kNotEntered;
         }
     }
     if (count + 1 < kRows) {
@@ -132,7 +146,8 @@ void CIAKuiH::FillRows() {
 }
 
 void CIAKuiH::OnAddLoad() {
-    if (!HasEntry()) return;
+    if (!HasEntry())
+        return;
     PileLoadEntry& e = m_pRec->m_aPileLoads[m_nCase];
     if (Count() >= kMaxLoads) {
         AfxMessageBox("これ以上の追加はできません。", MB_OK | MB_ICONINFORMATION);
@@ -143,7 +158,8 @@ void CIAKuiH::OnAddLoad() {
 }
 
 void CIAKuiH::OnDeleteLoad() {
-    if (!HasEntry()) return;
+    if (!HasEntry())
+        return;
     PileLoadEntry& e = m_pRec->m_aPileLoads[m_nCase];
     const int count = Count();
     if (count <= 0) {
@@ -151,7 +167,8 @@ void CIAKuiH::OnDeleteLoad() {
         return;
     }
     const int i = static_cast<int>(m_grid.GetRow()) - 1;
-    if (i < 0 || i >= count) return;
+    if (i < 0 || i >= count)
+        return;
     for (int j = i; j < count - 1; ++j) {
         for (int k = 0; k < 2; ++k) {
             e.adH[j][k] = e.adH[j + 1][k];
@@ -165,13 +182,15 @@ void CIAKuiH::OnDeleteLoad() {
 void CIAKuiH::OnBeforeEditGrid(long row, long col, bool* cancel) {
     (void)col;
     m_bBusy = 1;
-    if (row == 0 || row > Count()) *cancel = true;
+    if (row == 0 || row > Count())
+        *cancel = true;
     m_bBusy = 0;
 }
 
 void CIAKuiH::OnAfterEditGrid(long row, long col) {
     const int i = static_cast<int>(row) - 1;
-    if (!HasEntry() || i < 0 || i >= Count()) return;
+    if (!HasEntry() || i < 0 || i >= Count())
+        return;
     m_bBusy = 1;
     PileLoadEntry& e = m_pRec->m_aPileLoads[m_nCase];
     if (col == 3 || col == 4) {
@@ -182,11 +201,14 @@ void CIAKuiH::OnAfterEditGrid(long row, long col) {
     m_bBusy = 0;
 }
 
-void CIAKuiH::OnRowColChangeGrid() { m_grid.SetEditable(m_grid.GetRow() > Count() ? flexEDNone : flexEDKbdMouse); }
+void CIAKuiH::OnRowColChangeGrid() {
+    m_grid.SetEditable(m_grid.GetRow() > Count() ? flexEDNone : flexEDKbdMouse);
+}
 
 void CIAKuiH::OnClickGrid() {
     const long row = m_grid.GetRow();
-    if (row >= 1 && row <= Count()) m_grid.SetEditable(flexEDKbdMouse);
+    if (row >= 1 && row <= Count())
+        m_grid.SetEditable(flexEDKbdMouse);
 }
 
 void CIAKuiH::OnMouseDownGrid(short button, short shift, float x, float y) {
@@ -194,23 +216,26 @@ void CIAKuiH::OnMouseDownGrid(short button, short shift, float x, float y) {
     (void)shift;
     (void)y;
     m_grid.SetOption(0x67, 0);
-    m_grid.SetSelectionMode(x < static_cast<float>(m_grid.GetColWidth(0)) ? flexSelectionByRow : flexSelectionFree);
+    m_grid.SetSelectionMode(x < static_cast<float>(m_grid.GetColWidth(0)) ? flexSelectionByRow
+                                                                          : flexSelectionFree);
 }
 
 void CIAKuiH::OnBeforeRowColChangeGrid(long oldRow, long oldCol, long newRow, long newCol, bool* cancel) {
     (void)oldRow;
     (void)oldCol;
     (void)newCol;
-    if (!m_bRowsOpen && newRow > Count()) *cancel = true;
+    if (!m_bRowsOpen && newRow > Count())
+        *cancel = true;
 }
 
 void CIAKuiH::OnKeyPressEditGrid(long row, long col, short* key) {
     (void)row;
     (void)col;
     const short k = *key;
-    const bool pass = (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' || k == 'E' ||
-                      k == '-';
-    if (!pass) *key = 0;
+    const bool pass = (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' ||
+                      k == 'E' || k == '-';
+    if (!pass)
+        *key = 0;
 }
 
 void CIAKuiH::OnKeyDownGrid(short* key, short shift) {
@@ -235,7 +260,8 @@ void CIAKuiH::OnKeyDownGrid(short* key, short shift) {
         }
         *key = VK_RIGHT;
     }
-    if (!m_grid.FilterNavigationKey(*key, shift, count)) *key = 0;
+    if (!m_grid.FilterNavigationKey(*key, shift, count))
+        *key = 0;
 }
 
 void CIAKuiH::OnKeyUpGrid(short* key, short shift) {

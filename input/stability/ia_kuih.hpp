@@ -12,7 +12,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CIAKuiH : public CDialog {
-public:
+  public:
     static constexpr int kTemplateId = 173;
     static constexpr int kGrid = 1044;
     static constexpr int kAddLoad = 1191;
@@ -48,7 +48,7 @@ public:
     int m_bRowsOpen = 0;
     int m_bBusy = 0;
 
-private:
+  private:
     // The edited entry's load count (clamped to 0..10 when the dialog opened); 0 without an entry.
     int Count() const;
     bool HasEntry() const;

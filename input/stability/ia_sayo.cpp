@@ -21,11 +21,11 @@ namespace zeko {
 namespace {
 
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr long kFirstRow = 2;  // row of case 1
+constexpr long kFirstRow = 2; // row of case 1
 constexpr double kMaxVH = 999999.0;
 constexpr double kMaxM = 9999999.0;
-constexpr int kCaseTableSize = 51;      // m_aCases, m_nCaseBodyLoad, m_aPileLoads
-constexpr int kCasePileTableSize = 50;  // m_aCasePileTable
+constexpr int kCaseTableSize = 51;     // m_aCases, m_nCaseBodyLoad, m_aPileLoads
+constexpr int kCasePileTableSize = 50; // m_aCasePileTable
 constexpr const char* kBuoyancyList = "無視|考慮";
 constexpr const char* kTreatmentList = "常時|LV1地震時";
 
@@ -81,14 +81,18 @@ constexpr ColumnHead kColumns[CIASayo::kGridCols] = {
     {300, "水平力", "杭　体"},
 };
 
-bool InRange(double v, double lo, double hi) { return IsEntered(v) && lo <= v && v <= hi; }
+bool InRange(double v, double lo, double hi) {
+    return IsEntered(v) && lo <= v && v <= hi;
+}
 
 // A pile-body entry the engine can use: 1..10 loads, every depth in [0, 99.999] and every
 // intensity in [-9999.999, 9999.999].
 bool BodyLoadsValid(const PileLoadEntry& e) {
-    if (e.nCount < 1 || e.nCount > CIAKuiH::kMaxLoads) return false;
+    if (e.nCount < 1 || e.nCount > CIAKuiH::kMaxLoads)
+        return false;
     for (int i = 0; i < e.nCount; ++i) {
-        if (!InRange(e.adH[i][0], 0.0, 99.999) || !InRange(e.adH[i][1], 0.0, 99.999)) return false;
+        if (!InRange(e.adH[i][0], 0.0, 99.999) || !InRange(e.adH[i][1], 0.0, 99.999))
+            return false;
         if (!InRange(e.adP[i][0], -CIAKuiH::kMaxP, CIAKuiH::kMaxP) ||
             !InRange(e.adP[i][1], -CIAKuiH::kMaxP, CIAKuiH::kMaxP))
             return false;
@@ -98,26 +102,30 @@ bool BodyLoadsValid(const PileLoadEntry& e) {
 
 // Whether the dialog changed the entry: the count, or a depth or intensity of the loads counted.
 bool BodyLoadsDiffer(const PileLoadEntry& a, const PileLoadEntry& b) {
-    if (a.nCount != b.nCount) return true;
+    if (a.nCount != b.nCount)
+        return true;
     const int n = std::clamp(static_cast<int>(a.nCount), 0, CIAKuiH::kMaxLoads);
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < 2; ++j) {
-            if (a.adH[i][j] != b.adH[i][j] || a.adP[i][j] != b.adP[i][j]) return true;
+            if (a.adH[i][j] != b.adH[i][j] || a.adP[i][j] != b.adP[i][j])
+                return true;
         }
     }
     return false;
 }
 
 // Moves the entries after `index` down by one, within the `used` entries of a table of `size`.
-template <class T>
-void MoveDown(T* table, int size, int used, int index) {
+template <class T> void MoveDown(T* table, int size, int used, int index) {
     const int last = std::min(used, size) - 1;
-    for (int i = index; i < last; ++i) std::memcpy(&table[i], &table[i + 1], sizeof(T));
+    for (int i = index; i < last; ++i)
+        std::memcpy(&table[i], &table[i + 1], sizeof(T));
 }
 
 } // namespace
 
-CIASayo::CIASayo() : CIACom(kTemplateId, -1) { SetTemplate(&SayoTemplate()); }
+CIASayo::CIASayo() : CIACom(kTemplateId, -1) {
+    SetTemplate(&SayoTemplate());
+}
 
 const MessageMap* CIASayo::GetMessageMap() const {
     static const MessageMap map = MessageMapBuilder<CIASayo>(CIACom::ClassMessageMap())
@@ -144,8 +152,8 @@ void CIASayo::DoDataExchange(CDataExchange* pDX) {
 }
 
 const char* CIASayo::KindName(int kind) {
-    static const char* const names[9] = {"常時",   "LV1地震時",    "温度時",  "風　時",  "衝突時",
-                                         "LV1地震+温度", "温度+風", "死荷重時", "その他"};
+    static const char* const names[9] = {"常時",         "LV1地震時", "温度時",   "風　時", "衝突時",
+                                         "LV1地震+温度", "温度+風",   "死荷重時", "その他"};
     return kind >= 1 && kind <= 9 ? names[kind - 1] : "";
 }
 
@@ -161,34 +169,47 @@ bool CIASayo::IsCaseComplete(const LoadCase& c) {
 }
 
 bool CIASayo::IsInputComplete(const CDesignRecord* rec) {
-    if (rec == nullptr) return false;
+    if (rec == nullptr)
+        return false;
     const int n = rec->m_nCases;
-    if (n < 1 || n > kMaxCases) return false;
+    if (n < 1 || n > kMaxCases)
+        return false;
     for (int k = 0; k < n; ++k) {
-        if (!IsCaseComplete(rec->m_aCases[k])) return false;
+        if (!IsCaseComplete(rec->m_aCases[k]))
+            return false;
     }
     return true;
 }
 
-int CIASayo::ShownCases() const { return std::clamp(static_cast<int>(m_pRec->m_nCases), 0, kMaxCases); }
+int CIASayo::ShownCases() const {
+    return std::clamp(static_cast<int>(m_pRec->m_nCases), 0, kMaxCases);
+}
 
-std::string CIASayo::DirectionList() const { return m_pRec->m_nStructure == 1 ? "断面|延長" : "橋軸|直角"; }
+std::string CIASayo::DirectionList() const {
+    return m_pRec->m_nStructure == 1 ? "断面|延長" : "橋軸|直角";
+}
 
 std::string CIASayo::DirectionWord(int code) const {
-    if (code == 1) return m_pRec->m_nStructure == 1 ? "断面" : "橋軸";
-    if (code == 2) return m_pRec->m_nStructure == 1 ? "延長" : "直角";
+    if (code == 1)
+        return m_pRec->m_nStructure == 1 ? "断面" : "橋軸";
+    if (code == 2)
+        return m_pRec->m_nStructure == 1 ? "延長" : "直角";
     return "";
 }
 
-void CIASayo::ShowCount() { SetDlgItemText(kCountLabel, FormatInt("%d", m_pRec->m_nCases)); }
+void CIASayo::ShowCount() {
+    SetDlgItemText(kCountLabel, FormatInt("%d", m_pRec->m_nCases));
+}
 
 bool CIASayo::OnInitDialog() {
     CIACom::OnInitDialog();
     SetModified(false);
     for (int id : {1319, 2825, 2828}) {
-        if (CWnd* note = GetDlgItem(id)) note->SetTextColor(kBlue);
+        if (CWnd* note = GetDlgItem(id))
+            note->SetTextColor(kBlue);
     }
-    if (m_pRec == nullptr) return true;
+    if (m_pRec == nullptr)
+        return true;
 
     m_grid.SetRedraw(false);
     m_bActivating = 1;
@@ -196,16 +217,19 @@ bool CIASayo::OnInitDialog() {
     SetUpGrid();
 
     const int n = ShownCases();
-    for (int k = 0; k < n; ++k) FillCaseRow(k, true);
+    for (int k = 0; k < n; ++k)
+        FillCaseRow(k);
     for (long row = kFirstRow; row < kGridRows; ++row)
         m_grid.SetCellInt(row, 0, static_cast<int>(row - kFirstRow + 1), "%2d", 0);
     if (n + kFirstRow < kGridRows)
-        m_grid.SetCell(CellProperty::BackColor, n + kFirstRow, 2, kGridRows - 1, kGridCols - 1, CKuiGrid::kGrey);
+        m_grid.SetCell(CellProperty::BackColor, n + kFirstRow, 2, kGridRows - 1, kGridCols - 1,
+                       CKuiGrid::kGrey);
     if (n > 0)
         m_grid.SetCell(CellProperty::BackColor, kFirstRow, kColBodyCheck, n + kFirstRow - 1, kColBodyButton,
                        CKuiGrid::kGrey);
 
-    for (long col : {0L, 2L, 3L, 4L, 8L, 9L}) m_grid.SetColAlignment(col, flexAlignCenterCenter);
+    for (long col : {0L, 2L, 3L, 4L, 8L, 9L})
+        m_grid.SetColAlignment(col, flexAlignCenterCenter);
     m_grid.SetOption(0x65, 1);
     m_grid.SetOption(0x67, 0);
     m_grid.SetEditable(flexEDKbdMouse);
@@ -233,9 +257,12 @@ void CIASayo::SetUpGrid() {
         g.SetMergeCol(col, true);
         const char* top = h.top;
         const char* bottom = h.bottom;
-        if (!si && col == 5) top = bottom = "Ｖ\n(tf)";
-        if (!si && col == 6) top = bottom = "Ｈ\n(tf)";
-        if (!si && col == 7) top = bottom = "Ｍ\n(tf･m)";
+        if (!si && col == 5)
+            top = bottom = "Ｖ\n(tf)";
+        if (!si && col == 6)
+            top = bottom = "Ｈ\n(tf)";
+        if (!si && col == 7)
+            top = bottom = "Ｍ\n(tf･m)";
         g.SetTextMatrix(0, col, top);
         g.SetTextMatrix(1, col, bottom);
         g.SetCell(CellProperty::Alignment, 0, col, 1, col, flexAlignCenterCenter);
@@ -245,7 +272,7 @@ void CIASayo::SetUpGrid() {
     g.SetCell(CellProperty::PictureAlignment, kFirstRow, kColBodyCheck, kGridRows - 1, kColBodyCheck, 4);
 }
 
-void CIASayo::FillCaseRow(int k, bool withCheck) {
+void CIASayo::FillCaseRow(int k) {
     CDesignRecord& r = *m_pRec;
     LoadCase& c = r.m_aCases[k];
     CKuiGrid& g = m_grid;
@@ -253,20 +280,25 @@ void CIASayo::FillCaseRow(int k, bool withCheck) {
     g.SetTextMatrix(row, 2, DirectionWord(c.m_nDirection));
     const int kind = c.m_nKind;
     std::string name;
-    if (kind == 6) name = KindName(6);
-    else if (kind >= 1 && kind <= 9) name = ToUtf8(FieldText(c.m_szName));
+    if (kind == 6)
+        name = KindName(6);
+    else if (kind >= 1 && kind <= 9)
+        name = ToUtf8(FieldText(c.m_szName));
     g.SetTextMatrix(row, 3, name);
     const int buoyancy = c.m_nBuoyancy;
     g.SetTextMatrix(row, 4, buoyancy == 0 ? "無視" : buoyancy == 1 ? "考慮" : "");
-    if (!g.SetCellValueInRange(row, 5, c.m_dV, -kMaxVH, kMaxVH, "%6.3f", "")) c.m_dV = kNotEntered;
-    if (!g.SetCellValueInRange(row, 6, c.m_dH, -kMaxVH, kMaxVH, "%6.3f", "")) c.m_dH = kNotEntered;
-    if (!g.SetCellValueInRange(row, 7, c.m_dM, -kMaxM, kMaxM, "%7.3f", "")) c.m_dM = kNotEntered;
+    if (!g.SetCellValueInRange(row, 5, c.m_dV, -kMaxVH, kMaxVH, "%6.3f", ""))
+        c.m_dV = kNotEntered;
+    if (!g.SetCellValueInRange(row, 6, c.m_dH, -kMaxVH, kMaxVH, "%6.3f", ""))
+        c.m_dH = kNotEntered;
+    if (!g.SetCellValueInRange(row, 7, c.m_dM, -kMaxM, kMaxM, "%7.3f", ""))
+        c.m_dM = kNotEntered;
     const int spring = c.m_nSpringCase;
     const int allow = c.m_nAllowCase;
     g.SetTextMatrix(row, 8, spring == 1 ? "常時" : spring == 2 ? "LV1地震時" : "");
     g.SetTextMatrix(row, 9, allow == 1 ? "常時" : allow == 2 ? "LV1地震時" : "");
     // The tick shows the flag the record keeps, so a reopened sheet shows the cases with loads.
-    if (withCheck) g.SetTextMatrix(row, kColBodyCheck, r.m_nCaseBodyLoad[k] == 1 ? "1" : "0");
+    g.SetTextMatrix(row, kColBodyCheck, r.m_nCaseBodyLoad[k] == 1 ? "1" : "0");
 }
 
 bool CIASayo::OnSetActive() {
@@ -285,11 +317,14 @@ bool CIASayo::OnSetActive() {
 }
 
 bool CIASayo::OnKillActive() {
-    if (m_pRec != nullptr) SetAnteiStatusBits(m_pRec, kAnteiSayo, IsInputComplete(m_pRec));
+    if (m_pRec != nullptr)
+        SetAnteiStatusBits(m_pRec, kAnteiSayo, IsInputComplete(m_pRec));
     return CIACom::OnKillActive();
 }
 
 void CIASayo::OnAddCase() {
+    if (m_pRec == nullptr)
+        return;
     m_bBusy = 1;
     CDesignRecord& r = *m_pRec;
     const int count = r.m_nCases;
@@ -309,7 +344,7 @@ void CIASayo::OnAddCase() {
 
         m_grid.SetRedraw(false);
         m_bActivating = 1;
-        FillCaseRow(n, true);
+        FillCaseRow(n);
         m_bActivating = 0;
         m_grid.SetCell(CellProperty::BackColor, n + kFirstRow, 2, n + kFirstRow, kGridCols - 1, 0);
         m_grid.SetRedraw(true);
@@ -322,6 +357,8 @@ void CIASayo::OnAddCase() {
 }
 
 void CIASayo::OnDeleteCase() {
+    if (m_pRec == nullptr)
+        return;
     m_bBusy = 1;
     CDesignRecord& r = *m_pRec;
     const long R = m_grid.GetRow();
@@ -352,7 +389,8 @@ void CIASayo::OnDeleteCase() {
         m_bActivating = 0;
 
         const int n = ShownCases();
-        for (int i = 0; i < n; ++i) FillCaseRow(i, true);
+        for (int i = 0; i < n; ++i)
+            FillCaseRow(i);
         ShowCount();
         SetModified(true);
         m_grid.SetCol(C);
@@ -368,28 +406,36 @@ void CIASayo::OnMouseDownGrid(short button, short shift, float x, float y) {
     (void)shift;
     (void)y;
     m_grid.SetOption(0x67, 0);
-    m_grid.SetSelectionMode(x < static_cast<float>(m_grid.GetColWidth(0)) ? flexSelectionByRow : flexSelectionFree);
+    m_grid.SetSelectionMode(x < static_cast<float>(m_grid.GetColWidth(0)) ? flexSelectionByRow
+                                                                          : flexSelectionFree);
 }
 
 void CIASayo::PrepareList(long col) {
-    if (col == 2) m_grid.SetComboList(DirectionList());
-    else if (col == 4) m_grid.SetComboList(kBuoyancyList);
-    else if (col == 8 || col == 9) m_grid.SetComboList(kTreatmentList);
-    else return;
+    if (col == 2)
+        m_grid.SetComboList(DirectionList());
+    else if (col == 4)
+        m_grid.SetComboList(kBuoyancyList);
+    else if (col == 8 || col == 9)
+        m_grid.SetComboList(kTreatmentList);
+    else
+        return;
     m_grid.SetComboIndex(0);
 }
 
 void CIASayo::OnClickGrid() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     const long row = m_grid.GetRow();
-    if (row < kFirstRow || row - kFirstRow >= ShownCases()) return;
+    if (row < kFirstRow || row - kFirstRow >= ShownCases())
+        return;
     m_grid.SetEditable(flexEDKbdMouse);
     m_nCurCase = static_cast<short>(row - kFirstRow);
     PrepareList(m_grid.GetCol());
 }
 
 void CIASayo::OnRowColChangeGrid() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     m_grid.SetComboList("");
     const long row = m_grid.GetRow();
     m_grid.SetEditable(row <= ShownCases() + 1 && m_bCellEntered ? flexEDKbdMouse : flexEDNone);
@@ -399,17 +445,20 @@ void CIASayo::OnRowColChangeGrid() {
 
 void CIASayo::OnBeforeRowColChangeGrid(long oldRow, long oldCol, long newRow, long newCol, bool* cancel) {
     (void)oldCol;
-    if (m_bActivating || m_pRec == nullptr) return;
+    if (m_bActivating || m_pRec == nullptr)
+        return;
     // The check-box column is never entered, nor a row more than one below the last case.
     if ((newRow >= kFirstRow && newCol == kColBodyCheck) || newRow - kFirstRow > ShownCases()) {
         *cancel = true;
         return;
     }
-    if (!m_bBusy && newRow != oldRow) m_nCurCase = static_cast<short>(newRow - kFirstRow);
+    if (!m_bBusy && newRow != oldRow)
+        m_nCurCase = static_cast<short>(newRow - kFirstRow);
 }
 
 void CIASayo::OnChangeEditGrid() {
-    if (!m_bBusy) m_nCurCase = static_cast<short>(m_grid.GetRow() - kFirstRow);
+    if (!m_bBusy)
+        m_nCurCase = static_cast<short>(m_grid.GetRow() - kFirstRow);
 }
 
 void CIASayo::OnBeforeEditGrid(long row, long col, bool* cancel) {
@@ -428,7 +477,8 @@ void CIASayo::OnBeforeEditGrid(long row, long col, bool* cancel) {
         break;
     case 3: {
         std::string list = "|";
-        for (int kind = 1; kind <= 9; ++kind) list += std::string(KindName(kind)) + "|";
+        for (int kind = 1; kind <= 9; ++kind)
+            list += std::string(KindName(kind)) + "|";
         m_grid.SetComboList(list);
         m_grid.SetEditable(flexEDKbdMouse);
         break;
@@ -454,9 +504,11 @@ void CIASayo::OnBeforeEditGrid(long row, long col, bool* cancel) {
 }
 
 void CIASayo::OnAfterEditGrid(long row, long col) {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     const int k = static_cast<int>(row - kFirstRow);
-    if (k < 0 || k >= ShownCases()) return;
+    if (k < 0 || k >= ShownCases())
+        return;
     CDesignRecord& r = *m_pRec;
     LoadCase& c = r.m_aCases[k];
     const std::string text = m_grid.GetEditText();
@@ -470,8 +522,10 @@ void CIASayo::OnAfterEditGrid(long row, long col) {
         break;
     case 3: {
         int kind = 9;
-        if (index >= 0 && index < 9) kind = static_cast<int>(index) + 1;
-        else if (text.find("地震") != std::string::npos) kind = 2;
+        if (index >= 0 && index < 9)
+            kind = static_cast<int>(index) + 1;
+        else if (text.find("地震") != std::string::npos)
+            kind = 2;
         c.m_nKind = static_cast<int16_t>(kind);
         // The name field holds 10 bytes: cut whole characters only.
         CopyToField(c.m_szName, ToCp932(text));
@@ -490,16 +544,21 @@ void CIASayo::OnAfterEditGrid(long row, long col) {
     case 7: {
         const double max = col == 7 ? kMaxM : kMaxVH;
         const char* fmt = col == 7 ? "%7.3f" : "%6.3f";
-        DoubleField field = col == 5 ? ZEKO_FIELD(c.m_dV) : col == 6 ? ZEKO_FIELD(c.m_dH) : ZEKO_FIELD(c.m_dM);
-        if (m_grid.GetCellValue(row, col, field, -max, max, fmt)) SetModified(true);
+        DoubleField field = col == 5   ? ZEKO_FIELD(c.m_dV)
+                            : col == 6 ? ZEKO_FIELD(c.m_dH)
+                                       : ZEKO_FIELD(c.m_dM);
+        if (m_grid.GetCellValue(row, col, field, -max, max, fmt))
+            SetModified(true);
         break;
     }
     case 8:
     case 9: {
         const int16_t old = col == 8 ? c.m_nSpringCase : c.m_nAllowCase;
         if (index >= 0 && index <= 1 && index + 1 != old) {
-            if (col == 8) c.m_nSpringCase = static_cast<int16_t>(index + 1);
-            else c.m_nAllowCase = static_cast<int16_t>(index + 1);
+            if (col == 8)
+                c.m_nSpringCase = static_cast<int16_t>(index + 1);
+            else
+                c.m_nAllowCase = static_cast<int16_t>(index + 1);
             SetModified(true);
         }
         break;
@@ -512,15 +571,18 @@ void CIASayo::OnAfterEditGrid(long row, long col) {
 
 void CIASayo::OnKeyPressEditGrid(long row, long col, short* key) {
     (void)row;
-    if (col == 3) return;
+    if (col == 3)
+        return;
     const short k = *key;
-    const bool pass = (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' || k == 'E' ||
-                      k == '-';
-    if (!pass) *key = 0;
+    const bool pass = (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' ||
+                      k == 'E' || k == '-';
+    if (!pass)
+        *key = 0;
 }
 
 void CIASayo::OnKeyDownGrid(short* key, short shift) {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     const long row = m_grid.GetRow();
     const long col = m_grid.GetCol();
     const int n = ShownCases();
@@ -534,7 +596,9 @@ void CIASayo::OnKeyDownGrid(short* key, short shift) {
         const int k = static_cast<int>(row - kFirstRow);
         if (col >= 5 && col <= 7 && k >= 0 && k < n) {
             LoadCase& c = m_pRec->m_aCases[k];
-            DoubleField field = col == 5 ? ZEKO_FIELD(c.m_dV) : col == 6 ? ZEKO_FIELD(c.m_dH) : ZEKO_FIELD(c.m_dM);
+            DoubleField field = col == 5   ? ZEKO_FIELD(c.m_dV)
+                                : col == 6 ? ZEKO_FIELD(c.m_dH)
+                                           : ZEKO_FIELD(c.m_dM);
             if (!IsEntered(field.Get())) {
                 m_grid.SetTextMatrix(row, col, "0.000");
                 field.Set(0.0);
@@ -543,7 +607,8 @@ void CIASayo::OnKeyDownGrid(short* key, short shift) {
         *key = VK_RIGHT;
         m_bCellEntered = 0;
     }
-    if (!m_grid.FilterNavigationKey(*key, shift, n)) *key = 0;
+    if (!m_grid.FilterNavigationKey(*key, shift, n))
+        *key = 0;
 }
 
 void CIASayo::OnKeyUpGrid(short* key, short shift) {
@@ -552,9 +617,11 @@ void CIASayo::OnKeyUpGrid(short* key, short shift) {
 }
 
 void CIASayo::OnCellButtonGrid(long row, long col) {
-    if (m_pRec == nullptr || col != kColBodyButton) return;
+    if (m_pRec == nullptr || col != kColBodyButton)
+        return;
     const int k = static_cast<int>(row - kFirstRow);
-    if (k < 0 || k >= ShownCases()) return;
+    if (k < 0 || k >= ShownCases())
+        return;
     CDesignRecord& r = *m_pRec;
     PileLoadEntry copy;
     std::memcpy(&copy, &r.m_aPileLoads[k], sizeof copy);
@@ -565,7 +632,8 @@ void CIASayo::OnCellButtonGrid(long row, long col) {
         r.m_nCaseBodyLoad[k] = valid ? 1 : 0;
         m_grid.SetTextMatrix(row, kColBodyCheck, valid ? "1" : "0");
         // Only ever set: clearing the mark would hide earlier edits of this page from Apply.
-        if (BodyLoadsDiffer(r.m_aPileLoads[k], copy)) SetModified(true);
+        if (BodyLoadsDiffer(r.m_aPileLoads[k], copy))
+            SetModified(true);
     } else {
         std::memcpy(&r.m_aPileLoads[k], &copy, sizeof copy);
     }

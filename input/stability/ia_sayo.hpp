@@ -17,7 +17,7 @@ struct CDesignRecord;
 struct LoadCase;
 
 class CIASayo : public CIACom {
-public:
+  public:
     static constexpr int kTemplateId = 2005;
     static constexpr int kGrid = 1044;
     static constexpr int kCountLabel = 1030;
@@ -72,12 +72,12 @@ public:
     short m_nCurCase = 0;
     uint8_t m_bBusy = 0;
 
-private:
+  private:
     // The case count bounded to the rows the page has.
     int ShownCases() const;
     void SetUpGrid();
     // Columns 2..10 of case k's row from the record.
-    void FillCaseRow(int k, bool withCheck);
+    void FillCaseRow(int k);
     std::string DirectionList() const;
     std::string DirectionWord(int code) const;
     void ShowCount();

@@ -34,13 +34,17 @@ const DialogTemplate& Sayo1Template() {
 }
 
 constexpr int kWidths[kCols] = {420, 0, 1380, 600, 1120, 1120, 1120, 1120, 1120, 1120, 1050, 1050};
-constexpr const char* kHeads[kCols] = {"No\n",        "",         "荷重状態\n", "浮力\n",     "Ｖ\n(tf)", "Ｍy\n(tf･m)",
-                                       "Ｈz\n(tf)", "Ｍx\n(tf･m)", "Ｈx\n(tf)",  "Ｍz\n(tf･m)", "扱い\n",   "扱い\n"};
-constexpr const char* kSiHeads[6] = {"Ｖ\n(kN)", "Ｍy\n(kN･m)", "Ｈz\n(kN)", "Ｍx\n(kN･m)", "Ｈx\n(kN)", "Ｍz\n(kN･m)"};
+constexpr const char* kHeads[kCols] = {"No\n",        "",          "荷重状態\n",  "浮力\n",    "Ｖ\n(tf)",
+                                       "Ｍy\n(tf･m)", "Ｈz\n(tf)", "Ｍx\n(tf･m)", "Ｈx\n(tf)", "Ｍz\n(tf･m)",
+                                       "扱い\n",      "扱い\n"};
+constexpr const char* kSiHeads[6] = {"Ｖ\n(kN)",    "Ｍy\n(kN･m)", "Ｈz\n(kN)",
+                                     "Ｍx\n(kN･m)", "Ｈx\n(kN)",   "Ｍz\n(kN･m)"};
 
 } // namespace
 
-CIASayo1::CIASayo1() : CIACom(kTemplateId, -1) { SetTemplate(&Sayo1Template()); }
+CIASayo1::CIASayo1() : CIACom(kTemplateId, -1) {
+    SetTemplate(&Sayo1Template());
+}
 
 void CIASayo1::DoDataExchange(CDataExchange* pDX) {
     CIACom::DoDataExchange(pDX);
@@ -48,7 +52,8 @@ void CIASayo1::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CIASayo1::WriteForceHeaders() {
-    if (m_pRec == nullptr || m_pRec->m_nUnitSI == 0) return;
+    if (m_pRec == nullptr || m_pRec->m_nUnitSI == 0)
+        return;
     for (long col = 4; col <= 9; ++col) {
         m_grid.SetTextMatrix(0, col, kSiHeads[col - 4]);
         m_grid.SetTextMatrix(1, col, kSiHeads[col - 4]);
@@ -70,10 +75,13 @@ bool CIASayo1::OnInitDialog() {
         g.SetTextMatrix(1, col, col == 10 ? "バネ\n" : col == 11 ? "許容値\n" : kHeads[col]);
     }
     WriteForceHeaders();
-    for (long row = 2; row < kRows; ++row) g.SetCellInt(row, 0, static_cast<int>(row - 1), "%d", 0);
+    for (long row = 2; row < kRows; ++row)
+        g.SetCellInt(row, 0, static_cast<int>(row - 1), "%d", 0);
     const int spatial = m_pRec != nullptr ? std::clamp(static_cast<int>(m_pRec->m_nSpatialCases), 0, 50) : 0;
-    if (spatial < 50) g.SetCell(CellProperty::BackColor, spatial + 2, 2, kRows - 1, kCols - 1, CKuiGrid::kGrey);
-    for (long col : {0L, 2L, 3L, 10L, 11L}) g.SetColAlignment(col, flexAlignCenterCenter);
+    if (spatial < 50)
+        g.SetCell(CellProperty::BackColor, spatial + 2, 2, kRows - 1, kCols - 1, CKuiGrid::kGrey);
+    for (long col : {0L, 2L, 3L, 10L, 11L})
+        g.SetColAlignment(col, flexAlignCenterCenter);
     g.SetOption(0x67, 0);
     SetDlgItemText(kCountLabel, FormatInt("%d", spatial));
     return true;

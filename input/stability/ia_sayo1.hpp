@@ -11,7 +11,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CIASayo1 : public CIACom {
-public:
+  public:
     static constexpr int kTemplateId = 2024;
     static constexpr int kGrid = 1044;
     static constexpr int kCountLabel = 1030;
@@ -27,7 +27,7 @@ public:
 
     CKuiGrid m_grid{kGrid};
 
-private:
+  private:
     void WriteForceHeaders();
 };
 

@@ -20,7 +20,7 @@ constexpr double NE = kNotEntered;
 constexpr int kGrid = CIACason::kStrataGrid;
 
 class CasonTest : public ::testing::Test {
-protected:
+  protected:
     CasonTest() : rec(CDesignRecord::Create()) {
         ResetDesignRecord(rec.get());
         rec->m_nPileKind = kPileSteelPipe;
@@ -72,9 +72,9 @@ TEST_F(CasonTest, WidthsAndAreaFromTheArrangement) {
         rec->m_nPileKind = static_cast<int16_t>(row.kind);
         LoadsSheet<CIACason> sheet(rec.get());
         sheet.Open(ui);
-        EXPECT_NEAR(rec->m_dCaissonWidthX, row.b1, 1e-12) << row.why;
-        EXPECT_NEAR(rec->m_dCaissonWidthY, row.b2, 1e-12) << row.why;
-        EXPECT_NEAR(rec->m_dCaissonArea, row.ag, 1e-9) << row.why;
+        EXPECT_NEAR(+rec->m_dCaissonWidthX, row.b1, 1e-12) << row.why;
+        EXPECT_NEAR(+rec->m_dCaissonWidthY, row.b2, 1e-12) << row.why;
+        EXPECT_NEAR(+rec->m_dCaissonArea, row.ag, 1e-9) << row.why;
         EXPECT_EQ(Edit(sheet, CIACason::kWidthX), FormatEditValue(row.b1, "%6.3f")) << row.why;
         EXPECT_EQ(Edit(sheet, CIACason::kArea), FormatEditValue(row.ag, "%8.3f")) << row.why;
     }
@@ -92,9 +92,9 @@ TEST_F(CasonTest, StaggeredPatternWithADeletedCornerPile) {
     rec->m_aDeleted[0] = DeletedPile{2, 4};
     LoadsSheet<CIACason> sheet(rec.get());
     sheet.Open(ui);
-    EXPECT_DOUBLE_EQ(rec->m_dCaissonWidthX, 3.5);
-    EXPECT_DOUBLE_EQ(rec->m_dCaissonWidthY, 6.0);
-    EXPECT_NEAR(rec->m_dCaissonArea, 3.5 * 6.0 - 3 * kPi / 4, 1e-12);
+    EXPECT_DOUBLE_EQ(+rec->m_dCaissonWidthX, 3.5);
+    EXPECT_DOUBLE_EQ(+rec->m_dCaissonWidthY, 6.0);
+    EXPECT_NEAR(+rec->m_dCaissonArea, 3.5 * 6.0 - 3 * kPi / 4, 1e-12);
 }
 
 TEST_F(CasonTest, ArrangementWithoutPilesOrWithDamagedCountsLeavesEmptyWidths) {
@@ -119,15 +119,15 @@ TEST_F(CasonTest, ArrangementWithoutPilesOrWithDamagedCountsLeavesEmptyWidths) {
         sheet.Open(ui);
         if (row.axis == 0 || row.axis > 30 || row.axis < 0 || row.deleted > 40 || row.deleted < 0) {
             EXPECT_EQ(Edit(sheet, CIACason::kWidthX), "") << row.why;
-            EXPECT_EQ(rec->m_dCaissonWidthX, NE) << row.why;
-            EXPECT_EQ(rec->m_dCaissonArea, 12.0) << "AG keeps its value: " << row.why;
+            EXPECT_EQ(+rec->m_dCaissonWidthX, NE) << row.why;
+            EXPECT_EQ(+rec->m_dCaissonArea, 12.0) << "AG keeps its value: " << row.why;
         }
         EXPECT_EQ(Grid().OutOfRangeAccesses(), 0) << row.why;
         EXPECT_FALSE(CIACason::IsComplete(rec.get())) << row.why;
         ui.driver.Click(CIACason::kAddStratum);
         ui.driver.Click(CIACason::kCalculate);
         sheet.LeaveAndReturn(ui);
-        EXPECT_EQ(rec->m_nAnteiStatus & kAnteiCaisson, 0) << row.why;
+        EXPECT_EQ(+rec->m_nAnteiStatus & kAnteiCaisson, 0) << row.why;
         Arrangement(3, 4, 2.5);
     }
 }
@@ -154,15 +154,15 @@ TEST_F(CasonTest, DepthsDefaultFromTheBearingInput) {
         rec->m_dCaissonWaterLevel = rec->m_dCaissonBottom = NE;
         LoadsSheet<CIACason> sheet(rec.get());
         sheet.Open(ui);
-        EXPECT_EQ(rec->m_dCaissonWaterLevel, row.waterDefaults ? 1.25 : NE) << row.why;
-        EXPECT_EQ(rec->m_dCaissonBottom, 2.0) << row.why;
+        EXPECT_EQ(+rec->m_dCaissonWaterLevel, row.waterDefaults ? 1.25 : NE) << row.why;
+        EXPECT_EQ(+rec->m_dCaissonBottom, 2.0) << row.why;
         EXPECT_EQ(Edit(sheet, CIACason::kBottom), "2.000") << row.why;
     }
     // An entered value is kept.
     rec->m_dCaissonBottom = -0.5;
     LoadsSheet<CIACason> sheet(rec.get());
     sheet.Open(ui);
-    EXPECT_EQ(rec->m_dCaissonBottom, -0.5);
+    EXPECT_EQ(+rec->m_dCaissonBottom, -0.5);
 }
 
 TEST_F(CasonTest, AWideTypedWidthStaysVisibleUntilTheNextActivation) {
@@ -170,8 +170,8 @@ TEST_F(CasonTest, AWideTypedWidthStaysVisibleUntilTheNextActivation) {
     sheet.Open(ui);
     ui.driver.SetText(CIACason::kWidthX, "150");
     ui.driver.Focus(CIACason::kWaterLevel);
-    EXPECT_EQ(rec->m_dCaissonWidthX, 150.0);
-    EXPECT_NEAR(rec->m_dCaissonArea, 150.0 * 8.5 - 12 * kPi / 4, 1e-9);
+    EXPECT_EQ(+rec->m_dCaissonWidthX, 150.0);
+    EXPECT_NEAR(+rec->m_dCaissonArea, 150.0 * 8.5 - 12 * kPi / 4, 1e-9);
     EXPECT_TRUE(sheet.page.IsModified());
     sheet.LeaveAndReturn(ui);
     EXPECT_EQ(Edit(sheet, CIACason::kWidthX), "6.000");
@@ -179,7 +179,7 @@ TEST_F(CasonTest, AWideTypedWidthStaysVisibleUntilTheNextActivation) {
     // A width over 99.999 m from a long arrangement is used by the calculation, so it shows.
     Arrangement(30, 4, 4.0);
     sheet.LeaveAndReturn(ui);
-    EXPECT_EQ(rec->m_dCaissonWidthX, 117.0);
+    EXPECT_EQ(+rec->m_dCaissonWidthX, 117.0);
     EXPECT_EQ(Edit(sheet, CIACason::kWidthX), "117.000");
 }
 
@@ -208,8 +208,12 @@ TEST_F(CasonTest, StrataCellsAddAndDelete) {
     };
     for (const Row& row : rows) {
         ASSERT_TRUE(ui.driver.EditCell(kGrid, 3, row.col, row.typed)) << row.why;
-        const double values[] = {NE, NE, rec->m_aCaissonStrata[1].dThickness, rec->m_aCaissonStrata[1].dCohesion,
-                                 rec->m_aCaissonStrata[1].dPhi, rec->m_aCaissonStrata[1].dGammaWet};
+        const double values[] = {NE,
+                                 NE,
+                                 rec->m_aCaissonStrata[1].dThickness,
+                                 rec->m_aCaissonStrata[1].dCohesion,
+                                 rec->m_aCaissonStrata[1].dPhi,
+                                 rec->m_aCaissonStrata[1].dGammaWet};
         EXPECT_EQ(values[row.col], row.stored) << row.why;
     }
     EXPECT_FALSE(ui.driver.EditCell(kGrid, 6, 2, "1.0")) << "a grey row is not edited";
@@ -217,21 +221,21 @@ TEST_F(CasonTest, StrataCellsAddAndDelete) {
     // Deleting needs the stratum selected by its number.
     ASSERT_TRUE(ui.driver.ClickCell(kGrid, 3, 2));
     ui.driver.Click(CIACason::kDeleteStratum);
-    EXPECT_EQ(rec->m_nCaissonStrata, 3);
+    EXPECT_EQ(+rec->m_nCaissonStrata, 3);
     EXPECT_EQ(ui.services.Beeps(), 1);
 
     ASSERT_TRUE(ui.driver.ClickCell(kGrid, 3, 0));
     ui.driver.Click(CIACason::kDeleteStratum);
-    EXPECT_EQ(rec->m_nCaissonStrata, 2);
-    EXPECT_EQ(rec->m_aCaissonStrata[1].dThickness, 10.0);
-    EXPECT_EQ(rec->m_aCaissonStrata[2].dThickness, NE);
-    EXPECT_EQ(rec->m_aCaissonStrata[2].dDE, 1.0);
+    EXPECT_EQ(+rec->m_nCaissonStrata, 2);
+    EXPECT_EQ(+rec->m_aCaissonStrata[1].dThickness, 10.0);
+    EXPECT_EQ(+rec->m_aCaissonStrata[2].dThickness, NE);
+    EXPECT_EQ(+rec->m_aCaissonStrata[2].dDE, 1.0);
     EXPECT_EQ(g.GetTextMatrix(3, 2), "10.000");
     EXPECT_EQ(g.GetTextMatrix(4, 2), "");
     EXPECT_EQ(g.GetCell(CellProperty::BackColor, 4, 2), static_cast<long>(CKuiGrid::kGrey));
 
     ui.driver.Click(CIACason::kAddStratum);
-    EXPECT_EQ(rec->m_nCaissonStrata, 3);
+    EXPECT_EQ(+rec->m_nCaissonStrata, 3);
     EXPECT_EQ(g.GetTextMatrix(4, 7), "1.000");
     EXPECT_EQ(g.GetCell(CellProperty::BackColor, 4, 2), 0);
     EXPECT_EQ(g.OutOfRangeAccesses(), 0);
@@ -262,28 +266,30 @@ TEST_F(CasonTest, TheWorkedDesignEnteredThroughThePageComputes) {
     for (int i = 0; i < 3; ++i) {
         ui.driver.Click(CIACason::kAddStratum);
         for (int c = 0; c < 6; ++c)
-            if (*strata[i][c]) ASSERT_TRUE(ui.driver.EditCell(kGrid, i + 2, c + 2, strata[i][c]));
+            if (*strata[i][c])
+                ASSERT_TRUE(ui.driver.EditCell(kGrid, i + 2, c + 2, strata[i][c]));
     }
 
     // φ of the second stratum is missing: 計算実行 does nothing.
     ui.driver.Click(CIACason::kCalculate);
     EXPECT_EQ(Results().GetTextMatrix(2, 1), "    0.00") << "the new design's stored results";
-    EXPECT_EQ(rec->m_aCaissonPush[0][0], 0.0);
+    EXPECT_EQ(+rec->m_aCaissonPush[0][0], 0.0);
     sheet.LeaveAndReturn(ui);
-    EXPECT_EQ(rec->m_nAnteiStatus & kAnteiCaisson, 0);
+    EXPECT_EQ(+rec->m_nAnteiStatus & kAnteiCaisson, 0);
     type(CIACason::kArea, "20.0");
 
     ASSERT_TRUE(ui.driver.EditCell(kGrid, 3, 4, "0"));
     ui.driver.Click(CIACason::kCalculate);
     const char* expected[2][3] = {{" 1888.57", " 2832.85", " 2749.52"}, {" 2019.20", " 3028.80", " 2945.47"}};
     for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 3; ++j) EXPECT_EQ(Results().GetTextMatrix(i + 2, j + 1), expected[i][j]) << i << "," << j;
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(Results().GetTextMatrix(i + 2, j + 1), expected[i][j]) << i << "," << j;
     EXPECT_EQ(Results().GetTextMatrix(2, 0), "橋軸方向");
     EXPECT_EQ(Results().GetMergedRange(0, 2), (CellRange{0, 2, 0, 3})) << "地震時 spans both columns";
 
     // Complete input: leaving the page sets its bit.
     ui.driver.SelectPage(1);
-    EXPECT_NE(rec->m_nAnteiStatus & kAnteiCaisson, 0);
+    EXPECT_NE(+rec->m_nAnteiStatus & kAnteiCaisson, 0);
 }
 
 TEST_F(CasonTest, LiquefactionNotConsideredGreysTheReductionFactor) {
@@ -296,7 +302,7 @@ TEST_F(CasonTest, LiquefactionNotConsideredGreysTheReductionFactor) {
     EXPECT_EQ(Grid().GetCell(CellProperty::BackColor, 2, 6), static_cast<long>(CKuiGrid::kWhite));
     EXPECT_EQ(Results().GetCell(CellProperty::BackColor, 2, 3), static_cast<long>(CKuiGrid::kGrey));
     EXPECT_FALSE(ui.driver.EditCell(kGrid, 2, 7, "0.8"));
-    EXPECT_EQ(rec->m_aCaissonStrata[0].dDE, 0.5);
+    EXPECT_EQ(+rec->m_aCaissonStrata[0].dDE, 0.5);
     ui.driver.Click(CIACason::kAddStratum);
     EXPECT_EQ(Grid().GetCell(CellProperty::BackColor, 3, 7), static_cast<long>(CKuiGrid::kGrey));
 }

@@ -15,7 +15,7 @@ constexpr int kGrid = CIAKuiH::kGrid;
 constexpr double NE = kNotEntered;
 
 class KuiHTest : public ::testing::Test {
-protected:
+  protected:
     KuiHTest() : rec(CDesignRecord::Create()) {
         ResetDesignRecord(rec.get());
         rec->m_nCases = 2;
@@ -60,9 +60,10 @@ TEST_F(KuiHTest, DeletingLoadTwoOfFourMovesTheLaterLoadsUp) {
     EXPECT_EQ(row3, "40.000");
     EXPECT_EQ(row4AfterDelete, "") << "the row without a load shows nothing";
     EXPECT_EQ(row4AfterAdd, "40.000") << "the slot keeps the values of the load that was there";
-    EXPECT_EQ(Entry().nCount, 4);
+    EXPECT_EQ(+Entry().nCount, 4);
     const double p1[] = {10.0, 30.0, 40.0, 40.0};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Entry().adP[i][0], p1[i]) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(+Entry().adP[i][0], p1[i]) << i;
     EXPECT_TRUE(ui.services.Messages().empty());
 }
 
@@ -70,13 +71,14 @@ TEST_F(KuiHTest, TheEleventhLoadAndDeletingWithoutALoadAreRefused) {
     Loads(0);
     Run([&] {
         ui.driver.Click(CIAKuiH::kDeleteLoad);
-        for (int i = 0; i < 11; ++i) ui.driver.Click(CIAKuiH::kAddLoad);
+        for (int i = 0; i < 11; ++i)
+            ui.driver.Click(CIAKuiH::kAddLoad);
     });
     ASSERT_EQ(ui.services.Messages().size(), 2u);
     EXPECT_EQ(ui.services.Messages()[0].text, "これ以上の削除はできません。");
     EXPECT_EQ(ui.services.Messages()[1].text, "これ以上の追加はできません。");
     EXPECT_EQ(ui.services.Messages()[1].flags & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
-    EXPECT_EQ(Entry().nCount, 10);
+    EXPECT_EQ(+Entry().nCount, 10);
 }
 
 TEST_F(KuiHTest, DepthsAreBoundedByTheProtrusion) {
@@ -88,12 +90,12 @@ TEST_F(KuiHTest, DepthsAreBoundedByTheProtrusion) {
         const char* shown;
     };
     const Row rows[] = {
-        {1, "3.0", 0.1, "0.100"},          // deeper than the 2.5 m protrusion
-        {1, "2.5", 2.5, "2.500"},          // the protrusion itself
-        {2, "-0.1", 0.2, "0.200"},         // above the footing
-        {3, "10000", 10.0, "10.000"},      // beyond the intensity range
+        {1, "3.0", 0.1, "0.100"},     // deeper than the 2.5 m protrusion
+        {1, "2.5", 2.5, "2.500"},     // the protrusion itself
+        {2, "-0.1", 0.2, "0.200"},    // above the footing
+        {3, "10000", 10.0, "10.000"}, // beyond the intensity range
         {4, "-9999.999", -9999.999, "-9999.999"},
-        {3, "", NE, ""},                   // emptied: not entered
+        {3, "", NE, ""}, // emptied: not entered
     };
     for (const Row& row : rows) {
         std::string shown;
@@ -118,7 +120,7 @@ TEST_F(KuiHTest, EnterOnAnEmptyCellWritesZeroAndMovesOn) {
         shown = Grid().GetTextMatrix(1, 3);
         col = Grid().GetCol();
     });
-    EXPECT_EQ(Entry().adP[0][0], 0.0);
+    EXPECT_EQ(+Entry().adP[0][0], 0.0);
     EXPECT_EQ(shown, "0.000");
     EXPECT_EQ(col, 4);
 }
@@ -126,20 +128,18 @@ TEST_F(KuiHTest, EnterOnAnEmptyCellWritesZeroAndMovesOn) {
 TEST_F(KuiHTest, RowsWithoutALoadCannotBeEnteredOrEdited) {
     Loads(2);
     bool edited = true;
-    Run([&] {
-        edited = ui.driver.EditCell(kGrid, 3, 1, "1.0");
-    });
+    Run([&] { edited = ui.driver.EditCell(kGrid, 3, 1, "1.0"); });
     EXPECT_FALSE(edited);
-    EXPECT_EQ(Entry().nCount, 2);
+    EXPECT_EQ(+Entry().nCount, 2);
 }
 
 TEST_F(KuiHTest, AStoredCountBeyondTenIsCutAndAnAbsentCaseLeavesTheGridAlone) {
     Loads(10);
     Entry().nCount = 12;
     Run([] {});
-    EXPECT_EQ(Entry().nCount, 10);
+    EXPECT_EQ(+Entry().nCount, 10);
 
-    rec->m_nCases = 1;  // the dialog's case 2 is not held
+    rec->m_nCases = 1; // the dialog's case 2 is not held
     Entry().nCount = 12;
     long rows = 0;
     Run([&] {
@@ -147,7 +147,7 @@ TEST_F(KuiHTest, AStoredCountBeyondTenIsCutAndAnAbsentCaseLeavesTheGridAlone) {
         ui.driver.Click(CIAKuiH::kAddLoad);
     });
     EXPECT_EQ(rows, 2) << "the grid as the template makes it";
-    EXPECT_EQ(Entry().nCount, 12);
+    EXPECT_EQ(+Entry().nCount, 12);
 
     CIAKuiH bare;
     ui.services.Then([&] { ui.driver.Click(IDCANCEL); });

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "input/stability/ia_kuih.hpp"
+#include "input/stability/ia_sayo1.hpp"
 #include "input/stability/tests/loads_sheet.hpp"
 #include "platform/text.hpp"
 
@@ -36,7 +37,9 @@ LoadCase CompleteCase() {
     return c;
 }
 
-std::string StoredName(const LoadCase& c) { return ToUtf8(FieldText(c.m_szName)); }
+std::string StoredName(const LoadCase& c) {
+    return ToUtf8(FieldText(c.m_szName));
+}
 
 TEST(SayoCompleteness, OnlyCodesTheCalculationAcceptsMakeACaseComplete) {
     struct Row {
@@ -46,8 +49,15 @@ TEST(SayoCompleteness, OnlyCodesTheCalculationAcceptsMakeACaseComplete) {
     };
     const Row rows[] = {
         {"every field given", [](LoadCase&) {}, true},
-        {"perpendicular, kind 9, buoyancy considered, LV1 both", [](LoadCase& c) {
-             c.m_nDirection = 2; c.m_nKind = 9; c.m_nBuoyancy = 1; c.m_nSpringCase = 2; c.m_nAllowCase = 2; }, true},
+        {"perpendicular, kind 9, buoyancy considered, LV1 both",
+         [](LoadCase& c) {
+             c.m_nDirection = 2;
+             c.m_nKind = 9;
+             c.m_nBuoyancy = 1;
+             c.m_nSpringCase = 2;
+             c.m_nAllowCase = 2;
+         },
+         true},
         {"no direction", [](LoadCase& c) { c.m_nDirection = 0; }, false},
         {"direction 3 from automation", [](LoadCase& c) { c.m_nDirection = 3; }, false},
         {"no kind", [](LoadCase& c) { c.m_nKind = 0; }, false},
@@ -70,7 +80,8 @@ TEST(SayoCompleteness, OnlyCodesTheCalculationAcceptsMakeACaseComplete) {
     auto rec = CDesignRecord::Create();
     ResetDesignRecord(rec.get());
     EXPECT_FALSE(CIASayo::IsInputComplete(rec.get())) << "no case";
-    for (int k = 0; k < 51; ++k) rec->m_aCases[k] = CompleteCase();
+    for (int k = 0; k < 51; ++k)
+        rec->m_aCases[k] = CompleteCase();
     rec->m_nCases = 50;
     EXPECT_TRUE(CIASayo::IsInputComplete(rec.get()));
     rec->m_nCases = 51;
@@ -80,7 +91,7 @@ TEST(SayoCompleteness, OnlyCodesTheCalculationAcceptsMakeACaseComplete) {
 }
 
 class SayoTest : public ::testing::Test {
-protected:
+  protected:
     SayoTest() : rec(CDesignRecord::Create()) {
         ResetDesignRecord(rec.get());
         rec->m_nLengthMode = 0;
@@ -109,9 +120,9 @@ TEST_F(SayoTest, NewCaseStaysIncompleteUntilBuoyancyIsChosen) {
     EXPECT_EQ(g.GetCell(CellProperty::BackColor, 2, 5), static_cast<long>(CKuiGrid::kGrey));
 
     ui.driver.Click(CIASayo::kAddCase);
-    EXPECT_EQ(rec->m_nCases, 1);
+    EXPECT_EQ(+rec->m_nCases, 1);
     EXPECT_EQ(sheet.page.GetDlgItemText(CIASayo::kCountLabel), "1");
-    EXPECT_EQ(rec->m_aCases[0].m_nBuoyancy, -1);
+    EXPECT_EQ(+rec->m_aCases[0].m_nBuoyancy, -1);
     EXPECT_EQ(g.GetCell(CellProperty::BackColor, 2, 5), 0) << "the new row is no longer grey";
     EXPECT_FALSE(sheet.page.IsModified()) << "adding alone changes nothing worth applying";
 
@@ -123,33 +134,33 @@ TEST_F(SayoTest, NewCaseStaysIncompleteUntilBuoyancyIsChosen) {
     ASSERT_TRUE(ui.driver.ChooseCellItem(kGrid, 2, 8, 1));
     ASSERT_TRUE(ui.driver.ChooseCellItem(kGrid, 2, 9, 0));
     const LoadCase& c = rec->m_aCases[0];
-    EXPECT_EQ(c.m_nDirection, 2);
-    EXPECT_EQ(c.m_nKind, 1);
-    EXPECT_EQ(c.m_dV, 1200.0);
-    EXPECT_EQ(c.m_dH, -35.5);
-    EXPECT_EQ(c.m_dM, 0.0);
-    EXPECT_EQ(c.m_nSpringCase, 2);
-    EXPECT_EQ(c.m_nAllowCase, 1);
+    EXPECT_EQ(+c.m_nDirection, 2);
+    EXPECT_EQ(+c.m_nKind, 1);
+    EXPECT_EQ(+c.m_dV, 1200.0);
+    EXPECT_EQ(+c.m_dH, -35.5);
+    EXPECT_EQ(+c.m_dM, 0.0);
+    EXPECT_EQ(+c.m_nSpringCase, 2);
+    EXPECT_EQ(+c.m_nAllowCase, 1);
     EXPECT_EQ(g.GetTextMatrix(2, 2), "直角");
     EXPECT_EQ(g.GetTextMatrix(2, 5), "1200.000");
     EXPECT_EQ(g.GetTextMatrix(2, 6), "-35.500");
     EXPECT_TRUE(sheet.page.IsModified());
 
-    rec->m_nAnteiStatus = kAnteiSayo;  // a stale bit must not survive the check
+    rec->m_nAnteiStatus = kAnteiSayo; // a stale bit must not survive the check
     sheet.LeaveAndReturn(ui);
-    EXPECT_EQ(rec->m_nAnteiStatus & kAnteiSayo, 0) << "buoyancy still not chosen";
+    EXPECT_EQ(+rec->m_nAnteiStatus & kAnteiSayo, 0) << "buoyancy still not chosen";
 
     ASSERT_TRUE(ui.driver.ChooseCellItem(kGrid, 2, 4, 1));
-    EXPECT_EQ(c.m_nBuoyancy, 1);
+    EXPECT_EQ(+c.m_nBuoyancy, 1);
     sheet.LeaveAndReturn(ui);
-    EXPECT_NE(rec->m_nAnteiStatus & kAnteiSayo, 0);
+    EXPECT_NE(+rec->m_nAnteiStatus & kAnteiSayo, 0);
 }
 
 TEST_F(SayoTest, LoadStateNamesAndKinds) {
     struct Row {
         const char* why;
-        int listIndex;     // -1: typed
-        const char* text;  // typed text
+        int listIndex;    // -1: typed
+        const char* text; // typed text
         int kind;
         const char* stored;
         const char* shown;
@@ -159,16 +170,20 @@ TEST_F(SayoTest, LoadStateNamesAndKinds) {
         {"chosen 死荷重時", 7, "", 8, "死荷重時", "死荷重時"},
         {"typed text with 地震", -1, "L2地震動", 2, "L2地震動", "L2地震動"},
         {"typed text without it", -1, "風荷重", 9, "風荷重", "風荷重"},
-        {"typed kind-6 text is a quake kind, cut at 10 bytes", -1, "LV1地震+温度", 2, "LV1地震+温", "LV1地震+温"},
-        {"a cut inside a character drops the whole character", -1, "ABC地震温度時", 2, "ABC地震温", "ABC地震温"},
+        {"typed kind-6 text is a quake kind, cut at 10 bytes", -1, "LV1地震+温度", 2, "LV1地震+温",
+         "LV1地震+温"},
+        {"a cut inside a character drops the whole character", -1, "ABC地震温度時", 2, "ABC地震温",
+         "ABC地震温"},
     };
     Cases(1);
     LoadsSheet<CIASayo> sheet(rec.get());
     sheet.Open(ui);
     for (const Row& row : rows) {
-        if (row.listIndex >= 0) ASSERT_TRUE(ui.driver.ChooseCellItem(kGrid, 2, 3, row.listIndex)) << row.why;
-        else ASSERT_TRUE(ui.driver.EditCell(kGrid, 2, 3, row.text)) << row.why;
-        EXPECT_EQ(rec->m_aCases[0].m_nKind, row.kind) << row.why;
+        if (row.listIndex >= 0)
+            ASSERT_TRUE(ui.driver.ChooseCellItem(kGrid, 2, 3, row.listIndex)) << row.why;
+        else
+            ASSERT_TRUE(ui.driver.EditCell(kGrid, 2, 3, row.text)) << row.why;
+        EXPECT_EQ(+rec->m_aCases[0].m_nKind, row.kind) << row.why;
         EXPECT_EQ(StoredName(rec->m_aCases[0]), row.stored) << row.why;
         EXPECT_LE(std::strlen(rec->m_aCases[0].m_szName), 10u) << row.why;
         EXPECT_EQ(Grid().GetTextMatrix(2, 3), row.shown) << row.why;
@@ -181,27 +196,27 @@ TEST_F(SayoTest, ForceCellsRefuseOutOfRangeEmptyAndEnter) {
     sheet.Open(ui);
     CGridCtrl& g = Grid();
     ASSERT_TRUE(ui.driver.EditCell(kGrid, 2, 5, "1000000"));
-    EXPECT_EQ(rec->m_aCases[0].m_dV, 100.0);
+    EXPECT_EQ(+rec->m_aCases[0].m_dV, 100.0);
     EXPECT_EQ(g.GetTextMatrix(2, 5), "100.000");
     EXPECT_FALSE(sheet.page.IsModified());
     ASSERT_TRUE(ui.driver.EditCell(kGrid, 2, 7, "-9999999"));
-    EXPECT_EQ(rec->m_aCases[0].m_dM, -9999999.0) << "M has the wider range";
+    EXPECT_EQ(+rec->m_aCases[0].m_dM, -9999999.0) << "M has the wider range";
 
     ASSERT_TRUE(ui.driver.EditCell(kGrid, 2, 5, ""));
-    EXPECT_EQ(rec->m_aCases[0].m_dV, NE);
+    EXPECT_EQ(+rec->m_aCases[0].m_dV, NE);
     sheet.LeaveAndReturn(ui);
-    EXPECT_EQ(rec->m_nAnteiStatus & kAnteiSayo, 0);
+    EXPECT_EQ(+rec->m_nAnteiStatus & kAnteiSayo, 0);
 
     // Enter on an empty V writes 0.000 and moves on to H.
     ASSERT_TRUE(ui.driver.ClickCell(kGrid, 2, 5));
     ui.driver.GridKey(kGrid, VK_RETURN);
-    EXPECT_EQ(rec->m_aCases[0].m_dV, 0.0);
+    EXPECT_EQ(+rec->m_aCases[0].m_dV, 0.0);
     EXPECT_EQ(g.GetTextMatrix(2, 5), "0.000");
     EXPECT_EQ(g.GetCol(), 6);
 
     // Letters never reach a number cell; the name column takes any key.
     ASSERT_TRUE(ui.driver.EditCell(kGrid, 2, 6, "1x2"));
-    EXPECT_EQ(rec->m_aCases[0].m_dH, 12.0);
+    EXPECT_EQ(+rec->m_aCases[0].m_dH, 12.0);
 }
 
 TEST_F(SayoTest, DeletingCaseThreeOfFiveMovesTheLaterCasesWithTheirLoads) {
@@ -220,24 +235,24 @@ TEST_F(SayoTest, DeletingCaseThreeOfFiveMovesTheLaterCasesWithTheirLoads) {
     // Without the row selected by its number, nothing happens.
     ASSERT_TRUE(ui.driver.ClickCell(kGrid, 4, 5));
     ui.driver.Click(CIASayo::kDeleteCase);
-    EXPECT_EQ(rec->m_nCases, 5);
+    EXPECT_EQ(+rec->m_nCases, 5);
 
     SelectCase(3);
     EXPECT_EQ(g.GetSelectionMode(), flexSelectionByRow);
     ui.driver.Click(CIASayo::kDeleteCase);
-    EXPECT_EQ(rec->m_nCases, 4);
+    EXPECT_EQ(+rec->m_nCases, 4);
     EXPECT_EQ(sheet.page.GetDlgItemText(CIASayo::kCountLabel), "4");
     const double v[] = {100.0, 200.0, 400.0, 500.0};
     const int flags[] = {0, 1, 1, 0};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(rec->m_aCases[k].m_dV, v[k]) << k;
-        EXPECT_EQ(rec->m_nCaseBodyLoad[k], flags[k]) << k;
+        EXPECT_EQ(+rec->m_aCases[k].m_dV, v[k]) << k;
+        EXPECT_EQ(+rec->m_nCaseBodyLoad[k], flags[k]) << k;
         EXPECT_EQ(g.GetTextMatrix(k + 2, 10), flags[k] ? "1" : "0") << k;
     }
-    EXPECT_EQ(rec->m_aPileLoads[2].nCount, 4);
-    EXPECT_EQ(rec->m_aPileLoads[3].adP[0][0], 50.0);
-    EXPECT_EQ(rec->m_aCasePileTable[2][0].dH1, 3.5);
-    EXPECT_EQ(rec->m_aCasePileTable[3][0].dH1, 4.5);
+    EXPECT_EQ(+rec->m_aPileLoads[2].nCount, 4);
+    EXPECT_EQ(+rec->m_aPileLoads[3].adP[0][0], 50.0);
+    EXPECT_EQ(+rec->m_aCasePileTable[2][0].dH1, 3.5);
+    EXPECT_EQ(+rec->m_aCasePileTable[3][0].dH1, 4.5);
     EXPECT_EQ(g.GetTextMatrix(4, 5), "400.000");
     EXPECT_EQ(g.GetTextMatrix(5, 5), "500.000");
     EXPECT_EQ(g.GetTextMatrix(6, 5), "") << "row 6 no longer holds a case";
@@ -249,26 +264,26 @@ TEST_F(SayoTest, CountsBeyondTheFiftyRowsStayInsideTheTables) {
     Cases(50);
     rec->m_aCases[50] = CompleteCase();
     rec->m_aCases[50].m_dV = 5100.0;
-    rec->m_nCases = 51;  // automation can make 51
+    rec->m_nCases = 51; // automation can make 51
     LoadsSheet<CIASayo> sheet(rec.get());
     sheet.Open(ui);
     CGridCtrl& g = Grid();
     EXPECT_EQ(g.GetTextMatrix(51, 5), "5000.000");
     ui.driver.Click(CIASayo::kAddCase);
-    EXPECT_EQ(rec->m_nCases, 51);
+    EXPECT_EQ(+rec->m_nCases, 51);
     sheet.LeaveAndReturn(ui);
-    EXPECT_EQ(rec->m_nAnteiStatus & kAnteiSayo, 0) << "51 cases are more than the page shows";
+    EXPECT_EQ(+rec->m_nAnteiStatus & kAnteiSayo, 0) << "51 cases are more than the page shows";
 
     SelectCase(1);
     ui.driver.Click(CIASayo::kDeleteCase);
-    EXPECT_EQ(rec->m_nCases, 50);
-    EXPECT_EQ(rec->m_aCases[49].m_dV, 5100.0) << "the 51st case moved up into the page";
+    EXPECT_EQ(+rec->m_nCases, 50);
+    EXPECT_EQ(+rec->m_aCases[49].m_dV, 5100.0) << "the 51st case moved up into the page";
     EXPECT_EQ(g.GetTextMatrix(51, 5), "5100.000");
     EXPECT_EQ(g.OutOfRangeAccesses(), 0);
 
     // Adding stops at 50.
     ui.driver.Click(CIASayo::kAddCase);
-    EXPECT_EQ(rec->m_nCases, 50);
+    EXPECT_EQ(+rec->m_nCases, 50);
     EXPECT_EQ(sheet.page.GetDlgItemText(CIASayo::kCountLabel), "50");
 }
 
@@ -313,7 +328,7 @@ TEST_F(SayoTest, PileBodyDialogOkSetsTheFlagAndCancelRestores) {
         ui.driver.Click(IDCANCEL);
     });
     ASSERT_TRUE(ui.driver.ClickCellButton(kGrid, 2, 11));
-    EXPECT_EQ(rec->m_aPileLoads[0].nCount, 0);
+    EXPECT_EQ(+rec->m_aPileLoads[0].nCount, 0);
     EXPECT_FALSE(g.GetCellChecked(2, 10));
     EXPECT_FALSE(sheet.page.IsModified());
 
@@ -323,7 +338,8 @@ TEST_F(SayoTest, PileBodyDialogOkSetsTheFlagAndCancelRestores) {
         ui.driver.EditCell(CIAKuiH::kGrid, row, 1, h1);
         ui.driver.EditCell(CIAKuiH::kGrid, row, 2, h2);
         ui.driver.EditCell(CIAKuiH::kGrid, row, 3, p1);
-        if (*p2) ui.driver.EditCell(CIAKuiH::kGrid, row, 4, p2);
+        if (*p2)
+            ui.driver.EditCell(CIAKuiH::kGrid, row, 4, p2);
     };
     ui.services.Then([&] {
         enterLoad(1, "0", "2", "10", "5");
@@ -331,8 +347,8 @@ TEST_F(SayoTest, PileBodyDialogOkSetsTheFlagAndCancelRestores) {
         ui.driver.Click(IDOK);
     });
     ASSERT_TRUE(ui.driver.ClickCellButton(kGrid, 2, 11));
-    EXPECT_EQ(rec->m_aPileLoads[0].nCount, 2);
-    EXPECT_EQ(rec->m_nCaseBodyLoad[0], 0);
+    EXPECT_EQ(+rec->m_aPileLoads[0].nCount, 2);
+    EXPECT_EQ(+rec->m_nCaseBodyLoad[0], 0);
     EXPECT_FALSE(g.GetCellChecked(2, 10));
     EXPECT_TRUE(sheet.page.IsModified());
 
@@ -342,9 +358,9 @@ TEST_F(SayoTest, PileBodyDialogOkSetsTheFlagAndCancelRestores) {
         ui.driver.Click(IDOK);
     });
     ASSERT_TRUE(ui.driver.ClickCellButton(kGrid, 2, 11));
-    EXPECT_EQ(rec->m_nCaseBodyLoad[0], 1);
+    EXPECT_EQ(+rec->m_nCaseBodyLoad[0], 1);
     EXPECT_TRUE(g.GetCellChecked(2, 10));
-    EXPECT_EQ(rec->m_aPileLoads[0].adP[1][1], 0.0);
+    EXPECT_EQ(+rec->m_aPileLoads[0].adP[1][1], 0.0);
 }
 
 TEST_F(SayoTest, UnchangedDialogOkKeepsEarlierEditsForApply) {
@@ -404,6 +420,31 @@ TEST_F(SayoTest, RetainingWallDirectionWords) {
     sheet.Open(ui);
     EXPECT_EQ(Grid().GetTextMatrix(2, 2), "断面");
     EXPECT_EQ(Grid().GetTextMatrix(3, 2), "延長");
+}
+
+TEST_F(SayoTest, SpatialCasePageShowsAnEmptyGridInTheStoredUnits) {
+    struct Row {
+        int si;
+        const char* v;
+        const char* mz;
+    };
+    for (const Row& row : {Row{1, "Ｖ\n(kN)", "Ｍz\n(kN･m)"}, Row{0, "Ｖ\n(tf)", "Ｍz\n(tf･m)"}}) {
+        rec->m_nUnitSI = row.si;
+        rec->m_nSpatialCases = 60; // beyond the grid: no row is left white
+        LoadsSheet<CIASayo1> sheet(rec.get());
+        sheet.Open(ui);
+        CGridCtrl& g = Grid();
+        EXPECT_EQ(g.GetTextMatrix(0, 4), row.v);
+        EXPECT_EQ(g.GetTextMatrix(1, 9), row.mz);
+        EXPECT_EQ(g.GetTextMatrix(1, 10), "バネ\n");
+        EXPECT_EQ(g.GetTextMatrix(51, 0), "50");
+        EXPECT_EQ(g.OutOfRangeAccesses(), 0);
+    }
+    rec->m_nSpatialCases = 0;
+    LoadsSheet<CIASayo1> sheet(rec.get());
+    sheet.Open(ui);
+    EXPECT_EQ(Grid().GetCell(CellProperty::BackColor, 2, 2), static_cast<long>(CKuiGrid::kGrey));
+    EXPECT_EQ(sheet.page.GetDlgItemText(CIASayo1::kCountLabel), "0");
 }
 
 } // namespace

@@ -8,25 +8,26 @@
 namespace zeko::testing_loads {
 
 inline const DialogTemplate& OtherTemplate() {
-    static const DialogTemplate t{2099, "杭の定数", {0, 0, 200, 100}, "ＭＳ Ｐゴシック", 9, {dlg::Edit(20991)}};
+    static const DialogTemplate t{2099, "杭の定数",        {0, 0, 200, 100}, "ＭＳ Ｐゴシック",
+                                  9,    {dlg::Edit(20991)}};
     return t;
 }
 
 class OtherPage : public CPropertyPage {
-public:
+  public:
     OtherPage() : CPropertyPage(OtherTemplate()) {}
 };
 
-template <class Page>
-class LoadsSheet : public CPropertySheet {
-public:
+template <class Page> class LoadsSheet : public CPropertySheet {
+  public:
     explicit LoadsSheet(CDesignRecord* rec) : CPropertySheet("安定計算入力") {
         page.m_pRec = rec;
         AddPage(&page);
         AddPage(&other);
     }
     ~LoadsSheet() override {
-        if (IsCreated()) DestroyWindow();
+        if (IsCreated())
+            DestroyWindow();
     }
     // Opens the sheet on the page under test, with the driver acting on it.
     void Open(HeadlessSession& ui) {
