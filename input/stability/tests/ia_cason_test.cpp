@@ -265,9 +265,11 @@ TEST_F(CasonTest, TheWorkedDesignEnteredThroughThePageComputes) {
                                 {"10.0", "0", "35", "19", "10", "1.0"}};
     for (int i = 0; i < 3; ++i) {
         ui.driver.Click(CIACason::kAddStratum);
-        for (int c = 0; c < 6; ++c)
-            if (*strata[i][c])
+        for (int c = 0; c < 6; ++c) {
+            if (*strata[i][c]) {
                 ASSERT_TRUE(ui.driver.EditCell(kGrid, i + 2, c + 2, strata[i][c]));
+            }
+        }
     }
 
     // φ of the second stratum is missing: 計算実行 does nothing.
