@@ -13,7 +13,6 @@
 #include "record/design_record.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace zeko {
