@@ -107,9 +107,11 @@ int RigidHeads(CKuiCalc& e, const CaseSetup& cs) {
     e.m_dMaxPileDisp[c] = 0.0;
     e.m_dGroundDisp[c] = 0.0;
 
+    BodyMemo memo;
     for (int g = 0; g < lay.groups; ++g) {
         if (!MakeCurrent(e, g, cs))
             return Fail(e, c);
+        memo.Clear();
         const double EI = e.m_dEI;
         const double Kv = r->m_dKv;
         bool chosen = false;
@@ -136,18 +138,24 @@ int RigidHeads(CKuiCalc& e, const CaseSetup& cs) {
             cell.d[0] = PN;
             cell.d[1] = PH;
             cell.d[2] = M;
-            double body[4];
-            double mmax = 0.0, depth = 0.0, mmax0 = 0.0, depth0 = 0.0;
-            if (e.AnalysePileBody(EI, PH, M, k, kNoHeadDisp, cs.z, body) != 0 ||
-                e.MaxPileBodyMoment(k, EI, PH, M, kNoHeadDisp, &mmax, &depth) != 0)
+            BodyResults res;
+            const int status = memo.Get(e, PH, M, &res, [&](BodyResults* o) {
+                if (e.AnalysePileBody(EI, PH, M, k, kNoHeadDisp, cs.z, o->body) != 0 ||
+                    e.MaxPileBodyMoment(k, EI, PH, M, kNoHeadDisp, &o->mmax, &o->depth) != 0)
+                    return 1;
+                if (fix == 1 && e.MaxPileBodyMoment(k, EI, PH, 0.0, kNoHeadDisp, &o->mmax0, &o->depth0) != 0)
+                    return 1;
+                return 0;
+            });
+            if (status != 0)
                 return Fail(e, c);
+            const double* body = res.body;
+            const double mmax = res.mmax, depth = res.depth, mmax0 = res.mmax0, depth0 = res.depth0;
             e.m_dPileGroundDisp[c][g][i] = 1000.0 * body[0];
             TakeLarger(1000.0 * body[0], &e.m_dGroundDisp[c]);
             cell.d[3] = mmax;
             e.m_dPileMmaxDepth[c][g][i] = depth;
             if (fix == 1) {
-                if (e.MaxPileBodyMoment(k, EI, PH, 0.0, kNoHeadDisp, &mmax0, &depth0) != 0)
-                    return Fail(e, c);
                 cell.d[6] = mmax0;
                 e.m_dPileMmax0Depth[c][g][i] = depth0;
             }
@@ -188,9 +196,11 @@ int HingedHeads(CKuiCalc& e, const CaseSetup& cs) {
         e.m_dDisp[0][c] = 1000.0 * u[0];
     }
 
+    BodyMemo memo;
     for (int g = 0; g < lay.groups; ++g) {
         if (!MakeCurrent(e, g, cs))
             return Fail(e, c);
+        memo.Clear();
         const double EI = e.m_dEI;
         const double Kv = r->m_dKv;
         bool chosen = false;
@@ -219,11 +229,17 @@ int HingedHeads(CKuiCalc& e, const CaseSetup& cs) {
             cell.d[5] = PH;
             if (fix == 2)
                 cell.d[2] = 0.0;
-            double body[4];
-            double mmax = 0.0, depth = 0.0;
-            if (e.AnalysePileBody(EI, PH, 0.0, k, kNoHeadDisp, cs.z, body) != 0 ||
-                e.MaxPileBodyMoment(k, EI, PH, 0.0, kNoHeadDisp, &mmax, &depth) != 0)
+            BodyResults res;
+            const int status = memo.Get(e, PH, 0.0, &res, [&](BodyResults* o) {
+                return e.AnalysePileBody(EI, PH, 0.0, k, kNoHeadDisp, cs.z, o->body) != 0 ||
+                               e.MaxPileBodyMoment(k, EI, PH, 0.0, kNoHeadDisp, &o->mmax, &o->depth) != 0
+                           ? 1
+                           : 0;
+            });
+            if (status != 0)
                 return Fail(e, c);
+            const double* body = res.body;
+            const double mmax = res.mmax, depth = res.depth;
             e.m_dPileGroundDispH[c][g][i] = 1000.0 * body[0];
             TakeLarger(1000.0 * body[0], &e.m_dGroundDispH[c]);
             if (fix == 2) {

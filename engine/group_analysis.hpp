@@ -5,6 +5,8 @@
 
 #include "engine/kui_calc.hpp"
 
+#include <cstring>
+
 namespace zeko {
 
 // The record's result tables and the front-resistance arrays hold this many computed cases.
@@ -39,6 +41,53 @@ void CopyGroupLayersToCurrent(CDesignRecord* record, int g, int layers);
 // The analysis of case `cs` for a different-length design (different_length.cpp): 0, or 1
 // with m_szCalcError set when a step cannot compute.
 int AnalyseDifferentLengthCase(CKuiCalc& engine, const CaseSetup& cs);
+
+// Body results of the piles of one group under one case: piles whose head forces are the same to
+// the bit have the same body forces (the layer state, EI, kH set, head displacement and depth are
+// the group's and the case's), so a loop over a group's piles computes each distinct pair once.
+// The ground moment the engine keeps is part of what a computation leaves, so it is kept too.
+struct BodyResults {
+    double body[4] = {};
+    double mmax = 0.0, depth = 0.0;     // largest body moment of (H, M) and its depth
+    double mmax0 = 0.0, depth0 = 0.0;   // the same with M = 0, where the caller asks for it
+    double groundMoment = 0.0;
+};
+
+class BodyMemo {
+public:
+    // Forgets every pair: call it whenever the group, the case or the layer state changes.
+    void Clear() { m_count = 0; }
+
+    // 0 with the results of (H, M), computed by `compute` (0 or a failure code) or taken from an
+    // earlier identical pair, in which case the engine's ground moment is set as it was left.
+    template <class Compute>
+    int Get(CKuiCalc& e, double H, double M, BodyResults* out, Compute compute) {
+        for (int i = 0; i < m_count; ++i) {
+            if (Same(m_keys[i][0], H) && Same(m_keys[i][1], M)) {
+                *out = m_values[i];
+                e.m_dGroundMoment = out->groundMoment;
+                return 0;
+            }
+        }
+        const int status = compute(out);
+        if (status != 0)
+            return status;
+        out->groundMoment = e.m_dGroundMoment;
+        const int slot = m_count < kSlots ? m_count++ : (m_next++ % kSlots);
+        m_keys[slot][0] = H;
+        m_keys[slot][1] = M;
+        m_values[slot] = *out;
+        return 0;
+    }
+
+private:
+    static constexpr int kSlots = 8;
+    static bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+    double m_keys[kSlots][2] = {};
+    BodyResults m_values[kSlots];
+    int m_count = 0;
+    int m_next = 0;
+};
 
 // Takes the signed value when its magnitude is strictly larger (the first one wins ties).
 inline bool TakeLarger(double value, double* kept) {

@@ -35,6 +35,8 @@ public:
     // Transfer matrix of one pile segment over the state (y, θ, M, S, 1). 0, or 1 with
     // m_nStatus = 1 when βℓ would overflow exp (out is then left untouched).
     int TransferMatrix(double betaL, double beta, double EI, double length, double out[5][5]);
+    // Row `row` (0..3) of the same matrix, each entry the number TransferMatrix gives.
+    int TransferRow(int row, double betaL, double beta, double EI, double length, double out[5]);
 
     // Loads on the protruding part of the pile between the head and `limit` below it: resultant
     // P, its moment Q about that point, and the cantilever integrals R and S.

@@ -54,6 +54,76 @@ void MultiplyMatrix5(const double A[5][5], double B[5][5]) {
     }
 }
 
+namespace {
+
+// The hyperbolic-trigonometric terms of one segment with soil (β ≠ 0).
+struct SegmentTerms {
+    double A, B, R, chc;
+};
+
+SegmentTerms TermsOf(double x) {
+    const double ex = std::exp(x);
+    const double emx = std::exp(-x);
+    const double ch = (ex + emx) / 2.0;
+    const double sh = (ex - emx) / 2.0;
+    const double s = std::sin(x);
+    const double c = std::cos(x);
+    return {(ch * s + c * sh) / 2.0, s * sh / 2.0, (ch * s - c * sh) / 4.0, ch * c};
+}
+
+// Row i of a segment's transfer matrix; the whole matrix and the moment row of the pile-body
+// search come from here, so both hold the same numbers to the bit.
+void SoilRow(int i, const SegmentTerms& t, double b, double EI, double row[5]) {
+    const double A = t.A, B = t.B, R = t.R, chc = t.chc;
+    switch (i) {
+    case 0:
+        row[0] = chc;
+        row[1] = -A / b;
+        row[2] = -B / (b * b * EI);
+        row[3] = -R / (b * b * b * EI);
+        break;
+    case 1:
+        row[0] = 4.0 * R * b;
+        row[1] = chc;
+        row[2] = A / (b * EI);
+        row[3] = B / (b * b * EI);
+        break;
+    case 2:
+        row[0] = 4.0 * B * b * b * EI;
+        row[1] = -4.0 * R * b * EI;
+        row[2] = chc;
+        row[3] = A / b;
+        break;
+    default:
+        row[0] = 4.0 * A * b * b * b * EI;
+        row[1] = -4.0 * B * b * b * EI;
+        row[2] = -4.0 * R * b;
+        row[3] = chc;
+        break;
+    }
+    row[4] = 0.0;
+}
+
+// Row i of a soil-free segment (β = 0): a plain beam of length l.
+void BeamRow(int i, double l, double EI, double row[5]) {
+    for (int k = 0; k < 5; ++k)
+        row[k] = i == k ? 1.0 : 0.0;
+    if (l != 0.0) {
+        if (i == 0) {
+            row[1] = -l;
+            row[2] = -(l * l) / (2.0 * EI);
+            row[3] = -(l * l * l) / (6.0 * EI);
+        } else if (i == 1) {
+            row[2] = l / EI;
+            row[3] = l * l / (2.0 * EI);
+        }
+    }
+    if (i == 2)
+        row[3] = l;
+}
+
+} // namespace
+
 int CKuiCalcBase::TransferMatrix(double betaL, double beta, double EI, double length, double out[5][5]) {
     const double x = betaL;
     if (beta != 0.0) {
@@ -62,53 +132,30 @@ int CKuiCalcBase::TransferMatrix(double betaL, double beta, double EI, double le
             m_nStatus = 1;
             return 1;
         }
-        const double ex = std::exp(x);
-        const double emx = std::exp(-x);
-        const double ch = (ex + emx) / 2.0;
-        const double sh = (ex - emx) / 2.0;
-        const double s = std::sin(x);
-        const double c = std::cos(x);
-        const double A = (ch * s + c * sh) / 2.0;
-        const double B = s * sh / 2.0;
-        const double R = (ch * s - c * sh) / 4.0;
-        const double chc = ch * c;
-        const double b = beta;
-
-        out[0][0] = chc;
-        out[0][1] = -A / b;
-        out[0][2] = -B / (b * b * EI);
-        out[0][3] = -R / (b * b * b * EI);
-        out[1][0] = 4.0 * R * b;
-        out[1][1] = chc;
-        out[1][2] = A / (b * EI);
-        out[1][3] = B / (b * b * EI);
-        out[2][0] = 4.0 * B * b * b * EI;
-        out[2][1] = -4.0 * R * b * EI;
-        out[2][2] = chc;
-        out[2][3] = A / b;
-        out[3][0] = 4.0 * A * b * b * b * EI;
-        out[3][1] = -4.0 * B * b * b * EI;
-        out[3][2] = -4.0 * R * b;
-        out[3][3] = chc;
-    } else {
-        const double l = length;
+        const SegmentTerms t = TermsOf(x);
         for (int i = 0; i < 4; ++i)
-            for (int k = 0; k < 4; ++k)
-                out[i][k] = i == k ? 1.0 : 0.0;
-        if (l != 0.0) {
-            out[0][1] = -l;
-            out[0][2] = -(l * l) / (2.0 * EI);
-            out[0][3] = -(l * l * l) / (6.0 * EI);
-            out[1][2] = l / EI;
-            out[1][3] = l * l / (2.0 * EI);
-        }
-        out[2][3] = l;
+            SoilRow(i, t, beta, EI, out[i]);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            BeamRow(i, length, EI, out[i]);
     }
-    for (int i = 0; i < 4; ++i) {
-        out[i][4] = 0.0;
+    for (int i = 0; i < 4; ++i)
         out[4][i] = 0.0;
-    }
     out[4][4] = 1.0;
+    return 0;
+}
+
+int CKuiCalcBase::TransferRow(int row, double betaL, double beta, double EI, double length, double out[5]) {
+    const double x = betaL;
+    if (beta != 0.0) {
+        if (!(std::fabs(x) <= kMaxBetaL)) {
+            m_nStatus = 1;
+            return 1;
+        }
+        SoilRow(row, TermsOf(x), beta, EI, out);
+    } else {
+        BeamRow(row, length, EI, out);
+    }
     return 0;
 }
 

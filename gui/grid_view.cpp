@@ -451,7 +451,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 namespace {
 class GridBinding : public Binding {
 public:
-    GridBinding(CGridCtrl& grid, GridView* view) : Binding(grid, view), m_view(view) {}
+    // A grid created hidden (or disabled) shows so from the start.
+    GridBinding(CGridCtrl& grid, GridView* view) : Binding(grid, view), m_view(view) { SyncAll(); }
 
 protected:
     void Sync(Change what) override {

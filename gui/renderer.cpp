@@ -1,14 +1,18 @@
 // Bindings of the control kinds, dialog and sheet rendering, and the modal window.
 #include "gui/renderer.hpp"
 
+#include "gui/bitmaps.hpp"
 #include "gui/fonts.hpp"
 #include "gui/grid_view.hpp"
+#include "platform/tab_ctrl.hpp"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -183,12 +187,27 @@ public:
 protected:
     void Sync(Change what) override {
         CWnd* w = Model();
-        if (what == Change::Text) m_button->setText(Q(w->GetWindowText()));
-        else if (what == Change::Check && m_button->isCheckable()) m_button->setChecked(w->GetCheck() != 0);
+        if (what == Change::Text) {
+            m_button->setText(Q(w->GetWindowText()));
+            ShowBitmap();
+        } else if (what == Change::Check && m_button->isCheckable()) m_button->setChecked(w->GetCheck() != 0);
         else Binding::Sync(what);
     }
 
 private:
+    // A bitmap button shows its drawing beside (or, without text, in place of) its text.
+    void ShowBitmap() {
+        auto* b = dynamic_cast<CButton*>(Model());
+        const int id = b ? b->GetBitmap() : 0;
+        if (id == 0) {
+            m_button->setIcon(QIcon());
+            return;
+        }
+        const int side = std::max(16, m_button->fontMetrics().height() + 4);
+        m_button->setIconSize(QSize(side, side));
+        m_button->setIcon(QIcon(RenderBitmap(id, QSize(side, side))));
+    }
+
     QAbstractButton* m_button;
 };
 
@@ -317,6 +336,43 @@ private:
     QListWidget* m_list;
 };
 
+// A dialog's tab control: the tab texts and the selection follow the model; a tab the person
+// picks goes through the model's choice (which the dialog may refuse), then shows its answer.
+class TabControlBinding : public Binding {
+public:
+    TabControlBinding(CTabCtrl& w, QTabBar* bar) : Binding(w, bar), m_bar(bar) {
+        QObject::connect(bar, &QTabBar::currentChanged, this, [this](int index) {
+            if (m_syncing || index < 0) return;
+            if (auto* t = static_cast<CTabCtrl*>(Model())) user::ChooseTab(*t, index);
+            if (Model()) {
+                m_syncing = true;
+                Sync(Change::Selection);
+                m_syncing = false;
+            }
+        });
+        SyncAll();
+    }
+
+protected:
+    void Sync(Change what) override {
+        auto* t = static_cast<CTabCtrl*>(Model());
+        if (what == Change::Items) {
+            QSignalBlocker block(m_bar);
+            while (m_bar->count() > 0) m_bar->removeTab(0);
+            for (int i = 0; i < t->GetItemCount(); ++i) m_bar->addTab(Q(t->GetItemText(i)));
+        }
+        if (what == Change::Items || what == Change::Selection) {
+            QSignalBlocker block(m_bar);
+            m_bar->setCurrentIndex(t->GetCurSel());
+            return;
+        }
+        Binding::Sync(what);
+    }
+
+private:
+    QTabBar* m_bar;
+};
+
 // A dialog or page: its caption, and its end for the modal window.
 class DialogBinding : public Binding {
 public:
@@ -361,13 +417,9 @@ QWidget* MakeControl(CWnd& c, QWidget* parent) {
         w = label;
         break;
     }
-    case ControlKind::Picture: {
-        auto* label = new QLabel(parent);
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        new StaticBinding(c, label);
-        w = label;
+    case ControlKind::Picture:
+        w = MakePictureControl(static_cast<CStatic&>(c), parent);
         break;
-    }
     case ControlKind::GroupBox: {
         auto* box = new QGroupBox(parent);
         new GroupBinding(c, box);
@@ -411,6 +463,13 @@ QWidget* MakeControl(CWnd& c, QWidget* parent) {
     case ControlKind::Grid:
         w = MakeGridView(static_cast<CGridCtrl&>(c), parent);
         break;
+    case ControlKind::TabControl: {
+        auto* bar = new QTabBar(parent);
+        bar->setExpanding(false);
+        if (auto* tabs = dynamic_cast<CTabCtrl*>(&c)) new TabControlBinding(*tabs, bar);
+        w = bar;
+        break;
+    }
     default:
         w = new QWidget(parent);
         break;
@@ -431,7 +490,10 @@ void PlaceByRects(CWnd& parentModel, QWidget* parent, const DialogUnits& du) {
     for (CWnd* c : parentModel.Children()) {
         if (c->Kind() == ControlKind::Dialog) continue;
         QWidget* w = MakeControl(*c, parent);
-        w->setGeometry(du.ToPixels(c->GetRect()));
+        QRect rect = du.ToPixels(c->GetRect());
+        // A combo's template height includes its drop-down list; the closed box is one line.
+        if (c->Kind() == ControlKind::Combo) rect.setHeight(std::min(rect.height(), w->sizeHint().height()));
+        w->setGeometry(rect);
         if (c->Kind() == ControlKind::GroupBox) {
             w->lower();
             PlaceByRects(*c, parent, du);  // its controls carry dialog co-ordinates too

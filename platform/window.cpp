@@ -5,6 +5,7 @@
 #include "platform/dialog.hpp"
 #include "platform/grid.hpp"
 #include "platform/services.hpp"
+#include "platform/tab_ctrl.hpp"
 #include "platform/text.hpp"
 
 #include <algorithm>
@@ -401,6 +402,11 @@ void CStatic::SetBitmap(int bitmap) {
     Changed(Change::Text);
 }
 
+void CButton::SetBitmap(int bitmap) {
+    m_bitmap = bitmap;
+    Changed(Change::Text);
+}
+
 // ---- Edits
 
 namespace {
@@ -665,9 +671,12 @@ std::unique_ptr<CWnd> CreateControl(const ControlTemplate& t) {
     case ControlKind::Button:
     case ControlKind::CheckBox:
     case ControlKind::Radio:
-    case ControlKind::GroupBox:
-        w = std::make_unique<CButton>(t.kind, t.id);
+    case ControlKind::GroupBox: {
+        auto button = std::make_unique<CButton>(t.kind, t.id);
+        button->m_bitmap = t.bitmap;
+        w = std::move(button);
         break;
+    }
     case ControlKind::Combo:
         w = std::make_unique<CComboBox>(t.id);
         break;
@@ -676,6 +685,9 @@ std::unique_ptr<CWnd> CreateControl(const ControlTemplate& t) {
         break;
     case ControlKind::Grid:
         w = std::make_unique<CGridCtrl>(t.id);
+        break;
+    case ControlKind::TabControl:
+        w = std::make_unique<CTabCtrl>(t.id);
         break;
     default:
         w = std::make_unique<CWnd>(t.kind, t.id);

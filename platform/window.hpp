@@ -37,6 +37,7 @@ enum class ControlKind {
     Picture,
     Grid,
     Tabs,      // the page tabs of a property sheet
+    TabControl, // a dialog's tab control (tab_ctrl.hpp)
 };
 
 // A rectangle in dialog units (controls of a template) or pixels (windows without a template).
@@ -73,7 +74,7 @@ struct ControlTemplate {
     std::string text;
     Rect rect;
     unsigned style = 0;
-    int bitmap = 0;  // pictures: the bitmap resource id
+    int bitmap = 0;  // pictures and bitmap buttons: the bitmap resource id
     std::vector<ControlTemplate> children;
 
     ControlTemplate& Group() { style |= StyleGroup; return *this; }
@@ -321,6 +322,13 @@ private:
 class CButton : public CWnd {
 public:
     explicit CButton(ControlKind kind = ControlKind::Button, int id = 0) : CWnd(kind, id) {}
+    // Bitmap buttons: the bitmap resource shown on the button (0 for none).
+    void SetBitmap(int bitmap);
+    int GetBitmap() const { return m_bitmap; }
+
+private:
+    friend std::unique_ptr<CWnd> CreateControl(const ControlTemplate& t);
+    int m_bitmap = 0;
 };
 
 class CEdit : public CWnd {

@@ -65,8 +65,10 @@ struct GridCounts {
 
 class Parser {
 public:
-    Parser(IFile& file, std::vector<std::uint8_t> image, const ReadRules& rules)
-        : m_file(file), m_bytes(std::move(image)), m_img(m_bytes.data(), m_bytes.size()), m_rules(rules) {}
+    // Parses over `image`, which the caller owns: a reader that opens many files keeps one
+    // staging image instead of page-faulting a fresh multi-megabyte buffer for every file.
+    Parser(IFile& file, std::vector<std::uint8_t>& image, const ReadRules& rules)
+        : m_file(file), m_img(image.data(), image.size()), m_rules(rules) {}
 
     ParsedDesign Run();
 
@@ -106,8 +108,7 @@ private:
     void DefaultGroupRebar();
 
     IFile& m_file;
-    std::vector<std::uint8_t> m_bytes;
-    legacy::ImageView m_img; // over m_bytes
+    legacy::ImageView m_img; // over the caller's image
     ReadRules m_rules;
     int m_shift = 0;
     std::uint64_t m_gridEnd = 0;
@@ -770,13 +771,11 @@ ParsedDesign Parser::Run() {
     if (!BearingAndCaseBlocks()) {
         out.endedEarly = true;
         out.results = ResultsPart::NotReached;
-        out.image = std::move(m_bytes);
         return out;
     }
     LaterBlocks();
     Grid();
     ResultsPart(out);
-    out.image = std::move(m_bytes);
     return out;
 }
 
@@ -785,7 +784,9 @@ ParsedDesign Parser::Run() {
 ParsedDesign ParseDesignFile(IFile& file, std::vector<std::uint8_t> image, const ReadRules& rules) {
     if (image.size() != kRecordSize)
         throw std::invalid_argument("ParseDesignFile: the image must be a whole record");
-    return Parser(file, std::move(image), rules).Run();
+    ParsedDesign out = Parser(file, image, rules).Run();
+    out.image = std::move(image);
+    return out;
 }
 
 } // namespace zeko::design_file
@@ -802,9 +803,13 @@ int ReadDesignFile(IFile& file, CDesignRecord& record, CalcResultStoreOwner& res
 
     try {
         // The parse works on a copy: the caller's record changes only when the whole file read.
-        std::vector<std::uint8_t> image(kRecordSize);
+        // The copy's buffer is kept for the next read of this thread (allocated once, never
+        // zero-filled: the record's bytes overwrite all of it).
+        thread_local std::vector<std::uint8_t> image;
+        if (image.size() != kRecordSize)
+            image.resize(kRecordSize);
         std::memcpy(image.data(), record.Bytes(), kRecordSize);
-        ParsedDesign parsed = ParseDesignFile(file, std::move(image), RulesFor(revision));
+        ParsedDesign parsed = Parser(file, image, RulesFor(revision)).Run();
 
         switch (parsed.results) {
         case ResultsPart::Read:
@@ -817,7 +822,7 @@ int ReadDesignFile(IFile& file, CDesignRecord& record, CalcResultStoreOwner& res
         case ResultsPart::NotReached:
             break;
         }
-        std::memcpy(record.Bytes(), parsed.image.data(), kRecordSize);
+        std::memcpy(record.Bytes(), image.data(), kRecordSize);
         return 0;
     } catch (const DesignFileError& e) {
         if (message)

@@ -51,19 +51,48 @@ private:
 // A working copy of the caller's record on the heap.
 class WorkImage : public ImageView {
 public:
-    // Copies the whole image of `source` (the caller's freshly reset record).
-    explicit WorkImage(const CDesignRecord& source) : WorkImage(CDesignRecord::Create(), source) {}
+    // Copies the whole image of `source` (the caller's freshly reset record). The copy lives in
+    // this thread's staging record, kept from read to read, unless another work image holds it.
+    explicit WorkImage(const CDesignRecord& source) : WorkImage(Take(), source) {}
+    ~WorkImage() {
+        if (m_rec == Staging().get())
+            StagingBusy() = false;
+    }
+    WorkImage(const WorkImage&) = delete;
+    WorkImage& operator=(const WorkImage&) = delete;
 
     // Hands the finished image to the caller's record; the results store is not part of it.
     void CommitTo(CDesignRecord& target) const { std::memcpy(target.Bytes(), m_rec->Bytes(), kRecordSize); }
 
 private:
-    WorkImage(std::unique_ptr<CDesignRecord> rec, const CDesignRecord& source)
-        : ImageView(rec->Bytes(), kRecordSize), m_rec(std::move(rec)) {
+    struct Taken {
+        CDesignRecord* rec;
+        std::unique_ptr<CDesignRecord> owned;
+    };
+    static std::unique_ptr<CDesignRecord>& Staging() {
+        thread_local std::unique_ptr<CDesignRecord> staging;
+        return staging;
+    }
+    static bool& StagingBusy() {
+        thread_local bool busy = false;
+        return busy;
+    }
+    static Taken Take() {
+        if (StagingBusy())
+            return {nullptr, CDesignRecord::Create()};
+        if (!Staging())
+            Staging() = CDesignRecord::Create();
+        StagingBusy() = true;
+        return {Staging().get(), nullptr};
+    }
+    WorkImage(Taken t, const CDesignRecord& source)
+        : ImageView((t.rec ? t.rec : t.owned.get())->Bytes(), kRecordSize), m_owned(std::move(t.owned)),
+          m_rec(t.rec ? t.rec : m_owned.get()) {
         std::memcpy(m_rec->Bytes(), source.Bytes(), kRecordSize);
     }
 
-    std::unique_ptr<CDesignRecord> m_rec;
+    std::unique_ptr<CDesignRecord> m_owned;
+    CDesignRecord* m_rec;
 };
 
 // Seeks to `at` and reads `length` bytes into the record from `first`; returns the count read.

@@ -149,6 +149,8 @@ public:
     bool IsEmbedded() const { return m_bEmbedded; }
 
     PageSize GetPageSize() const { return m_sizePage; }
+    // The application the document was created for, or nullptr (then the defaults hold).
+    IDocumentApp* GetDocumentApp() const { return m_app; }
 
     bool OnNewDocument();
     bool OnOpenDocument(const std::string& path);

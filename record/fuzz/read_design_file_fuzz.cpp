@@ -22,6 +22,19 @@
 
 namespace {
 
+// Whether the record still holds `before`. The harness's own comparison of megabytes is not what
+// the sanitizer is here to check, so it runs uninstrumented.
+__attribute__((no_sanitize("address", "undefined", "coverage"))) bool SameImage(const std::uint8_t* a, const std::uint8_t* b) {
+    const std::uint64_t* x = reinterpret_cast<const std::uint64_t*>(a);
+    const std::uint64_t* y = reinterpret_cast<const std::uint64_t*>(b);
+    std::uint64_t diff = 0;
+    for (std::size_t i = 0; i < zeko::kRecordSize / 8; ++i)
+        diff |= x[i] ^ y[i];
+    for (std::size_t i = zeko::kRecordSize / 8 * 8; i < zeko::kRecordSize; ++i)
+        diff |= static_cast<std::uint64_t>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
 struct Target {
     std::unique_ptr<zeko::CDesignRecord> record = zeko::CDesignRecord::Create();
     zeko::CalcResultStoreOwner results;
@@ -31,15 +44,18 @@ struct Target {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Target* target = new Target; // one record for every run: the reader must not need a fresh one
+    // One comparison copy for every run: a fresh multi-megabyte buffer per input would cost more
+    // than the read itself.
+    static std::vector<std::uint8_t>* before = new std::vector<std::uint8_t>(zeko::kRecordSize);
     zeko::ResetDesignRecord(target->record.get());
-    std::vector<std::uint8_t> before(target->record->Bytes(), target->record->Bytes() + zeko::kRecordSize);
+    std::memcpy(before->data(), target->record->Bytes(), zeko::kRecordSize);
 
     zeko::MemoryFile file(std::vector<std::uint8_t>(data, data + size));
     std::string message;
     const int result = zeko::ReadDesignFile(file, *target->record, target->results, 0, &message);
     const zeko::CDesignRecord& r = *target->record;
     if (result != 0) {
-        if (message.empty() || std::memcmp(r.Bytes(), before.data(), zeko::kRecordSize) != 0)
+        if (message.empty() || !SameImage(r.Bytes(), before->data()))
             std::abort();
         return 0;
     }

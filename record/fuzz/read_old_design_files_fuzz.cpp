@@ -20,16 +20,35 @@
 
 namespace {
 
+// Whether the record still holds `before`. The harness's own comparison of megabytes is not what
+// the sanitizer is here to check, so it runs uninstrumented.
+__attribute__((no_sanitize("address", "undefined", "coverage"))) bool SameImage(const std::uint8_t* a, const std::uint8_t* b) {
+    const std::uint64_t* x = reinterpret_cast<const std::uint64_t*>(a);
+    const std::uint64_t* y = reinterpret_cast<const std::uint64_t*>(b);
+    std::uint64_t diff = 0;
+    for (std::size_t i = 0; i < zeko::kRecordSize / 8; ++i)
+        diff |= x[i] ^ y[i];
+    for (std::size_t i = zeko::kRecordSize / 8 * 8; i < zeko::kRecordSize; ++i)
+        diff |= static_cast<std::uint64_t>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
 using zeko::test::I16;
 
+// Every read starts on the reset record. A refused read must leave it so (that is checked), so the
+// record is reset again only after a read that was accepted: resetting megabytes for every reader
+// of every input would cost more than the reads.
 template <class Read> void Check(zeko::CDesignRecord& record, const std::vector<std::uint8_t>& before, Read read) {
-    zeko::ResetDesignRecord(&record);
     std::string message;
     if (read(record, &message) != 0) {
-        if (message.empty() || std::memcmp(record.Bytes(), before.data(), zeko::kRecordSize) != 0)
+        if (message.empty() || !SameImage(record.Bytes(), before.data()))
             std::abort();
         return;
     }
+    struct ResetAfter {
+        zeko::CDesignRecord& r;
+        ~ResetAfter() { zeko::ResetDesignRecord(&r); }
+    } reset{record};
     const int cases = I16(record, 85) != 0 ? I16(record, 4135) : I16(record, 3203);
     if (I16(record, 3193) > 30 || I16(record, 3195) > 30 || cases > 50 || I16(record, 266) > 80 ||
         I16(record, 294647) > 80)

@@ -1,0 +1,139 @@
+// CAntei, the stability calculation object: it runs the pile-group engine on a design, keeps
+// the per-case extremes of the results, and is the result dialog (template 2000) that the
+// stability result window hosts: the subgrade-reaction grid with its KH edit, the list of
+// calculated cases with their checks and the liquefaction-run ticks, and the per-pile list of
+// different-length designs. The view creates one per calculation; the report reads its members.
+#pragma once
+
+#include "engine/kui_calc.hpp"
+#include "input/framework/kui_grid.hpp"
+#include "platform/dialog.hpp"
+#include "platform/tab_ctrl.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace zeko {
+
+// Control ids of the result dialog.
+enum : int {
+    IDD_ANTEI = 2000,
+    IDC_ANTEI_KH_TITLE = 1019,
+    IDC_ANTEI_PILENO_LABEL = 1096,
+    IDC_ANTEI_PILENO = 1295,
+    IDC_ANTEI_KH_GRID = 1093,
+    IDC_ANTEI_KH_TABS = 1193,
+    IDC_ANTEI_RESULT_TITLE = 1013,
+    IDC_ANTEI_HEADCASE = 1294,
+    IDC_ANTEI_NOTE = 1113,
+    IDC_ANTEI_CASEROW = 1125,
+    IDC_ANTEI_RESULT_GRID = 2903,
+    IDC_ANTEI_PILE_GRID = 2904,
+    IDC_ANTEI_RESULT_TABS = 1124,
+    // Commands of the result window's bar.
+    ID_ANTEI_DISPMODE = 5008,
+    ID_ANTEI_CLOSE = 5010,
+    ID_ANTEI_NOTHING = 1015,
+    // Sent to the view after a KH edit: an open section result window closes.
+    ID_ANTEI_CLOSE_SECTION_RESULTS = 6006,
+};
+
+// The load-state name that the report prints for a load case (UTF-8 in and out): the input
+// spellings LV1地震 / LV2地震 become レベル1地震 / レベル2地震, kinds 6 and 7 get their fixed
+// names, and a kind-2 case becomes レベル1地震時 unless a parent program (link codes 20-22)
+// keeps its own names.
+std::string NormaliseLoadStateName(std::string_view name, short kind, short linkCode);
+
+// Template 2000 of the result dialog.
+const DialogTemplate& AnteiDialogTemplate();
+
+class CAntei : public CDialog {
+  public:
+    explicit CAntei(CDesignRecord* record);
+    ~CAntei() override;
+
+    const MessageMap* GetMessageMap() const override;
+    static const MessageMap* ClassMessageMap();
+
+    // Creates the modeless dialog as a child of `parent` (the result window).
+    bool Create(CWnd* parent) override;
+    // Action 1 calculates, action 3 writes the report, any other does nothing (0). 0 success,
+    // -1 a refused or failed calculation.
+    int Run(int action, CWnd* caller, CDesignRecord* record, int flags);
+    void EvaluateResults(int unused);
+    void SetStatusText(const char* text);
+    // The result window forwards the view's update here; nothing to do.
+    void Refresh();
+    // The stability report into the record's open report file (antei_report.cpp).
+    int WriteReport();
+    // Label of calculated case `caseIndex`: direction, water pressure, load state and, when both
+    // liquefaction runs are made, which of them (UTF-8).
+    std::string CaseLabel(int direction, int upliftType, int buoyancy, int caseIndex) const;
+
+    bool OnInitDialog() override;
+    void FillResultGrids();
+    void FillPileKindGrid(short caseRow);
+    void FillKhGrid();
+
+    // Handlers (bound in the message map; public so the window and tests can reach them).
+    void OnDispMode();
+    void OnHeadCaseChange();
+    void OnPileNoChange();
+    void OnCaseRowChange();
+    void OnResultTabChange(NMHDR* hdr, LRESULT* result);
+    void OnKhTabChange(NMHDR* hdr, LRESULT* result);
+    void OnCtlColor();
+    void OnResultBeforeRowColChange(long oldRow, long oldCol, long newRow, long newCol, bool* cancel);
+    void OnResultRowColChange();
+    void OnSelectionEdited(long row, long col);
+    void OnKhEdited(long row, long col);
+    void OnKhClick();
+    void OnKhBeforeRowColChange(long oldRow, long oldCol, long newRow, long newCol, bool* cancel);
+    void OnKhRowColChange();
+    void OnKhKeyDown(short* key, short shift);
+    void OnKhKeyPressEdit(long row, long col, short* key);
+
+    CKuiCalc m_KuiCalc;
+    int m_nDispMode = 0;
+    int m_nAction = 0;
+    CDesignRecord* m_pRecord;
+    CWnd* m_pParent = nullptr;
+    CWnd* m_pView = nullptr;
+    CWnd* m_pReportFrame = nullptr;
+    int m_nDepthPoints = 0;
+    double m_dDepth[100] = {};
+    double m_dDispFixed[100] = {}, m_dMomentFixed[100] = {}, m_dShearFixed[100] = {};
+    double m_dDispHinged[100] = {}, m_dMomentHinged[100] = {}, m_dShearHinged[100] = {};
+    const char* m_pszCaseFigure = nullptr;
+    short m_nCaseFigureSize = 0;
+    int m_bOutResults = 1;
+    int m_bOutGroundForces = 1;
+    double* m_pKh[3];
+    double* m_pKhUnrelaxed[3];
+    int m_bFilling = 0;
+    int m_nHeadCase = -1;
+    short m_nCaseRow = 0;
+
+    // The dialog's grids, bound to its template controls when the window is created.
+    CKuiGrid m_gridKh{IDC_ANTEI_KH_GRID};
+    CKuiGrid m_gridResult{IDC_ANTEI_RESULT_GRID};
+    CKuiGrid m_gridPiles{IDC_ANTEI_PILE_GRID};
+
+  private:
+    void OnNothing() {}
+    // Size, fixed cells, heights and merging of the KH grid.
+    void SetupKhGrid();
+    CTabCtrl* ResultTabs() const;
+    CTabCtrl* KhTabs() const;
+    CComboBox* Combo(int id) const;
+    bool BothLiquefactionRuns() const;
+    // The direction index of the KH grid: 1 for H-steel piles on the second direction tab.
+    int KhDirection() const;
+    // Shows the result list (tab 0) or the pile-kind list and its case combo (tab 1).
+    void ShowResultTab(int tab);
+    // Both spring directions of pile-kind No. g from the KH tables, then the analysis; false
+    // (nothing stored) when a spring set cannot be made.
+    bool RecalculateGroupSprings(int g);
+};
+
+} // namespace zeko
