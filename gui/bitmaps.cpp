@@ -2,6 +2,7 @@
 #include "gui/bitmaps.hpp"
 
 #include "gui/renderer.hpp"
+#include "input/stability/arrangement_bitmaps.hpp"
 
 #include <QFile>
 #include <QFrame>
@@ -20,12 +21,20 @@ static void InitBuiltInBitmaps() {
 
 namespace zeko {
 
+QPixmap Draw(const QByteArray& svg, QSize size);
+
 namespace {
 
 QHash<int, QByteArray>& Registry() {
     static QHash<int, QByteArray> registry;
     return registry;
 }
+
+QHash<QByteArray, QByteArray>& NamedRegistry() {
+    static QHash<QByteArray, QByteArray> registry;
+    return registry;
+}
+
 
 // Draws the SVG into `target`, centred, at the largest size that keeps its proportions.
 void Paint(QPainter& painter, const QByteArray& svg, const QRect& target) {
@@ -94,8 +103,9 @@ QByteArray BitmapSvg(int id) {
     return builtIn.readAll();
 }
 
-QPixmap RenderBitmap(int id, QSize size) {
-    const QByteArray svg = BitmapSvg(id);
+QPixmap RenderBitmap(int id, QSize size) { return Draw(BitmapSvg(id), size); }
+
+QPixmap Draw(const QByteArray& svg, QSize size) {
     if (svg.isEmpty() || size.isEmpty()) return {};
     QPixmap pixmap(size);
     pixmap.fill(Qt::white);
@@ -109,6 +119,28 @@ QWidget* MakePictureControl(CStatic& picture, QWidget* parent) {
     auto* view = new PictureView(parent);
     new PictureBinding(picture, view);
     return view;
+}
+
+} // namespace zeko
+
+namespace zeko {
+
+void RegisterBitmap(const QByteArray& name, const QByteArray& svg) { NamedRegistry().insert(name, svg); }
+
+QByteArray BitmapSvg(const QByteArray& name) { return NamedRegistry().value(name); }
+
+QPixmap RenderBitmap(const QByteArray& name, QSize size) {
+    const QByteArray svg = BitmapSvg(name);
+    return svg.isEmpty() ? QPixmap() : Draw(svg, size);
+}
+
+void RegisterPageDrawings() {
+    for (const PageBitmap& b : ArrangementBitmaps()) {
+        const QByteArray svg(b.svg.data(), static_cast<qsizetype>(b.svg.size()));
+        RegisterBitmap(b.id, svg);
+        if (b.name && *b.name)
+            RegisterBitmap(QByteArray(b.name), svg);
+    }
 }
 
 } // namespace zeko

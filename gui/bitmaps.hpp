@@ -21,6 +21,15 @@ QByteArray BitmapSvg(int id);
 // no drawing of that id.
 QPixmap RenderBitmap(int id, QSize size);
 
+// Faces of bitmap buttons by name ("KOUSHIU" …): a push-like button whose caption plus "U"
+// (released) or "D" (pressed) names a registered face shows that face in place of its caption.
+void RegisterBitmap(const QByteArray& name, const QByteArray& svg);
+QByteArray BitmapSvg(const QByteArray& name);
+QPixmap RenderBitmap(const QByteArray& name, QSize size);
+
+// Registers the drawings of the input pages (our own, kept as SVG beside the pages).
+void RegisterPageDrawings();
+
 // The widget of a picture control, bound to its model control.
 QWidget* MakePictureControl(CStatic& picture, QWidget* parent);
 

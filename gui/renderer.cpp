@@ -6,6 +6,7 @@
 #include "gui/grid_view.hpp"
 #include "platform/tab_ctrl.hpp"
 
+#include <QEvent>
 #include <QApplication>
 #include <algorithm>
 #include <QCheckBox>
@@ -174,6 +175,7 @@ public:
         }
         button->setAutoExclusive(false);  // radio groups are the model's
         button->setFocusPolicy(Qt::StrongFocus);
+        button->installEventFilter(this);  // a face is drawn at the button's size
         QObject::connect(button, &QAbstractButton::clicked, this, [this] {
             if (m_syncing) return;
             if (CWnd* m = Model()) {
@@ -190,8 +192,17 @@ protected:
         if (what == Change::Text) {
             m_button->setText(Q(w->GetWindowText()));
             ShowBitmap();
-        } else if (what == Change::Check && m_button->isCheckable()) m_button->setChecked(w->GetCheck() != 0);
-        else Binding::Sync(what);
+        } else if (what == Change::Check && m_button->isCheckable()) {
+            m_button->setChecked(w->GetCheck() != 0);
+            ShowBitmap();
+        } else Binding::Sync(what);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_button && event->type() == QEvent::Resize && Model() &&
+            (Model()->GetStyle() & StylePushLike))
+            ShowBitmap();
+        return Binding::eventFilter(watched, event);
     }
 
 private:
@@ -200,7 +211,18 @@ private:
         auto* b = dynamic_cast<CButton*>(Model());
         const int id = b ? b->GetBitmap() : 0;
         if (id == 0) {
-            m_button->setIcon(QIcon());
+            // A push-like button whose caption names a face shows the face of its state.
+            const QByteArray face = QByteArray::fromStdString(Model()->GetWindowText()) +
+                                    (Model()->GetCheck() != 0 ? "D" : "U");
+            const QPixmap pixmap = (Model()->GetStyle() & StylePushLike) ? RenderBitmap(face, m_button->size() - QSize(6, 6))
+                                                                          : QPixmap();
+            if (pixmap.isNull()) {
+                m_button->setIcon(QIcon());
+                return;
+            }
+            m_button->setText({});
+            m_button->setIcon(QIcon(pixmap));
+            m_button->setIconSize(pixmap.size());
             return;
         }
         const int side = std::max(16, m_button->fontMetrics().height() + 4);

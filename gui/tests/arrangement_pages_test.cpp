@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "gui/bitmaps.hpp"
+
 #include <functional>
 
 extern "C" const char* __lsan_default_options() { return "suppressions=" ZEKO_LSAN_SUPPRESSIONS; }
@@ -54,6 +56,8 @@ QPixmap Draw(const PageBitmap& b, QSize size) {
 
 // Puts the page's drawings on its widgets: a picture by its bitmap id, a bitmap button by its
 // caption and its state (pressed "D", else released "U").
+// How many controls of the page show one of our drawings: pictures whose bitmap is registered and
+// push-like buttons showing a face.
 int ShowDrawings(CWnd& dialog) {
     int shown = 0;
     std::function<void(CWnd&)> walk = [&](CWnd& w) {
@@ -62,19 +66,9 @@ int ShowDrawings(CWnd& dialog) {
             QWidget* widget = Binding::WidgetOf(*c);
             if (c->Kind() == ControlKind::Picture) {
                 const auto* pic = dynamic_cast<CStatic*>(c);
-                const PageBitmap* b = pic ? FindArrangementBitmap(pic->GetBitmap()) : nullptr;
-                if (auto* label = qobject_cast<QLabel*>(widget); label && b) {
-                    label->setPixmap(Draw(*b, label->contentsRect().size()));
-                    ++shown;
-                }
+                if (pic && !BitmapSvg(pic->GetBitmap()).isEmpty()) ++shown;
             } else if (c->GetStyle() & StylePushLike) {
-                const PageBitmap* b = FindArrangementBitmap(c->GetWindowText() + (c->GetCheck() ? "D" : "U"));
-                if (auto* button = qobject_cast<QAbstractButton*>(widget); button && b) {
-                    button->setText({});
-                    button->setIcon(QIcon(Draw(*b, QSize(b->width, b->height))));
-                    button->setIconSize(button->size() - QSize(6, 6));
-                    ++shown;
-                }
+                if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->icon().isNull()) ++shown;
             }
             walk(*c);
         }
@@ -128,6 +122,7 @@ class ArrangementPagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         App();
+        RegisterPageDrawings();
         SetServices(&services);
         InstallFocusTracking();
     }

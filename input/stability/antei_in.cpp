@@ -33,6 +33,7 @@ CAnteiIn::CAnteiIn(const char* caption, CWnd* parentView, UINT startPage, CDesig
                                                        &m_pageKuiJoken, &m_pageFrontH, &m_pageCason})
         page->m_pRec = working;
     m_pageHyodai.m_pRec = working;
+    m_pageHaichi1.m_pParentView = parentView;
 
     AddPage(&m_pageHyodai);
     AddPage(&m_pageKuiJoken);

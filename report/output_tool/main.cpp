@@ -1,0 +1,48 @@
+// prindo, our output tool for report files:
+//   prindo               a window with 開く
+//   prindo 1 FILE        the paged preview of FILE (zoom, 印刷, PDF保存)
+//   prindo 0 FILE        the print dialog, then printing, without a preview
+//   prindo --pdf OUT FILE  FILE saved as the PDF OUT, without a window
+#include "preview_window.hpp"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("prindo"));
+    zeko::prindo::InstallEmfDrawer();
+    const QStringList args = QApplication::arguments().mid(1);
+
+    if (!args.isEmpty() && args[0] == QStringLiteral("--pdf")) {
+        if (args.size() != 3) {
+            std::fprintf(stderr, "usage: prindo --pdf OUT.pdf REPORT\n");
+            return 2;
+        }
+        QString error;
+        auto report = zeko::prindo::LoadReport(args[2], &error);
+        if (!report || !zeko::prindo::SavePdf(*report, args[1], &error)) {
+            std::fprintf(stderr, "prindo: %s\n", error.toLocal8Bit().constData());
+            return 1;
+        }
+        return 0;
+    }
+
+    zeko::prindo::PreviewWindow window;
+    if (args.isEmpty()) {
+        window.show();
+        return QApplication::exec();
+    }
+    if (args.size() != 2 || (args[0] != QStringLiteral("0") && args[0] != QStringLiteral("1"))) {
+        std::fprintf(stderr, "usage: prindo [0|1 REPORT] | prindo --pdf OUT.pdf REPORT\n");
+        return 2;
+    }
+    if (!window.Open(args[1]))
+        return 1;
+    if (args[0] == QStringLiteral("0"))
+        return window.PrintWithDialog() ? 0 : 1;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,65 @@
+// prindo's window: the report's pages one under another at a chosen zoom, with 開く, 印刷
+// and PDF保存. Without a report only 開く is offered.
+#pragma once
+
+#include "report_pages.hpp"
+
+#include <QMainWindow>
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QScrollArea;
+
+namespace zeko::prindo {
+
+// The pages of a report, stacked, painted at `zoom` (1.0 = actual size on the screen).
+class PagesView : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PagesView(QWidget* parent = nullptr);
+    void SetReport(const LoadedReport* report);
+    void SetZoom(double zoom);
+    double Zoom() const { return m_zoom; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    double Scale() const; // device pixels per point
+    void UpdateSize();
+
+    const LoadedReport* m_report = nullptr;
+    double m_zoom = 1.0;
+};
+
+class PreviewWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit PreviewWindow(QWidget* parent = nullptr);
+
+    // Reads `path` and shows it; false (with a message box) when it cannot be read.
+    bool Open(const QString& path);
+    const LoadedReport* Report() const { return m_report.get(); }
+    PagesView* View() const { return m_view; }
+
+    // Shows the print dialog and prints; false when cancelled or nothing to print.
+    bool PrintWithDialog();
+
+  private:
+    void OnOpen();
+    void OnSavePdf();
+    void SetZoomIndex(int index);
+    void UpdateActions();
+
+    std::unique_ptr<LoadedReport> m_report;
+    PagesView* m_view = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QAction* m_print = nullptr;
+    QAction* m_pdf = nullptr;
+    QComboBox* m_zoom = nullptr;
+    QLabel* m_pages = nullptr;
+};
+
+} // namespace zeko::prindo

@@ -1,0 +1,166 @@
+// Loading a report with its pictures, and painting laid-out pages with QPainter.
+#include "report_pages.hpp"
+
+#include "report/picture_file.hpp"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cstdio>
+
+namespace zeko::prindo {
+namespace {
+
+EmfDrawer& Drawer() {
+    static EmfDrawer drawer;
+    return drawer;
+}
+
+QFont ReportFont(double points, double scale, const QPaintDevice* device, bool bold) {
+    QFont font(ReportFontFamily());
+    font.setStyleHint(QFont::Monospace);
+    // The layout's pitch must hold on every device: no hinting that would round advances.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    const double dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 72.0;
+    font.setPointSizeF(std::max(0.5, points * scale * 72.0 / dpi));
+    font.setBold(bold);
+    return font;
+}
+
+void FramedName(QPainter& painter, const QRectF& r, const QString& name, double scale) {
+    painter.save();
+    painter.setPen(QPen(Qt::black, std::max(1.0, 0.5 * scale)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r);
+    painter.setFont(ReportFont(10, scale, painter.device(), false));
+    painter.drawText(r, Qt::AlignCenter, name);
+    painter.restore();
+}
+
+} // namespace
+
+QString ReportFontFamily() {
+    return QStringLiteral("IPAGothic");
+}
+
+void SetEmfDrawer(EmfDrawer drawer) {
+    Drawer() = std::move(drawer);
+}
+
+std::unique_ptr<LoadedReport> LoadReport(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("%1 を開けません。(%2)").arg(path, file.errorString());
+        return nullptr;
+    }
+    const QByteArray bytes = file.readAll();
+    auto report = std::make_unique<LoadedReport>();
+    report->path = path;
+    report->doc =
+        markup::ReadMarkup(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    for (const std::string& tag : report->doc.unknownTags)
+        std::fprintf(stderr, "prindo: %s: unknown tag <%s> ignored\n", path.toLocal8Bit().constData(),
+                     tag.c_str());
+
+    const std::filesystem::path folder = QFileInfo(path).absolutePath().toStdString();
+    for (const markup::Block& b : report->doc.blocks) {
+        if (b.kind != markup::Block::Kind::Image || report->pictures.count(b.image.src))
+            continue;
+        LoadedPicture pic;
+        const std::filesystem::path found = ResolvePicture(b.image.src, folder);
+        QFile f(QString::fromStdString(found.string()));
+        if (!found.empty() && f.open(QIODevice::ReadOnly)) {
+            pic.bytes = f.readAll();
+            const std::string_view data(pic.bytes.constData(), static_cast<std::size_t>(pic.bytes.size()));
+            if (IsEmf(data)) {
+                pic.emf = true;
+                pic.size = EmfFrameSize(data);
+            } else if (pic.image.loadFromData(pic.bytes) && !pic.image.isNull()) {
+                pic.size = std::make_pair(double(pic.image.width()), double(pic.image.height()));
+            }
+        }
+        report->pictures.emplace(b.image.src, std::move(pic));
+    }
+
+    layout::Options options;
+    const LoadedReport* r = report.get();
+    options.pictureSize = [r](const std::string& src) -> std::optional<std::pair<double, double>> {
+        auto it = r->pictures.find(src);
+        return it == r->pictures.end() ? std::nullopt : it->second.size;
+    };
+    report->pages = layout::Layout(report->doc, options);
+    return report;
+}
+
+void PaintPage(QPainter& painter, const LoadedReport& report, const layout::Page& page, double scale) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const layout::Rule& r : page.rules) {
+        painter.setPen(QPen(Qt::black, std::max(1.0, r.width * scale), Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(QPointF(r.x1 * scale, r.y1 * scale), QPointF(r.x2 * scale, r.y2 * scale));
+    }
+    painter.setPen(Qt::black);
+    for (const layout::TextRun& t : page.texts) {
+        painter.setFont(ReportFont(t.size, scale, painter.device(), t.bold));
+        painter.drawText(QPointF(t.x * scale, t.y * scale), QString::fromStdString(t.text));
+    }
+    for (const layout::Picture& p : page.pictures) {
+        const QRectF target(p.x * scale, p.y * scale, p.w * scale, p.h * scale);
+        auto it = report.pictures.find(p.src);
+        const QString name = QString::fromStdString(layout::PictureFileName(p.src));
+        if (it == report.pictures.end()) {
+            FramedName(painter, target, name, scale);
+        } else if (it->second.emf) {
+            bool drawn = false;
+            if (Drawer()) {
+                painter.save();
+                drawn = Drawer()(painter, target, it->second.bytes);
+                painter.restore();
+            }
+            if (!drawn)
+                FramedName(painter, target, name, scale);
+        } else {
+            painter.drawImage(target, it->second.image);
+        }
+    }
+    painter.restore();
+}
+
+bool PaintAll(QPagedPaintDevice& device, const LoadedReport& report) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const double scale = device.logicalDpiX() / 72.0;
+    for (std::size_t i = 0; i < report.pages.size(); ++i) {
+        if (i > 0)
+            device.newPage();
+        PaintPage(painter, report, report.pages[i], scale);
+    }
+    return painter.end();
+}
+
+bool SavePdf(const LoadedReport& report, const QString& pdfPath, QString* error) {
+    QPdfWriter writer(pdfPath);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setResolution(1200);
+    writer.setTitle(QFileInfo(report.path).fileName());
+    writer.setCreator(QStringLiteral("prindo"));
+    if (!PaintAll(writer, report)) {
+        if (error)
+            *error = QStringLiteral("%1 を作成できません。").arg(pdfPath);
+        return false;
+    }
+    return true;
+}
+
+} // namespace zeko::prindo

@@ -1,0 +1,181 @@
+// prindo on the hand-written sample report: it loads with its metafile figure found beside the
+// report, keeps what it read when the files change afterwards, previews (screenshots into the
+// build folder), and `prindo --pdf` writes a PDF whose Japanese text pdftotext finds.
+#include "preview_window.hpp"
+#include "report_pages.hpp"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+// Under LeakSanitizer, the narrow suppressions of what Qt's font stack keeps until exit.
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
+}
+
+namespace zeko::prindo {
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "prindo_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+const QString kSample = QStringLiteral(PRINDO_SAMPLES "/SAMPLE.PRN");
+const std::string kFigure = "C:\\zeko\\work\\KUIHAICHI.EMF";
+constexpr double kTextWidth = 595.276 - 2 * 56.693;
+
+std::string RunProgram(const QStringList& args, int* exitCode,
+                       const QString& program = QStringLiteral(PRINDO_EXE)) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000)) {
+        *exitCode = -1;
+        return {};
+    }
+    *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return (p.readAllStandardOutput() + p.readAllStandardError()).toStdString();
+}
+
+TEST(Prindo, LoadsTheSampleWithItsFigure) {
+    App();
+    QString error;
+    auto report = LoadReport(kSample, &error);
+    ASSERT_TRUE(report) << error.toStdString();
+    EXPECT_TRUE(report->doc.unknownTags.empty());
+    ASSERT_EQ(report->pages.size(), 2u);
+    // The figure's folder does not exist here: it is found by its name beside the report.
+    ASSERT_EQ(report->pictures.count(kFigure), 1u);
+    const LoadedPicture& pic = report->pictures.at(kFigure);
+    EXPECT_TRUE(pic.emf);
+    ASSERT_TRUE(pic.size);
+    ASSERT_EQ(report->pages[1].pictures.size(), 1u);
+    const layout::Picture& placed = report->pages[1].pictures[0];
+    EXPECT_NEAR(placed.w, 0.4 * kTextWidth, 1e-6);
+    EXPECT_NEAR(placed.h, placed.w * 10583 / 16933, 1e-6);
+
+    // Missing report: a message, nothing loaded.
+    EXPECT_FALSE(LoadReport(QStringLiteral("/nonexistent/KUIANTEI.PRN"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("を開けません")));
+}
+
+TEST(Prindo, OpenReportDoesNotFollowLaterFiles) {
+    App();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString report = dir.filePath(QStringLiteral("KUIANTEI.PRN"));
+    const QString figure = dir.filePath(QStringLiteral("KUIHAICHI.EMF"));
+    ASSERT_TRUE(QFile::copy(kSample, report));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PRINDO_SAMPLES "/KUIHAICHI.EMF"), figure));
+    QString error;
+    auto loaded = LoadReport(report, &error);
+    ASSERT_TRUE(loaded);
+    const std::size_t texts = loaded->pages[0].texts.size();
+    const QByteArray figureBytes = loaded->pictures.at(kFigure).bytes;
+    // The next report overwrites both files.
+    {
+        QFile f(report);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<RP>\r\n");
+    }
+    ASSERT_TRUE(QFile::remove(figure));
+    EXPECT_EQ(loaded->pages.size(), 2u);
+    EXPECT_EQ(loaded->pages[0].texts.size(), texts);
+    EXPECT_EQ(loaded->pictures.at(kFigure).bytes, figureBytes);
+    EXPECT_FALSE(figureBytes.isEmpty());
+}
+
+TEST(Prindo, OtherPicturesThroughQtsImageReader) {
+    App();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage red(200, 100, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("case figure.png"))));
+    const QString report = dir.filePath(QStringLiteral("R.PRN"));
+    {
+        QFile f(report);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<IMG SRC=\"case figure.png\",ALIGN=CENTER,SIZE=50%>\r\n<IMG "
+                "SRC=\"gone.png\",ALIGN=CENTER,SIZE=50%>\r\n");
+    }
+    QString error;
+    auto loaded = LoadReport(report, &error);
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->pages.size(), 1u);
+    ASSERT_EQ(loaded->pages[0].pictures.size(), 1u); // the missing one is a framed box
+    const layout::Picture& p = loaded->pages[0].pictures[0];
+    EXPECT_NEAR(p.h, p.w / 2, 1e-9);
+    QImage page(596, 842, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    PaintPage(painter, *loaded, loaded->pages[0], 1.0);
+    painter.end();
+    EXPECT_EQ(page.pixelColor(static_cast<int>(p.x + p.w / 2), static_cast<int>(p.y + p.h / 2)),
+              QColor(Qt::red));
+}
+
+TEST(Prindo, PreviewScreenshot) {
+    App();
+    PreviewWindow window;
+    ASSERT_TRUE(window.Open(kSample));
+    window.show();
+    QApplication::processEvents();
+    const QImage shot = window.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QStringLiteral(ZEKO_SCREENSHOT_DIR "/prindo_preview.png")));
+
+    // Each page whole at twice the screen size, for a closer look.
+    const LoadedReport& r = *window.Report();
+    for (std::size_t i = 0; i < r.pages.size(); ++i) {
+        const double scale = 2.0;
+        QImage page(static_cast<int>(595.276 * scale), static_cast<int>(841.89 * scale),
+                    QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        PaintPage(painter, r, r.pages[i], scale);
+        painter.end();
+        EXPECT_TRUE(page.save(QStringLiteral(ZEKO_SCREENSHOT_DIR "/prindo_page%1.png").arg(i + 1)));
+    }
+}
+
+TEST(Prindo, PdfExportHasSearchableJapaneseText) {
+    App();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = QStringLiteral(ZEKO_SCREENSHOT_DIR "/SAMPLE.pdf");
+    QFile::remove(pdf);
+    int code = 0;
+    const std::string out = RunProgram({QStringLiteral("--pdf"), pdf, kSample}, &code);
+    ASSERT_EQ(code, 0) << out;
+    const std::string text = RunProgram({pdf, QStringLiteral("-")}, &code, QStringLiteral("pdftotext"));
+    ASSERT_EQ(code, 0) << "pdftotext failed";
+    for (const char* expected :
+         {"ゼコＳ", "杭反力及び変位の計算", "常時", "橋軸方向", "4520.00 (kN)", "荷重状態", "液状化考慮",
+          "※群杭考慮で仮想ケーソン計算を行った場合はここに反映されます。", "杭配置", "KUIHAICHI.EMF",
+          "報告書のフォルダーから同じ名前"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    // One page number per page, the pages separated by form feeds.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2);
+
+    // Failures end with a message and a non-zero exit.
+    RunProgram({QStringLiteral("--pdf"), dir.filePath(QStringLiteral("x.pdf")),
+                QStringLiteral("/nonexistent/A.PRN")},
+               &code);
+    EXPECT_EQ(code, 1);
+    RunProgram({QStringLiteral("--pdf"), QStringLiteral("/nonexistent/dir/x.pdf"), kSample}, &code);
+    EXPECT_EQ(code, 1);
+}
+
+} // namespace
+} // namespace zeko::prindo
