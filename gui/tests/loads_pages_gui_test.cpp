@@ -1,6 +1,7 @@
 // The pages 作用力 and 仮想ケーソン and the dialog 杭体水平荷重 on a real (offscreen) Qt: each is
 // rendered from a small design and written as a screenshot into the build folder for a look. The
-// dialog's figure is our own drawing (gui/bitmaps/2020.svg), drawn here into its picture.
+// dialog's figure is our own drawing (gui/bitmaps/2020.svg) from the bitmap registry.
+#include "gui/bitmaps.hpp"
 #include "gui/fonts.hpp"
 #include "gui/qt_services.hpp"
 #include "gui/renderer.hpp"
@@ -11,9 +12,6 @@
 #include "record/design_record.hpp"
 
 #include <QApplication>
-#include <QLabel>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -116,37 +114,12 @@ TEST_F(LoadsGuiTest, PileBodyLoadDialogWithItsFigure) {
     w->show();
     Settle();
 
-    // The picture control gets the drawing that the bitmap registry will hold under id 2020.
-    QSvgRenderer svg(QString(ZEKO_SOURCE_DIR "/gui/bitmaps/2020.svg"));
-    ASSERT_TRUE(svg.isValid());
-    QLabel* picture = nullptr;
-    for (CWnd* c : ControlsInOrder(dlg)) {
-        if (c->Kind() == ControlKind::Picture)
-            picture = qobject_cast<QLabel*>(Binding::WidgetOf(*c));
-    }
-    ASSERT_NE(picture, nullptr);
-    QPixmap pix(picture->size() - QSize(4, 4));
-    pix.fill(Qt::white);
-    {
-        QPainter p(&pix);
-        p.setRenderHint(QPainter::Antialiasing);
-        QSizeF fitted = svg.viewBoxF().size().scaled(pix.size(), Qt::KeepAspectRatio);
-        svg.render(&p,
-                   QRectF(QPointF((pix.width() - fitted.width()) / 2, (pix.height() - fitted.height()) / 2),
-                          fitted));
-    }
-    picture->setPixmap(pix);
-    picture->setAlignment(Qt::AlignCenter);
-    Settle();
+    // The picture shows our drawing of bitmap 2020 from the registry.
+    ASSERT_FALSE(BitmapSvg(CIAKuiH::kBitmap).isEmpty());
     EXPECT_TRUE(w->grab().save(ZEKO_SCREENSHOT_DIR "/gui_kuih.png"));
 
-    QPixmap large(424, 548);
-    large.fill(Qt::white);
-    {
-        QPainter p(&large);
-        p.setRenderHint(QPainter::Antialiasing);
-        svg.render(&p);
-    }
+    const QPixmap large = RenderBitmap(CIAKuiH::kBitmap, QSize(424, 548));
+    ASSERT_FALSE(large.isNull());
     EXPECT_TRUE(large.save(ZEKO_SCREENSHOT_DIR "/gui_bitmap_2020.png"));
     delete w;
     dlg.DestroyWindow();
