@@ -116,6 +116,9 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     std::string text = g->GetTextMatrix(r, c);
     switch (role) {
     case Qt::DisplayRole:
+        // A caption's closing line break only makes room below it; drawn, it would elide the caption.
+        if (fixed)
+            while (!text.empty() && text.back() == '\n') text.pop_back();
         return check && g->GetColDataType(c) == flexDTBoolean ? QVariant() : QVariant(Q(text));
     case Qt::CheckStateRole:
         if (!check) return {};
@@ -209,7 +212,8 @@ void GridView::SyncFromModel() {
     }
     for (long r = 0; r < g->GetRows(); ++r) {
         int h = Px(g->GetRowHeight(r));
-        if (r < g->GetFixedRows()) {
+        // A header row of height 0 stays out of sight; the others grow to show their lines.
+        if (r < g->GetFixedRows() && h > 0) {
             // Header captions carry line breaks; a row grows to show its lines, a caption merged
             // down over several rows sharing them out.
             for (long c = 0; c < g->GetCols(); ++c) {
@@ -221,7 +225,7 @@ void GridView::SyncFromModel() {
                 h = std::max(h, (lines * fm.height() + 4 + rows - 1) / rows);
             }
         }
-        setRowHidden(static_cast<int>(r), g->GetRowHidden(r));
+        setRowHidden(static_cast<int>(r), g->GetRowHidden(r) || h == 0);
         m_frozen->setRowHidden(static_cast<int>(r), g->GetRowHidden(r) || r >= g->GetFixedRows());
         setRowHeight(static_cast<int>(r), h);
         m_frozen->setRowHeight(static_cast<int>(r), h);
