@@ -52,6 +52,9 @@ public:
                         double out[4]);
     int PileBodyTransfer(int set, double EI, double z, const double groundState[5],
                          const double headState[5], double out[4]);
+    // out[2] of PileBodyTransfer alone (0 where it fails).
+    double PileBodyMomentTransfer(int set, double EI, double z, const double groundState[5],
+                                  const double headState[5]);
     int PileBodyClosedForm(int set, double EI, double z, const double headState[5], double out[4]) const;
     int MaxPileBodyMoment(int set, double EI, double H, double M, const double headDisp[2], double* Mmax,
                           double* depth);

@@ -168,6 +168,54 @@ int CKuiCalcBase::PileBodyTransfer(int set, double EI, double z, const double gr
     return 0;
 }
 
+// The moment entry (out[2]) of PileBodyTransfer alone, to the bit: the same layer, the same
+// row of the segment's matrix times the same cumulative matrix, summed in the same order with the
+// same rule for cancelling terms. The search for the largest moment needs nothing else, and the
+// other three rows are most of the work.
+double CKuiCalcBase::PileBodyMomentTransfer(int set, double EI, double z, const double ground[5],
+                                            const double head[5]) {
+    if (set < 0 || set > 2 || !LayersValid(m_pRec) || !Finite({EI, z}) || EI == 0.0)
+        return 0.0;
+    if (OnProtrusion(*this, z)) {
+        double out[4];
+        PileBodyTransfer(set, EI, z, ground, head, out);
+        return out[2];
+    }
+    const int n = m_pRec->m_nLayers;
+    int o = n - 1;
+    for (int i = 0; i < n; ++i) {
+        if (m_dLayerDepth[i + 1] >= z) {
+            o = i;
+            break;
+        }
+    }
+    const double length = z - m_dLayerDepth[o];
+    const double beta = m_dLayerBeta[set][o];
+    double T[5];
+    if (TransferRow(2, beta * length, beta, EI, length, T) != 0)
+        return 0.0;
+    double P[5];
+    if (o > 0) {
+        const double(&C)[5][5] = m_dTransfer[set][o - 1];
+        for (int k = 0; k < 5; ++k) {
+            double s = 0.0;
+            for (int m = 0; m < 5; ++m)
+                s += T[m] * C[m][k];
+            P[k] = s;
+        }
+    } else {
+        for (int k = 0; k < 5; ++k)
+            P[k] = T[k];
+    }
+    double sum = 0.0;
+    for (int k = 0; k < 5; ++k) {
+        sum += P[k] * ground[k];
+        if (std::fabs(sum) < 1e-10 * std::fabs(P[k]))
+            sum = 0.0;
+    }
+    return sum;
+}
+
 int CKuiCalcBase::AnalysePileBody(double EI, double H, double M, int set, const double headDisp[2], double z,
                                   double out[4]) {
     Zero(out, 4);
@@ -255,11 +303,10 @@ int CKuiCalcBase::PileBodyDistribution(int closedForm, int set, double EI, const
         return kCalcFailed;
 
     auto moment = [&](double z) {
+        if (closedForm == 0)
+            return PileBodyMomentTransfer(set, EI, z, ground, head);
         double v[4];
-        if (closedForm != 0)
-            PileBodyClosedForm(set, EI, z, head, v);
-        else
-            PileBodyTransfer(set, EI, z, ground, head, v);
+        PileBodyClosedForm(set, EI, z, head, v);
         return v[2];
     };
 
