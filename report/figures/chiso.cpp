@@ -17,9 +17,9 @@ namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr int kTableRows = 30;      // strata, layers, rows and pile groups
-constexpr int kBoundaryRows = 31;   // rows of the boundary-line table
-constexpr int kRowPoints = 30;      // points of one boundary row
+constexpr int kTableRows = 30;    // strata, layers, rows and pile groups
+constexpr int kBoundaryRows = 31; // rows of the boundary-line table
+constexpr int kRowPoints = 30;    // points of one boundary row
 
 // Inclination of pile group g for the log: the bridge-axis rows unless a different-length design
 // slopes perpendicular.
@@ -37,7 +37,9 @@ int MarkCount(double count) {
 
 } // namespace
 
-CChisoFigure::CChisoFigure() { m_random.Seed(1); }
+CChisoFigure::CChisoFigure() {
+    m_random.Seed(1);
+}
 
 CChisoFigure::~CChisoFigure() {
     FreeFont(m_hFont);
@@ -48,7 +50,8 @@ CChisoFigure::~CChisoFigure() {
 // ---------------------------------------------------------------------------------------------
 // Boring log
 
-void CChisoFigure::DrawBoringLog(CDC* pDC, CRect* rect, CSize* size, CDesignRecord* record, int zoom, BOOL half) {
+void CChisoFigure::DrawBoringLog(CDC* pDC, CRect* rect, CSize* size, CDesignRecord* record, int zoom,
+                                 BOOL half) {
     m_pDC = pDC;
     UpdateFonts(zoom);
     if (half && size != nullptr)
@@ -89,7 +92,8 @@ void CChisoFigure::DrawBoringLog(CDC* pDC, CRect* rect, CSize* size, CDesignReco
         }
     }
     const bool raked = rec.m_nRakedPiles != 0;
-    const double c = raked && rec.m_nRakedLengthMethod != 0 ? std::cos(GroupAngle(rec, gmax) * kPi / 180.0) : 1.0;
+    const double c =
+        raked && rec.m_nRakedLengthMethod != 0 ? std::cos(GroupAngle(rec, gmax) * kPi / 180.0) : 1.0;
     const double F = rec.m_dFootingDepth;
     const double P = rec.m_dProjection;
     if (lmax + F + P > dmax)
@@ -198,9 +202,15 @@ void CChisoFigure::DrawBoringLog(CDC* pDC, CRect* rect, CSize* size, CDesignReco
 void CChisoFigure::HatchLayer(int code, double top, double bottom, double k, double e, double depthRange,
                               const CBrush& black) {
     switch (code) {
-    case 1: HatchCobbles(top, bottom, k); break;
-    case 2: HatchGravel(top, bottom, k); break;
-    case 3: HatchSand(top, bottom, k); break;
+    case 1:
+        HatchCobbles(top, bottom, k);
+        break;
+    case 2:
+        HatchGravel(top, bottom, k);
+        break;
+    case 3:
+        HatchSand(top, bottom, k);
+        break;
     case 4: {
         CPen dotted(PS_DOT, 1, kBlack);
         const CPen* old = m_pDC->SelectObject(&dotted);
@@ -208,29 +218,69 @@ void CChisoFigure::HatchLayer(int code, double top, double bottom, double k, dou
         m_pDC->SelectObject(old);
         break;
     }
-    case 5: HatchCohesive(top, bottom, k); break;
-    case 6: HatchSilt(top, bottom, k, e); break;
-    case 7: HatchClay(top, bottom, k); break;
-    case 8: HatchLoam(top, bottom, k); break;
-    case 9: HatchOrganic(top, bottom, k, e); break;
-    case 10: HatchShells(top, bottom, k, depthRange); break;
+    case 5:
+        HatchCohesive(top, bottom, k);
+        break;
+    case 6:
+        HatchSilt(top, bottom, k, e);
+        break;
+    case 7:
+        HatchClay(top, bottom, k);
+        break;
+    case 8:
+        HatchLoam(top, bottom, k);
+        break;
+    case 9:
+        HatchOrganic(top, bottom, k, e);
+        break;
+    case 10:
+        HatchShells(top, bottom, k, depthRange);
+        break;
     case 11: {
         const CRect band(ScaleX(3), ScaleY(top), ScaleX(6), ScaleY(bottom));
         CBrush fill(black.Log());
         m_pDC->FillRect(&band, &fill);
         break;
     }
-    case 12: break;  // hard rock stays white
-    case 13: HatchSoftRock(top, bottom, k); break;
-    case 14: HatchGravel(top, bottom, k); HatchClay(top, bottom, k); break;
-    case 15: HatchGravel(top, bottom, k); HatchSand(top, bottom, k); break;
-    case 16: HatchGravel(top, bottom, k); HatchLoam(top, bottom, k); break;
-    case 17: HatchGravel(top, bottom, k); HatchCohesive(top, bottom, k); break;
-    case 18: HatchSand(top, bottom, k); HatchClay(top, bottom, k); break;
-    case 19: HatchSand(top, bottom, k); HatchLoam(top, bottom, k); break;
-    case 20: HatchOrganic(top, bottom, k, e); HatchClay(top, bottom, k); break;
-    case 21: HatchShells(top, bottom, k, depthRange); HatchClay(top, bottom, k); break;
-    default: break;
+    case 12:
+        break; // hard rock stays white
+    case 13:
+        HatchSoftRock(top, bottom, k);
+        break;
+    case 14:
+        HatchGravel(top, bottom, k);
+        HatchClay(top, bottom, k);
+        break;
+    case 15:
+        HatchGravel(top, bottom, k);
+        HatchSand(top, bottom, k);
+        break;
+    case 16:
+        HatchGravel(top, bottom, k);
+        HatchLoam(top, bottom, k);
+        break;
+    case 17:
+        HatchGravel(top, bottom, k);
+        HatchCohesive(top, bottom, k);
+        break;
+    case 18:
+        HatchSand(top, bottom, k);
+        HatchClay(top, bottom, k);
+        break;
+    case 19:
+        HatchSand(top, bottom, k);
+        HatchLoam(top, bottom, k);
+        break;
+    case 20:
+        HatchOrganic(top, bottom, k, e);
+        HatchClay(top, bottom, k);
+        break;
+    case 21:
+        HatchShells(top, bottom, k, depthRange);
+        HatchClay(top, bottom, k);
+        break;
+    default:
+        break;
     }
 }
 
@@ -301,7 +351,7 @@ void CChisoFigure::HatchLoam(double top, double bottom, double k) {
             break;
         for (int m = 0; m < 7; ++m) {
             const double xx = 3.4 + 0.4 * m;
-            const bool odd = m % 2 == 0;  // the first, third, … segment
+            const bool odd = m % 2 == 0; // the first, third, … segment
             Line(xx, odd ? y - h : y + h, xx - 0.4, odd ? y + h : y - h);
         }
     }
@@ -387,7 +437,7 @@ namespace {
 
 struct PileLine {
     double xt, yt, xb, yb;
-    double lr;  // the pile's length without the projection
+    double lr; // the pile's length without the projection
 };
 
 // A pile from its head at (x, 0) with inclination `angle` (degrees from the vertical).
@@ -416,8 +466,8 @@ struct Row {
 
 } // namespace
 
-bool CChisoFigure::ClipBoundary(double ax, double ay, double bx, double by, double xmin, double xmax, double ymin,
-                                double ymax, double* x1, double* y1, double* x2, double* y2) {
+bool CChisoFigure::ClipBoundary(double ax, double ay, double bx, double by, double xmin, double xmax,
+                                double ymin, double ymax, double* x1, double* y1, double* x2, double* y2) {
     // The band's side at `x`, where the segment crosses it between ymin and ymax.
     const auto cross = [&](double x, double* px, double* py) {
         return LineToLine(ax, ay, bx, by, x, ymax, x, ymin, px, py, 2) != 0;
@@ -624,7 +674,8 @@ void CChisoFigure::DrawStrata(CDC* pDC, CRect* rect, CSize* size, CDesignRecord*
     line(X(-b), Yw, X(b), Yw);
     arrow(X(-b), Yw, 5, 2, 5, -2);
     arrow(X(b), Yw, -5, 2, -5, -2);
-    CenterText('H', ToDevice((X(-b) + X(b)) / 2), ToDevice(Yw - 15), Format("%d", ToDevice(b * 2 * 1000)), kBlack, 0);
+    CenterText('H', ToDevice((X(-b) + X(b)) / 2), ToDevice(Yw - 15), Format("%d", ToDevice(b * 2 * 1000)),
+               kBlack, 0);
 
     const double xh = X(-b) - 50;
     line(X(-b) - 2, Y(hf), xh - 2, Y(hf));
@@ -632,7 +683,8 @@ void CChisoFigure::DrawStrata(CDC* pDC, CRect* rect, CSize* size, CDesignRecord*
     line(xh, Y(hf), xh, Y(0));
     arrow(xh, Y(hf), 2, 5, -2, 5);
     arrow(xh, Y(0), 2, -5, -2, -5);
-    CenterText('V', ToDevice(xh - 17), ToDevice((Y(hf) + Y(0)) / 2), Format("%d", ToDevice(hf * 1000)), kBlack, 0);
+    CenterText('V', ToDevice(xh - 17), ToDevice((Y(hf) + Y(0)) / 2), Format("%d", ToDevice(hf * 1000)),
+               kBlack, 0);
 
     if (IsEntered(F)) {
         const double xf = X(b) + 55;
@@ -640,7 +692,8 @@ void CChisoFigure::DrawStrata(CDC* pDC, CRect* rect, CSize* size, CDesignRecord*
         line(xf, Yg, xf, Y(0));
         arrow(xf, Yg, 2, 5, -2, 5);
         arrow(xf, Y(0), 2, -5, -2, -5);
-        CenterText('V', ToDevice(xf - 17), ToDevice((Yg + Y(0)) / 2), Format("%d", ToDevice(F * 1000)), kBlack, 0);
+        CenterText('V', ToDevice(xf - 17), ToDevice((Yg + Y(0)) / 2), Format("%d", ToDevice(F * 1000)),
+                   kBlack, 0);
     }
 
     // Piles: axis sticking out five units beyond head and tip, outline, number at the tip.
@@ -674,8 +727,8 @@ void CChisoFigure::DrawStrata(CDC* pDC, CRect* rect, CSize* size, CDesignRecord*
         double endX = 0.0, endY = 0.0;
         for (int j = 0; j + 1 < row.count; ++j) {
             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            if (!ClipBoundary(row.x[j], row.y[j], row.x[j + 1], row.y[j + 1], xmin, xmax, ymin, ymax, &x1, &y1, &x2,
-                              &y2))
+            if (!ClipBoundary(row.x[j], row.y[j], row.x[j + 1], row.y[j + 1], xmin, xmax, ymin, ymax, &x1,
+                              &y1, &x2, &y2))
                 continue;
             line(X(x1), Y(y1), X(x2), Y(y2));
             drawn = true;
@@ -694,7 +747,8 @@ void CChisoFigure::DrawStrata(CDC* pDC, CRect* rect, CSize* size, CDesignRecord*
             line(xr + 40 + 10 * i + 2.5 * j, Yg, xr + 27.5 + 10 * i + 2.5 * j, Yg + 12.5);
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 3; ++j)
-            line(xr + 42.5 + 10 * i - 2.5 * j, Yg + 2.5 + 2.5 * j, xr + 45 + 10 * i - 2.5 * j, Yg + 5 + 2.5 * j);
+            line(xr + 42.5 + 10 * i - 2.5 * j, Yg + 2.5 + 2.5 * j, xr + 45 + 10 * i - 2.5 * j,
+                 Yg + 5 + 2.5 * j);
 
     pDC->SelectObject(oldFont);
     pDC->SelectObject(oldPen);

@@ -18,7 +18,7 @@ struct CDesignRecord;
 // move its dots and a fresh figure repeats them; seeded with 1 its first values are 41, 18467,
 // 6334, 26500, 19169.
 class HatchRandom {
-public:
+  public:
     static constexpr int kMax = 32767;
     void Seed(std::uint32_t seed) { m_state = seed; }
     int Next() {
@@ -26,12 +26,12 @@ public:
         return static_cast<int>((m_state >> 16) & 0x7FFF);
     }
 
-private:
+  private:
     std::uint32_t m_state = 1;
 };
 
 class CChisoFigure : public CFigure {
-public:
+  public:
     CChisoFigure();
     ~CChisoFigure() override;
 
@@ -60,8 +60,8 @@ public:
 
     // The part of the boundary segment a–b (metres) inside the band xmin ≤ x ≤ xmax, its clipped
     // ends on the band's sides between ymin and ymax. False when nothing of it is drawn.
-    static bool ClipBoundary(double ax, double ay, double bx, double by, double xmin, double xmax, double ymin,
-                             double ymax, double* x1, double* y1, double* x2, double* y2);
+    static bool ClipBoundary(double ax, double ay, double bx, double by, double xmin, double xmax,
+                             double ymin, double ymax, double* x1, double* y1, double* x2, double* y2);
 
     // Marks of one pattern and steps of one loop are capped: a thickness or scale from damaged
     // input must not make a drawing run without end.
@@ -70,9 +70,10 @@ public:
 
     HatchRandom m_random;
 
-private:
+  private:
     // Hatches one layer by its soil code (1..21; other codes get no pattern).
-    void HatchLayer(int code, double top, double bottom, double k, double e, double depthRange, const CBrush& black);
+    void HatchLayer(int code, double top, double bottom, double k, double e, double depthRange,
+                    const CBrush& black);
     void Diagonals(double top, double bottom, double k);
     void MirroredDiagonals(double top, double bottom, double k);
     void Scatter(double top, double bottom, double d, double count);

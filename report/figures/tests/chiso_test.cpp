@@ -64,8 +64,8 @@ struct LogDrawing {
     std::vector<CRect> Ticks() const {
         std::vector<CRect> out;
         for (const DrawOp* op : dc.OfKind(DrawOp::Line))
-            if (op->rect.left == 0 && op->rect.top == op->rect.bottom && op->rect.top > 0 && op->rect.right > 0 &&
-                op->rect.right < 20)
+            if (op->rect.left == 0 && op->rect.top == op->rect.bottom && op->rect.top > 0 &&
+                op->rect.right > 0 && op->rect.right < 20)
                 out.push_back(op->rect);
         return out;
     }
@@ -94,12 +94,22 @@ TEST(BoringLog, DepthRangeSetsTicksAndLabels) {
         double lastN;
         std::vector<std::string> labels;
         int ticks;
-        std::vector<int> longTickY;  // depth ticks 0.7 long (13 units), at 5, 10, …
+        std::vector<int> longTickY; // depth ticks 0.7 long (13 units), at 5, 10, …
     };
     const Case cases[] = {
-        {"strata 8 m, last N at 9 m", {{3, 12}, {5, 12}}, 9, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, 9, {267}},
+        {"strata 8 m, last N at 9 m",
+         {{3, 12}, {5, 12}},
+         9,
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+         9,
+         {267}},
         {"strata 8 m, last N at 12 m", {{3, 12}, {5, 12}}, 12, {"5", "10"}, 12, {200, 401}},
-        {"strata 25 m", {{10, 12}, {15, 12}}, 20, {"5", "10", "15", "20", "25"}, 25, {96, 192, 289, 385, 482}},
+        {"strata 25 m",
+         {{10, 12}, {15, 12}},
+         20,
+         {"5", "10", "15", "20", "25"},
+         25,
+         {96, 192, 289, 385, 482}},
     };
     for (const Case& c : cases) {
         auto r = Boring(c.strata, {{1, 5, 5}, {c.lastN, 10, 10}});
@@ -110,12 +120,12 @@ TEST(BoringLog, DepthRangeSetsTicksAndLabels) {
         ASSERT_EQ(static_cast<int>(ticks.size()), c.ticks) << c.why;
         std::vector<int> longY;
         for (const CRect& t : ticks) {
-            EXPECT_TRUE(t.right == 5 || t.right == 12) << c.why;  // 0.3 or 0.7 grid units
+            EXPECT_TRUE(t.right == 5 || t.right == 12) << c.why; // 0.3 or 0.7 grid units
             if (t.right == 12)
                 longY.push_back(t.top);
         }
         EXPECT_EQ(longY, c.longTickY) << c.why;
-        EXPECT_EQ(d.Frame()->rect, CRect(0, 0, 239, 482)) << c.why;  // 13 × 240 / 13 truncates to 239
+        EXPECT_EQ(d.Frame()->rect, CRect(0, 0, 239, 482)) << c.why; // 13 × 240 / 13 truncates to 239
         EXPECT_EQ(d.Frame()->viewportOrg, CPoint(120, 108)) << c.why;
     }
     EXPECT_EQ(LogDrawing().dc.GetViewportOrg(), CPoint(0, 0));
@@ -152,7 +162,7 @@ TEST(BoringLog, FilledAndWhiteLayersAndTheirBoundaries) {
         const char* why;
         std::vector<Stratum> strata;
         double lastN;
-        std::vector<int> boundaryY;  // boundary lines from x 2.5 to 6
+        std::vector<int> boundaryY; // boundary lines from x 2.5 to 6
         int fills;
     };
     const Case cases[] = {
@@ -240,28 +250,43 @@ TEST(BoringLog, LongPileExtendsTheDepthRangeToItsTip) {
     r->m_aGroupGeomAxis[1] = GroupGeom{1.0, 10.0};
     LogDrawing d;
     d.Draw(r.get());
-    EXPECT_EQ(d.Ticks().size(), 27u);  // 2 + 25.5 × 0.9848 = 27.11
+    EXPECT_EQ(d.Ticks().size(), 27u); // 2 + 25.5 × 0.9848 = 27.11
 }
 
 TEST(BoringLog, HatchOfEachSoilCode) {
     // One layer of 10 m, no N rows: k = 48.2 units per metre, s = 8 / k.
     struct Case {
         int code;
-        int lines;    // hatch lines beyond the 26 of header, sketch, ticks and grid
+        int lines; // hatch lines beyond the 26 of header, sketch, ticks and grid
         int circles;
         int fills;
     };
     const int clay = 60, cohesive = 78, loam = 420, silt = 480, organic = 240;
     const int cobbles = 68, gravel = 68 + 96, sand = 964, shells = 6;
     const Case cases[] = {
-        {1, 0, cobbles, 0},         {2, 0, gravel, 0},         {3, 0, sand, 0},
-        {4, cohesive, 0, 0},        {5, cohesive, 0, 0},       {6, silt, 0, 0},
-        {7, clay, 0, 0},            {8, loam, 0, 0},           {9, organic, 0, 0},
-        {10, 0, shells, 0},         {11, 0, 0, 1},             {12, 0, 0, 0},
-        {13, 2 * cohesive, 0, 0},   {14, clay, gravel, 0},     {15, 0, gravel + sand, 0},
-        {16, loam, gravel, 0},      {17, cohesive, gravel, 0}, {18, clay, sand, 0},
-        {19, loam, sand, 0},        {20, organic + clay, 0, 0}, {21, clay, shells, 0},
-        {0, 0, 0, 0},               {22, 0, 0, 0},
+        {1, 0, cobbles, 0},
+        {2, 0, gravel, 0},
+        {3, 0, sand, 0},
+        {4, cohesive, 0, 0},
+        {5, cohesive, 0, 0},
+        {6, silt, 0, 0},
+        {7, clay, 0, 0},
+        {8, loam, 0, 0},
+        {9, organic, 0, 0},
+        {10, 0, shells, 0},
+        {11, 0, 0, 1},
+        {12, 0, 0, 0},
+        {13, 2 * cohesive, 0, 0},
+        {14, clay, gravel, 0},
+        {15, 0, gravel + sand, 0},
+        {16, loam, gravel, 0},
+        {17, cohesive, gravel, 0},
+        {18, clay, sand, 0},
+        {19, loam, sand, 0},
+        {20, organic + clay, 0, 0},
+        {21, clay, shells, 0},
+        {0, 0, 0, 0},
+        {22, 0, 0, 0},
     };
     for (const Case& c : cases) {
         auto r = Boring({{10, c.code}});
@@ -273,7 +298,8 @@ TEST(BoringLog, HatchOfEachSoilCode) {
         // Every mark stays in the soil column (x 3..6 is 55..110) and the layer (0..482).
         for (const DrawOp* op : d.Ops(DrawOp::Ellipse)) {
             const int x = (op->rect.left + op->rect.right) / 2, y = (op->rect.top + op->rect.bottom) / 2;
-            EXPECT_TRUE(x >= 55 && x <= 110 && y >= 0 && y <= 482) << "code " << c.code << " at " << x << "," << y;
+            EXPECT_TRUE(x >= 55 && x <= 110 && y >= 0 && y <= 482)
+                << "code " << c.code << " at " << x << "," << y;
         }
         if (c.code == 4) {
             const auto lines = d.Ops(DrawOp::Line);
@@ -290,15 +316,15 @@ TEST(BoringLog, DiagonalsAreClippedToTheirLayer) {
     // A 1 m layer between 2 and 3 m: every diagonal lies within the band, and the long ones that
     // cross it entirely run from its bottom to its top.
     struct Case {
-        double y1, y2;  // lower and upper end of the unclipped diagonal at x 3 and 6
+        double y1, y2; // lower and upper end of the unclipped diagonal at x 3 and 6
         double x1, cy1, x2, cy2;
     };
     const Case cases[] = {
-        {2.5, -0.5, 3, 2.5, 3.5, 2},      // upper end above the band
-        {3.5, 0.5, 3.5, 3, 4.5, 2},       // crosses the band
-        {4.0, 1.0, 4.0, 3, 5.0, 2},       // crosses the band further right
-        {2.8, 2.1, 3, 2.8, 6, 2.1},       // inside (not a 45° case, but nothing to clip)
-        {5.5, 2.5, 5.5, 3, 6, 2.5},       // lower end below the band
+        {2.5, -0.5, 3, 2.5, 3.5, 2}, // upper end above the band
+        {3.5, 0.5, 3.5, 3, 4.5, 2},  // crosses the band
+        {4.0, 1.0, 4.0, 3, 5.0, 2},  // crosses the band further right
+        {2.8, 2.1, 3, 2.8, 6, 2.1},  // inside (not a 45° case, but nothing to clip)
+        {5.5, 2.5, 5.5, 3, 6, 2.5},  // lower end below the band
     };
     for (const Case& c : cases) {
         double x1 = 3, y1 = c.y1, x2 = 6, y2 = c.y2;
@@ -470,7 +496,8 @@ TEST(Strata, SymmetricDesignIsCentredWithItsDimensions) {
     StabilityPiles(r.get(), {1.5, -1.5}, 10.0, {3, 4, 5});
     StrataDrawing d;
     d.Draw(r.get());
-    EXPECT_EQ(d.Texts(), (std::vector<std::string>{"前趾", "後趾", "10000", "1500", "2000", "1", "2", "第1層", "第2層"}));
+    EXPECT_EQ(d.Texts(), (std::vector<std::string>{"前趾", "後趾", "10000", "1500", "2000", "1", "2", "第1層",
+                                                   "第2層"}));
     const auto solid = d.LinesIn(RGB(0, 0, 0), PS_SOLID);
     ASSERT_GE(solid.size(), 4u);
     EXPECT_EQ(solid[0]->rect, CRect(20, 243, 380, 243)) << "the ground at the footing base";
@@ -514,7 +541,7 @@ TEST(Strata, BearingStrataDrawTheirUpperBoundariesAndStoreTheRows) {
     r->m_aGroupGeomAxis[0] = GroupGeom{1.5, 0.0};
     r->m_aGroupGeomAxis[1] = GroupGeom{-1.5, 0.0};
     r->m_adGroupPileLength[0] = 12.0;
-    r->m_aBoundaryLines[3].x[0] = 7.0;  // a row the drawing does not derive
+    r->m_aBoundaryLines[3].x[0] = 7.0; // a row the drawing does not derive
     StrataDrawing d;
     d.Draw(r.get());
     EXPECT_EQ(d.LinesIn(RGB(128, 0, 0), PS_DOT).size(), 2u);
@@ -533,7 +560,7 @@ TEST(Strata, BearingStrataDrawTheirUpperBoundariesAndStoreTheRows) {
     EXPECT_EQ(+r->m_aBoundaryLines[3].x[0], 7.0);
     // The ground line lies F above the footing base, and the column starts there.
     const auto solid = d.LinesIn(RGB(0, 0, 0), PS_SOLID);
-    const auto base = solid[2]->rect;  // footing base
+    const auto base = solid[2]->rect; // footing base
     EXPECT_LT(solid[0]->rect.top, base.top);
 }
 
@@ -555,8 +582,8 @@ TEST(Strata, RakedPileTipLiesAsideAndBelowItsHead) {
     EXPECT_NEAR(+r->m_aBoundaryLines[0].y[1], -9.848, 5e-4);
     // The drawing widens to the left to hold the tip.
     const auto ground = d.LinesIn(RGB(0, 0, 0), PS_SOLID)[0]->rect;
-    const int left = d.LinesIn(RGB(0, 0, 0), PS_SOLID)[1]->rect.left;   // X(−b)
-    const int right = d.LinesIn(RGB(0, 0, 0), PS_SOLID)[3]->rect.left;  // X(b)
+    const int left = d.LinesIn(RGB(0, 0, 0), PS_SOLID)[1]->rect.left;  // X(−b)
+    const int right = d.LinesIn(RGB(0, 0, 0), PS_SOLID)[3]->rect.left; // X(b)
     EXPECT_GT(left - ground.left, ground.right - right);
     // The axis runs from five units beyond the head to five beyond the tip, leaning left.
     const auto axis = d.LinesIn(RGB(0, 0, 255), PS_DASHDOT);
@@ -614,7 +641,8 @@ TEST(Strata, BoundarySegmentsClippedToTheBand) {
     };
     for (const Case& c : cases) {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        const bool drawn = CChisoFigure::ClipBoundary(c.ax, c.ay, c.bx, c.by, -5, 5, -20, 2, &x1, &y1, &x2, &y2);
+        const bool drawn =
+            CChisoFigure::ClipBoundary(c.ax, c.ay, c.bx, c.by, -5, 5, -20, 2, &x1, &y1, &x2, &y2);
         EXPECT_EQ(drawn, c.drawn) << c.why;
         if (!c.drawn)
             continue;
@@ -653,12 +681,12 @@ TEST(Strata, EnteredRowsOfADifferentLengthDesignAreDrawnAndLeftAsTheyAre) {
 TEST(Strata, DerivedRowsStayInsideTheirRowsForAnyGroupCount) {
     struct Case {
         int groups, rows;
-        int points;  // of each derived row
+        int points; // of each derived row
         bool endMark;
     };
     const Case cases[] = {
-        {30, 30, 30, false}, {29, 30, 30, false}, {28, 28, 30, false}, {27, 27, 29, true},
-        {5, 3, 5, true},  // groups without a pile line get no crossing
+        {30, 30, 30, false}, {29, 30, 30, false}, {28, 28, 30, false},
+        {27, 27, 29, true},  {5, 3, 5, true}, // groups without a pile line get no crossing
     };
     for (const Case& c : cases) {
         auto r = Footing(20.0, 1.5);
@@ -701,8 +729,8 @@ TEST(Strata, DerivedRowsStayInsideTheirRowsForAnyGroupCount) {
 TEST(HalfModes, LogAndPlanShareTheirWidthWithTheEmbedmentFigure) {
     auto r = Boring({{4, 7}, {6, 3}}, {{10, 10, 10}});
     auto withFooting = Footing(3.0, 1.5);
-    std::memcpy(withFooting->Bytes() + offsetof(CDesignRecord, m_aStrata), r->Bytes() + offsetof(CDesignRecord, m_aStrata),
-                sizeof(StrataRow) * 2);
+    std::memcpy(withFooting->Bytes() + offsetof(CDesignRecord, m_aStrata),
+                r->Bytes() + offsetof(CDesignRecord, m_aStrata), sizeof(StrataRow) * 2);
     withFooting->m_nStrataCount = 2;
     withFooting->m_nNValueCount = 1;
     withFooting->m_aNValues[0] = NValueRow{10, 10, 10};
