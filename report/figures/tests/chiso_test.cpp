@@ -726,6 +726,32 @@ TEST(Strata, DerivedRowsStayInsideTheirRowsForAnyGroupCount) {
     }
 }
 
+TEST(Strata, UnsetDimensionsDrawAtBoundedCoordinates) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* why;
+        double b, hf, length;
+    };
+    const Case cases[] = {
+        {"footing not entered", kNotEntered, kNotEntered, 10.0},
+        {"pile length not entered", 3.0, 1.5, kNotEntered},
+        {"zero pile length", 3.0, 1.5, 0.0},
+        {"zero footing and pile", 0.0, 0.0, 0.0},
+        {"NaN width", nan, 1.5, 10.0},
+    };
+    for (const Case& c : cases) {
+        auto r = Footing(c.b, c.hf);
+        StabilityPiles(r.get(), {1.0, -1.0}, c.length, {3, 4});
+        StrataDrawing d;
+        d.Draw(r.get());
+        ASSERT_FALSE(d.dc.m_ops.empty()) << c.why;
+        for (const DrawOp& op : d.dc.m_ops) {
+            EXPECT_LE(std::abs(op.rect.left), 2 * kDeviceLimit) << c.why;
+            EXPECT_LE(std::abs(op.rect.bottom), 2 * kDeviceLimit) << c.why;
+        }
+    }
+}
+
 TEST(HalfModes, LogAndPlanShareTheirWidthWithTheEmbedmentFigure) {
     auto r = Boring({{4, 7}, {6, 3}}, {{10, 10, 10}});
     auto withFooting = Footing(3.0, 1.5);
