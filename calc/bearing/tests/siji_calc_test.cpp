@@ -66,5 +66,217 @@ TEST(BearingCalc, HandCalculation) {
     EXPECT_DOUBLE_EQ(+fromN->m_aStrata[2].dE0, 2800.0 * 30.0);
 }
 
+
+// A steel pipe pile (D 0.5 m, t 12 mm, corrosion 1 mm) with the given method, bearing method 2
+// on rock unless changed.
+void SteelPipe(Bearing& b, int method) {
+    b->m_nPileKind = kPileSteelPipe;
+    b->m_nMethod = static_cast<int16_t>(method);
+    b->m_dWallThickness = 12.0;
+    b->m_dCorrosion = 1.0;
+    b->m_dYoungModulus = 2.0e8;
+    b->m_dTipPhi = 30.0;
+}
+
+struct RuleCase {
+    const char* what;
+    std::function<double()> value;
+    double expected;
+};
+
+// Worked numbers of the rules, each on the hand-calculated design with one change.
+TEST(BearingCalc, WorkedNumbers) {
+    auto qd = [](std::function<void(Bearing&)> setup) {
+        return [setup]() {
+            Bearing b;
+            setup(b);
+            EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+            return b.calc->m_dQd;
+        };
+    };
+    auto castInPlaceRock = [](double N) {
+        return [N](Bearing& b) {
+            b->m_nPileKind = kPileCastInPlace;
+            b->m_nMethod = 3;
+            b->m_nBearingMethod = 4;
+            b->m_dTipStrength = 2000.0;
+            b->m_dTipNInput = N;
+        };
+    };
+    auto rotary = [](int rule) {
+        return [rule](Bearing& b) {
+            SteelPipe(b, 7);
+            b->m_nBearingMethod = 1;
+            b->m_nWingRatio = 0;
+            b->m_nRotaryMethod = static_cast<int16_t>(rule);
+            b->m_dTipNInput = 60.0;
+        };
+    };
+    auto preBoring = [](Bearing& b) {
+        b->m_nMethod = 5;
+        b->m_dTipNInput = 60.0;
+    };
+    auto drivenSteel = [](int tip) {
+        return [tip](Bearing& b) {
+            SteelPipe(b, 1);
+            b->m_nBearingMethod = 1;
+            b->m_nDrivenTip = tip;
+            b->m_nBearingLayerUnclear = 1;
+            b->m_dConvEmbedDepth = 0.5;   // Df/D = 1
+            b->m_dTipNInput = 20.0;
+            b->m_dAverageNInput = 20.0;
+        };
+    };
+    auto friction = [](int method, int unitSI, std::function<double(CSijiCalc&)> rule) {
+        return [method, unitSI, rule]() {
+            Bearing b;
+            b->m_nMethod = static_cast<int16_t>(method);
+            b->m_nUnitSI = unitSI;
+            b->m_nRotaryMethod = 1;
+            return rule(*b.calc);
+        };
+    };
+    const RuleCase cases[] = {
+        {"cast-in-place on rock, qu 2000, N 40: min(3qu, 60N)", qd(castInPlaceRock(40.0)), 2400.0},
+        {"cast-in-place on rock, N 100: the cap 5000, not 6000", qd(castInPlaceRock(100.0)), 5000.0},
+        {"rotary, sand, wings 1.5D, N 60, first rule: 120N capped", qd(rotary(0)), 6000.0},
+        {"rotary, the same under the second rule: 135N capped", qd(rotary(1)), 6750.0},
+        {"N rule in sand, N 60: 150N capped at 7500", qd(preBoring), 7500.0},
+        {"N rule in sand, N 60, gravitational: 750",
+         qd([&](Bearing& b) { preBoring(b); b.Gravitational(); }), 750.0},
+        {"driven PHC, Df/D 5, design N 45: 300 × 40",
+         qd([](Bearing& b) {
+             b->m_nBearingLayerUnclear = 1;
+             b->m_dConvEmbedDepth = 2.5;
+             b->m_dTipNInput = 45.0;
+             b->m_dAverageNInput = 45.0;
+         }),
+         12000.0},
+        {"closed steel pipe, Df/D 1: 140·N", qd(drivenSteel(1)), 140.0 * 20.0},
+        {"open steel pipe, Df/D 1: 60·N", qd(drivenSteel(2)), 60.0 * 20.0},
+        {"closed steel pipe, gravitational: min(4·Df/D + 10, 30)·N",
+         qd([&](Bearing& b) { drivenSteel(1)(b); b.Gravitational(); }), 14.0 * 20.0},
+        {"raked single length, uniform N 20: the average over 4D stays 20",
+         [] {
+             Bearing b;
+             for (int k = 0; k < b->m_nNValueCount; ++k)
+                 b->m_aNValues[k].dN = b->m_aNValues[k].dNCorrected = 20.0;
+             b->m_nRakedPile = 1;
+             b->m_nRakedLengthMode = 0;
+             b->m_aPileHeadsAxis[0].dAngle = 10.0;
+             b->m_aRakeAngleAxis[0] = 10.0;
+             EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+             return b.calc->m_dAverageN4D;
+         },
+         20.0},
+        {"inner excavation with final driving on rock: the tip force is added without the area",
+         [] {
+             Bearing b;
+             SteelPipe(b, 4);
+             b->m_nTipTreatment = 1;
+             b->m_nBearingMethod = 2;
+             b->m_dTipStrength = 50000.0;
+             EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+             EXPECT_EQ(b.calc->m_bTipIsForce, 1);
+             EXPECT_GT(b.calc->m_dQd, 0.0);
+             return b.calc->m_aRu[0] - b.calc->m_aFrictionSum[0] - b.calc->m_dQd;
+         },
+         0.0},
+        // Maximum skin friction fi (kN/m2; tf/m2 in gravitational units).
+        {"driven, sand N 3, no c: weak, 0", friction(1, 1, [](CSijiCalc& c) { return c.MaxFrictionDriven(0, 3, 0); }), 0.0},
+        {"driven, sand N 3, c 30: the cohesion", friction(1, 1, [](CSijiCalc& c) { return c.MaxFrictionDriven(0, 3, 30); }), 30.0},
+        {"driven, sand N 6, c 30: 2N, c ignored", friction(1, 1, [](CSijiCalc& c) { return c.MaxFrictionDriven(0, 6, 30); }), 12.0},
+        {"cast-in-place, clay N 20, c 0: capped 150", friction(3, 1, [](CSijiCalc& c) { return c.MaxFrictionCastInPlace(1, 20, 0); }), 150.0},
+        {"inner excavation, clay c 150: min(0.8c, 100)", friction(4, 1, [](CSijiCalc& c) { return c.MaxFrictionInnerExcavation(1, 0, 150); }), 100.0},
+        {"rotary, second rule, sand N 2: 0", friction(7, 1, [](CSijiCalc& c) { return c.MaxFrictionRotary(0, 2, 0); }), 0.0},
+        {"rotary, second rule, sand N 3: 2N", friction(7, 1, [](CSijiCalc& c) { return c.MaxFrictionRotary(0, 3, 0); }), 6.0},
+        {"gravitational, driven sand N 6: one tenth", friction(1, 0, [](CSijiCalc& c) { return c.MaxFrictionDriven(0, 6, 3); }), 1.2},
+        {"gravitational, cast-in-place clay N 20: one tenth of the cap", friction(3, 0, [](CSijiCalc& c) { return c.MaxFrictionCastInPlace(1, 20, 0); }), 15.0},
+        {"gravitational, clay with c 3 tf/m2: the cohesion as given", friction(1, 0, [](CSijiCalc& c) { return c.MaxFrictionDriven(1, 0, 3); }), 3.0},
+        {"negative friction considered: the weak sand counts 2N above the neutral point",
+         [] {
+             Bearing b;
+             b->m_aStrata[0].nSoilType = 0;
+             b->m_nNegFriction = 2;
+             b->m_dNeutralPoint = 6.0;
+             b->m_nNegFrictionType = 1;
+             EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+             EXPECT_EQ(b.calc->m_aMaxFriction[0], 0.0);
+             EXPECT_EQ(b.calc->m_aMaxFrictionNsf[0], 8.0);
+             return b.calc->m_aNegFriction[0];
+         },
+         kPi * 0.5 * (8.0 * 3.0 + 20.0 * 2.0)},
+        {"reduction (b), spacings beyond 2·re: Ai = Ao, Rnf unchanged",
+         [] {
+             Bearing b;
+             b->m_nNegFriction = 2;
+             b->m_dNeutralPoint = 6.0;
+             b->m_nNegFrictionType = 3;
+             b->m_nNegFrictionArrangement = 1;
+             b->m_aFrictionLayers[0].dGamma = 18.0;
+             b->m_dNegFrictionL1 = 100.0;
+             b->m_dNegFrictionL2 = 100.0;
+             EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+             EXPECT_GT(b.calc->m_dInfluenceArea, 0.0);
+             EXPECT_DOUBLE_EQ(b.calc->m_aRnfReduced[0], b.calc->m_aNegFriction[0]);
+             return b.calc->m_dShareArea / b.calc->m_dInfluenceArea;
+         },
+         1.0},
+        {"reduction (a): (L·Σli·τi + A·Σγi·li)/n in all four states",
+         [] {
+             Bearing b;
+             b->m_nNegFriction = 2;
+             b->m_dNeutralPoint = 6.0;
+             b->m_nNegFrictionType = 2;
+             b->m_nLevel2Ultimate = 1;
+             b->m_nFrictionLayerCount = 1;
+             b->m_aFrictionLayers[0] = {3.0, 10.0, 8.0};
+             b->m_nGroupPileCount = 4;
+             b->m_dGroupPerimeter = 10.0;
+             b->m_dGroupBaseArea = 20.0;
+             EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+             for (int s = 1; s < 4; ++s)
+                 EXPECT_EQ(b.calc->m_aRnfReduced[s], b.calc->m_aRnfReduced[0]);
+             return b.calc->m_aRnfReduced[3];
+         },
+         (10.0 * 30.0 + 20.0 * 24.0) / 4.0},
+        {"level-2 block with level 2 off: flag, fixed entries, the kept level-2 fields",
+         [] {
+             Bearing b;
+             b->m_dRuLevel2 = 123.0;
+             EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+             EXPECT_EQ(+b->m_aLevel2Limits.nFlag, 1);
+             for (int k : {0, 3, 6, 8})
+                 EXPECT_EQ(+b->m_aLevel2Limits.adValues[k], -1.79769313486231e308);
+             return +b->m_aLevel2Limits.adValues[2];
+         },
+         123.0},
+        {"two horizontal boundaries 3 and 8 m below the footing bottom (zf 2): levels -5 and -10",
+         [] {
+             Bearing b;
+             b->m_nLengthMode = 1;
+             b->m_dFootingDepth = 2.0;
+             b->m_nStrataCount = 2;
+             b->m_aGroupBearingPileLength[0] = 12.0;
+             const double y[2] = {-3.0, -8.0};
+             for (int j = 0; j < 2; ++j) {
+                 double* line = b->m_aStrataBoundary[j];
+                 line[0] = -10.0;
+                 line[1] = 10.0;
+                 line[2] = kNotEntered;
+                 line[30] = line[31] = y[j];
+             }
+             EXPECT_EQ(b.calc->SetPileGeometry(), 0) << b.calc->m_szCalcError;
+             EXPECT_DOUBLE_EQ(+b->m_aPileBoundaryLevels[0][0], -5.0);
+             return +b->m_aPileBoundaryLevels[0][1];
+         },
+         -10.0},
+    };
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(c.value(), c.expected, 1e-9 * std::max(1.0, std::fabs(c.expected)));
+    }
+}
+
 } // namespace
 } // namespace zeko::test
