@@ -278,5 +278,121 @@ TEST(BearingCalc, WorkedNumbers) {
     }
 }
 
+struct TwinCase {
+    const char* what;
+    std::function<void(Bearing&)> setup;
+    double tolerance;   // relative
+};
+
+// The same design in gravitational units gives every force and intensity one tenth, kH one
+// ten-thousandth (kgf/cm3 against kN/m3), β per cm, and the same Kv (kgf/cm is kN/m) and TG.
+TEST(BearingCalc, GravitationalTwins) {
+    auto steel = [](int method, int bm, int tip) {
+        return [=](Bearing& b) {
+            SteelPipe(b, method);
+            b->m_nBearingMethod = static_cast<int16_t>(bm);
+            b->m_nDrivenTip = tip;
+            b->m_dTipStrength = 50000.0;
+        };
+    };
+    auto castInPlace = [](int bm) {
+        return [bm](Bearing& b) {
+            b->m_nPileKind = kPileCastInPlace;
+            b->m_nMethod = 3;
+            b->m_nBearingMethod = static_cast<int16_t>(bm);
+            b->m_dDiameter = 1.0;
+            b->m_dInertia = kPi / 64.0;
+            b->m_dYoungModulus = 2.5e7;
+            b->m_nEffWeightMode = 0;
+            b->m_dWaterLevel = 3.0;
+            b->m_nTipGround = 2;
+            b->m_dTipStrength = 2000.0;
+            b->m_nThinLayerMode = 0;
+            b->m_dThinLayerFactor = 0.8;
+        };
+    };
+    const TwinCase cases[] = {
+        {"driven PHC, N over 4D, clay with cohesion", [](Bearing& b) { b->m_aStrata[0].dCohesion = 30.0; }, 1e-9},
+        {"closed steel pipe, N over 4D", steel(1, 1, 1), 1e-9},
+        {"open steel pipe, N over 4D", steel(1, 1, 2), 1e-9},
+        // 140 against 440·√10/10 = 139.1: the tip force of rock differs by 0.6 %.
+        {"steel pipe on rock: tip force from qu", steel(1, 2, 1), 0.01},
+        {"cast-in-place, given strength (3qu)", castInPlace(1), 1e-9},
+        {"cast-in-place on rock (3qu, 60N, 5000)", castInPlace(4), 1e-9},
+        {"cast-in-place, thin bearing layer", castInPlace(3), 1e-9},
+        {"pre-boring, N rule, friction within 1/β ignored",
+         [](Bearing& b) {
+             b->m_nMethod = 5;
+             b->m_nBetaFriction = 0;
+         },
+         1e-5},   // the depth 1/β carries the kH tolerance
+        {"pre-boring on rock (3qu, 200N, 10000)",
+         [](Bearing& b) {
+             b->m_nMethod = 5;
+             b->m_nBetaFriction = 1;
+             b->m_nBearingMethod = 4;
+             b->m_dTipStrength = 20000.0;
+         },
+         1e-9},
+        {"inner excavation, cement milk, N rule",
+         [](Bearing& b) {
+             b->m_nMethod = 4;
+             b->m_nTipTreatment = 2;
+         },
+         1e-9},
+        {"steel-pipe soil-cement pile",
+         [](Bearing& b) {
+             b->m_nPileKind = kPileSoilCement;
+             b->m_nMethod = 6;
+             b->m_dColumnDiameter = 0.8;
+             b->m_dPipeDiameter = 0.6;
+             b->m_dPipeThickness = 12.0;
+             b->m_dCorrosion = 1.0;
+             b->m_dYoungModulus = 2.0e8;
+             b->m_dTipStrength = 1000.0;
+             b->m_nEffWeightMode = 0;
+         },
+         1e-9},
+        {"rotary steel pipe",
+         [](Bearing& b) {
+             SteelPipe(b, 7);
+             b->m_nWingRatio = 0;
+             b->m_nRotaryMethod = 0;
+             b->m_dTipPhi = 38.0;
+         },
+         1e-9},
+        {"E0 from N", [](Bearing& b) { b->m_nE0Method = 4; }, 1e-9},
+    };
+    for (const TwinCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bearing si, grav;
+        c.setup(si);
+        c.setup(grav);
+        grav.Gravitational();
+        ASSERT_EQ(si.Calculate(), 0) << si.calc->m_szCalcError;
+        ASSERT_EQ(grav.Calculate(), 0) << grav.calc->m_szCalcError;
+        const CSijiCalc& a = *si.calc;
+        const CSijiCalc& g = *grav.calc;
+        auto near = [&](double gv, double sv, double factor, double tol, const char* name) {
+            EXPECT_NEAR(gv, sv * factor, tol * std::max(1e-12, std::fabs(sv * factor))) << name;
+        };
+        ASSERT_GT(a.m_dQd, 0.0);
+        ASSERT_GT(a.m_aFrictionSum[0], 0.0);
+        near(g.m_dQd, a.m_dQd, 0.1, c.tolerance, "qd");
+        near(g.m_aFrictionSum[0], a.m_aFrictionSum[0], 0.1, c.tolerance, "friction");
+        near(g.m_aPullSum[0], a.m_aPullSum[0], 0.1, c.tolerance, "pull-out friction");
+        near(g.m_aRu[0], a.m_aRu[0], 0.1, c.tolerance, "Ru");
+        near(+grav->m_dRaNormal, +si->m_dRaNormal, 0.1, c.tolerance, "Ra");
+        near(+grav->m_dRaSeismic, +si->m_dRaSeismic, 0.1, c.tolerance, "Ra seismic");
+        near(+grav->m_dPaNormal, +si->m_dPaNormal, 0.1, c.tolerance, "Pa");
+        near(+grav->m_dEffWeight, +si->m_dEffWeight, 0.1, 1e-9, "W");
+        near(g.m_dSpringKv, a.m_dSpringKv, 1.0, 1e-9, "Kv");
+        near(g.m_dGroundPeriod, a.m_dGroundPeriod, 1.0, 1e-9, "TG");
+        // kH settles within the fixed-point tolerance of each unit system.
+        near(g.m_aKh[0], a.m_aKh[0], 1e-4, std::max(c.tolerance, 1e-5), "kH");
+        near(g.m_aBeta[0], a.m_aBeta[0], 0.01, std::max(c.tolerance, 1e-5), "beta");
+    }
+}
+
 } // namespace
 } // namespace zeko::test
