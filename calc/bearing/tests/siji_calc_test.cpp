@@ -394,5 +394,215 @@ TEST(BearingCalc, GravitationalTwins) {
     }
 }
 
+// The hand-calculated ground as a design with piles of different lengths: three identical rows
+// at x = -2, 0 and 2 m, horizontal boundary lines 4, 8 and 12 m below the ground, N constant in
+// each stratum.
+void DifferentLengths(Bearing& b, double length) {
+    b->m_nLengthMode = 1;
+    b->m_nSlopeDir = 0;
+    b->m_nGroupRowsAxis = 3;
+    const double pos[3] = {2.0, 0.0, -2.0};
+    for (int i = 0; i < 3; ++i) {
+        b->m_aPileHeadsAxis[i].dPos = pos[i];
+        b->m_aPileHeadsAxis[i].dAngle = 0.0;
+        b->m_aGroupBearingPileLength[i] = length;
+    }
+    b->m_dBearingPileLength = length;
+    b->m_nNValueCount = 3;
+    const double N[3] = {4.0, 10.0, 30.0};
+    for (int j = 0; j < 3; ++j) {
+        double* line = b->m_aStrataBoundary[j];
+        line[0] = -10.0;
+        line[1] = 10.0;
+        line[2] = kNotEntered;
+        line[30] = line[31] = b->m_dFootingDepth - 4.0 * (j + 1);   // the ground line is y = zf
+        b->m_aStrata[j].dThickness = 1.0;                         // recomputed from the lines
+        b->m_aNValues[j].dN = N[j];
+        b->m_aNValues[j].dNCorrected = kNotEntered;
+    }
+}
+
+struct PileResult {
+    double friction, pull, kh, kv, tg, qd, ra;
+};
+
+PileResult ResultOf(Bearing& b) {
+    const CSijiCalc& c = *b.calc;
+    return {c.m_aFrictionSum[0], c.m_aPullSum[0], c.m_aKh[0], c.m_dSpringKv, c.m_dGroundPeriod, c.m_dQd,
+            +b->m_dRaNormal};
+}
+
+TEST(BearingCalc, DifferentLengthsMatchSingleLength) {
+    // Single length on the same strata, N rows every metre, constant within each stratum.
+    Bearing single;
+    single->m_nNValueCount = 12;
+    for (int k = 0; k < 12; ++k) {
+        const double depth = 0.5 + k;
+        const double N = depth < 4.0 ? 4.0 : depth < 8.0 ? 10.0 : 30.0;
+        single->m_aNValues[k] = {depth, N, N};
+    }
+    ASSERT_EQ(single.Calculate(), 0) << single.calc->m_szCalcError;
+    const PileResult one = ResultOf(single);
+
+    Bearing multi;
+    DifferentLengths(multi, 9.0);
+    CSijiCalc& c = *multi.calc;
+    ASSERT_EQ(c.SetPileGeometry(), 0) << c.m_szCalcError;
+    ASSERT_EQ(c.SetPileStrata(-1), 0) << c.m_szCalcError;
+    ASSERT_EQ(multi.Calculate(), 0) << c.m_szCalcError;
+    PileResult rows[3];
+    for (int g = 2; g >= 0; --g) {
+        multi->m_nCurGroup = static_cast<int16_t>(g);
+        multi->m_dBearingPileLength = multi->m_aGroupBearingPileLength[g];
+        ASSERT_EQ(c.SetPileStrata(g), 0) << c.m_szCalcError;
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_NEAR(+multi->m_aStrata[j].dThickness, 4.0, 1e-12);
+            EXPECT_NEAR(+multi->m_aNValues[j].dDepth, 4.0 * j + 2.0, 1e-12);
+        }
+        EXPECT_EQ(c.FindTipRow(g), 2);
+        ASSERT_EQ(multi.Calculate(), 0) << c.m_szCalcError;
+        EXPECT_NEAR(+multi->m_aGroupBearingEmbed[g], 2.0, 1e-12);
+        rows[g] = ResultOf(multi);
+    }
+    for (int g = 0; g < 3; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_DOUBLE_EQ(rows[g].qd, rows[0].qd);
+        EXPECT_DOUBLE_EQ(rows[g].ra, rows[0].ra);
+        EXPECT_NEAR(rows[g].friction, one.friction, 1e-9);
+        EXPECT_NEAR(rows[g].pull, one.pull, 1e-9);
+        EXPECT_NEAR(rows[g].kh, one.kh, 1e-9 * one.kh);
+        EXPECT_NEAR(rows[g].kv, one.kv, 1e-6);
+        EXPECT_NEAR(rows[g].tg, one.tg, 1e-12);
+    }
+    // The tip N is the N of the tip's stratum, the average over 4D lies wholly in it.
+    EXPECT_DOUBLE_EQ(c.m_dTipN, 30.0);
+    EXPECT_DOUBLE_EQ(c.m_dAverageN4D, 30.0);
+
+    // A short pile whose 4D range reaches into the first stratum: tip at 4.5 m, range 2.5-4.5 m,
+    // so N2 = (0.5·10 + 1.5·4)/2 = 5.5.
+    Bearing shortPile;
+    DifferentLengths(shortPile, 3.5);
+    ASSERT_EQ(shortPile.calc->SetPileGeometry(), 0);
+    ASSERT_EQ(shortPile.calc->SetPileStrata(0), 0);
+    ASSERT_EQ(shortPile.Calculate(), 0) << shortPile.calc->m_szCalcError;
+    EXPECT_DOUBLE_EQ(shortPile.calc->m_dTipN, 10.0);
+    EXPECT_NEAR(shortPile.calc->m_dAverageN4D, 5.5, 1e-12);
+}
+
+// Ground without a reaction at the top, or anywhere, still gives finite kH.
+TEST(BearingCalc, SubgradeReactionWithoutReactingGround) {
+    Bearing top;
+    top->m_aStrata[0].dE0 = 0.0;
+    ASSERT_EQ(top.Calculate(), 0) << top.calc->m_szCalcError;
+    EXPECT_TRUE(std::isfinite(top.calc->m_aKh[0]));
+    EXPECT_GT(top.calc->m_aKh[0], 0.0);
+    EXPECT_EQ(top.calc->m_aLayerKh[0][0], 0.0);
+    EXPECT_GT(top.calc->m_aLayerKh[0][1], 0.0);
+
+    Bearing none;
+    for (int i = 0; i < 3; ++i)
+        none->m_aStrata[i].dE0 = 0.0;
+    ASSERT_EQ(none.Calculate(), 0) << none.calc->m_szCalcError;
+    for (int d = 0; d < 2; ++d) {
+        EXPECT_EQ(none.calc->m_aKh[d], 0.0);
+        EXPECT_EQ(none.calc->m_aKhSeismic[d], 0.0);
+        EXPECT_EQ(none.calc->m_aKhSeismicLiq[d], 0.0);
+        EXPECT_EQ(none.calc->m_aBeta[d], 0.0);
+    }
+    // The rest of the calculation goes on.
+    EXPECT_NEAR(+none->m_dRaNormal, 604.59, 0.005);
+}
+
+struct RefusalCase {
+    const char* what;
+    std::function<void(Bearing&)> setup;
+    const char* message;   // part of the message
+    std::function<int(Bearing&)> run = [](Bearing& b) { return b.Calculate(); };
+};
+
+// Designs the engine cannot calculate are refused with a message that names the cause, and the
+// record stays byte for byte as it was.
+TEST(BearingCalc, Refusals) {
+    auto nsf = [](int type) {
+        return [type](Bearing& b) {
+            b->m_nNegFriction = 2;
+            b->m_dNeutralPoint = 6.0;
+            b->m_nNegFrictionType = static_cast<int16_t>(type);
+            b->m_nNegFrictionArrangement = 1;
+            b->m_aFrictionLayers[0] = {3.0, 10.0, 18.0};
+            b->m_nFrictionLayerCount = 1;
+            b->m_nGroupPileCount = 4;
+            b->m_dGroupPerimeter = 10.0;
+            b->m_dGroupBaseArea = 20.0;
+            b->m_dNegFrictionL1 = 2.0;
+            b->m_dNegFrictionL2 = 2.0;
+        };
+    };
+    auto then = [](std::function<void(Bearing&)> a, std::function<void(Bearing&)> c) {
+        return [a, c](Bearing& b) {
+            a(b);
+            c(b);
+        };
+    };
+    const RefusalCase cases[] = {
+        {"diameter not entered", [](Bearing& b) { b->m_dDiameter = kNotEntered; }, "杭径が入力されていない"},
+        {"zero pile length", [](Bearing& b) { b->m_dBearingPileLength = 0.0; }, "杭根入長"},
+        {"pile length not finite", [](Bearing& b) { b->m_dBearingPileLength = INFINITY; }, "杭根入長"},
+        {"31 strata", [](Bearing& b) { b->m_nStrataCount = 31; }, "地層数 (31)"},
+        {"81 N rows", [](Bearing& b) { b->m_nNValueCount = 81; }, "N値データ数 (81)"},
+        {"N row not entered", [](Bearing& b) { b->m_aNValues[4].dNCorrected = kNotEntered; }, "N値データの5行目"},
+        {"current No. 31", [](Bearing& b) { b->m_nCurGroup = 30; }, "杭種No. (31)"},
+        {"no pile rows", [](Bearing& b) { b->m_nGroupRowsAxis = 0; }, "杭列数 (0)"},
+        {"31 pile rows", [](Bearing& b) { b->m_nGroupRowsAxis = 31; }, "杭列数 (31)"},
+        {"pile kind and method", [](Bearing& b) { b->m_nMethod = 3; }, "組み合わせ"},
+        {"tip N not finite", [](Bearing& b) { b->m_dTipNInput = INFINITY; }, "先端N値"},
+        {"safety factor 0", [](Bearing& b) { b->m_dSafetyPushSeismic = 0.0; }, "安全率"},
+        {"31 negative-friction layers", then(nsf(2), [](Bearing& b) { b->m_nFrictionLayerCount = 31; }),
+         "負の周面摩擦力の層数 (31)"},
+        {"reduction (a) without piles", then(nsf(2), [](Bearing& b) { b->m_nGroupPileCount = 0; }), "杭本数 (0)"},
+        {"reduction (b), neutral point at the footing bottom",
+         then(nsf(3), [](Bearing& b) { b->m_dNeutralPoint = 1.0; }), "中立点が底版下面より深くありません"},
+        {"reduction (b), γs 0", then(nsf(3), [](Bearing& b) { b->m_aFrictionLayers[0].dGamma = 0.0; }), "γs"},
+        {"reduction (b), arrangement 3", then(nsf(3), [](Bearing& b) { b->m_nNegFrictionArrangement = 3; }),
+         "杭の配置 (3)"},
+        {"rotary pile bearing below the last stratum",
+         [](Bearing& b) {
+             SteelPipe(b, 7);
+             b->m_nBearingBoundary = 2;
+         },
+         "回転杭の支持層 (地層4)"},
+        {"ground whose kH cannot be iterated (negative E0)", [](Bearing& b) { b->m_aStrata[0].dE0 = -100.0; },
+         "地盤反力係数が計算できません"},
+        {"footing-centre strata, a line that does not reach x = 0",
+         [](Bearing& b) {
+             DifferentLengths(b, 9.0);
+             b->m_aStrataBoundary[1][0] = 1.0;
+         },
+         "地層2の境界線が底版中心", [](Bearing& b) { return b.calc->SetPileStrata(-1); }},
+        {"pile row along a line that misses the bearing line",
+         [](Bearing& b) {
+             DifferentLengths(b, 9.0);
+             for (int j = 0; j < 3; ++j)
+                 b->m_aStrata[j].dThickness = 4.0;
+             b->m_aStrataBoundary[1][0] = -1.0;   // the line of the bearing top starts at x = -1
+             // An H-steel pile: its method is forced to 1 before the geometry refuses.
+             b->m_nPileKind = kPileHSteel;
+             b->m_nMethod = 0;
+             b->m_dDiameter = 0.3;
+             b->m_dInertiaWeak = 0.0001;
+         },
+         "杭列1の杭が支持層の上面と交わりません"},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bearing b;
+        c.setup(b);
+        const auto before = b.Snapshot();
+        EXPECT_EQ(c.run(b), -1);
+        EXPECT_NE(std::string(b.calc->m_szCalcError).find(c.message), std::string::npos) << b.calc->m_szCalcError;
+        EXPECT_TRUE(b.Unchanged(before));
+    }
+}
+
 } // namespace
 } // namespace zeko::test
