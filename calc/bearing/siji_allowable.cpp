@@ -30,7 +30,8 @@ void CSijiCalc::AllowableCapacity(double qd) {
     for (int s = 0; s < states; ++s)
         m_aRu[s] = tip + m_aFrictionSum[s];
 
-    const double c = r->m_nRakedPile == 1 && r->m_nRakedLengthMode == 1 ? std::cos(AngleTwo() * kPi / 180.0) : 1.0;
+    const double c =
+        r->m_nRakedPile == 1 && r->m_nRakedLengthMode == 1 ? std::cos(AngleTwo() * kPi / 180.0) : 1.0;
     const double L = r->m_dBearingPileLength;
     const double zf = r->m_dFootingDepth;
     const double zw = r->m_dWaterLevel;
@@ -111,7 +112,8 @@ void CSijiCalc::AllowableCapacity(double qd) {
                 c1 = ad;
                 c2 = b;
             }
-            const double Ai = (kTwoPi - t1 - t1p - t2 - t2p) * Ao / kTwoPi + (std::tan(t1) + std::tan(t1p)) * c1 * c1 / 2.0 +
+            const double Ai = (kTwoPi - t1 - t1p - t2 - t2p) * Ao / kTwoPi +
+                              (std::tan(t1) + std::tan(t1p)) * c1 * c1 / 2.0 +
                               (std::tan(t2) + std::tan(t2p)) * c2 * c2 / 2.0;
             m_dNegFrictionIntensity = fn;
             m_dInfluenceRadius = re;
@@ -129,7 +131,9 @@ void CSijiCalc::AllowableCapacity(double qd) {
         else if (zt <= zw)
             wsn = std::max(std::min(zt - zn, L * c), 0.0) * gt * A;
         else
-            wsn = (std::max(std::min(zw - zn, L * c), 0.0) * gt + std::max(std::min(zt - zw, L * c), 0.0) * gsub) * A;
+            wsn = (std::max(std::min(zw - zn, L * c), 0.0) * gt +
+                   std::max(std::min(zt - zw, L * c), 0.0) * gsub) *
+                  A;
         m_dWsBelowNeutral = wsn;
         r->m_dRaNegFriction = wsn + (m_dRuBelowNeutral - wsn) / 1.5 - (m_aRnfReduced[0] + W);
         r->m_dRnfReduced = m_aRnfReduced[0];
@@ -157,9 +161,9 @@ void CSijiCalc::AllowableCapacity(double qd) {
 
     // The level-2 block, filled on every call from the current level-2 fields.
     r->m_aLevel2Limits.nFlag = 1;
-    const double block[10] = {kLevel2Fixed,      r->m_dRuLevel2TypeI, r->m_dRuLevel2, kLevel2Fixed,
-                              r->m_dPuLevel2TypeI, r->m_dPuLevel2,     kLevel2Fixed,   r->m_dRuLevel2TypeII,
-                              kLevel2Fixed,      r->m_dPuLevel2TypeII};
+    const double block[10] = {kLevel2Fixed,        r->m_dRuLevel2TypeI, r->m_dRuLevel2, kLevel2Fixed,
+                              r->m_dPuLevel2TypeI, r->m_dPuLevel2,      kLevel2Fixed,   r->m_dRuLevel2TypeII,
+                              kLevel2Fixed,        r->m_dPuLevel2TypeII};
     for (int k = 0; k < 10; ++k)
         r->m_aLevel2Limits.adValues[k] = block[k];
 

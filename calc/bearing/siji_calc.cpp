@@ -15,10 +15,13 @@ namespace zeko {
 
 namespace {
 
+double Rad(double degrees) {
+    return degrees * kPi / 180.0;
+}
 
-double Rad(double degrees) { return degrees * kPi / 180.0; }
-
-bool Positive(double v) { return IsEnteredFinite(v) && v > 0.0; }
+bool Positive(double v) {
+    return IsEnteredFinite(v) && v > 0.0;
+}
 
 // H-steel nominal sizes (mm) whose section area comes from the size table.
 bool IsHSteelTableSize(double D) {
@@ -31,29 +34,44 @@ bool IsHSteelTableSize(double D) {
 
 // The wall of the PHC lower pile of an SC pile by its diameter; 0 when the table has none.
 double PhcLowerWall(double D) {
-    if (D == 0.30 || D == 0.35) return 60.0;
-    if (D == 0.40) return 65.0;
-    if (D == 0.45) return 70.0;
-    if (D == 0.50) return 80.0;
-    if (D == 0.60) return 90.0;
-    if (D == 0.70) return 100.0;
-    if (D == 0.80) return 110.0;
-    if (D == 0.90) return 120.0;
-    if (D == 1.00) return 130.0;
+    if (D == 0.30 || D == 0.35)
+        return 60.0;
+    if (D == 0.40)
+        return 65.0;
+    if (D == 0.45)
+        return 70.0;
+    if (D == 0.50)
+        return 80.0;
+    if (D == 0.60)
+        return 90.0;
+    if (D == 0.70)
+        return 100.0;
+    if (D == 0.80)
+        return 110.0;
+    if (D == 0.90)
+        return 120.0;
+    if (D == 1.00)
+        return 130.0;
     return 0.0;
 }
 
 // Construction methods each pile kind is calculated for.
 bool ValidMethod(int kind, int method) {
     switch (kind) {
-    case kPileSteelPipe: return method == 1 || method == 2 || method == 4 || method == 7;
+    case kPileSteelPipe:
+        return method == 1 || method == 2 || method == 4 || method == 7;
     case kPileRc:
     case kPilePhc:
-    case kPileSc: return method == 1 || method == 4 || method == 5;
-    case kPileCastInPlace: return method == 3;
-    case kPileHSteel: return true;   // always calculated as driven
-    case kPileSoilCement: return method == 6;
-    default: return false;
+    case kPileSc:
+        return method == 1 || method == 4 || method == 5;
+    case kPileCastInPlace:
+        return method == 3;
+    case kPileHSteel:
+        return true; // always calculated as driven
+    case kPileSoilCement:
+        return method == 6;
+    default:
+        return false;
     }
 }
 
@@ -71,7 +89,9 @@ int CSijiCalc::Refuse(const char* format, ...) {
     return -1;
 }
 
-double CSijiCalc::UnitScale() const { return m_pDesign->m_nUnitSI != 0 ? 1.0 : 0.1; }
+double CSijiCalc::UnitScale() const {
+    return m_pDesign->m_nUnitSI != 0 ? 1.0 : 0.1;
+}
 
 double CSijiCalc::AngleTwo() const {
     const CDesignRecord* r = m_pDesign;
@@ -121,8 +141,8 @@ int CSijiCalc::CheckInputs() {
     const bool needsWall = kind == kPileSteelPipe || kind == kPileRc || kind == kPilePhc || kind == kPileSc;
     if (needsWall && !IsEnteredFinite(r->m_dWallThickness))
         return Refuse("杭の肉厚が入力されていません。");
-    const bool needsCorrosion = kind == kPileSteelPipe || kind == kPileHSteel || kind == kPileSc ||
-                                kind == kPileSoilCement;
+    const bool needsCorrosion =
+        kind == kPileSteelPipe || kind == kPileHSteel || kind == kPileSc || kind == kPileSoilCement;
     if (needsCorrosion && !IsEnteredFinite(r->m_dCorrosion))
         return Refuse("腐食代が入力されていません。");
     if ((kind == kPileSc || kind == kPileSoilCement) && !IsEnteredFinite(r->m_dPipeThickness))
@@ -225,14 +245,14 @@ int CSijiCalc::CheckInputs() {
             return Refuse("支持力の計算方法 (%d) が正しくありません。", bm);
         if (method == 4 && (r->m_nTipTreatment < 1 || r->m_nTipTreatment > 3))
             return Refuse("杭の先端処理方法 (%d) が正しくありません。", r->m_nTipTreatment);
-        const bool usesInput = (kind == kPileCastInPlace && bm == 1) || (method == 4 && r->m_nTipTreatment == 3);
+        const bool usesInput =
+            (kind == kPileCastInPlace && bm == 1) || (method == 4 && r->m_nTipTreatment == 3);
         if (usesInput && (r->m_nTipGround < 1 || r->m_nTipGround > 3))
             return Refuse("杭先端の地盤 (%d) が正しくありません。", r->m_nTipGround);
         if (!IsEnteredFinite(r->m_dTipStrength) &&
             (kind == kPileCastInPlace || bm == 2 || bm == 3 || bm == 4 || usesInput || method == 6))
             return Refuse("杭先端地盤の強度 (qu) が入力されていません。");
-        const bool thin = (kind == kPileCastInPlace && bm != 1 && bm != 4) ||
-                          (method == 6 && bm == 3) ||
+        const bool thin = (kind == kPileCastInPlace && bm != 1 && bm != 4) || (method == 6 && bm == 3) ||
                           (kind == kPileSteelPipe && method == 4 && r->m_nTipTreatment == 2 && bm == 3);
         if (thin) {
             if (r->m_nThinLayerMode == 1) {
@@ -416,13 +436,14 @@ int CSijiCalc::RunSteps() {
 
     // Push-in friction.
     const bool rotary = kind == kPileSteelPipe && method == 7;
-    const bool rockDriven = kind == kPileSteelPipe && (method == 1 || method == 2) && r->m_nBearingMethod == 2;
+    const bool rockDriven =
+        kind == kPileSteelPipe && (method == 1 || method == 2) && r->m_nBearingMethod == 2;
     const int betaSplit = method == 5 && r->m_nBetaFriction == 0 ? 1 : 0;
     double pushTop = zs, pushBottom = z, pullTop = zs, pullBottom = z;
     int pushBeta = betaSplit;
     if (rockDriven) {
-        const double Df = r->m_nBearingLayerUnclear != 0 ? r->m_dConvEmbedDepth
-                                                         : r->m_aGroupBearingEmbed[r->m_nCurGroup];
+        const double Df =
+            r->m_nBearingLayerUnclear != 0 ? r->m_dConvEmbedDepth : r->m_aGroupBearingEmbed[r->m_nCurGroup];
         m_dEmbedDepth = Df;
         pushTop = pullTop = zf;
         pushBottom = pullBottom = Df < 0.0 ? z : z - Df / f;
@@ -495,7 +516,8 @@ void CSijiCalc::CalcSection() {
     case kPileSteelPipe:
         m_dPerimeter = pi * (D - 2.0 * c / 1000.0);
         m_dTipArea = pi * std::pow(D - 2.0 * c / 1000.0, 2.0) / 4.0;
-        m_dNetArea = pi / 4.0 * (std::pow(100.0 * D - 2.0 * c / 10.0, 2.0) - std::pow(100.0 * D - 2.0 * t / 10.0, 2.0));
+        m_dNetArea = pi / 4.0 *
+                     (std::pow(100.0 * D - 2.0 * c / 10.0, 2.0) - std::pow(100.0 * D - 2.0 * t / 10.0, 2.0));
         m_dInnerArea = pi / 4.0 * std::pow(100.0 * D - 2.0 * t / 10.0, 2.0);
         if (r->m_nMethod == 7) {
             m_dWingDiameter = r->m_nWingRatio == 0 ? 1.5 * D : 2.0 * D;
@@ -529,9 +551,11 @@ void CSijiCalc::CalcSection() {
         } else {
             m_dTipArea = pi * std::pow(D - 2.0 * c / 1000.0, 2.0) / 4.0;
             m_dNetArea =
-                pi / 4.0 * (std::pow(100.0 * D - 2.0 * c / 10.0, 2.0) - std::pow(100.0 * D - 2.0 * t / 10.0, 2.0));
+                pi / 4.0 *
+                (std::pow(100.0 * D - 2.0 * c / 10.0, 2.0) - std::pow(100.0 * D - 2.0 * t / 10.0, 2.0));
             m_dSteelArea =
-                pi / 4.0 * (std::pow(100.0 * D - 2.0 * c / 10.0, 2.0) - std::pow(100.0 * D - 2.0 * tp / 10.0, 2.0));
+                pi / 4.0 *
+                (std::pow(100.0 * D - 2.0 * c / 10.0, 2.0) - std::pow(100.0 * D - 2.0 * tp / 10.0, 2.0));
         }
         break;
     case kPileSoilCement: {
@@ -541,10 +565,12 @@ void CSijiCalc::CalcSection() {
         m_dTipArea = pi * Dsc * Dsc / 4.0;
         m_dNetArea = m_dTipArea * 10000.0;
         m_dSteelArea = pi * (100.0 * Dp - (c / 10.0 + tp / 10.0)) * (tp / 10.0 - c / 10.0);
-        m_dPipeRingArea = pi / 4.0 * (std::pow(100.0 * Dp, 2.0) - std::pow(100.0 * Dp - 2.0 * tp / 10.0, 2.0));
+        m_dPipeRingArea =
+            pi / 4.0 * (std::pow(100.0 * Dp, 2.0) - std::pow(100.0 * Dp - 2.0 * tp / 10.0, 2.0));
         break;
     }
-    default: break;
+    default:
+        break;
     }
     if (r->m_nUnitSI != 0) {
         m_dNetArea /= 10000.0;
@@ -565,7 +591,8 @@ int CSijiCalc::TipResistance() {
     m_bTipIsForce = 0;
     m_dQd = m_dQdBearingLayer = m_dThinLayerAlpha = 0.0;
     m_dTipN = m_dAverageN4D = m_dMeanN = m_dDesignN = 0.0;
-    const double Dg = r->m_nBearingLayerUnclear != 0 ? r->m_dConvEmbedDepth : r->m_aGroupBearingEmbed[r->m_nCurGroup];
+    const double Dg =
+        r->m_nBearingLayerUnclear != 0 ? r->m_dConvEmbedDepth : r->m_aGroupBearingEmbed[r->m_nCurGroup];
     m_dEmbedDepth = Dg;
     if (r->m_nBearingType != 1)
         return 0;
@@ -631,7 +658,9 @@ int CSijiCalc::TipResistance() {
         driven();
     } else if (method == 4) {
         switch (r->m_nTipTreatment) {
-        case 1: driven(); break;
+        case 1:
+            driven();
+            break;
         case 2:
             if (kind == kPileSteelPipe && bm == 3)
                 thin();
@@ -640,7 +669,9 @@ int CSijiCalc::TipResistance() {
             else
                 byN();
             break;
-        default: m_dQd = TipResistanceInput(); break;
+        default:
+            m_dQd = TipResistanceInput();
+            break;
         }
     }
     if (!std::isfinite(m_dQd))
@@ -667,8 +698,10 @@ double CSijiCalc::TipResistanceFromQu() {
 // rows is interpolated at interpDepth (the two differ for raked piles).
 double CSijiCalc::NAtDepth(double searchDepth, double interpDepth) const {
     const CDesignRecord* r = m_pDesign;
-    const int m = r->m_nNValueCount;
+    const int m = std::clamp<int>(r->m_nNValueCount, 0, 80);
     const NValueRow* rows = r->m_aNValues;
+    if (m == 0)
+        return 0.0;
     if (searchDepth <= rows[0].dDepth)
         return rows[0].dNCorrected;
     if (searchDepth >= rows[m - 1].dDepth)
@@ -759,7 +792,7 @@ double CSijiCalc::TipResistanceAverageN(double* n1, double* n2, double* meanN, d
         } else {
             N1 = NAtDepth(z0, z);
             const NValueRow* rows = r->m_aNValues;
-            const int m = r->m_nNValueCount;
+            const int m = std::clamp<int>(r->m_nNValueCount, 1, 80); // checked by Calculate
             double Nt;
             if (zt <= rows[0].dDepth) {
                 Nt = rows[0].dNCorrected;

@@ -22,7 +22,7 @@ struct LayerTable {
 };
 
 class CSijiCalc : public CKuiCalc {
-public:
+  public:
     explicit CSijiCalc(CDesignRecord* record);
     ~CSijiCalc();
 
@@ -183,8 +183,8 @@ public:
     // ---- geometry of a different-length design
     double m_aWingEmbed[30]{};
 
-private:
-    CDesignRecord* m_pDesign{};   // the engine's own pointer to the record, not owned
+  private:
+    CDesignRecord* m_pDesign{}; // the engine's own pointer to the record, not owned
     // The negative-friction flag the maximum-friction rules see: 2 (considered) or anything
     // else (not considered).
     int m_nFrictionNsf{};

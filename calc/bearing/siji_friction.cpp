@@ -77,13 +77,20 @@ double CSijiCalc::MaxFrictionRotary(int soilClass, double N, double c) {
 double CSijiCalc::FrictionRule(int soilClass, double N, double c) {
     switch (m_pDesign->m_nMethod) {
     case 1:
-    case 2: return MaxFrictionDriven(soilClass, N, c);
-    case 3: return MaxFrictionCastInPlace(soilClass, N, c);
-    case 4: return MaxFrictionInnerExcavation(soilClass, N, c);
-    case 5: return MaxFrictionPreBoring(soilClass, N, c);
-    case 6: return MaxFrictionSoilCement(soilClass, N, c);
-    case 7: return MaxFrictionRotary(soilClass, N, c);
-    default: return 0.0;
+    case 2:
+        return MaxFrictionDriven(soilClass, N, c);
+    case 3:
+        return MaxFrictionCastInPlace(soilClass, N, c);
+    case 4:
+        return MaxFrictionInnerExcavation(soilClass, N, c);
+    case 5:
+        return MaxFrictionPreBoring(soilClass, N, c);
+    case 6:
+        return MaxFrictionSoilCement(soilClass, N, c);
+    case 7:
+        return MaxFrictionRotary(soilClass, N, c);
+    default:
+        return 0.0;
     }
 }
 
@@ -112,7 +119,8 @@ void CSijiCalc::SkinFrictionPushIn() {
         const double ti = t.m_aDepth[i], bi = t.m_aDepth[i + 1];
         const bool noFriction = noBeta && bi <= zb + 0.0001;
         m_nFrictionNsf = 1;
-        const double fi = noFriction ? 0.0 : FrictionRule(m_aLayerSoilClass[i], t.m_aN[i], m_aLayerCohesion[i]);
+        const double fi =
+            noFriction ? 0.0 : FrictionRule(m_aLayerSoilClass[i], t.m_aN[i], m_aLayerCohesion[i]);
         m_aMaxFriction[i] = fi;
         FrictionRows(fi, i, bi - ti, m_aFrictionRows[i]);
         for (int s = 0; s < states; ++s) {
@@ -124,7 +132,8 @@ void CSijiCalc::SkinFrictionPushIn() {
         if (!nsf)
             continue;
         m_nFrictionNsf = 2;
-        const double fn = noFriction ? 0.0 : FrictionRule(m_aLayerSoilClass[i], t.m_aN[i], m_aLayerCohesionNsf[i]);
+        const double fn =
+            noFriction ? 0.0 : FrictionRule(m_aLayerSoilClass[i], t.m_aN[i], m_aLayerCohesionNsf[i]);
         m_aMaxFrictionNsf[i] = fn;
         FrictionRows(fn, i, bi - ti, m_aFrictionRowsNsf[i]);
         for (int s = 0; s < states; ++s) {
@@ -153,7 +162,8 @@ void CSijiCalc::SkinFrictionPullOut() {
     for (int i = 0; i < t.m_nCount; ++i) {
         const double ti = t.m_aDepth[i], bi = t.m_aDepth[i + 1];
         const bool noFriction = noBeta && bi <= zb + 0.0001;
-        const double fi = noFriction ? 0.0 : FrictionRule(m_aLayerSoilClass[i], t.m_aN[i], m_aLayerCohesion[i]);
+        const double fi =
+            noFriction ? 0.0 : FrictionRule(m_aLayerSoilClass[i], t.m_aN[i], m_aLayerCohesion[i]);
         m_aPullFriction[i] = fi;
         FrictionRows(fi, i, bi - ti, m_aPullRows[i]);
         for (int s = 0; s < states; ++s)
@@ -201,13 +211,27 @@ void CSijiCalc::AxialSpring(double* a, double* kv) {
                 Lk = si ? 10.0 * D : 10.0 * D * 100.0;
         }
         switch (r->m_nMethod) {
-        case 1: factor = 0.014 * rho + 0.72; break;
-        case 2: factor = 0.017 * rho - 0.014; break;
-        case 3: factor = 0.031 * rho - 0.15; break;
-        case 4: factor = 0.010 * rho + 0.36; break;
-        case 5: factor = 0.013 * rho + 0.53; break;
-        case 7: factor = r->m_nWingRatio == 0 ? 0.013 * rho + 0.54 : 0.010 * rho + 0.36; break;
-        default: factor = 0.0; break;
+        case 1:
+            factor = 0.014 * rho + 0.72;
+            break;
+        case 2:
+            factor = 0.017 * rho - 0.014;
+            break;
+        case 3:
+            factor = 0.031 * rho - 0.15;
+            break;
+        case 4:
+            factor = 0.010 * rho + 0.36;
+            break;
+        case 5:
+            factor = 0.013 * rho + 0.53;
+            break;
+        case 7:
+            factor = r->m_nWingRatio == 0 ? 0.013 * rho + 0.54 : 0.010 * rho + 0.36;
+            break;
+        default:
+            factor = 0.0;
+            break;
         }
     }
     const double E = r->m_dYoungModulus;

@@ -16,21 +16,24 @@ namespace {
 
 constexpr double kHalfPi = 1.570796326794895;
 
-double Rad(double degrees) { return degrees * kPi / 180.0; }
+double Rad(double degrees) {
+    return degrees * kPi / 180.0;
+}
 
 // The first crossing of a line (or segment, mode 0) with boundary line j, walked segment by
 // segment until a node without x; false when there is none.
 bool CrossBoundary(const CDesignRecord* r, int j, double x1, double y1, double x2, double y2, int mode,
                    double* x, double* y) {
-    const double* bx = r->m_aStrataBoundary[j];
-    const double* by = r->m_aStrataBoundary[j] + 30;
+    // The record's doubles are unaligned: read them by value, never through a double pointer.
+    auto bx = [r, j](int k) { return +r->m_aStrataBoundary[j][k]; };
+    auto by = [r, j](int k) { return +r->m_aStrataBoundary[j][30 + k]; };
     for (int k = 0; k < 29; ++k) {
-        if (!IsEntered(bx[k + 1]))
+        if (!IsEntered(bx(k + 1)))
             break;
-        if (!IsEnteredFinite(bx[k]) || !IsEnteredFinite(by[k]) || !IsEnteredFinite(bx[k + 1]) ||
-            !IsEnteredFinite(by[k + 1]))
+        if (!IsEnteredFinite(bx(k)) || !IsEnteredFinite(by(k)) || !IsEnteredFinite(bx(k + 1)) ||
+            !IsEnteredFinite(by(k + 1)))
             return false;
-        if (LineToLine(x1, y1, x2, y2, bx[k], by[k], bx[k + 1], by[k + 1], x, y, mode) == -1)
+        if (LineToLine(x1, y1, x2, y2, bx(k), by(k), bx(k + 1), by(k + 1), x, y, mode) == -1)
             return true;
     }
     return false;
@@ -53,7 +56,8 @@ int CSijiCalc::PileLine(int row, bool multi, double* hx, double* hy, double* tx,
     const GroupGeom& head = Heads(r, multi)[row];
     *hx = -head.dPos;
     *hy = multi ? 0.0 : -r->m_dFootingDepth;
-    const double S = (multi ? r->m_aGroupBearingPileLength[row] : r->m_aGroupBearingPileLength[0]) + r->m_dProjection;
+    const double S =
+        (multi ? r->m_aGroupBearingPileLength[row] : r->m_aGroupBearingPileLength[0]) + r->m_dProjection;
     if (r->m_nRakedPile != 1) {
         *tx = *hx;
         *ty = *hy - S;
@@ -116,24 +120,24 @@ int CSijiCalc::SetPileStrata(int pile) {
     } else {
         double y0[30];
         for (int j = 0; j < n; ++j) {
-            const double* bx = r->m_aStrataBoundary[j];
-            const double* by = r->m_aStrataBoundary[j] + 30;
+            auto bx = [r, j](int k) { return +r->m_aStrataBoundary[j][k]; };
+            auto by = [r, j](int k) { return +r->m_aStrataBoundary[j][30 + k]; };
             bool found = false;
             for (int k = 0; k < 29 && !found; ++k) {
-                if (!IsEntered(bx[k + 1]))
+                if (!IsEntered(bx(k + 1)))
                     break;
-                if (!IsEnteredFinite(bx[k]) || !IsEnteredFinite(by[k]) || !IsEnteredFinite(bx[k + 1]) ||
-                    !IsEnteredFinite(by[k + 1]))
+                if (!IsEnteredFinite(bx(k)) || !IsEnteredFinite(by(k)) || !IsEnteredFinite(bx(k + 1)) ||
+                    !IsEnteredFinite(by(k + 1)))
                     break;
                 // A node at x = 0 gives its own level (a vertical segment there has no slope).
-                if (std::fabs(bx[k]) <= 0.0001) {
-                    y0[j] = by[k];
+                if (std::fabs(bx(k)) <= 0.0001) {
+                    y0[j] = by(k);
                     found = true;
-                } else if (std::fabs(bx[k + 1]) <= 0.0001) {
-                    y0[j] = by[k + 1];
+                } else if (std::fabs(bx(k + 1)) <= 0.0001) {
+                    y0[j] = by(k + 1);
                     found = true;
-                } else if (bx[k] < 0.0 && 0.0 < bx[k + 1]) {
-                    y0[j] = (by[k + 1] - by[k]) / (bx[k + 1] - bx[k]) * (0.0 - bx[k]) + by[k];
+                } else if (bx(k) < 0.0 && 0.0 < bx(k + 1)) {
+                    y0[j] = (by(k + 1) - by(k)) / (bx(k + 1) - bx(k)) * (0.0 - bx(k)) + by(k);
                     found = true;
                 }
             }
@@ -185,13 +189,14 @@ int CSijiCalc::PileLevelGeometry() {
     double top = 0.0;
     for (int j = 0; j < b; ++j)
         top += r->m_aStrata[j].dThickness;
-    const double ytop = -std::max(top, r->m_dFootingDepth);
+    const double ytop = -std::max(top, +r->m_dFootingDepth);
 
     double embed[30];
     for (int i = 0; i < rows; ++i) {
         double hx, hy, tx, ty;
         PileLine(i, multi, &hx, &hy, &tx, &ty);
-        const double S = (multi ? r->m_aGroupBearingPileLength[i] : r->m_aGroupBearingPileLength[0]) + r->m_dProjection;
+        const double S =
+            (multi ? r->m_aGroupBearingPileLength[i] : r->m_aGroupBearingPileLength[0]) + r->m_dProjection;
         const double P = vertical ? S * std::cos(Rad(Heads(r, multi)[i].dAngle)) : S;
         double far = kNotEntered;
         for (double d : {rad, -rad}) {
@@ -233,9 +238,9 @@ int CSijiCalc::RotaryPileLayers() {
     double top = 0.0;
     for (int j = 0; j < b; ++j)
         top += r->m_aStrata[j].dThickness;
-    const double ytop = -std::max(top, r->m_dFootingDepth);
+    const double ytop = -std::max(top, +r->m_dFootingDepth);
     const GroupGeom* heads = Heads(r, multi);
-    const double* angle2 = multi && r->m_nSlopeDir != 0 ? r->m_aRakeAngleCross : r->m_aRakeAngleAxis;
+    const bool cross = multi && r->m_nSlopeDir != 0;
 
     double wing[30];
     for (int i = 0; i < rows; ++i) {
@@ -245,7 +250,7 @@ int CSijiCalc::RotaryPileLayers() {
         if (multi) {
             PileLine(i, true, &hx, &hy, &tx, &ty);
             S = r->m_aGroupBearingPileLength[i] + r->m_dProjection;
-            const double c2 = std::cos(Rad(angle2[i]));
+            const double c2 = std::cos(Rad(cross ? r->m_aRakeAngleCross[i] : r->m_aRakeAngleAxis[i]));
             P = vertical ? S * c2 : S;
             if (raked && heads[i].dAngle == 0.0) {
                 // Leaning only across the section: the section shows the pile shortened by cos ②.

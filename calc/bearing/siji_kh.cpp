@@ -91,7 +91,8 @@ int CSijiCalc::HorizontalSubgradeReaction(int direction, double* beta, double* b
         }
     }
 
-    double* base[3] = {m_aLayerKhBase[direction], m_aLayerKhSeismicLiqBase[direction], m_aLayerKhSeismicBase[direction]};
+    double* base[3] = {m_aLayerKhBase[direction], m_aLayerKhSeismicLiqBase[direction],
+                       m_aLayerKhSeismicBase[direction]};
     double* adj[3] = {m_aLayerKh[direction], m_aLayerKhSeismicLiq[direction], m_aLayerKhSeismic[direction]};
     if (!(k > 0.0)) {
         // Ground without any subgrade reaction: kH is 0 (shown as not calculable), never NaN.

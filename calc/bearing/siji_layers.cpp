@@ -21,8 +21,10 @@ double CSijiCalc::BetaDepth() const {
 // Average N of the layer top..bottom from the N table of a single-length design.
 double CSijiCalc::LayerAverageN(double top, double bottom) const {
     const CDesignRecord* r = m_pDesign;
-    const int m = r->m_nNValueCount;
+    const int m = std::clamp<int>(r->m_nNValueCount, 0, 80);
     const NValueRow* rows = r->m_aNValues;
+    if (m == 0)
+        return 0.0;
     if (bottom <= rows[0].dDepth)
         return rows[0].dNCorrected;
     if (top >= rows[m - 1].dDepth)
@@ -34,7 +36,8 @@ double CSijiCalc::LayerAverageN(double top, double bottom) const {
             continue;
         // Row k stands for the interval between the midpoints to its neighbours, cut at the layer.
         const double upper = k == 0 || rows[k - 1].dDepth < top ? top : (rows[k - 1].dDepth + Dk) / 2.0;
-        const double lower = k == m - 1 || rows[k + 1].dDepth >= bottom ? bottom : (Dk + rows[k + 1].dDepth) / 2.0;
+        const double lower =
+            k == m - 1 || rows[k + 1].dDepth >= bottom ? bottom : (Dk + rows[k + 1].dDepth) / 2.0;
         sum += rows[k].dNCorrected * (lower - upper);
         length += lower - upper;
     }
@@ -57,7 +60,7 @@ double CSijiCalc::LayerAverageN(double top, double bottom) const {
 int CSijiCalc::BuildLayerTable(double top, double bottom, int splitNeutral, int splitBeta, double* depth,
                                short* count, short* topStratum, double* N) {
     const CDesignRecord* r = m_pDesign;
-    const int n = r->m_nStrataCount;
+    const int n = std::clamp<int>(r->m_nStrataCount, 0, 30);
     const bool neutral = splitNeutral != 0 && r->m_nNegFriction == 2;
     const double zn = r->m_dNeutralPoint;
     const double zb = splitBeta != 0 ? BetaDepth() : 0.0;
@@ -145,7 +148,8 @@ double CSijiCalc::GroundPeriod(const short* soilClass) {
         const double N = t.m_aN[i];
         double vs;
         if (N >= 1.0)
-            vs = soilClass[i] != 0 ? 100.0 * std::cbrt(std::min(N, 25.0)) : 80.0 * std::cbrt(std::min(N, 50.0));
+            vs = soilClass[i] != 0 ? 100.0 * std::cbrt(std::min(N, 25.0))
+                                   : 80.0 * std::cbrt(std::min(N, 50.0));
         else
             vs = 50.0;
         m_aVs[i] = vs;

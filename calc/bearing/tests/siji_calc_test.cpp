@@ -66,7 +66,6 @@ TEST(BearingCalc, HandCalculation) {
     EXPECT_DOUBLE_EQ(+fromN->m_aStrata[2].dE0, 2800.0 * 30.0);
 }
 
-
 // A steel pipe pile (D 0.5 m, t 12 mm, corrosion 1 mm) with the given method, bearing method 2
 // on rock unless changed.
 void SteelPipe(Bearing& b, int method) {
@@ -122,7 +121,7 @@ TEST(BearingCalc, WorkedNumbers) {
             b->m_nBearingMethod = 1;
             b->m_nDrivenTip = tip;
             b->m_nBearingLayerUnclear = 1;
-            b->m_dConvEmbedDepth = 0.5;   // Df/D = 1
+            b->m_dConvEmbedDepth = 0.5; // Df/D = 1
             b->m_dTipNInput = 20.0;
             b->m_dAverageNInput = 20.0;
         };
@@ -142,10 +141,12 @@ TEST(BearingCalc, WorkedNumbers) {
         {"rotary, sand, wings 1.5D, N 60, first rule: 120N capped", qd(rotary(0)), 6000.0},
         {"rotary, the same under the second rule: 135N capped", qd(rotary(1)), 6750.0},
         {"N rule in sand, N 60: 150N capped at 7500", qd(preBoring), 7500.0},
-        {"N rule in sand, N 60, gravitational: 750",
-         qd([&](Bearing& b) { preBoring(b); b.Gravitational(); }), 750.0},
-        {"driven PHC, Df/D 5, design N 45: 300 × 40",
-         qd([](Bearing& b) {
+        {"N rule in sand, N 60, gravitational: 750", qd([&](Bearing& b) {
+             preBoring(b);
+             b.Gravitational();
+         }),
+         750.0},
+        {"driven PHC, Df/D 5, design N 45: 300 × 40", qd([](Bearing& b) {
              b->m_nBearingLayerUnclear = 1;
              b->m_dConvEmbedDepth = 2.5;
              b->m_dTipNInput = 45.0;
@@ -154,8 +155,11 @@ TEST(BearingCalc, WorkedNumbers) {
          12000.0},
         {"closed steel pipe, Df/D 1: 140·N", qd(drivenSteel(1)), 140.0 * 20.0},
         {"open steel pipe, Df/D 1: 60·N", qd(drivenSteel(2)), 60.0 * 20.0},
-        {"closed steel pipe, gravitational: min(4·Df/D + 10, 30)·N",
-         qd([&](Bearing& b) { drivenSteel(1)(b); b.Gravitational(); }), 14.0 * 20.0},
+        {"closed steel pipe, gravitational: min(4·Df/D + 10, 30)·N", qd([&](Bearing& b) {
+             drivenSteel(1)(b);
+             b.Gravitational();
+         }),
+         14.0 * 20.0},
         {"raked single length, uniform N 20: the average over 4D stays 20",
          [] {
              Bearing b;
@@ -183,16 +187,26 @@ TEST(BearingCalc, WorkedNumbers) {
          },
          0.0},
         // Maximum skin friction fi (kN/m2; tf/m2 in gravitational units).
-        {"driven, sand N 3, no c: weak, 0", friction(1, 1, [](CSijiCalc& c) { return c.MaxFrictionDriven(0, 3, 0); }), 0.0},
-        {"driven, sand N 3, c 30: the cohesion", friction(1, 1, [](CSijiCalc& c) { return c.MaxFrictionDriven(0, 3, 30); }), 30.0},
-        {"driven, sand N 6, c 30: 2N, c ignored", friction(1, 1, [](CSijiCalc& c) { return c.MaxFrictionDriven(0, 6, 30); }), 12.0},
-        {"cast-in-place, clay N 20, c 0: capped 150", friction(3, 1, [](CSijiCalc& c) { return c.MaxFrictionCastInPlace(1, 20, 0); }), 150.0},
-        {"inner excavation, clay c 150: min(0.8c, 100)", friction(4, 1, [](CSijiCalc& c) { return c.MaxFrictionInnerExcavation(1, 0, 150); }), 100.0},
-        {"rotary, second rule, sand N 2: 0", friction(7, 1, [](CSijiCalc& c) { return c.MaxFrictionRotary(0, 2, 0); }), 0.0},
-        {"rotary, second rule, sand N 3: 2N", friction(7, 1, [](CSijiCalc& c) { return c.MaxFrictionRotary(0, 3, 0); }), 6.0},
-        {"gravitational, driven sand N 6: one tenth", friction(1, 0, [](CSijiCalc& c) { return c.MaxFrictionDriven(0, 6, 3); }), 1.2},
-        {"gravitational, cast-in-place clay N 20: one tenth of the cap", friction(3, 0, [](CSijiCalc& c) { return c.MaxFrictionCastInPlace(1, 20, 0); }), 15.0},
-        {"gravitational, clay with c 3 tf/m2: the cohesion as given", friction(1, 0, [](CSijiCalc& c) { return c.MaxFrictionDriven(1, 0, 3); }), 3.0},
+        {"driven, sand N 3, no c: weak, 0",
+         friction(1, 1, [](CSijiCalc& c) { return c.MaxFrictionDriven(0, 3, 0); }), 0.0},
+        {"driven, sand N 3, c 30: the cohesion",
+         friction(1, 1, [](CSijiCalc& c) { return c.MaxFrictionDriven(0, 3, 30); }), 30.0},
+        {"driven, sand N 6, c 30: 2N, c ignored",
+         friction(1, 1, [](CSijiCalc& c) { return c.MaxFrictionDriven(0, 6, 30); }), 12.0},
+        {"cast-in-place, clay N 20, c 0: capped 150",
+         friction(3, 1, [](CSijiCalc& c) { return c.MaxFrictionCastInPlace(1, 20, 0); }), 150.0},
+        {"inner excavation, clay c 150: min(0.8c, 100)",
+         friction(4, 1, [](CSijiCalc& c) { return c.MaxFrictionInnerExcavation(1, 0, 150); }), 100.0},
+        {"rotary, second rule, sand N 2: 0",
+         friction(7, 1, [](CSijiCalc& c) { return c.MaxFrictionRotary(0, 2, 0); }), 0.0},
+        {"rotary, second rule, sand N 3: 2N",
+         friction(7, 1, [](CSijiCalc& c) { return c.MaxFrictionRotary(0, 3, 0); }), 6.0},
+        {"gravitational, driven sand N 6: one tenth",
+         friction(1, 0, [](CSijiCalc& c) { return c.MaxFrictionDriven(0, 6, 3); }), 1.2},
+        {"gravitational, cast-in-place clay N 20: one tenth of the cap",
+         friction(3, 0, [](CSijiCalc& c) { return c.MaxFrictionCastInPlace(1, 20, 0); }), 15.0},
+        {"gravitational, clay with c 3 tf/m2: the cohesion as given",
+         friction(1, 0, [](CSijiCalc& c) { return c.MaxFrictionDriven(1, 0, 3); }), 3.0},
         {"negative friction considered: the weak sand counts 2N above the neutral point",
          [] {
              Bearing b;
@@ -260,11 +274,10 @@ TEST(BearingCalc, WorkedNumbers) {
              b->m_aGroupBearingPileLength[0] = 12.0;
              const double y[2] = {-3.0, -8.0};
              for (int j = 0; j < 2; ++j) {
-                 double* line = b->m_aStrataBoundary[j];
-                 line[0] = -10.0;
-                 line[1] = 10.0;
-                 line[2] = kNotEntered;
-                 line[30] = line[31] = y[j];
+                 b->m_aStrataBoundary[j][0] = -10.0;
+                 b->m_aStrataBoundary[j][1] = 10.0;
+                 b->m_aStrataBoundary[j][2] = kNotEntered;
+                 b->m_aStrataBoundary[j][30] = b->m_aStrataBoundary[j][31] = y[j];
              }
              EXPECT_EQ(b.calc->SetPileGeometry(), 0) << b.calc->m_szCalcError;
              EXPECT_DOUBLE_EQ(+b->m_aPileBoundaryLevels[0][0], -5.0);
@@ -281,7 +294,7 @@ TEST(BearingCalc, WorkedNumbers) {
 struct TwinCase {
     const char* what;
     std::function<void(Bearing&)> setup;
-    double tolerance;   // relative
+    double tolerance; // relative
 };
 
 // The same design in gravitational units gives every force and intensity one tenth, kH one
@@ -312,7 +325,8 @@ TEST(BearingCalc, GravitationalTwins) {
         };
     };
     const TwinCase cases[] = {
-        {"driven PHC, N over 4D, clay with cohesion", [](Bearing& b) { b->m_aStrata[0].dCohesion = 30.0; }, 1e-9},
+        {"driven PHC, N over 4D, clay with cohesion", [](Bearing& b) { b->m_aStrata[0].dCohesion = 30.0; },
+         1e-9},
         {"closed steel pipe, N over 4D", steel(1, 1, 1), 1e-9},
         {"open steel pipe, N over 4D", steel(1, 1, 2), 1e-9},
         // 140 against 440·√10/10 = 139.1: the tip force of rock differs by 0.6 %.
@@ -325,7 +339,7 @@ TEST(BearingCalc, GravitationalTwins) {
              b->m_nMethod = 5;
              b->m_nBetaFriction = 0;
          },
-         1e-5},   // the depth 1/β carries the kH tolerance
+         1e-5}, // the depth 1/β carries the kH tolerance
         {"pre-boring on rock (3qu, 200N, 10000)",
          [](Bearing& b) {
              b->m_nMethod = 5;
@@ -411,12 +425,12 @@ void DifferentLengths(Bearing& b, double length) {
     b->m_nNValueCount = 3;
     const double N[3] = {4.0, 10.0, 30.0};
     for (int j = 0; j < 3; ++j) {
-        double* line = b->m_aStrataBoundary[j];
-        line[0] = -10.0;
-        line[1] = 10.0;
-        line[2] = kNotEntered;
-        line[30] = line[31] = b->m_dFootingDepth - 4.0 * (j + 1);   // the ground line is y = zf
-        b->m_aStrata[j].dThickness = 1.0;                         // recomputed from the lines
+        b->m_aStrataBoundary[j][0] = -10.0;
+        b->m_aStrataBoundary[j][1] = 10.0;
+        b->m_aStrataBoundary[j][2] = kNotEntered;
+        // The ground line is y = zf.
+        b->m_aStrataBoundary[j][30] = b->m_aStrataBoundary[j][31] = b->m_dFootingDepth - 4.0 * (j + 1);
+        b->m_aStrata[j].dThickness = 1.0; // recomputed from the lines
         b->m_aNValues[j].dN = N[j];
         b->m_aNValues[j].dNCorrected = kNotEntered;
     }
@@ -428,8 +442,8 @@ struct PileResult {
 
 PileResult ResultOf(Bearing& b) {
     const CSijiCalc& c = *b.calc;
-    return {c.m_aFrictionSum[0], c.m_aPullSum[0], c.m_aKh[0], c.m_dSpringKv, c.m_dGroundPeriod, c.m_dQd,
-            +b->m_dRaNormal};
+    return {c.m_aFrictionSum[0], c.m_aPullSum[0], c.m_aKh[0],     c.m_dSpringKv,
+            c.m_dGroundPeriod,   c.m_dQd,         +b->m_dRaNormal};
 }
 
 TEST(BearingCalc, DifferentLengthsMatchSingleLength) {
@@ -516,7 +530,7 @@ TEST(BearingCalc, SubgradeReactionWithoutReactingGround) {
 struct RefusalCase {
     const char* what;
     std::function<void(Bearing&)> setup;
-    const char* message;   // part of the message
+    const char* message; // part of the message
     std::function<int(Bearing&)> run = [](Bearing& b) { return b.Calculate(); };
 };
 
@@ -550,7 +564,8 @@ TEST(BearingCalc, Refusals) {
         {"pile length not finite", [](Bearing& b) { b->m_dBearingPileLength = INFINITY; }, "杭根入長"},
         {"31 strata", [](Bearing& b) { b->m_nStrataCount = 31; }, "地層数 (31)"},
         {"81 N rows", [](Bearing& b) { b->m_nNValueCount = 81; }, "N値データ数 (81)"},
-        {"N row not entered", [](Bearing& b) { b->m_aNValues[4].dNCorrected = kNotEntered; }, "N値データの5行目"},
+        {"N row not entered", [](Bearing& b) { b->m_aNValues[4].dNCorrected = kNotEntered; },
+         "N値データの5行目"},
         {"current No. 31", [](Bearing& b) { b->m_nCurGroup = 30; }, "杭種No. (31)"},
         {"no pile rows", [](Bearing& b) { b->m_nGroupRowsAxis = 0; }, "杭列数 (0)"},
         {"31 pile rows", [](Bearing& b) { b->m_nGroupRowsAxis = 31; }, "杭列数 (31)"},
@@ -559,7 +574,8 @@ TEST(BearingCalc, Refusals) {
         {"safety factor 0", [](Bearing& b) { b->m_dSafetyPushSeismic = 0.0; }, "安全率"},
         {"31 negative-friction layers", then(nsf(2), [](Bearing& b) { b->m_nFrictionLayerCount = 31; }),
          "負の周面摩擦力の層数 (31)"},
-        {"reduction (a) without piles", then(nsf(2), [](Bearing& b) { b->m_nGroupPileCount = 0; }), "杭本数 (0)"},
+        {"reduction (a) without piles", then(nsf(2), [](Bearing& b) { b->m_nGroupPileCount = 0; }),
+         "杭本数 (0)"},
         {"reduction (b), neutral point at the footing bottom",
          then(nsf(3), [](Bearing& b) { b->m_dNeutralPoint = 1.0; }), "中立点が底版下面より深くありません"},
         {"reduction (b), γs 0", then(nsf(3), [](Bearing& b) { b->m_aFrictionLayers[0].dGamma = 0.0; }), "γs"},
@@ -584,7 +600,7 @@ TEST(BearingCalc, Refusals) {
              DifferentLengths(b, 9.0);
              for (int j = 0; j < 3; ++j)
                  b->m_aStrata[j].dThickness = 4.0;
-             b->m_aStrataBoundary[1][0] = -1.0;   // the line of the bearing top starts at x = -1
+             b->m_aStrataBoundary[1][0] = -1.0; // the line of the bearing top starts at x = -1
              // An H-steel pile: its method is forced to 1 before the geometry refuses.
              b->m_nPileKind = kPileHSteel;
              b->m_nMethod = 0;
@@ -599,7 +615,8 @@ TEST(BearingCalc, Refusals) {
         c.setup(b);
         const auto before = b.Snapshot();
         EXPECT_EQ(c.run(b), -1);
-        EXPECT_NE(std::string(b.calc->m_szCalcError).find(c.message), std::string::npos) << b.calc->m_szCalcError;
+        EXPECT_NE(std::string(b.calc->m_szCalcError).find(c.message), std::string::npos)
+            << b.calc->m_szCalcError;
         EXPECT_TRUE(b.Unchanged(before));
     }
 }
