@@ -265,6 +265,76 @@ TEST(BearingCalc, WorkedNumbers) {
              return +b->m_aLevel2Limits.adValues[2];
          },
          123.0},
+        {"friction pile: no tip resistance, Ru is the friction",
+         [] {
+             Bearing b;
+             b->m_nBearingType = 2;
+             EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+             EXPECT_EQ(b.calc->m_dQd, 0.0);
+             EXPECT_GT(b.calc->m_dSpringKv, 0.0);
+             return b.calc->m_aRu[0];
+         },
+         kPi * 0.5 * 200.0},
+        {"tip N given alone: the driven rule keeps its own N1",
+         [] {
+             Bearing b;
+             b->m_dTipNInput = 50.0;
+             EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+             return b.calc->m_dTipN;
+         },
+         30.0},
+        {"tip N given alone: the N rule takes it", qd([](Bearing& b) {
+             b->m_nMethod = 5;
+             b->m_dTipNInput = 12.0;
+         }),
+         150.0 * 12.0},
+        {"thin bearing layer, H/D' = 0.8: 3·qu2", qd([](Bearing& b) {
+             b->m_nPileKind = kPileCastInPlace;
+             b->m_nMethod = 3;
+             b->m_nBearingMethod = 3;
+             b->m_dTipStrength = 3000.0;
+             b->m_nThinLayerMode = 1;
+             b->m_dThinLayerThickness = 0.4;
+             b->m_dLowerClayQu = 500.0;
+         }),
+         1500.0},
+        {"seismic base at 0: no ground period",
+         [] {
+             Bearing b;
+             b->m_dSeismicBaseDepth = 0.0;
+             EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+             return b.calc->m_dGroundPeriod;
+         },
+         0.0},
+        {"H-steel pile: calculated (and kept) as driven",
+         [] {
+             Bearing b;
+             b->m_nPileKind = kPileHSteel;
+             b->m_nMethod = 0;
+             b->m_dDiameter = 0.3;
+             b->m_dCorrosion = 1.0;
+             b->m_dInertiaWeak = 0.00006;
+             EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+             EXPECT_NEAR(b.calc->m_dNetArea, CDesignRecord::HSteelArea(0.3, 1.0), 1e-12);
+             return +b->m_nMethod;
+         },
+         1.0},
+        {"footing-centre strata: a node at x = 0 gives its own level (vertical segment there)",
+         [] {
+             Bearing b;
+             b->m_nLengthMode = 1;
+             b->m_nStrataCount = 1;
+             b->m_aStrataBoundary[0][0] = 0.0;
+             b->m_aStrataBoundary[0][1] = 0.0;
+             b->m_aStrataBoundary[0][2] = 5.0;
+             b->m_aStrataBoundary[0][3] = kNotEntered;
+             b->m_aStrataBoundary[0][30] = -3.0;
+             b->m_aStrataBoundary[0][31] = -4.0;
+             b->m_aStrataBoundary[0][32] = -4.0;
+             EXPECT_EQ(b.calc->SetPileStrata(-1), 0) << b.calc->m_szCalcError;
+             return +b->m_aStrata[0].dThickness;
+         },
+         1.0 + 3.0},
         {"two horizontal boundaries 3 and 8 m below the footing bottom (zf 2): levels -5 and -10",
          [] {
              Bearing b;
@@ -373,6 +443,28 @@ TEST(BearingCalc, GravitationalTwins) {
              b->m_nWingRatio = 0;
              b->m_nRotaryMethod = 0;
              b->m_dTipPhi = 38.0;
+         },
+         1e-9},
+        {"cast-in-place on rock, at the cap",
+         [&](Bearing& b) {
+             castInPlace(4)(b);
+             b->m_dTipNInput = 100.0;
+         },
+         1e-9},
+        {"rotary steel pipe, at the cap",
+         [](Bearing& b) {
+             SteelPipe(b, 7);
+             b->m_nWingRatio = 1;
+             b->m_nRotaryMethod = 1;
+             b->m_dTipNInput = 60.0;
+         },
+         1e-9},
+        {"SC pile with a PHC lower pile",
+         [](Bearing& b) {
+             b->m_nPileKind = kPileSc;
+             b->m_nLowerPile = 1;
+             b->m_dCorrosion = 1.0;
+             b->m_dPipeThickness = 12.0;
          },
          1e-9},
         {"E0 from N", [](Bearing& b) { b->m_nE0Method = 4; }, 1e-9},
@@ -595,6 +687,18 @@ TEST(BearingCalc, Refusals) {
              b->m_aStrataBoundary[1][0] = 1.0;
          },
          "地層2の境界線が底版中心", [](Bearing& b) { return b.calc->SetPileStrata(-1); }},
+        {"more than 30 layers along the pile",
+         [](Bearing& b) {
+             b->m_nStrataCount = 30;
+             for (int i = 0; i < 30; ++i)
+                 b->m_aStrata[i].dThickness = 0.4;
+             b->m_dFootingDepth = 0.0;
+             b->m_dBearingPileLength = b->m_aGroupBearingPileLength[0] = 12.0;
+             b->m_nNegFriction = 2;
+             b->m_dNeutralPoint = 5.1;
+             b->m_nNegFrictionType = 1;
+         },
+         "層の数が30を超えます"},
         {"pile row along a line that misses the bearing line",
          [](Bearing& b) {
              DifferentLengths(b, 9.0);
