@@ -335,6 +335,37 @@ TEST(BearingCalc, WorkedNumbers) {
              return +b->m_aStrata[0].dThickness;
          },
          1.0 + 3.0},
+        {"short pile, L/D = 8: a at L/D = 10 over 10·D, or over its own length",
+         [] {
+             double kv[2];
+             for (int shortRule = 0; shortRule < 2; ++shortRule) {
+                 Bearing b;
+                 b->m_dBearingPileLength = b->m_aGroupBearingPileLength[0] = 4.0;
+                 b->m_nKvShortPile = static_cast<int16_t>(shortRule);
+                 EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+                 EXPECT_NEAR(b.calc->m_dSpringFactorA, 0.014 * 10.0 + 0.72, 1e-12);
+                 kv[shortRule] = b.calc->m_dSpringKv;
+             }
+             return kv[1] / kv[0];
+         },
+         5.0 / 4.0},
+        {"rotary pile: the tip acts on the wing circle",
+         [] {
+             Bearing b;
+             SteelPipe(b, 7);
+             b->m_nWingRatio = 0;
+             EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+             return (b.calc->m_aRu[0] - b.calc->m_aFrictionSum[0]) / b.calc->m_dQd;
+         },
+         kPi * 0.75 * 0.75 / 4.0},
+        {"ground water below the tip: Ws = L·γt·A",
+         [] {
+             Bearing b;
+             b->m_dWaterLevel = 20.0;
+             EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+             return b.calc->m_dWs;
+         },
+         9.0 * 18.0 * kPi * 0.25 / 4.0},
         {"two horizontal boundaries 3 and 8 m below the footing bottom (zf 2): levels -5 and -10",
          [] {
              Bearing b;
