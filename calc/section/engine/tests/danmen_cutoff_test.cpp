@@ -110,7 +110,7 @@ TEST(CutoffResistance, OnePileHeadByHand) {
         EXPECT_DOUBLE_EQ(c.m_dOuterRadius, 300.0);
         EXPECT_DOUBLE_EQ(c.m_dInnerRadius, 210.0);
         EXPECT_DOUBLE_EQ(c.m_dBarRadius, 250.0);
-        EXPECT_NEAR(h.design->m_dBarArea, As, 1e-9);
+        EXPECT_NEAR(+h.design->m_dBarArea, As, 1e-9);
         EXPECT_NEAR(c.m_dRingBarArea, As * 100.0, 1e-7);
         EXPECT_NEAR(c.m_dFillBarArea, Asf * 100.0, 1e-7);
         EXPECT_NEAR(c.m_dRingArea, Ac * 100.0, 1e-7);

@@ -141,8 +141,9 @@ TEST(SectionForces, TabulationRows) {
         ASSERT_EQ(e.m_nRows, row.rows);
         for (std::size_t i = 0; i < row.first.size(); ++i)
             EXPECT_DOUBLE_EQ(e.m_aRowDepth[i], row.first[i]) << i;
-        if (row.rows < 100)
+        if (row.rows < 100) {
             EXPECT_EQ(e.m_aRowDepth[row.rows - 1], row.L);   // exactly at the tip
+        }
     }
 }
 
@@ -289,8 +290,8 @@ struct ThreeNos : Fixture {
         const CDesignRecord* r = design.rec.get();
         std::vector<double> v;
         for (int g = 0; g < 30; ++g)
-            for (double x : {r->m_aEmbedLength[g], r->m_aProjection[g], r->m_aYoungModulus[g], r->m_aInertia[g],
-                             r->m_aBarCover[g], r->m_aRebarLayerGap[g], r->m_aStirrupPitch[g]})
+            for (double x : {+r->m_aEmbedLength[g], +r->m_aProjection[g], +r->m_aYoungModulus[g], +r->m_aInertia[g],
+                             +r->m_aBarCover[g], +r->m_aRebarLayerGap[g], +r->m_aStirrupPitch[g]})
                 v.push_back(x);
         return v;
     }
@@ -301,11 +302,11 @@ TEST(SectionForces, ConstructionLeavesTheCurrentNo) {
     const std::vector<double> before = f.PerNoTables();
     CDanmenCalc& e = f.Make();
     CDesignRecord* r = f.design.get();
-    EXPECT_EQ(r->m_dEmbedLength, f.L[1]);
-    EXPECT_EQ(r->m_dProjection, 0.5);
-    EXPECT_EQ(r->m_dYoungModulus, f.E[1]);
-    EXPECT_EQ(r->m_dInertia, f.I[1]);
-    EXPECT_EQ(r->m_nCurGroup, 1);
+    EXPECT_EQ(+r->m_dEmbedLength, f.L[1]);
+    EXPECT_EQ(+r->m_dProjection, 0.5);
+    EXPECT_EQ(+r->m_dYoungModulus, f.E[1]);
+    EXPECT_EQ(+r->m_dInertia, f.I[1]);
+    EXPECT_EQ(+r->m_nCurGroup, 1);
 
     // A pile of No. 2 is evaluated with No. 2's pile and springs: its hinged body maximum is
     // that of a semi-infinite pile of No. 2's stiffness.
@@ -321,9 +322,9 @@ TEST(SectionForces, ConstructionLeavesTheCurrentNo) {
     EXPECT_NEAR(c[6], -kHingedPeak * kH / beta2, 1e-4 * kH / beta2);
     EXPECT_EQ(e.m_dEI, EI2);
     // ... and leaves the current No.'s values where they were.
-    EXPECT_EQ(r->m_dEmbedLength, f.L[1]);
-    EXPECT_EQ(r->m_dProjection, 0.5);
-    EXPECT_EQ(r->m_dYoungModulus, f.E[1]);
+    EXPECT_EQ(+r->m_dEmbedLength, f.L[1]);
+    EXPECT_EQ(+r->m_dProjection, 0.5);
+    EXPECT_EQ(+r->m_dYoungModulus, f.E[1]);
 
     // The cast-in-place completeness check stores the current fields into No. 1's entries.
     CIDCst4::CheckInput(r);

@@ -184,8 +184,9 @@ TEST(SectionValues, ConcreteFactorOfRcAndCastInPlace) {
         EXPECT_DOUBLE_EQ(e->m_dSecCompAllow, 8.0 * (row.state == 7 ? 1.65 : 1.5));
         EXPECT_DOUBLE_EQ(e->m_dSecTensionAllow, 200.0 * (row.state == 7 ? 1.65 : 1.5));
         EXPECT_EQ(e->m_dSecRadius, 60.0);
-        if (row.kind == kPileRc)
+        if (row.kind == kPileRc) {
             EXPECT_NEAR(e->m_dSecArea, Ring(120.0, 90.0), 1e-9);
+        }
     }
 }
 
