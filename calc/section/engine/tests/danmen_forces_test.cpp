@@ -258,6 +258,41 @@ TEST(SectionForces, LengthsNotEnteredEvaluateNothing) {
     }
 }
 
+TEST(SectionForces, LoadsOnTheProjectionOfACalculatedCase) {
+    // With stability results the case's loads on the projecting part act again: a point load
+    // of 10 kN 0.5 m below a 2 m projection adds 10 kN to the shear and 15 kN·m to the moment
+    // at the ground.
+    auto groundForces = [](bool loaded) {
+        Fixture f(1);
+        CDesignRecord* r = f.design.get();
+        f.design.Group(0, kPileL, 2.0, kPileKv);
+        r->m_nAnteiDone = 1;
+        r->m_aCaseEntry[0] = 3;
+        r->m_aCheckCases[3].m_nDirection = 1;
+        r->m_aCheckCases[3].m_nKhSet = 1;
+        r->m_aCasePileLoad[0] = loaded ? 1 : 0;
+        r->m_aPileLoads[0].nCount = 1;
+        r->m_aPileLoads[0].adH[0][0] = r->m_aPileLoads[0].adH[0][1] = 0.5;
+        r->m_aPileLoads[0].adP[0][0] = 10.0;
+        CDanmenCalc& e = f.Make();
+        double* c = f.Cell();
+        c[0] = kN;
+        c[1] = kH;
+        c[2] = -150.0;
+        e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB);
+        double nA, mA, sA, nB, mB, sB;
+        e.ForcesAtDepth(0.0, &nA, &mA, &sA, &nB, &mB, &sB);
+        return std::vector<double>{mA, sA, mB, sB};
+    };
+    const std::vector<double> plain = groundForces(false);
+    const std::vector<double> loaded = groundForces(true);
+    EXPECT_NEAR(plain[0], -(-150.0 + kH * 2.0), 1e-9);
+    EXPECT_NEAR(loaded[0] - plain[0], -15.0, 1e-9);
+    EXPECT_NEAR(loaded[1] - plain[1], -10.0, 1e-9);
+    EXPECT_NEAR(loaded[2] - plain[2], -15.0, 1e-9);
+    EXPECT_NEAR(loaded[3] - plain[3], -10.0, 1e-9);
+}
+
 // Three pile-kind Nos. of different lengths and stiffness along the bridge axis.
 struct ThreeNos : Fixture {
     const double L[3] = {20.0, 25.0, 30.0};
