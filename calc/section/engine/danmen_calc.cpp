@@ -70,7 +70,7 @@ int CDanmenCalc::GroupCount() const {
     const CDesignRecord* r = m_pRecord;
     if (r->m_nLengthMode == 0)
         return 1;
-    const int rows = r->m_nSlopeDir != 0 ? r->m_nRowsPerp : r->m_nRowsAxis;
+    const int rows = r->m_nSlopeDir != 0 ? +r->m_nRowsPerp : +r->m_nRowsAxis;
     return std::clamp(rows, 0, kMaxGroups);
 }
 
@@ -90,7 +90,7 @@ void CDanmenCalc::BuildSpringStore() {
             relax = 0;
         double angle = 0.0;
         if (results && r->m_nRaked == 1)
-            angle = r->m_nLengthMode != 0 && r->m_nSlopeDir != 0 ? r->m_aAngle2Perp[g] : r->m_aAngle2Axis[g];
+            angle = r->m_nLengthMode != 0 && r->m_nSlopeDir != 0 ? +r->m_aAngle2Perp[g] : +r->m_aAngle2Axis[g];
 
         for (int d = 0; d < 2; ++d) {
             // A spring calculation that cannot run leaves nothing of this group behind.
@@ -114,7 +114,7 @@ void CDanmenCalc::RestoreCurrentNo() {
     const int groups = GroupCount();
     if (groups <= 0)
         return;
-    const int g = std::clamp<int>(r->m_nCurGroup, 0, groups - 1);
+    const int g = std::clamp<int>(+r->m_nCurGroup, 0, groups - 1);
     CopyGroupPileToCurrent(r, g);
     const int layers = r->m_aPileLayers[g].nLayers;
     if (layers >= 1 && layers <= 30)
@@ -199,7 +199,7 @@ void CDanmenCalc::SetStiffness(const CaseAttributes& a) {
     double I = r->m_dInertia;
     if (r->m_nPileKind == kPileHSteel) {
         const bool strong = r->m_nHStrongAxis == 0 ? a.direction == 1 : a.direction == 2;
-        I = strong ? r->m_dInertia : r->m_dInertiaWeak;
+        I = strong ? +r->m_dInertia : +r->m_dInertiaWeak;
     }
     m_dEI = r->m_dYoungModulus * I;
 }
@@ -223,7 +223,7 @@ bool CDanmenCalc::RestoreSprings(const CaseAttributes& a, const PileLocation& p,
     m_bBodyLoad = 1;
     m_BodyLoad = r->m_aPileLoads[m_nCase];
     // The head solution takes the kH set of the case it is given: the calculated case's entry.
-    const int entry = m_nCase == kManualCase ? kManualCase : r->m_aCaseEntry[m_nCase];
+    const int entry = m_nCase == kManualCase ? kManualCase : +r->m_aCaseEntry[m_nCase];
     double H = 0.0, M = 0.0, Hh = 0.0;
     SolvePileHead(static_cast<short>(entry), d, m_dEI, headLoads, &H, &M, &Hh);
     return true;

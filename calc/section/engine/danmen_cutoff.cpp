@@ -131,7 +131,7 @@ int CDanmenCalc::CalcCutoffResistance(double* Mr, double* Sr) {
     double fillMr = 0.0;
     CircularSectionResistingMoment(ri, kModulusRatio, rf, &fillMr, 0.0, Asf, u * m_dSecFillConcreteAllow,
                                    u * m_dSecFillBarAllow, u * r->m_dFillShearAllow, &fill);
-    const double tauFill = m_dSecFactor == 1.5 ? r->m_dFillShearAllowEq : m_dSecFactor * r->m_dFillShearAllow;
+    const double tauFill = m_dSecFactor == 1.5 ? +r->m_dFillShearAllowEq : m_dSecFactor * r->m_dFillShearAllow;
     const double bf = std::sqrt(kPi * ri * ri);
     const double df = 2.0 * std::sqrt(2.0) / kPi * rf + bf / 2.0;
     const double pt = (Asf / 2.0) / (df * bf) * 100.0;

@@ -51,8 +51,8 @@ void CDanmenCalc::ConcreteSection() {
     }
     const bool quake = fc >= 1.5;
     m_dSecCompAllow = fc * r->m_dConcAllow;
-    m_dSecTensionAllow = fc * (quake ? r->m_dAllowTensionEq : r->m_dAllowTension);
-    m_dSecSpiralAllow = fc * (quake ? r->m_dSpiralAllowEq : r->m_dSpiralAllow);
+    m_dSecTensionAllow = fc * (quake ? +r->m_dAllowTensionEq : +r->m_dAllowTension);
+    m_dSecSpiralAllow = fc * (quake ? +r->m_dSpiralAllowEq : +r->m_dSpiralAllow);
     m_dSecFactor = fc;
     if (r->m_nPileKind == kPileCastInPlace && (state == 5 || state == 6))
         m_dSecFactor = 1.0;
@@ -73,18 +73,18 @@ void CDanmenCalc::PhcSection(int fromZone) {
             m_dSecPrestress = r->m_dPrestress;
         m_dSecThickness = r->m_dThickness;
     }
-    m_dSecCompAllow = fc * ConcreteAllowBase(zone ? z.m_dConcAllow : r->m_dConcAllow, state);
+    m_dSecCompAllow = fc * ConcreteAllowBase(zone ? z.m_dConcAllow : +r->m_dConcAllow, state);
     if (!zone)
         m_dSecFillConcreteAllow = fc * r->m_dFillConcreteAllow;
 
-    const double tension = zone ? z.m_dAllowTension : r->m_dAllowTension;
-    const double tensionEq = zone ? z.m_dAllowTensionEq : r->m_dAllowTensionEq;
-    const double shear = zone ? z.m_dAllowShear : r->m_dAllowShear;
+    const double tension = zone ? z.m_dAllowTension : +r->m_dAllowTension;
+    const double tensionEq = zone ? z.m_dAllowTensionEq : +r->m_dAllowTensionEq;
+    const double shear = zone ? z.m_dAllowShear : +r->m_dAllowShear;
     // The level-1 earthquake shear of the zone, or the PHC page's second value.
-    const double shearEq = zone ? z.m_dAllowShearEq : r->m_dAllowShearHead;
-    const double spiral = zone ? z.m_dSpiralAllow : r->m_dSpiralAllow;
-    const double spiralEq = zone ? z.m_dSpiralAllowEq : r->m_dSpiralAllowEq;
-    const bool bars = (zone ? z.m_nShearMethod : r->m_nShearMethod) == 2;
+    const double shearEq = zone ? z.m_dAllowShearEq : +r->m_dAllowShearHead;
+    const double spiral = zone ? z.m_dSpiralAllow : +r->m_dSpiralAllow;
+    const double spiralEq = zone ? z.m_dSpiralAllowEq : +r->m_dSpiralAllowEq;
+    const bool bars = (zone ? z.m_nShearMethod : +r->m_nShearMethod) == 2;
 
     if (fc < 1.5) {
         m_dSecTensionAllow = fc * tension;
@@ -123,7 +123,7 @@ void CDanmenCalc::HSteelSection() {
         return;
     }
     const bool strong = r->m_nHStrongAxis == 0 ? a.direction == 1 : a.direction == 2;
-    m_dSecModulus = strong ? r->m_dSectionModulus : r->m_dModulusWeak;
+    m_dSecModulus = strong ? +r->m_dSectionModulus : +r->m_dModulusWeak;
 }
 
 void CDanmenCalc::ScSection(int variant) {

@@ -185,6 +185,20 @@ TEST(CircularSection, ClosedFormsOfTheWholeSection) {
     }
 }
 
+TEST(AnnularSection, WholeTensionLimitIsTheConcreteEdge) {
+    // The steel ring alone carries the pull as long as the concrete's compressed edge would not
+    // be compressed: |M|/|N| up to rs²/(2R) (10.8 cm here). 8 cm lies inside that limit.
+    const double ri = 21.0, R = 30.0, rs = 25.5, n = 15.0, As = 12.0, N = -50000.0, M = 400000.0;
+    const double Is = As * rs * rs / 2.0;
+    ASSERT_LT(N / As + M * R / Is, 0.0);   // the edge of the ring model is not compressed
+    CircleStressResult r{};
+    double sc, ss, shear, tau;
+    AnnularSectionStress(ri, R, rs, n, M, N, 0.0, As, &sc, &ss, &shear, &tau, &r, 2);
+    EXPECT_EQ(r.m_dAxisAngle, 0.0);
+    EXPECT_EQ(sc, 0.0);
+    EXPECT_GT(ss, -N / As);
+}
+
 TEST(CircularSection, AxialForceShearFactor) {
     // cN = 1 + N·(R/4)/|M| (the decompression moment N·Z/A of the circle), at most 2.
     struct Row {

@@ -116,6 +116,23 @@ TEST(SectionForces, LongPileFixedHead) {
     EXPECT_NEAR(e.m_aShearA[0], -kH, 1e-9);
 }
 
+TEST(SectionForces, GroupEffectSpringsOfFactorOneChangeNothing) {
+    // The group-effect variants are kept apart from the plain springs; with every layer's factor
+    // 1 they are the same springs, so the body values must agree to the bit.
+    auto bodyMoments = [](int groupEffect) {
+        Fixture f(3);
+        f.design->m_nGroupEffect = static_cast<int16_t>(groupEffect);
+        CDanmenCalc& e = f.Make();
+        double* c = f.Cell();
+        c[1] = kH;
+        c[2] = -150.0;
+        c[5] = 80.0;
+        e.TabulateForcesAlongPile(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB);
+        return std::vector<double>{c[3], c[6], e.m_aMomentA[5], e.m_aMomentB[9]};
+    };
+    EXPECT_EQ(bodyMoments(1), bodyMoments(0));
+}
+
 TEST(SectionForces, TabulationRows) {
     struct Row {
         const char* why;
