@@ -71,15 +71,17 @@ const DialogTemplate& AnteiOutputItemsTemplate() {
     return t;
 }
 
-CAnteiOutputItemsDlg::CAnteiOutputItemsDlg(CAntei* calc) : CDialog(AnteiOutputItemsTemplate()), m_pCalc(calc) {}
+CAnteiOutputItemsDlg::CAnteiOutputItemsDlg(CAntei* calc)
+    : CDialog(AnteiOutputItemsTemplate()), m_pCalc(calc) {}
 
 const MessageMap* CAnteiOutputItemsDlg::GetMessageMap() const {
-    static const MessageMap map = MessageMapBuilder<CAnteiOutputItemsDlg>(CDialog::ClassMessageMap())
-                                      .Command(IDC_OUTPUT_RESULTS_OFF, &CAnteiOutputItemsDlg::OnResultsClicked)
-                                      .Command(IDC_OUTPUT_RESULTS_ON, &CAnteiOutputItemsDlg::OnResultsClicked)
-                                      .Command(IDC_OUTPUT_FORCES_OFF, &CAnteiOutputItemsDlg::OnGroundForcesClicked)
-                                      .Command(IDC_OUTPUT_FORCES_ON, &CAnteiOutputItemsDlg::OnGroundForcesClicked)
-                                      .Build();
+    static const MessageMap map =
+        MessageMapBuilder<CAnteiOutputItemsDlg>(CDialog::ClassMessageMap())
+            .Command(IDC_OUTPUT_RESULTS_OFF, &CAnteiOutputItemsDlg::OnResultsClicked)
+            .Command(IDC_OUTPUT_RESULTS_ON, &CAnteiOutputItemsDlg::OnResultsClicked)
+            .Command(IDC_OUTPUT_FORCES_OFF, &CAnteiOutputItemsDlg::OnGroundForcesClicked)
+            .Command(IDC_OUTPUT_FORCES_ON, &CAnteiOutputItemsDlg::OnGroundForcesClicked)
+            .Build();
     return &map;
 }
 

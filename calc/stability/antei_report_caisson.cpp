@@ -31,16 +31,12 @@ void WriteHeaderCell(CReportFile* f, const char* text, int row, int col) {
     f->Printf("<TD=%s,                 ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", text, row, col, col);
 }
 
-void WriteValue(CReportFile* f, const char* format, double value, int row, int col) {
-    // `format` is one of the fixed number formats below, never a user text.
-    std::string line = "<TD=";
-    line += format;
-    line += ",    ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n";
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-    f->Printf(line.c_str(), value, row, col, col);
-#pragma GCC diagnostic pop
+// A number cell: `wide` gives "%8.3f", else "%6.3f".
+void WriteValue(CReportFile* f, bool wide, double value, int row, int col) {
+    if (wide)
+        f->Printf("<TD=%8.3f,    ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", value, row, col, col);
+    else
+        f->Printf("<TD=%6.3f,    ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", value, row, col, col);
 }
 
 // Layer table A (without the reduction factor) or B (with it, liquefaction considered).
@@ -93,38 +89,38 @@ void WriteLayerTable(const CDesignRecord& r, CReportFile* f, bool withDE) {
         const int top = 2 * i + 1;
         const int bottom = top + 1;
         f->Printf("<TD=%2d,      ROW=%d, SCOL=0, ECOL=0, ALIGN=CENTER>\n", i, top);
-        WriteValue(f, "%6.3f", r.m_adCaissonThick[i], top, 1);
-        WriteValue(f, "%6.3f", r.m_adCaissonDepth[i - 1], top, 2);
-        WriteValue(f, "%6.3f", r.m_adCaissonGamma[i], top, 3);
-        WriteValue(f, "%6.3f", r.m_adCaissonCohesion[i], top, 4);
-        WriteValue(f, "%6.3f", r.m_adCaissonPhi[i], top, 5);
+        WriteValue(f, false, r.m_adCaissonThick[i], top, 1);
+        WriteValue(f, false, r.m_adCaissonDepth[i - 1], top, 2);
+        WriteValue(f, false, r.m_adCaissonGamma[i], top, 3);
+        WriteValue(f, false, r.m_adCaissonCohesion[i], top, 4);
+        WriteValue(f, false, r.m_adCaissonPhi[i], top, 5);
         if (withDE)
-            WriteValue(f, "%6.3f", r.m_adCaissonDE[i], top, 6);
-        WriteValue(f, "%8.3f", r.m_adCaissonSigmaTop[i], top, col);
-        WriteValue(f, "%6.3f", r.m_adCaissonDepth[i], bottom, 2);
-        WriteValue(f, "%8.3f", r.m_adCaissonSigmaBottom[i], bottom, col);
+            WriteValue(f, false, r.m_adCaissonDE[i], top, 6);
+        WriteValue(f, true, r.m_adCaissonSigmaTop[i], top, col);
+        WriteValue(f, false, r.m_adCaissonDepth[i], bottom, 2);
+        WriteValue(f, true, r.m_adCaissonSigmaBottom[i], bottom, col);
         if (r.m_adCaissonDepth[i] > r.m_dCaissonBaseDepth) {
             const double tauTop = withDE ? r.m_adCaissonTauLiqTop[i] : r.m_adCaissonTauTop[i];
             const double tauBottom = withDE ? r.m_adCaissonTauLiqBottom[i] : r.m_adCaissonTauBottom[i];
-            WriteValue(f, "%8.3f", tauTop, top, col + 1);
-            WriteValue(f, "%8.3f", tauBottom, bottom, col + 1);
-            WriteValue(f, "%8.3f", r.m_adCaissonThick[i] * (tauTop + tauBottom) / 2.0, top, col + 2);
+            WriteValue(f, true, tauTop, top, col + 1);
+            WriteValue(f, true, tauBottom, bottom, col + 1);
+            WriteValue(f, true, r.m_adCaissonThick[i] * (tauTop + tauBottom) / 2.0, top, col + 2);
         }
     }
     f->Printf("</LOOP>\n");
     f->Printf("<FOTTER>\n");
     f->Printf("<TL=11, SROW=%d, SCOL=0, EROW=%d, ECOL=%d>\n", 2 * n + 1, 2 * n + 1, cols - 1);
     f->Printf("<TD=合計,     ROW=%d, SCOL=0, ECOL=0, ALIGN=CENTER>\n", 2 * n + 1);
-    WriteValue(f, "%8.3f", withDE ? r.m_dCaissonSumLTauLiq : r.m_dCaissonSumLTau, 2 * n + 1, cols - 1);
+    WriteValue(f, true, withDE ? r.m_dCaissonSumLTauLiq : r.m_dCaissonSumLTau, 2 * n + 1, cols - 1);
     f->Printf("</FOTTER>\n");
     f->Printf("</TABLE>\n");
 }
 
 struct State {
-    const char* name;      // column 1
-    const char* liq;       // column 2
-    int safety;            // n
-    int index;             // into the caisson capacities
+    const char* name; // column 1
+    const char* liq;  // column 2
+    int safety;       // n
+    int index;        // into the caisson capacities
 };
 
 } // namespace
@@ -192,13 +188,15 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
         f->Printf("　　　1) 常時、レベル1地震時(液状化無視時)\n");
     }
     Blank(f);
-    f->Printf("　　　　Qf = U<sub>G</sub>・ΣLi・τi = %.3f × %.3f\n", r.m_dCaissonPerimeter, r.m_dCaissonSumLTau);
+    f->Printf("　　　　Qf = U<sub>G</sub>・ΣLi・τi = %.3f × %.3f\n", r.m_dCaissonPerimeter,
+              r.m_dCaissonSumLTau);
     f->Printf("　　　　　 = %.3f (kN)\n", r.m_dCaissonQf);
     if (liq) {
         Blank(f);
         f->Printf("　　　2) レベル1地震時(液状化考慮時)\n");
         Blank(f);
-        f->Printf("　　　　Qf = U<sub>G</sub>・ΣLi・τi = %.3f × %.3f\n", r.m_dCaissonPerimeter, r.m_dCaissonSumLTauLiq);
+        f->Printf("　　　　Qf = U<sub>G</sub>・ΣLi・τi = %.3f × %.3f\n", r.m_dCaissonPerimeter,
+                  r.m_dCaissonSumLTauLiq);
         f->Printf("　　　　　 = %.3f (kN)\n", r.m_dCaissonQfLiq);
     }
     Blank(f);
@@ -249,16 +247,16 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
         if (!(r.m_adCaissonDepth[i] > r.m_dCaissonBaseDepth))
             continue;
         f->Printf("<TD=%2d,      ROW=%d, SCOL=0, ECOL=0, ALIGN=CENTER>\n", row - 2, row);
-        WriteValue(f, "%6.3f", r.m_adCaissonThick[i], row, 1);
-        WriteValue(f, "%6.3f", r.m_adCaissonGamma[i], row, 2);
-        WriteValue(f, "%8.3f", r.m_adCaissonThick[i] * r.m_adCaissonGamma[i], row, 3);
+        WriteValue(f, false, r.m_adCaissonThick[i], row, 1);
+        WriteValue(f, false, r.m_adCaissonGamma[i], row, 2);
+        WriteValue(f, true, r.m_adCaissonThick[i] * r.m_adCaissonGamma[i], row, 3);
         ++row;
     }
     f->Printf("</LOOP>\n");
     f->Printf("<FOTTER>\n");
     f->Printf("<TL=11, SROW=%d, SCOL=0, EROW=%d, ECOL=3>\n", row, row);
     f->Printf("<TD=合計,     ROW=%d, SCOL=0, ECOL=0, ALIGN=CENTER>\n", row);
-    WriteValue(f, "%8.3f", AG != 0.0 ? W / AG : 0.0, row, 3);
+    WriteValue(f, true, AG != 0.0 ? W / AG : 0.0, row, 3);
     f->Printf("</FOTTER>\n");
     f->Printf("</TABLE>\n");
     f->Printf("</PROTECT>\n");
@@ -272,17 +270,21 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
         f->Printf("%s\n", d == 0 ? "　　    1) 橋軸方向" : "　　    2) 直角方向");
         Blank(f);
         f->Printf("　　　　　 qd = α・c・Nc + 1/2・β・γ<sub>1</sub>・B・Nr + γ<sub>2</sub>・Df・Nq\n");
-        f->Printf("　　　　　    = %.4f×%.3f×%.4f + 1/2×%.4f×%.3f×%.3f×%.4f + %.3f×%.4f\n", r.m_adCaissonAlpha[d],
-                  r.m_dCaissonC, r.m_dCaissonNc, r.m_adCaissonBeta[d], r.m_dCaissonGamma1, r.m_adCaissonWidth[d],
-                  r.m_dCaissonNr, r.m_dCaissonGamma2DfCopy, r.m_dCaissonNq);
+        f->Printf("　　　　　    = %.4f×%.3f×%.4f + 1/2×%.4f×%.3f×%.3f×%.4f + %.3f×%.4f\n",
+                  r.m_adCaissonAlpha[d], r.m_dCaissonC, r.m_dCaissonNc, r.m_adCaissonBeta[d],
+                  r.m_dCaissonGamma1, r.m_adCaissonWidth[d], r.m_dCaissonNr, r.m_dCaissonGamma2DfCopy,
+                  r.m_dCaissonNq);
         f->Printf("　　　        = %.3f", r.m_adCaissonQd[d]);
         f->Printf(" (kN/m<sup>2</sup>)\n");
         Blank(f);
     }
     f->Printf("　　　　ここに、qd<sub> </sub>：仮想ケーソン底面地盤の極限支持力度 (kN/m<sup>2</sup>)\n");
-    f->Printf("　　　　　　　　α<sub> </sub>：形状係数で、α = 1 + 0.3B/D ただし、B/D＞1の場合はB/D=1とする。\n");
-    f->Printf("　　　　　　　　β<sub> </sub>：形状係数で、β = 1 - 0.4B/D ただし、B/D＞1の場合はB/D=1とする。\n");
-    f->Printf("　　　　　　　　c<sub> </sub> ：仮想ケーソン底面地盤の土の粘着力 %.3f (kN/m<sup>2</sup>)\n", r.m_dCaissonC);
+    f->Printf(
+        "　　　　　　　　α<sub> </sub>：形状係数で、α = 1 + 0.3B/D ただし、B/D＞1の場合はB/D=1とする。\n");
+    f->Printf(
+        "　　　　　　　　β<sub> </sub>：形状係数で、β = 1 - 0.4B/D ただし、B/D＞1の場合はB/D=1とする。\n");
+    f->Printf("　　　　　　　　c<sub> </sub> ：仮想ケーソン底面地盤の土の粘着力 %.3f (kN/m<sup>2</sup>)\n",
+              r.m_dCaissonC);
     f->Printf("　　　　　　　　γ<sub>1</sub>：仮想ケーソン底面地盤の土の単位重量 %.3f (kN/m<sup>3</sup>)\n",
               r.m_dCaissonGamma1);
     f->Printf("　　　　　　　　B<sub> </sub> ：仮想ケーソン底面幅　 橋軸方向 %.3f (m)、直角方向 %.3f (m)\n",
@@ -290,8 +292,8 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     f->Printf("　　　　　　　　D<sub> </sub> ：仮想ケーソン側面幅 (m)\n");
     f->Printf("　　　　　　　　γ<sub>2</sub>：仮想ケーソン底面より上の土の単位重量 (kN/m<sup>3</sup>)\n");
     f->Printf("　　　　　　　　Df<sub> </sub>：有効根入深さ (m)\n");
-    f->Printf("　　　　　　　　Nc、Nr、Nq：支持力係数 Nc=%.4f、Nr=%.4f、Nq=%.4f\n", r.m_dCaissonNc, r.m_dCaissonNr,
-              r.m_dCaissonNq);
+    f->Printf("　　　　　　　　Nc、Nr、Nq：支持力係数 Nc=%.4f、Nr=%.4f、Nq=%.4f\n", r.m_dCaissonNc,
+              r.m_dCaissonNr, r.m_dCaissonNq);
     f->Printf("</PRE></PROTECT>\n");
 
     // Part 5: tip resistance of the group.
@@ -369,8 +371,8 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
             f->Printf("<TD=%8.3f,    ROW=%d, SCOL=4, ECOL=4, ALIGN=CENTER>\n", r.m_adCaissonQp[d], tableRow);
             f->Printf("<TD=%8.3f,    ROW=%d, SCOL=5, ECOL=5, ALIGN=CENTER>\n",
                       s.index == 2 ? r.m_dCaissonQfLiq : r.m_dCaissonQf, tableRow);
-            f->Printf("<TD=%8.3f,    ROW=%d, SCOL=6, ECOL=6, ALIGN=CENTER>\n", r.m_adCaissonPushIn[d][s.index] * piles,
-                      tableRow);
+            f->Printf("<TD=%8.3f,    ROW=%d, SCOL=6, ECOL=6, ALIGN=CENTER>\n",
+                      r.m_adCaissonPushIn[d][s.index] * piles, tableRow);
             ++tableRow;
         }
     }
@@ -419,7 +421,8 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
             stateCells(s, tableRow);
             f->Printf("<TD=%9.3f,    ROW=%d, SCOL=4, ECOL=4, ALIGN=CENTER>\n", caisson, tableRow);
             f->Printf("<TD=%9.3f,    ROW=%d, SCOL=5, ECOL=5, ALIGN=CENTER>\n", pile, tableRow);
-            f->Printf("<TD=%9.3f,    ROW=%d, SCOL=6, ECOL=6, ALIGN=CENTER>\n", std::min(caisson, pile), tableRow);
+            f->Printf("<TD=%9.3f,    ROW=%d, SCOL=6, ECOL=6, ALIGN=CENTER>\n", std::min(caisson, pile),
+                      tableRow);
             ++tableRow;
         }
     }

@@ -51,10 +51,10 @@ void WriteChapterHeading(CReportFile* f) {
         const char* text;
         int row, col;
     } kCells[] = {
-        {"=", 3, 3},           {"PHi", 1, 1},        {"K1･cosθi", 1, 5},  {"-K1･xi･sinθi-K2", 1, 7},
-        {"-K1･sinθi", 1, 9},   {"δx", 1, 13},        {"Mti", 3, 1},       {"-K3･cosθi", 3, 5},
-        {"K3･xi･sinθi+K4", 3, 7}, {"K3･sinθi", 3, 9}, {"α", 3, 13},       {"PNi", 5, 1},
-        {"Kv･sinθi", 5, 5},    {"Kv･xi･cosθi", 5, 7}, {"Kv･cosθi", 5, 9}, {"δy", 5, 13},
+        {"=", 3, 3},   {"PHi", 1, 1}, {"K1･cosθi", 1, 5},  {"-K1･xi･sinθi-K2", 1, 7}, {"-K1･sinθi", 1, 9},
+        {"δx", 1, 13}, {"Mti", 3, 1}, {"-K3･cosθi", 3, 5}, {"K3･xi･sinθi+K4", 3, 7},  {"K3･sinθi", 3, 9},
+        {"α", 3, 13},  {"PNi", 5, 1}, {"Kv･sinθi", 5, 5},  {"Kv･xi･cosθi", 5, 7},     {"Kv･cosθi", 5, 9},
+        {"δy", 5, 13},
     };
     for (const auto& c : kCells)
         f->Printf("<TD=%s, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", c.text, c.row, c.col, c.col);
@@ -266,7 +266,8 @@ void CAntei::WriteCaseReactions(CReportFile* f, int c, int rows) {
     const bool multi = r.m_nLengthMode != 0;
     // One head condition's part; the "<PRE>" is already open.
     auto headPart = [&](int fixedHead, bool footing) {
-        if (footing && k.nSpringSet > 1 && r.m_nFrontResist == 1 && !(r.m_dProjection > 0.0) && (d == 1 || d == 2)) {
+        if (footing && k.nSpringSet > 1 && r.m_nFrontResist == 1 && !(r.m_dProjection > 0.0) &&
+            (d == 1 || d == 2)) {
             const double Pd = fixedHead != 0 ? e.m_dPd[c] : e.m_dPdH[c];
             const double kH = e.m_dFrontKh[d - 1];
             const double Pp = e.m_dPp[k.nBuoyancy != 0 ? 1 : 0][1];
@@ -281,10 +282,12 @@ void CAntei::WriteCaseReactions(CReportFile* f, int c, int rows) {
                 const double Le = e.m_dFrontLe;
                 f->Printf("　　　　Pd = %.2f (kN/m<sup>2</sup>) ＞ Pp = %.2f (kN/m<sup>2</sup>)\n\n", Pd, Pp);
                 f->Printf("　　　　よって、杭群図心の外力より抵抗土圧分を差し引いて計算する。\n\n");
-                f->Printf("　　　　　H' = H - 1/2･Pp･Be･Le<sup> </sup> =%9.2f - 1/2×%.2f×%.3f×%.3f<sup> </sup> =%9.2f "
+                f->Printf("　　　　　H' = H - 1/2･Pp･Be･Le<sup> </sup> =%9.2f - 1/2×%.2f×%.3f×%.3f<sup> "
+                          "</sup> =%9.2f "
                           "(kN)\n",
                           k.dH, Pp, Be, Le, k.dH - dH);
-                f->Printf("　　　　　M' = M - 1/6･Pp･Be･Le<sup>2</sup> =%9.2f - 1/6×%.2f×%.3f×%.3f<sup>2</sup> =%9.2f "
+                f->Printf("　　　　　M' = M - 1/6･Pp･Be･Le<sup>2</sup> =%9.2f - "
+                          "1/6×%.2f×%.3f×%.3f<sup>2</sup> =%9.2f "
                           "(kN･m)\n\n",
                           k.dM, Pp, Be, Le, k.dM - dM);
             } else {

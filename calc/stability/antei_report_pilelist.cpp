@@ -120,18 +120,20 @@ void CAntei::WritePileResultList(CReportFile* f, int c) {
             const double PN = fixed ? cell.d[0] : cell.d[4];
             f->Printf("<TD=%d-%d, ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", a + 1, b + 1, row);
             f->Printf("<TD=%2d,  ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", g + 1, row);
-            f->Printf("<TD=%6.2f,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", r.m_aRowsPerp[perpIndex].dDistance, row);
-            f->Printf("<TD=%6.2f,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", r.m_aRowsAxis[axisIndex].dDistance, row);
+            f->Printf("<TD=%6.2f,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", r.m_aRowsPerp[perpIndex].dDistance,
+                      row);
+            f->Printf("<TD=%6.2f,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", r.m_aRowsAxis[axisIndex].dDistance,
+                      row);
             f->Printf("<TD=%6.2f %s %6.2f,ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", disp,
                       std::fabs(disp) > allowDisp ? "＞ " : "≦", allowDisp, row);
             if (PN >= 0.0) {
                 const double ra = pushIn(g);
-                f->Printf("<TD=%8.2f %s %8.2f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", PN, PN > ra ? "＞ " : "≦", ra,
-                          row);
+                f->Printf("<TD=%8.2f %s %8.2f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", PN,
+                          PN > ra ? "＞ " : "≦", ra, row);
             } else {
                 const double pa = pullOut(g);
-                f->Printf("<TD=%8.2f %s %8.2f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", PN, PN < -pa ? "＜" : "≧ ",
-                          -pa, row);
+                f->Printf("<TD=%8.2f %s %8.2f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", PN,
+                          PN < -pa ? "＜" : "≧ ", -pa, row);
             }
             if (fixed)
                 f->Printf("<TD=%8.2f,ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", cell.d[2], row);

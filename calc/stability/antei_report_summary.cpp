@@ -71,7 +71,8 @@ void WriteHeader(CReportFile* f, const CDesignRecord& r) {
         f->Printf("<TL=9,SROW=0,SCOL=%d,EROW=2,ECOL=%d>\n", c, c);
     f->Printf("<TD=荷重方向,      ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
     f->Printf("<TD=荷重状態,      ROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=%s,            ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n", r.m_nUpliftType == 2 ? "揚圧力" : "浮  力");
+    f->Printf("<TD=%s,            ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n",
+              r.m_nUpliftType == 2 ? "揚圧力" : "浮  力");
     f->Printf("<TD=液状化,        ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
     f->Printf("<TD=作用力,        ROW=0,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
     f->Printf("<TD=(kN kN･m),     ROW=2,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
@@ -162,7 +163,8 @@ void CAntei::WriteSummaryTable(CReportFile* f) {
 
             f->Printf("<TD=%s,ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", DirectionText(r, kc.nDir), row);
             f->Printf("<TD=%s,       ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", name.c_str(), row);
-            f->Printf("<TD=%s,       ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", kc.nBuoyancy == 0 ? "無視" : "考慮", row);
+            f->Printf("<TD=%s,       ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n",
+                      kc.nBuoyancy == 0 ? "無視" : "考慮", row);
             if (kc.nSpringSet == 1)
                 f->Printf("<TD=----,    ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", row);
             else if (kc.nLiquefied == 1)
@@ -183,10 +185,12 @@ void CAntei::WriteSummaryTable(CReportFile* f) {
             f->Printf("<TD=地中%7.1f,ROW=%d,SCOL=7,ECOL=7,ALIGN=CENTER>\n", e.m_dMaxBodyM[c], row + 1);
 
             f->Printf("<TD=M=%9.2f,ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", kc.dM, row + 2);
-            f->Printf("<TD=%s   %6.2f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", dispOver ? "＞" : "≦", Da, row + 2);
-            f->Printf("<TD=%s,        ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", dispOver ? "OUT" : "OK", row + 4);
-            f->Printf("<TD=%s  %7.1f, ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", pmax > a.push ? "＞" : "≦", a.push,
+            f->Printf("<TD=%s   %6.2f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", dispOver ? "＞" : "≦", Da,
                       row + 2);
+            f->Printf("<TD=%s,        ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", dispOver ? "OUT" : "OK",
+                      row + 4);
+            f->Printf("<TD=%s  %7.1f, ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", pmax > a.push ? "＞" : "≦",
+                      a.push, row + 2);
             const char* verdict;
             if (pmin == 0.0) {
                 f->Printf("<TD=-----, ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", row + 3);

@@ -71,7 +71,8 @@ TEST(AnteiReportDetails, FrontResistanceLineDependsOnPdAgainstPp) {
         e.m_dHp[0] = 400.0;
         e.m_dMp[0] = 266.67;
         const std::string text = CaseBlock(*a, 0, -3);
-        EXPECT_NE(text.find(Format("　　　　Dx = %.2f (mm)\n", row.Pd / 20000.0 * 1000.0)), std::string::npos);
+        EXPECT_NE(text.find(Format("　　　　Dx = %.2f (mm)\n", row.Pd / 20000.0 * 1000.0)),
+                  std::string::npos);
         EXPECT_EQ(text.find("Pd = 50.00 (kN/m<sup>2</sup>) ≦ Pp = 50.00") != std::string::npos, !row.reduced);
         EXPECT_EQ(text.find("H' = H") != std::string::npos, row.reduced);
         if (row.reduced) {
@@ -100,7 +101,8 @@ TEST(AnteiReportDetails, BothHeadConditionsAndTheHingedPartOfASingleRow) {
         const int n = static_cast<int>(row.x.size());
         const std::string text = CaseBlock(*a, 0, n);
         const auto fixed = text.find("<PRE>\n    (1)杭頭剛結\n\n");
-        const auto hinged = text.find(row.severalRows ? "<PRE>\n<RP>\n    (2)杭頭ヒンジ\n\n" : "<PRE>\n    (2)杭頭ヒンジ\n\n");
+        const auto hinged = text.find(row.severalRows ? "<PRE>\n<RP>\n    (2)杭頭ヒンジ\n\n"
+                                                      : "<PRE>\n    (2)杭頭ヒンジ\n\n");
         ASSERT_NE(fixed, std::string::npos);
         ASSERT_NE(hinged, std::string::npos);
         EXPECT_LT(fixed, hinged);
@@ -108,7 +110,8 @@ TEST(AnteiReportDetails, BothHeadConditionsAndTheHingedPartOfASingleRow) {
         EXPECT_EQ(hingedPart.find("杭群図心の変位量") != std::string::npos, row.severalRows);
         const CKuiCalc& e = a->m_KuiCalc;
         const double D = e.m_dGroundDispH[0];
-        EXPECT_NE(hingedPart.find(Format("　　　　　Dx =%6.2f (mm) %s  15.0 (mm)", D, std::fabs(D) > 15.0 ? "＞" : "≦")),
+        EXPECT_NE(hingedPart.find(
+                      Format("　　　　　Dx =%6.2f (mm) %s  15.0 (mm)", D, std::fabs(D) > 15.0 ? "＞" : "≦")),
                   std::string::npos)
             << "the hinged part compares the hinged design-ground displacement";
         EXPECT_NE(D, e.m_dGroundDisp[0]);
@@ -195,8 +198,8 @@ TEST(AnteiReportPileList, AxialForcesAgainstTheGroupAllowables) {
         double PN;
         const char* cell;
     } rows[] = {
-        {0, 0, 2000.0, "2000.00 ≦  2000.00"}, {0, 1, -500.0, "-500.00 ≧   -500.00"},
-        {0, 2, 0.0, "0.00 ≦  2000.00"},       {1, 0, 1800.01, "1800.01 ＞   1800.00"},
+        {0, 0, 2000.0, "2000.00 ≦  2000.00"},   {0, 1, -500.0, "-500.00 ≧   -500.00"},
+        {0, 2, 0.0, "0.00 ≦  2000.00"},         {1, 0, 1800.01, "1800.01 ＞   1800.00"},
         {1, 1, -400.01, "-400.01 ＜  -400.00"},
     };
     for (const auto& r : rows)
@@ -243,9 +246,12 @@ TEST(AnteiReportPileList, TitlesFollowTheOutputItems) {
         EXPECT_EQ(Count(text, row.title), row.count);
         EXPECT_EQ(Count(text, "<TABLE ROW=11,COL=8>"), 2 + (row.results ? 2 : 0));
         if (row.results == 0 && row.forces == 0) {
-            EXPECT_EQ(text.rfind("<BR>\n<PROTECT><PRE>\n　　　杭別計算結果一覧表\n\n　　　  (1) 橋軸方向  浮力  無視 常時\n", 0),
+            EXPECT_EQ(text.rfind("<BR>\n<PROTECT><PRE>\n　　　杭別計算結果一覧表\n\n　　　  (1) 橋軸方向  "
+                                 "浮力  無視 常時\n",
+                                 0),
                       0u);
-            EXPECT_NE(text.find("<PROTECT><PRE>\n　　　  (2) 直角方向  浮力  無視 常時\n</PRE>\n"), std::string::npos);
+            EXPECT_NE(text.find("<PROTECT><PRE>\n　　　  (2) 直角方向  浮力  無視 常時\n</PRE>\n"),
+                      std::string::npos);
         }
     }
 }
@@ -267,8 +273,9 @@ struct CaissonDesign : AnteiDesign {
         r->m_dCaissonBaseDepth = 1.5;
         r->m_dCaissonGamma2Df = 27.0;
         r->m_nCaissonStrata = 3;
-        const CaissonStratum strata[3] = {
-            {3.0, 0.0, 30.0, 18.0, 9.0, 1.0}, {5.0, 20.0, 0.0, 16.0, 7.0, 0.5}, {10.0, 0.0, 35.0, 19.0, 10.0, 1.0}};
+        const CaissonStratum strata[3] = {{3.0, 0.0, 30.0, 18.0, 9.0, 1.0},
+                                          {5.0, 20.0, 0.0, 16.0, 7.0, 0.5},
+                                          {10.0, 0.0, 35.0, 19.0, 10.0, 1.0}};
         for (int i = 0; i < 3; ++i)
             r->m_aCaissonStrata[i] = strata[i];
         r->m_nLiquefaction = 1;
@@ -360,7 +367,8 @@ TEST(AnteiReportCaisson, LevelsAboveGroundFrictionPilesAndTheAdoptedValue) {
     const double caisson = d->m_adCaissonPushIn[0][0];
     EXPECT_LT(caisson, 5000.0);
     EXPECT_EQ(Trim(CellAt(D, 3, 6)), "1000.000") << "the single pile's lower value";
-    EXPECT_EQ(Trim(CellAt(D, 4, 6)), Format("%.3f", d->m_adCaissonPushIn[0][1])) << "the caisson's lower value";
+    EXPECT_EQ(Trim(CellAt(D, 4, 6)), Format("%.3f", d->m_adCaissonPushIn[0][1]))
+        << "the caisson's lower value";
 
     // Data the calculation refuses: nothing is written.
     d->m_nCaissonStrata = 0;

@@ -44,7 +44,8 @@ inline std::string WriteReportBytes(const std::function<void(CReportFile*)>& wri
     return bytes;
 }
 
-inline const char* const kReportPreamble = "<BASEFONT SIZE=10>\n<FOTTER>\n<CENTER><PAGE></CENTER>\n</FOTTER>\n";
+inline const char* const kReportPreamble =
+    "<BASEFONT SIZE=10>\n<FOTTER>\n<CENTER><PAGE></CENTER>\n</FOTTER>\n";
 
 // The report's text in UTF-8 with "\n" line ends; the preamble stays.
 inline std::string TextOf(const std::string& cp932) {

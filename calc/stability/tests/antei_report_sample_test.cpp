@@ -77,7 +77,8 @@ TEST(AnteiReportSample, TheSummaryOfEachSampleHoldsTheEnginesValues) {
                     EXPECT_EQ(CellAt(t, row + 1, 6), Format("min%8.1f", pmin[c]));
                 }
             }
-            EXPECT_EQ(CellAt(t, row, 5), Format("杭頭%7.2f", rec->m_nLengthMode == 0 ? e.m_dDisp[0][c] : e.m_dMaxPileDisp[c]));
+            EXPECT_EQ(CellAt(t, row, 5),
+                      Format("杭頭%7.2f", rec->m_nLengthMode == 0 ? e.m_dDisp[0][c] : e.m_dMaxPileDisp[c]));
             EXPECT_EQ(CellAt(t, row + 1, 5), Format("地表%7.2f", e.m_dGroundDisp[c]));
             EXPECT_EQ(Trim(CellAt(t, row, 4)), Format("V=%9.2f", rec->m_aCheckCases[c].dV));
         }
