@@ -171,6 +171,11 @@ TEST(AnteiReportDetails, HeadingOnceBeforeTheFirstCaseWrittenAndDirectionTwoAfte
     a->m_nCaseFigureSize = 40;
     EXPECT_EQ(Count(Details(*a), "SIZE=40%>\n"), 2);
 
+    // A path longer than any piece limit is written whole.
+    const std::string longPath = "/tmp/" + std::string(300, 'a') + ".emf";
+    a->m_pszCaseFigure = longPath.c_str();
+    EXPECT_EQ(Count(Details(*a), "<IMG SRC=\"" + longPath + "\",ALIGN=CENTER,SIZE=40%>\n"), 2);
+
     a->m_bOutResults = 0;
     EXPECT_EQ(Details(*a), "") << "no heading and no case blocks";
 }

@@ -330,4 +330,26 @@ TEST(AnteiReportSummary, ACaseNamedWithCommaAndBracketKeepsEveryCellInPlace) {
         EXPECT_LT(c.scol, 8);
 }
 
+TEST(AnteiReportSummary, ACaseCountBeyondTheResultTablesIsClipped) {
+    struct Row {
+        int count;
+        std::vector<int> tableRows;
+    };
+    const Row rows[] = {{120, {68, 68, 68, 58}}, {50, {68, 68, 68, 58}}, {-3, {}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.count);
+        HeadlessSession ui;
+        TwoCaseDesign d;
+        auto a = RunAntei(d.get());
+        ASSERT_NE(a, nullptr);
+        d->m_nCalcCases = static_cast<int16_t>(row.count); // as only a damaged record holds it
+        const auto tables = TablesOf(ToCp932(Summary(*a)));
+        ASSERT_EQ(tables.size(), row.tableRows.size());
+        for (std::size_t p = 0; p < tables.size(); ++p)
+            EXPECT_EQ(tables[p].rows, row.tableRows[p]);
+        const std::string details = Written([&](CReportFile* f) { a->WriteResultDetails(f); });
+        EXPECT_LE(Count(details, "<OUTLINE,LEVEL=3>"), 50);
+    }
+}
+
 } // namespace
