@@ -314,9 +314,12 @@ TEST(AnteiReportSummary, ACaseNamedWithCommaAndBracketKeepsEveryCellInPlace) {
     d.Case(1, 9, 9000.0, 900.0, 2700.0, 1, "L1,常時<");
     auto a = RunAntei(d.get());
     ASSERT_NE(a, nullptr);
-    const ReportedRun out = RunReport(*a, ui, 2, 0);
-    const auto tables = TablesOf(out.bytes);
-    ASSERT_EQ(tables.size(), 1u);
+    const ReportedRun out = RunReport(*a, ui, 3, IDOK);
+    EXPECT_NE(out.text.find("<OUTLINE,LEVEL=3>　　橋軸方向  浮力  無視 L1,常時＜</OUTLINE>"),
+              std::string::npos);
+    auto tables = TablesOf(out.bytes);
+    ASSERT_GE(tables.size(), 1u);
+    tables.resize(1);
     const markup::Table& t = tables[0];
     EXPECT_EQ(t.cols, 8);
     EXPECT_EQ(CellAt(t, 3, 0), "橋軸方向");
@@ -350,6 +353,24 @@ TEST(AnteiReportSummary, ACaseCountBeyondTheResultTablesIsClipped) {
         const std::string details = Written([&](CReportFile* f) { a->WriteResultDetails(f); });
         EXPECT_LE(Count(details, "<OUTLINE,LEVEL=3>"), 50);
     }
+}
+
+TEST(AnteiReportSummary, DifferentLengthsTakeThePileHeadDisplacementAndAllowablesOfTheGoverningPile) {
+    HeadlessSession ui;
+    AnteiDesign d;
+    d.DifferentLengths();
+    for (int g = 1; g < 30; ++g)
+        d->m_adGroupPushIn[g] = 1500.0; // below No. 1's, so the governing pile's value shows
+    d.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "常時");
+    auto a = RunAntei(d.get());
+    ASSERT_NE(a, nullptr) << ui.services.LastMessage();
+    CKuiCalc& e = a->m_KuiCalc;
+    e.m_dMaxPileDisp[0] = 12.34; // the largest pile-head displacement, not the centroid's
+    const auto tables = TablesOf(ToCp932(Summary(*a)));
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(CellAt(tables[0], 3, 5), "杭頭  12.34");
+    EXPECT_EQ(e.m_dPushAllow[0], 1500.0);
+    EXPECT_EQ(Trim(CellAt(tables[0], 5, 6)), Format("≦  %7.1f", e.m_dPushAllow[0]));
 }
 
 } // namespace
