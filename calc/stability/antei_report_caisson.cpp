@@ -15,6 +15,12 @@ namespace zeko {
 
 namespace {
 
+// Entries of the segment table (a packed record field, read by value).
+int DepthEntries(const CDesignRecord& r) {
+    const int n = r.m_nCaissonDepths;
+    return std::clamp(n, 1, kCaissonSegmentEntries);
+}
+
 void Blank(CReportFile* f) {
     f->Printf("\n");
 }
@@ -41,7 +47,7 @@ void WriteValue(CReportFile* f, bool wide, double value, int row, int col) {
 
 // Layer table A (without the reduction factor) or B (with it, liquefaction considered).
 void WriteLayerTable(const CDesignRecord& r, CReportFile* f, bool withDE) {
-    const int n = std::clamp<int>(r.m_nCaissonDepths, 1, kCaissonSegmentEntries);
+    const int n = DepthEntries(r);
     const int cols = withDE ? 10 : 9;
     f->Printf("<TABLE ROW=%d, COL=%d>\n", 2 * n + 2, cols);
     static const int kWidthsA[9] = {4, 8, 8, 8, 8, 8, 10, 10, 10};
@@ -130,7 +136,7 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     if (r.CalcVirtualCaisson() == 0)
         return;
     const bool liq = r.m_nLiquefaction == 0;
-    const int n = std::clamp<int>(r.m_nCaissonDepths, 1, kCaissonSegmentEntries);
+    const int n = DepthEntries(r);
     const double AG = r.m_dCaissonArea;
     const double W = r.m_dCaissonWeight;
 

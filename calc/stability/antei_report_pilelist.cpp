@@ -90,12 +90,12 @@ void CAntei::WritePileResultList(CReportFile* f, int c) {
         if (state == 0) {
             ra = r.m_adGroupPushIn[g];
             if (k.nKind == 8 && r.m_nSijiDone != 0 && r.m_nNsfType != 1)
-                ra = std::min(ra, r.m_adGroupPushInNsf[g]);
+                ra = MinDouble(ra, r.m_adGroupPushInNsf[g]);
         } else {
             ra = state == 2 ? r.m_adGroupPushInL1Liq[g] : r.m_adGroupPushInL1[g];
         }
         if (CaissonLimits(r) && (d == 1 || d == 2))
-            ra = std::min(ra, r.m_adCaissonPushIn[d - 1][state]);
+            ra = MinDouble(ra, r.m_adCaissonPushIn[d - 1][state]);
         return ra;
     };
     auto pullOut = [&](int g) {

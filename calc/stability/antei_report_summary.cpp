@@ -47,7 +47,7 @@ Allowables AllowablesOf(const CAntei& a, int c) {
     if (k.nAllowSet == 1) {
         out.push = r.m_adGroupPushIn[0];
         if (k.nKind == 8 && r.m_nSijiDone != 0 && r.m_nNsfType != 1)
-            out.push = std::min(out.push, r.m_adGroupPushInNsf[0]);
+            out.push = MinDouble(out.push, r.m_adGroupPushInNsf[0]);
         out.pull = r.m_adGroupPullOut[0];
     } else if (k.nLiquefied == 1) {
         out.push = r.m_adGroupPushInL1Liq[0];
