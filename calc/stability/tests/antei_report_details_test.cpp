@@ -180,6 +180,32 @@ TEST(AnteiReportDetails, HeadingOnceBeforeTheFirstCaseWrittenAndDirectionTwoAfte
     EXPECT_EQ(Details(*a), "") << "no heading and no case blocks";
 }
 
+TEST(AnteiReportDetails, RakedRowsAddTheForcesAboutTheVerticalAxis) {
+    HeadlessSession ui;
+    AnteiDesign d;
+    d->m_nRaked = 1;
+    d.Rows(0, {-2.5, 0.0, 2.5}, {3, 3, 3}, {-10.0, 0.0, 10.0});
+    d.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "常時");
+    auto a = RunAntei(d.get());
+    ASSERT_NE(a, nullptr) << ui.services.LastMessage();
+    const std::string text = CaseBlock(*a, 0, 3);
+    const auto tables = TablesOf(ToCp932(text));
+    ASSERT_EQ(tables.size(), 2u);
+    const markup::Table& v = tables[1];
+    EXPECT_EQ(v.cols, 5);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const PileResultCell& c = d->m_aReactionTable[0][i];
+        const double t = (i - 1) * 10.0 * 0.017453292519943278;
+        EXPECT_EQ(Trim(CellAt(v, i + 3, 2)), Format("%.2f", std::cos(t) * c.d[0] - std::sin(t) * c.d[1]));
+        EXPECT_EQ(Trim(CellAt(v, i + 3, 3)), Format("%.2f", std::sin(t) * c.d[0] + std::cos(t) * c.d[1]));
+        EXPECT_EQ(Trim(CellAt(v, i + 3, 4)), Format("%.2f", c.d[2]));
+    }
+    // The perpendicular direction has no inclination: no second table.
+    d->m_aCheckCases[0].nDir = 2;
+    EXPECT_EQ(TablesOf(ToCp932(CaseBlock(*a, 0, 3))).size(), 1u);
+}
+
 // ---- Per-pile list of different-length designs
 
 struct MultiDesign : AnteiDesign {
@@ -258,6 +284,36 @@ TEST(AnteiReportPileList, TitlesFollowTheOutputItems) {
             EXPECT_NE(text.find("<PROTECT><PRE>\n　　　  (2) 直角方向  浮力  無視 常時\n</PRE>\n"),
                       std::string::npos);
         }
+    }
+}
+
+TEST(AnteiReportPileList, BothHeadConditionsTakeTheirOwnDisplacementsAndForces) {
+    HeadlessSession ui;
+    MultiDesign d;
+    d->m_nHeadFix = 3;
+    auto a = RunAntei(d.get());
+    ASSERT_NE(a, nullptr) << ui.services.LastMessage();
+    const std::string text = Written([&](CReportFile* f) { a->WritePileResultList(f, 0); });
+    const auto fixed = text.find("　　　  杭頭剛結\n");
+    const auto hinged = text.find("　　　  杭頭ヒンジ\n");
+    ASSERT_NE(fixed, std::string::npos);
+    ASSERT_NE(hinged, std::string::npos);
+    EXPECT_LT(fixed, hinged);
+    const auto tables = TablesOf(ToCp932(text));
+    ASSERT_EQ(tables.size(), 2u);
+    const CKuiCalc& e = a->m_KuiCalc;
+    const PileResultCell& cell = d->m_aResultGrid[0][2][1]; // position 3-2
+    const double disp[2] = {e.m_dPileGroundDisp[0][2][1], e.m_dPileGroundDispH[0][2][1]};
+    ASSERT_NE(disp[0], disp[1]);
+    for (int t = 0; t < 2; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(Trim(CellAt(tables[t], 9, 4)),
+                  Trim(Format("%6.2f %s %6.2f", disp[t], std::fabs(disp[t]) > 15.0 ? "＞ " : "≦", 15.0)));
+        EXPECT_EQ(Trim(CellAt(tables[t], 9, 5)).substr(0, Format("%.2f", cell.d[t == 0 ? 0 : 4]).size()),
+                  Format("%.2f", cell.d[t == 0 ? 0 : 4]));
+        EXPECT_EQ(Trim(CellAt(tables[t], 9, 6)), t == 0 ? Format("%.2f", cell.d[2]) : "-----");
+        EXPECT_EQ(Trim(CellAt(tables[t], 9, 7)), Format("%.2f", cell.d[t == 0 ? 3 : 6]))
+            << "固定ヒンジ: the fixed-head moment";
     }
 }
 
