@@ -15,6 +15,8 @@
 
 namespace zeko {
 
+class CReportFile;
+
 // Control ids of the result dialog.
 enum : int {
     IDD_ANTEI = 2000,
@@ -64,8 +66,21 @@ class CAntei : public CDialog {
     void SetStatusText(const char* text);
     // The result window forwards the view's update here; nothing to do.
     void Refresh();
-    // The stability report into the record's open report file (antei_report.cpp).
+    // The stability report into the record's open report file (antei_report.cpp): 0 written,
+    // -1 when the output-items dialog was cancelled.
     int WriteReport();
+    // Chapters and sections of the stability report (antei_report_*.cpp).
+    void WriteResultSummary(CReportFile* report, int mode);
+    void WriteSummaryTable(CReportFile* report);
+    void WriteResultDetails(CReportFile* report);
+    // A negative `rows` asks for the chapter heading first and stands for its absolute value.
+    void WriteCaseReactions(CReportFile* report, int c, int rows);
+    void WritePileForceTable(CReportFile* report, int rows, int c, int direction, int fixedHead);
+    void WriteVerticalForceTable(CReportFile* report, int rows, int c, int direction, int fixedHead);
+    void WritePileForceTableMulti(CReportFile* report, int rows, int c, int direction, int fixedHead);
+    void WriteVerticalForceTableMulti(CReportFile* report, int rows, int c, int direction, int fixedHead);
+    void WritePileResultList(CReportFile* report, int c);
+    void WriteVirtualCaisson(CReportFile* report);
     // Label of calculated case `caseIndex`: direction, water pressure, load state and, when both
     // liquefaction runs are made, which of them (UTF-8).
     std::string CaseLabel(int direction, int upliftType, int buoyancy, int caseIndex) const;

@@ -1,6 +1,7 @@
 // The stability result dialog on screen (offscreen Qt): the result list of a design with both
 // liquefaction runs, the per-pile list of a different-length design reached by clicking its
 // tab, and the KH grid; screenshots go into the build folder for a look.
+#include "calc/stability/antei_report.hpp"
 #include "calc/stability/tests/antei_fixture.hpp"
 #include "gui/fonts.hpp"
 #include "gui/renderer.hpp"
@@ -93,6 +94,24 @@ TEST(AnteiGui, PileKindListOfADifferentLengthDesignByItsTab) {
     w->grab().save(ZEKO_SCREENSHOT_DIR "/antei_piles.png");
     delete w;
     antei->DestroyWindow();
+}
+
+TEST(AnteiGui, OutputItemsDialogShowsTheCalculationsChoices) {
+    App();
+    HeadlessSession session;
+    AnteiDesign d;
+    auto antei = std::make_unique<CAntei>(d.get());
+    antei->m_bOutGroundForces = 0;
+    CAnteiOutputItemsDlg dlg(antei.get());
+    ASSERT_TRUE(dlg.Create());
+    QWidget* w = Render(dlg, nullptr);
+    w->show();
+    Settle();
+    EXPECT_EQ(dlg.GetDlgItem(IDC_OUTPUT_RESULTS_ON)->GetCheck(), 1);
+    EXPECT_EQ(dlg.GetDlgItem(IDC_OUTPUT_FORCES_OFF)->GetCheck(), 1);
+    EXPECT_TRUE(w->grab().save(ZEKO_SCREENSHOT_DIR "/antei_output_items.png"));
+    delete w;
+    dlg.DestroyWindow();
 }
 
 } // namespace

@@ -1,0 +1,90 @@
+// The full report (mode 3) of each shipped sample design: calculated, written with both output
+// items, and its summary read back through the mark-up reader against the engine's per-case
+// values. The reports stay in the build folder for a look in the output tool.
+#include "calc/stability/tests/antei_report_fixture.hpp"
+#include "record/calc_result_store.hpp"
+#include "record/design_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+using namespace zeko;
+using namespace zeko::test;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AnteiReportSample, TheSummaryOfEachSampleHoldsTheEnginesValues) {
+    const fs::path folder = fs::path(ZEKO_SAMPLE_DIR);
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".KUI6")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_EQ(files.size(), 3u);
+    const fs::path out = fs::path(ZEKO_REPORT_DIR);
+    fs::create_directories(out);
+
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i].string());
+        HeadlessSession ui;
+        auto rec = CDesignRecord::Create();
+        ResetDesignRecord(rec.get());
+        CalcResultStoreOwner results;
+        {
+            File file(files[i], File::Mode::Read);
+            std::string message;
+            ASSERT_EQ(ReadDesignFile(file, *rec, results, 0, &message), 0) << message;
+        }
+        auto a = RunAntei(rec.get());
+        ASSERT_NE(a, nullptr) << ui.services.LastMessage();
+        const int n = rec->m_nCalcCases;
+        ASSERT_GT(n, 0);
+        const CKuiCalc& e = a->m_KuiCalc;
+        const std::vector<double> pmax(e.m_dMaxPN, e.m_dMaxPN + n), pmin(e.m_dMinPN, e.m_dMinPN + n);
+        const bool both = rec->m_nHeadFix == 3;
+
+        rec->m_nReportMode = 3;
+        const fs::path path = out / ("sample" + std::to_string(i + 1) + ".prn");
+        int result = -1;
+        ui.services.Then([&] { ui.driver.Click(IDOK); });
+        {
+            CReportFile f(path.string(), 0);
+            ReportBinding bind(*rec, f);
+            result = a->Run(3, nullptr, rec.get(), 0);
+        }
+        EXPECT_EQ(result, 0);
+        EXPECT_TRUE(ui.services.Problems().empty());
+        const std::string bytes = FileBytes(path);
+        const markup::Document doc = markup::ReadMarkup(bytes);
+        EXPECT_TRUE(doc.unknownTags.empty());
+
+        // The first summary table holds the first 13 cases: with both head conditions the fixed
+        // heads, whose extremes the run's evaluation (all cases, design fixity) does not give.
+        const auto tables = TablesOf(bytes);
+        ASSERT_FALSE(tables.empty());
+        const markup::Table& t = tables[0];
+        for (int c = 0; c < std::min(n, 13); ++c) {
+            SCOPED_TRACE(c);
+            const int row = 3 + 5 * c;
+            if (!both) {
+                EXPECT_EQ(CellAt(t, row, 6), Format("max%8.1f", pmax[c]));
+                if (pmin[c] != 0.0) {
+                    EXPECT_EQ(CellAt(t, row + 1, 6), Format("min%8.1f", pmin[c]));
+                }
+            }
+            EXPECT_EQ(CellAt(t, row, 5),
+                      Format("杭頭%7.2f", rec->m_nLengthMode == 0 ? e.m_dDisp[0][c] : e.m_dMaxPileDisp[c]));
+            EXPECT_EQ(CellAt(t, row + 1, 5), Format("地表%7.2f", e.m_dGroundDisp[c]));
+            EXPECT_EQ(Trim(CellAt(t, row, 4)), Format("V=%9.2f", rec->m_aCheckCases[c].dV));
+        }
+        const std::string text = TextOf(bytes);
+        EXPECT_EQ(Count(text, "<OUTLINE,LEVEL=3>"), n) << "one block per case";
+    }
+}
+
+} // namespace
