@@ -84,6 +84,9 @@ struct CancelCase {
     bool closeBox;
 };
 
+// The test's name in reports (gtest would otherwise print the bytes, padding included).
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.what; }
+
 class CancelTest : public SheetTest, public ::testing::WithParamInterface<CancelCase> {};
 
 TEST_P(CancelTest, NoKeepsTheSheetAndYesLeavesTheDocumentAsItWas) {
