@@ -13,7 +13,7 @@ class CWnd;
 struct CDesignRecord;
 
 class IPrintView {
-public:
+  public:
     virtual ~IPrintView() = default;
     // The view's window (the dialog's owner and the result windows' view).
     virtual CWnd* PrintViewWindow() = 0;

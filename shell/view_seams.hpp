@@ -39,13 +39,15 @@ class IAnteiResultWindow {
 };
 
 // Makes the stability result window for `antei` on `rec` (not yet created).
-using AnteiWindowFactory = std::function<std::unique_ptr<IAnteiResultWindow>(CAntei* antei, CDesignRecord* rec)>;
+using AnteiWindowFactory =
+    std::function<std::unique_ptr<IAnteiResultWindow>(CAntei* antei, CDesignRecord* rec)>;
 
 // The soil figure (boring log) of the bearing mode.
 class ISoilFigure {
   public:
     virtual ~ISoilFigure() = default;
-    virtual void DrawBoringLog(CDC* dc, CRect* rect, CSize* size, CDesignRecord* rec, int zoom, BOOL half) = 0;
+    virtual void DrawBoringLog(CDC* dc, CRect* rect, CSize* size, CDesignRecord* rec, int zoom,
+                               BOOL half) = 0;
     // The next drawing rebuilds the figure from the design.
     virtual void SetRebuild() = 0;
 };

@@ -23,7 +23,8 @@ namespace {
 constexpr UINT WM_ZEKO_RELEASE_CLOSED = WM_USER + 0x50;
 
 // The tool buttons of gravitational units; no menu or toolbar of this edition carries them.
-constexpr UINT kToolUpdateIds[] = {32793, 32794, 32796, 32799, 32802, 32806, 32810, 32814, 32818, 32821, 32826, 32831};
+constexpr UINT kToolUpdateIds[] = {32793, 32794, 32796, 32799, 32802, 32806,
+                                   32810, 32814, 32818, 32821, 32826, 32831};
 
 // The longest prefix of UTF-8 `text` within `maxBytes` that ends on a character boundary.
 std::size_t Utf8Prefix(const std::string& text, std::size_t maxBytes) {
@@ -226,7 +227,8 @@ void CZekoView::OnInput(UINT id) {
 int CZekoView::RunStabilitySheet(CDesignRecord* work, const std::string& caption) {
     CZekoDoc* doc = GetDocument();
     CDesignRecord& rec = *doc->m_rec;
-    auto sheet = std::make_unique<CAnteiIn>(caption.c_str(), this, static_cast<UINT>(m_nStartPage), work, &rec);
+    auto sheet =
+        std::make_unique<CAnteiIn>(caption.c_str(), this, static_cast<UINT>(m_nStartPage), work, &rec);
     m_pAnteiIn = sheet.get();
     RefreshPageBar();
     const int16_t noLiquefaction = rec.m_nNoLiquefaction;
@@ -477,8 +479,8 @@ void CZekoView::OnUpdate(CView* sender, LPARAM hint, void* hintObject) {
         DestroyResultWindows();
         delete m_pAntei;
         m_pAntei = nullptr;
-        for (CPropertySheet* sheet : {m_pSijiIn, static_cast<CPropertySheet*>(m_pAnteiIn), m_pDanmnIn, m_pKuiHedIn,
-                                      m_pInEkiSheet}) {
+        for (CPropertySheet* sheet :
+             {m_pSijiIn, static_cast<CPropertySheet*>(m_pAnteiIn), m_pDanmnIn, m_pKuiHedIn, m_pInEkiSheet}) {
             if (sheet)
                 sheet->EndDialog(IDCANCEL);
         }
@@ -544,7 +546,8 @@ void CZekoView::OnDestroy() {
 }
 
 bool CZekoView::HasResultWindows() const {
-    return m_pSijiWnd != nullptr || m_pAnteiWnd != nullptr || m_pDanmenWnd != nullptr || m_pKuiHedWnd != nullptr;
+    return m_pSijiWnd != nullptr || m_pAnteiWnd != nullptr || m_pDanmenWnd != nullptr ||
+           m_pKuiHedWnd != nullptr;
 }
 
 void CZekoView::ShowInFrames(PageSize page, long mainShow, long childShow) {
@@ -587,7 +590,8 @@ void CZekoView::OnDraw(CDC* dc, const CRect& client) {
         break;
     }
     case ID_CALC_ANTEI: {
-        const double diameter = rec->m_nPileKind == kPileSoilCement ? rec->m_dColumnDiameter : rec->m_dDiameter;
+        const double diameter =
+            rec->m_nPileKind == kPileSoilCement ? rec->m_dColumnDiameter : rec->m_dDiameter;
         if (rec->m_nRowsAxis != 0 && rec->m_nRowsPerp != 0 && diameter > 0.0)
             m_layoutFigure.Draw(dc, &rect, &size, rec, doc->m_nZoom, 0);
         break;

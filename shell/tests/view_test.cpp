@@ -152,6 +152,34 @@ TEST_F(ViewTest, AnAutomationDrivenDesignsFirstStabilityCommandOnlyPreparesTheBa
     EXPECT_FALSE(run.ui.services.StepsLeft()) << "the second command opens the sheet";
 }
 
+TEST_F(ViewTest, APageBarButtonOpensTheSheetAtItsPageAndOkRefreshesTheMarks) {
+    View().OnInitialUpdate();
+    CWnd* button = Main().m_wndPageBar2.GetDlgItem(CInputPageBar::ButtonId(1));  // 地盤反力係数
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->GetWindowText(), "地盤反力係数");
+    Main().m_wndPageBar2.SetCheck(1, 0);  // a stale mark: OK refills it from the design
+    int activeIndex = -1;
+    std::string activeTitle;
+    run.ui.services.Then([&] {
+        activeIndex = View().m_pAnteiIn->GetActiveIndex();
+        run.ui.driver.Click(IDOK);
+    });
+    user::Click(*button);
+    EXPECT_EQ(activeIndex, 7);
+    EXPECT_EQ(View().m_nStartPage, 0);
+    EXPECT_EQ(Main().m_wndPageBar2.GetDlgItem(CInputPageBar::CheckId(1))->GetCheck(), 1);
+}
+
+TEST_F(ViewTest, TheWorkFolderGoesIntoTheDesignWithATrailingSeparator) {
+    const fs::path chosen = run.root / "作業";
+    fs::create_directories(chosen);
+    run.ui.services.ChooseFolder(chosen.string());
+    Main().SendMessage(WM_COMMAND, ID_SETTINGS);
+    const std::string stored(Rec().m_szWorkDir, strnlen(Rec().m_szWorkDir, sizeof Rec().m_szWorkDir));
+    EXPECT_EQ(stored, run.app->m_strWorkDir + "/");
+    EXPECT_EQ(run.app->m_strWorkDir, chosen.string());
+}
+
 // ---- The stability calculation
 
 TEST_F(ViewTest, RunsReuseTheWindowAndAFailureClosesItWithoutADanglingObject) {
