@@ -58,6 +58,8 @@ struct Sample {
     int kind;
 };
 
+void PrintTo(const Sample& s, std::ostream* os) { *os << s.name; }
+
 class DesignView : public ::testing::TestWithParam<Sample> {};
 
 TEST_P(DesignView, TheSampleOpensAndItsViewDrawsThePileLayout) {
@@ -78,8 +80,11 @@ TEST_P(DesignView, TheSampleOpensAndItsViewDrawsThePileLayout) {
         CZekoApp app(env);
         std::unique_ptr<MainWindow> window;
         app.m_onMainFrameCreated = [&](CMainFrame& f) { window = std::make_unique<MainWindow>(app, f); };
-        const fs::path sample = fs::path(ZEKO_SAMPLE_DIR) / fs::u8path(s.file);
-        ASSERT_TRUE(fs::exists(sample)) << sample;
+        // A copy: the engineer's OK marks the design modified, and closing saves it.
+        const fs::path shipped = fs::path(ZEKO_SAMPLE_DIR) / fs::u8path(s.file);
+        ASSERT_TRUE(fs::exists(shipped)) << shipped;
+        const fs::path sample = root / "cwd" / fs::u8path(s.file);
+        fs::copy_file(shipped, sample);
         ASSERT_TRUE(app.InitInstance({sample.string()}));
         window->resize(1024, 800);
         window->IdleUpdate();
