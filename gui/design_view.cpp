@@ -4,8 +4,11 @@
 #include "gui/qt_dc.hpp"
 #include "shell/zeko_view.hpp"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTimer>
 
 namespace zeko {
 
@@ -18,7 +21,7 @@ DesignViewWidget::DesignViewWidget(CZekoView& view, QWidget* parent)
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     m_view.SetObserver(this);
-    m_view.m_onScrollSizes = [this](bool) { ApplyScrollSizes(); };
+    m_view.m_onScrollSizes = [this](bool fitFrame) { ApplyScrollSizes(fitFrame); };
     m_view.SetScreenDpi(logicalDpiX(), logicalDpiY());
 }
 
@@ -30,11 +33,34 @@ DesignViewWidget::~DesignViewWidget() {
     m_view.m_onScrollSizes = nullptr;
 }
 
-void DesignViewWidget::ApplyScrollSizes() {
+void DesignViewWidget::ApplyScrollSizes(bool fitFrame) {
     const CSize s = m_view.GetScrollSize();
     setMinimumSize(s.cx, s.cy);
     updateGeometry();
     update();
+    if (!fitFrame)
+        return;
+    // The design window takes the size that shows the whole page, as far as the MDI area allows;
+    // once the window has been laid out, so that its frame and toolbar are measured.
+    QTimer::singleShot(0, this, [this] { FitFrame(); });
+}
+
+void DesignViewWidget::FitFrame() {
+    if (m_alive.expired())
+        return;
+    QMdiSubWindow* sub = nullptr;
+    QScrollArea* area = nullptr;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (!area)
+            area = qobject_cast<QScrollArea*>(w);
+        if ((sub = qobject_cast<QMdiSubWindow*>(w)))
+            break;
+    }
+    if (!sub || !area || !sub->mdiArea() || sub->isMaximized())
+        return;
+    const CSize s = m_view.GetScrollSize();
+    const QSize extra = sub->size() - area->viewport()->size();
+    sub->resize((QSize(s.cx, s.cy) + extra).boundedTo(sub->mdiArea()->viewport()->size()));
 }
 
 QSize DesignViewWidget::sizeHint() const {

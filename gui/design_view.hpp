@@ -28,7 +28,8 @@ class DesignViewWidget : public QWidget, public WindowObserver {
     void focusInEvent(QFocusEvent* event) override;
 
   private:
-    void ApplyScrollSizes();
+    void ApplyScrollSizes(bool fitFrame);
+    void FitFrame();
 
     CZekoView& m_view;
     std::weak_ptr<bool> m_alive;

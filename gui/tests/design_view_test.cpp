@@ -89,7 +89,18 @@ TEST_P(DesignView, TheSampleOpensAndItsViewDrawsThePileLayout) {
         window->resize(1024, 800);
         window->IdleUpdate();
         ASSERT_EQ(window->MdiArea()->subWindowList().size(), 1);
-        window->MdiArea()->subWindowList()[0]->showMaximized();
+        QMdiSubWindow* sub = window->MdiArea()->subWindowList()[0];
+        QApplication::processEvents();
+        // The design window was fitted to the page as far as the area allows.
+        auto* area = window->findChild<QScrollArea*>("zekoviewarea");
+        ASSERT_NE(area, nullptr);
+        const CSize page = app.GetChildFrame()->View()->GetScrollSize();
+        EXPECT_TRUE(area->viewport()->width() >= page.cx ||
+                    sub->width() == window->MdiArea()->viewport()->width())
+            << area->viewport()->width() << " for " << page.cx;
+        EXPECT_LT(area->viewport()->width(), page.cx + 40) << "not wider than the page";
+        window->grab().save(QString(ZEKO_SCREENSHOT_DIR) + "/" + (std::string("fitted_") + s.shot).c_str());
+        sub->showMaximized();
         QApplication::processEvents();
 
         CZekoView* view = app.GetChildFrame()->View();
