@@ -375,6 +375,7 @@ LRESULT CZekoView::OnResultWindowClosed(WPARAM id, LPARAM) {
     auto park = [&](CZekoFrameWnd*& wnd) {
         if (!wnd)
             return;
+        ForgetActiveFrame(*wnd);
         m_closedFrames.emplace_back(wnd);
         wnd = nullptr;
         parked = true;
@@ -385,6 +386,7 @@ LRESULT CZekoView::OnResultWindowClosed(WPARAM id, LPARAM) {
         break;
     case ID_CALC_ANTEI:
         if (m_pAnteiWnd) {
+            ForgetActiveFrame(m_pAnteiWnd->Window());
             m_closedWindows.emplace_back(m_pAnteiWnd);
             m_pAnteiWnd = nullptr;
             parked = true;
@@ -402,6 +404,13 @@ LRESULT CZekoView::OnResultWindowClosed(WPARAM id, LPARAM) {
     if (parked)
         PostMessage(WM_ZEKO_RELEASE_CLOSED);
     return 0;
+}
+
+void CZekoView::ForgetActiveFrame(CWnd& wnd) {
+    // The main frame must not keep a window that is about to be deleted as its active frame.
+    CMainFrame* main = GetMainFrame();
+    if (main && main->GetActiveFrame() == &wnd)
+        main->SetActiveResultWindow(nullptr);
 }
 
 LRESULT CZekoView::OnReleaseClosed(WPARAM, LPARAM) {

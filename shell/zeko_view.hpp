@@ -141,6 +141,7 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView {
     void DestroyResultWindows();
     // Result windows closed by their own notice wait here until no call is inside them.
     void ReleaseClosedWindows();
+    void ForgetActiveFrame(CWnd& wnd);
     void SetScrollSizes(bool fitFrame);
     void RunPrintDialog(int kind);
 

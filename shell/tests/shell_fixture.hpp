@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/headless.hpp"
+#include "shell/child_frame.hpp"
 #include "shell/main_frame.hpp"
 #include "shell/zeko_app.hpp"
 #include "shell/zeko_view.hpp"
@@ -54,7 +55,7 @@ public:
     CAntei* Hosted() const { return m_hosted; }
 
 private:
-    class Frame : public CFrameWnd {
+    class Frame : public CZekoFrameWnd {
     public:
         StandInAnteiWindow* owner = nullptr;
         void Open() { MarkCreated(true); }

@@ -286,14 +286,17 @@ TEST_F(ViewTest, TheClosingNoticeReleasesTheWindowOnce) {
     EXPECT_EQ(View().m_pAnteiWnd, nullptr);
     PumpMessages();
     EXPECT_EQ(log.deleted, 1);
-    // Command 49 with a window open: destroyed and released.
+    // Command 49 with a window open and active: destroyed, released, and no longer the active frame.
     View().OnCalc(ID_CALC_ANTEI);
+    Main().SetActiveResultWindow(static_cast<CZekoFrameWnd*>(&Window()->Window()));
+    ASSERT_EQ(Main().GetActiveFrame(), &Window()->Window());
     Main().m_wndCalcBar.m_nHighlightCalc = ID_CALC_ANTEI;
     View().SendMessage(WM_COMMAND, ID_CLOSE_RESULT_WINDOWS);
     EXPECT_EQ(View().m_pAnteiWnd, nullptr);
     EXPECT_EQ(Main().m_wndCalcBar.m_nHighlightCalc, 0);
     PumpMessages();
     EXPECT_EQ(log.deleted, 2);
+    EXPECT_EQ(Main().GetActiveFrame(), run.app->GetChildFrame());
 }
 
 TEST_F(ViewTest, SavedAsRecaptionsAndCloseAllEndsWindowsCalculationsAndSheets) {
