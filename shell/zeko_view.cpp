@@ -112,6 +112,8 @@ const MessageMap* CZekoView::GetMessageMap() const {
             .CommandRange(32795, 32822, &CZekoView::OnToolCommand)
             .CommandRange(32827, 32832, &CZekoView::OnToolCommand)
             .Command(ID_FILE_PRINT_PREVIEW, &CZekoView::OnFilePrintPreview)
+            .UpdateCommandUI(ID_FILE_PRINT_PREVIEW, &CZekoView::OnUpdatePrint)
+            .UpdateCommandUI(ID_PRINT_ZEKO, &CZekoView::OnUpdatePrint)
             .Command(ID_PRINT_ZEKO, &CZekoView::OnFilePrint)
             .Command(ID_OUTPUT_TOOL, &CZekoView::OnOutputTool)
             .Message(kMsgPrint, &CZekoView::OnPrintMessage);
@@ -652,7 +654,13 @@ void CZekoView::OnDesignReport() {
 
 void CZekoView::OnUpdateDesignReport(CCmdUI* ui) {
     const CDesignRecord* rec = Record();
-    ui->Enable(rec != nullptr && rec->m_nCalcRun == 1 && rec->m_bLinked == 0);
+    // Grey also while the program has no design-report body, so the button never does nothing.
+    ui->Enable(rec != nullptr && rec->m_nCalcRun == 1 && rec->m_bLinked == 0 && GetViewSeams().designReport);
+}
+
+void CZekoView::OnUpdatePrint(CCmdUI* ui) {
+    // Grey while the program has no print dialog, so the command never does nothing.
+    ui->Enable(static_cast<bool>(GetViewSeams().printDialog));
 }
 
 void CZekoView::OnSettings() {

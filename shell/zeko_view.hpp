@@ -81,6 +81,7 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView {
     void OnOutputTool();
     void OnDesignReport();
     void OnUpdateDesignReport(CCmdUI* ui);
+    void OnUpdatePrint(CCmdUI* ui);
     void OnSettings();
     void OnUpdateToolbarCmds(CCmdUI* ui);
     void OnToolCommand(UINT id) { (void)id; }

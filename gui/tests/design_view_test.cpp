@@ -20,7 +20,9 @@
 #include <unistd.h>
 
 // Under LeakSanitizer, the narrow suppressions of what Qt's font stack keeps until exit.
-extern "C" const char* __lsan_default_options() { return "suppressions=" ZEKO_LSAN_SUPPRESSIONS; }
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
+}
 
 namespace zeko {
 namespace {
@@ -28,7 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 
 void EnsureApp() {
-    if (qApp) return;
+    if (qApp)
+        return;
     static int argc = 1;
     static char name[] = "design_view_tests";
     static char* argv[] = {name, nullptr};
@@ -41,7 +44,8 @@ void EnsureApp() {
 int CountColour(const QImage& image, QRgb colour) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
     }
     return n;
 }
@@ -58,16 +62,20 @@ struct Sample {
     int kind;
 };
 
-void PrintTo(const Sample& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Sample& s, std::ostream* os) {
+    *os << s.name;
+}
 
 class DesignView : public ::testing::TestWithParam<Sample> {};
 
 TEST_P(DesignView, TheSampleOpensAndItsViewDrawsThePileLayout) {
     const Sample& s = GetParam();
     EnsureApp();
-    const fs::path root = fs::temp_directory_path() / ("zeko_designview_" + std::to_string(::getpid()) + s.shot);
+    const fs::path root =
+        fs::temp_directory_path() / ("zeko_designview_" + std::to_string(::getpid()) + s.shot);
     fs::remove_all(root);
-    for (const char* d : {"bin", "cache", "config/zeko16", "cwd"}) fs::create_directories(root / d);
+    for (const char* d : {"bin", "cache", "config/zeko16", "cwd"})
+        fs::create_directories(root / d);
     std::ofstream(root / "config/zeko16/zeko16.ini") << "[Settings]\nCanselAlert=0\n";
     {
         HeadlessSession ui;
@@ -131,7 +139,8 @@ TEST_P(DesignView, TheSampleOpensAndItsViewDrawsThePileLayout) {
         EXPECT_EQ(widget->minimumWidth(), view->GetScrollSize().cx);
         EXPECT_GT(CountColour(widget->grab().toImage(), FillOf(s.kind)), 200);
 
-        for (const auto& m : ui.services.Messages()) ADD_FAILURE() << "unexpected message: " << m.text;
+        for (const auto& m : ui.services.Messages())
+            ADD_FAILURE() << "unexpected message: " << m.text;
         window->close();
         QApplication::processEvents();
         app.ExitInstance();
@@ -142,7 +151,8 @@ TEST_P(DesignView, TheSampleOpensAndItsViewDrawsThePileLayout) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, DesignView,
                          ::testing::Values(Sample{"Pier", "橋脚_場所打ち杭.KUI6", "design_view_pier.png", 4},
-                                           Sample{"Abutment", "橋台_鋼管杭_斜杭.KUI6", "design_view_abutment.png", 1},
+                                           Sample{"Abutment", "橋台_鋼管杭_斜杭.KUI6",
+                                                  "design_view_abutment.png", 1},
                                            Sample{"Wall", "擁壁_PHC杭.KUI6", "design_view_wall.png", 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 // The pier sample open in the program, with the real view and stand-in seams.
 class ViewTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         run.realView = true;
         run.WriteProfile("[Settings]\nCanselAlert=0\n");
@@ -32,7 +32,8 @@ protected:
         SetCatalogueFolder(fs::path(ZEKO_TEST_DATA) / "engine" / "data");
         std::string error;
         ASSERT_TRUE(WriteSampleDesigns(run.root / "samples", &error)) << error;
-        ASSERT_NE(run.app->OpenDocumentFile((run.root / "samples" / SampleSpecs()[0].fileName).string()), nullptr);
+        ASSERT_NE(run.app->OpenDocumentFile((run.root / "samples" / SampleSpecs()[0].fileName).string()),
+                  nullptr);
         run.ui.services.ClearRecords();
     }
 
@@ -43,7 +44,8 @@ protected:
     StandInAnteiWindow* Window() { return static_cast<StandInAnteiWindow*>(View().m_pAnteiWnd); }
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;
-        for (const auto& m : run.ui.services.Messages()) out.push_back(m.text);
+        for (const auto& m : run.ui.services.Messages())
+            out.push_back(m.text);
         return out;
     }
 
@@ -123,7 +125,7 @@ TEST_F(ViewTest, AnInputCommandWhileASheetRunsDoesNothing) {
     bool nestedOpened = false;
     run.ui.services.Then([&] {
         View().m_nStartPage = 3;
-        View().OnInput(ID_INPUT_ANTEI);  // called as the page bar does
+        View().OnInput(ID_INPUT_ANTEI); // called as the page bar does
         View().SendMessage(WM_COMMAND, ID_INPUT_ANTEI);
         nestedOpened = View().m_nStartPage != 3;
         run.ui.driver.Click(IDCANCEL);
@@ -138,7 +140,7 @@ TEST_F(ViewTest, AnAutomationDrivenDesignsFirstStabilityCommandOnlyPreparesTheBa
     Doc().m_bLinked = 1;
     Main().m_wndCalcBar.CheckRadioButton(ID_CALC_SIJI, ID_CALC_EKI, ID_CALC_SIJI);
     const int invalidated = View().InvalidateCount();
-    View().OnInput(ID_INPUT_ANTEI);  // no step scripted: a sheet would be reported as a problem
+    View().OnInput(ID_INPUT_ANTEI); // no step scripted: a sheet would be reported as a problem
     EXPECT_TRUE(run.ui.services.Problems().empty());
     EXPECT_EQ(+Rec().m_bLinked, 1);
     EXPECT_EQ(+Rec().m_bLinkedStarted, 1);
@@ -154,10 +156,10 @@ TEST_F(ViewTest, AnAutomationDrivenDesignsFirstStabilityCommandOnlyPreparesTheBa
 
 TEST_F(ViewTest, APageBarButtonOpensTheSheetAtItsPageAndOkRefreshesTheMarks) {
     View().OnInitialUpdate();
-    CWnd* button = Main().m_wndPageBar2.GetDlgItem(CInputPageBar::ButtonId(1));  // 地盤反力係数
+    CWnd* button = Main().m_wndPageBar2.GetDlgItem(CInputPageBar::ButtonId(1)); // 地盤反力係数
     ASSERT_NE(button, nullptr);
     ASSERT_EQ(button->GetWindowText(), "地盤反力係数");
-    Main().m_wndPageBar2.SetCheck(1, 0);  // a stale mark: OK refills it from the design
+    Main().m_wndPageBar2.SetCheck(1, 0); // a stale mark: OK refills it from the design
     int activeIndex = -1;
     std::string activeTitle;
     run.ui.services.Then([&] {
@@ -235,7 +237,8 @@ TEST_F(ViewTest, IncompleteInputRunsNothingHoweverTheCommandArrives) {
     // The other calculations are grey; called directly they answer.
     View().SendMessage(WM_COMMAND, ID_CALC_SIJI);
     EXPECT_TRUE(Messages().empty());
-    for (UINT id : {ID_CALC_SIJI, ID_CALC_DANMEN, ID_CALC_KUIHED}) View().OnCalc(id);
+    for (UINT id : {ID_CALC_SIJI, ID_CALC_DANMEN, ID_CALC_KUIHED})
+        View().OnCalc(id);
     EXPECT_EQ(Messages(), std::vector<std::string>(3, kCannotCalculate));
 }
 
@@ -247,8 +250,9 @@ TEST_F(ViewTest, TheRelaxationCheckStopsTheRunWhenNoLayerLiquefies) {
     Rec().m_nNoLiquefaction = 0;
     Rec().m_nRelaxLayerKind = 0;
     Rec().m_nLayers = 3;
-    for (int i = 0; i < 3; ++i) Rec().m_aLayers[i].dDE = 1.0;
-    Rec().m_aLayers[3].dDE = 0.5;  // beyond the layer count: not looked at
+    for (int i = 0; i < 3; ++i)
+        Rec().m_aLayers[i].dDE = 1.0;
+    Rec().m_aLayers[3].dDE = 0.5; // beyond the layer count: not looked at
     View().OnCalc(ID_CALC_ANTEI);
     EXPECT_EQ(View().m_pAntei, nullptr);
     EXPECT_EQ(log.made, 0);
@@ -354,7 +358,8 @@ TEST_F(ViewTest, TheFigureIsDrawnOnlyUnderItsConditions) {
         {"no rows across", 6001, kPileCastInPlace, 1.2, 0.0, 0, 0, 0, false},
         {"kind 7 without a column diameter, even with D", 6001, kPileSoilCement, 1.2, 0.0, 2, 0, 0, false},
         {"kind 7 with its column diameter", 6001, kPileSoilCement, 0.0, 1.2, 2, 0, 0, true},
-        {"boring log without the N-value bit", 6000, kPileCastInPlace, 1.2, 0.0, 2, 3, allSoilBits & ~0x20, false},
+        {"boring log without the N-value bit", 6000, kPileCastInPlace, 1.2, 0.0, 2, 3, allSoilBits & ~0x20,
+         false},
         {"boring log without strata", 6000, kPileCastInPlace, 1.2, 0.0, 2, 0, allSoilBits, false},
         {"boring log with every bit", 6000, kPileCastInPlace, 1.2, 0.0, 2, 3, allSoilBits, true},
         {"moment mode draws nothing", 6002, kPileCastInPlace, 1.2, 0.0, 2, 3, allSoilBits, false},
@@ -377,7 +382,7 @@ TEST_F(ViewTest, TheFigureIsDrawnOnlyUnderItsConditions) {
 }
 
 TEST_F(ViewTest, ScrollSizesFollowTheZoomAtTheScreensDotsPerInch) {
-    Doc().OnZoomIn();  // 110 %: 495 x 715 hundredths of an inch
+    Doc().OnZoomIn(); // 110 %: 495 x 715 hundredths of an inch
     EXPECT_EQ(Doc().GetPageSize().cx, 495);
     EXPECT_EQ(Doc().GetPageSize().cy, 715);
     View().SetScreenDpi(96, 96);
@@ -415,7 +420,8 @@ TEST_F(ViewTest, GreyedCommandsStayGrey) {
     std::vector<UINT> enabled;
     for (int popup : {1, 2}) {
         for (const MenuItem& item : menu[popup].popup) {
-            if (!item.IsSeparator() && item.enabled) enabled.push_back(item.id);
+            if (!item.IsSeparator() && item.enabled)
+                enabled.push_back(item.id);
         }
     }
     EXPECT_EQ(enabled, (std::vector<UINT>{ID_INPUT_ANTEI, ID_CALC_ANTEI}));
@@ -434,11 +440,16 @@ TEST_F(ViewTest, GreyedCommandsStayGrey) {
         int linked;
         bool enabled;
     } report[] = {{0, 0, false}, {1, 0, true}, {1, 1, false}};
+    GetViewSeams().designReport = [](CZekoView&) {};
     for (const auto& r : report) {
         Rec().m_nCalcRun = r.calcRun;
         Rec().m_bLinked = r.linked;
         EXPECT_EQ(QueryItemState(Main(), ID_DOC_TEXT, true).enabled, r.enabled) << r.calcRun << r.linked;
     }
+    GetViewSeams().designReport = nullptr;
+    Rec().m_bLinked = 0;
+    EXPECT_FALSE(QueryItemState(Main(), ID_DOC_TEXT, true).enabled) << "no body to run";
+    EXPECT_FALSE(QueryItemState(Main(), ID_PRINT_ZEKO, true).enabled) << "no print dialog to run";
     // The worksheet tool buttons: gravitational units only.
     for (int si : {0, 1}) {
         Rec().m_nUnitSI = si;
