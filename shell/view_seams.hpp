@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/dc.hpp"
+#include "platform/window.hpp"
 #include "report/print_view.hpp"
 
 #include <functional>
@@ -41,6 +42,37 @@ class IAnteiResultWindow {
 // Makes the stability result window for `antei` on `rec` (not yet created).
 using AnteiWindowFactory =
     std::function<std::unique_ptr<IAnteiResultWindow>(CAntei* antei, CDesignRecord* rec)>;
+
+// Sends the main frame WM_MDIACTIVATE with `wnd`, which brings it forward.
+void ActivateResultWindow(CMainFrame* mainFrame, CWnd& wnd);
+
+// The stability result window class behind the seam: `Wnd` is constructed on (calculation object,
+// record), is a window (CWnd), and has Create(main frame, view, document, visible) -> bool-like,
+// Attach(calculation object, record) and Refresh(). Bringing it forward is the main frame's
+// WM_MDIACTIVATE with the window.
+template <class Wnd> class AnteiWindowAdapter final : public IAnteiResultWindow {
+  public:
+    AnteiWindowAdapter(CAntei* antei, CDesignRecord* rec) : m_wnd(antei, rec) {}
+    bool Create(CMainFrame* mainFrame, CZekoView* view, CZekoDoc* doc, bool visible) override {
+        m_main = mainFrame;
+        return m_wnd.Create(mainFrame, view, doc, visible);
+    }
+    void Attach(CAntei* antei, CDesignRecord* rec) override { m_wnd.Attach(antei, rec); }
+    void Refresh() override { m_wnd.Refresh(); }
+    CWnd& Window() override { return m_wnd; }
+    void Activate() override { ActivateResultWindow(m_main, m_wnd); }
+
+  private:
+    Wnd m_wnd;
+    CMainFrame* m_main = nullptr;
+};
+
+// The factory of the seam for window class `Wnd`.
+template <class Wnd> AnteiWindowFactory MakeAnteiWindowFactory() {
+    return [](CAntei* antei, CDesignRecord* rec) -> std::unique_ptr<IAnteiResultWindow> {
+        return std::make_unique<AnteiWindowAdapter<Wnd>>(antei, rec);
+    };
+}
 
 // The soil figure (boring log) of the bearing mode.
 class ISoilFigure {

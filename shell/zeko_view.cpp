@@ -60,6 +60,11 @@ class WaitCursor {
 
 } // namespace
 
+void ActivateResultWindow(CMainFrame* mainFrame, CWnd& wnd) {
+    if (mainFrame)
+        mainFrame->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(&wnd), 0);
+}
+
 ViewSeams& GetViewSeams() {
     static ViewSeams seams;
     return seams;

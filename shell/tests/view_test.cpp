@@ -261,6 +261,50 @@ TEST_F(ViewTest, TheRelaxationCheckStopsTheRunWhenNoLayerLiquefies) {
     EXPECT_EQ(run.ui.services.Messages()[0].flags, static_cast<UINT>(MB_ICONINFORMATION));
 }
 
+// A window class shaped as the seam's adapter expects the real one.
+class ShapedAnteiWnd : public CFrameWnd {
+  public:
+    ShapedAnteiWnd(CAntei* antei, CDesignRecord* rec) : hosted(antei), record(rec) {}
+    int Create(CWnd* mainFrame, CView* view, CDocument* doc, int visible) {
+        (void)doc;
+        this->view = view;
+        if (mainFrame)
+            mainFrame->AttachChild(*this);
+        ShowWindow(visible != 0);
+        return 1;
+    }
+    void Attach(CAntei* antei, CDesignRecord* rec) {
+        hosted = antei;
+        record = rec;
+    }
+    void Refresh() { ++refreshed; }
+    CAntei* hosted;
+    CDesignRecord* record;
+    CView* view = nullptr;
+    int refreshed = 0;
+
+  protected:
+    void OnDestroy() override { view->SendMessage(WM_ZEKO_RESULT_CLOSED, ID_CALC_ANTEI); }
+};
+
+TEST_F(ViewTest, TheAdapterDrivesAWindowClassOfTheExpectedShape) {
+    GetViewSeams().anteiWindow = MakeAnteiWindowFactory<ShapedAnteiWnd>();
+    View().OnCalc(ID_CALC_ANTEI);
+    ASSERT_NE(View().m_pAnteiWnd, nullptr);
+    auto& wnd = static_cast<ShapedAnteiWnd&>(View().m_pAnteiWnd->Window());
+    EXPECT_TRUE(wnd.IsCreated());
+    EXPECT_TRUE(wnd.IsShown());
+    EXPECT_EQ(wnd.hosted, View().m_pAntei);
+    EXPECT_EQ(wnd.record, &Rec());
+    View().OnCalc(ID_CALC_ANTEI);
+    EXPECT_EQ(wnd.hosted, View().m_pAntei);
+    Doc().UpdateAllViews(nullptr, kHintRefresh);
+    EXPECT_EQ(wnd.refreshed, 1);
+    View().SendMessage(WM_COMMAND, ID_CLOSE_RESULT_WINDOWS);
+    EXPECT_EQ(View().m_pAnteiWnd, nullptr);
+    PumpMessages();
+}
+
 // ---- Notices and hints
 
 TEST_F(ViewTest, InputAppliedReRunsWhileCompleteAndClosesOtherwise) {
