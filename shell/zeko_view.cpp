@@ -81,7 +81,7 @@ CZekoView::~CZekoView() {
     std::unique_ptr<IAnteiResultWindow> antei(m_pAnteiWnd);
     m_pAnteiWnd = nullptr;
     if (antei && antei->Window().IsCreated()) {
-        // Destroying it sends its closing notice to this view, which parks it; ours is already out.
+        // Its closing notice finds no window to park: this one is already taken out.
         antei->Window().DestroyWindow();
     }
     antei.reset();
