@@ -1,6 +1,7 @@
 // The main window on screen.
 #include "gui/main_window.hpp"
 
+#include "gui/design_view.hpp"
 #include "gui/renderer.hpp"
 #include "shell/child_frame.hpp"
 #include "shell/shell_ids.hpp"
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
@@ -353,13 +355,13 @@ void MainWindow::ChildFrameOpened(CChildFrame& frame) {
     }
     layout->addWidget(tools);
     // The view's drawing surface; the figures are drawn on it.
-    auto* view = new QWidget(body);
-    view->setObjectName("zekoview");
-    view->setAutoFillBackground(true);
-    QPalette p = view->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    view->setPalette(p);
-    layout->addWidget(view, 1);
+    if (frame.View()) {
+        layout->addWidget(MakeDesignViewArea(*frame.View(), body), 1);
+    } else {
+        auto* view = new QWidget(body);
+        view->setObjectName("zekoview");
+        layout->addWidget(view, 1);
+    }
     sub->setWidget(body);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(Q(frame.View() && frame.View()->GetDocument()

@@ -4,6 +4,7 @@
 #include "engine/catalogue.hpp"
 #include "input/checks/input_checks.hpp"
 #include "platform/text.hpp"
+#include "report/output_tool_start.hpp"
 #include "shell/child_frame.hpp"
 #include "shell/help.hpp"
 #include "shell/main_frame.hpp"
@@ -371,6 +372,15 @@ void CZekoApp::AddToRecentFileList(const std::string& path) {
 void CZekoApp::OnAppExit() {
     if (m_pMainWnd)
         m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+int CZekoApp::StartOutputTool(const char* reportPath, int preview) {
+    if (FindOutputTool().empty()) {
+        zeko::StartOutputTool(); // says that the tool is not installed
+        return 0;
+    }
+    zeko::StartOutputTool(preview, reportPath ? reportPath : "");
+    return 1;
 }
 
 void CZekoApp::OnAppAbout() {

@@ -98,6 +98,9 @@ class CZekoApp : public CWinApp, public IDocumentApp {
     void OnWebHome();
     void OnSendMail();
     void OnUpdateUnchanged(CCmdUI* ui) { (void)ui; }
+    // Starts the output tool on a report (preview 1, paper 0): 1 started, 0 not installed (the
+    // user has been told).
+    int StartOutputTool(const char* reportPath, int preview);
     // Starts the version-check program of QZRevoka.INI's install folder; 1 started, 0 not.
     int StartVersionCheck(const std::string& argument, long number);
 

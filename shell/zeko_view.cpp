@@ -1,25 +1,131 @@
-// The main view's command gate and its part in keeping the bars in step with the design.
+// The main view: input sheets, calculations, result windows, the figure and the File-menu
+// commands it answers itself.
 #include "shell/zeko_view.hpp"
 
+#include "calc/stability/antei.hpp"
+#include "input/stability/antei_in.hpp"
+#include "platform/text.hpp"
 #include "record/vocabulary.hpp"
+#include "report/output_tool_start.hpp"
+#include "shell/child_frame.hpp"
 #include "shell/main_frame.hpp"
 #include "shell/shell_ids.hpp"
 
+#include <algorithm>
+#include <cstring>
+#include <new>
+
 namespace zeko {
 
-CZekoView::CZekoView() = default;
-CZekoView::~CZekoView() = default;
+namespace {
+
+// Posted to the view after a result window closed: its object is deleted once no call is inside it.
+constexpr UINT WM_ZEKO_RELEASE_CLOSED = WM_USER + 0x50;
+
+// The tool buttons of gravitational units; no menu or toolbar of this edition carries them.
+constexpr UINT kToolUpdateIds[] = {32793, 32794, 32796, 32799, 32802, 32806,
+                                   32810, 32814, 32818, 32821, 32826, 32831};
+
+// The longest prefix of UTF-8 `text` within `maxBytes` that ends on a character boundary.
+std::size_t Utf8Prefix(const std::string& text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes)
+        return text.size();
+    std::size_t n = maxBytes;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    return n;
+}
+
+std::string Caption(const char* kind, const CZekoDoc* doc) {
+    return std::string(kind) + "(" + (doc ? doc->GetTitle() : std::string()) + ")";
+}
+
+// The wait cursor of the document's application for the length of a command.
+class WaitCursor {
+  public:
+    explicit WaitCursor(CZekoDoc* doc) : m_app(doc ? doc->GetDocumentApp() : nullptr) {
+        if (m_app)
+            m_app->BeginWaitCursor();
+    }
+    ~WaitCursor() {
+        if (m_app)
+            m_app->EndWaitCursor();
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+  private:
+    IDocumentApp* m_app;
+};
+
+} // namespace
+
+void ActivateResultWindow(CMainFrame* mainFrame, CWnd& wnd) {
+    if (mainFrame)
+        mainFrame->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(&wnd), 0);
+}
+
+ViewSeams& GetViewSeams() {
+    static ViewSeams seams;
+    return seams;
+}
+
+CZekoView::CZekoView() {
+    if (GetViewSeams().soilFigure)
+        m_chisoFigure = GetViewSeams().soilFigure();
+    m_sizeScroll = {450, 650};
+}
+
+CZekoView::~CZekoView() {
+    // Windows first: a window may still hold the calculation object it shows.
+    std::unique_ptr<IAnteiResultWindow> antei(m_pAnteiWnd);
+    m_pAnteiWnd = nullptr;
+    if (antei && antei->Window().IsCreated()) {
+        // Its closing notice finds no window to park: this one is already taken out.
+        antei->Window().DestroyWindow();
+    }
+    antei.reset();
+    for (CZekoFrameWnd** wnd : {&m_pSijiWnd, &m_pDanmenWnd, &m_pKuiHedWnd}) {
+        std::unique_ptr<CZekoFrameWnd> owned(*wnd);
+        *wnd = nullptr;
+        if (owned && owned->IsCreated())
+            owned->DestroyWindow();
+    }
+    m_closedWindows.clear();
+    m_closedFrames.clear();
+    delete m_pAntei;
+    m_pAntei = nullptr;
+}
 
 const MessageMap* CZekoView::GetMessageMap() const {
-    static const MessageMap map =
-        MessageMapBuilder<CZekoView>(CView::ClassMessageMap())
+    static const MessageMap map = [] {
+        MessageMapBuilder<CZekoView> m(CView::ClassMessageMap());
+        m.Command(ID_SETTINGS, &CZekoView::OnSettings)
+            .Command(ID_DOC_TEXT, &CZekoView::OnDesignReport)
+            .UpdateCommandUI(ID_DOC_TEXT, &CZekoView::OnUpdateDesignReport)
+            .Command(ID_CLOSE_RESULT_WINDOWS, &CZekoView::OnCloseResultWindows)
             .CommandRange(ID_INPUT_SIJI, ID_INPUT_KUIHED, &CZekoView::OnInput)
             .CommandRange(ID_INPUT_EKI, ID_INPUT_EKI, &CZekoView::OnInput)
             .UpdateCommandUIRange(ID_INPUT_SIJI, ID_INPUT_LAST_PAGE, &CZekoView::OnUpdateInput)
             .UpdateCommandUI(ID_INPUT_EKI, &CZekoView::OnUpdateInput)
             .CommandRange(ID_CALC_SIJI, ID_CALC_KUIHED, &CZekoView::OnCalc)
             .UpdateCommandUIRange(ID_CALC_SIJI, ID_CALC_EKI, &CZekoView::OnUpdateCalc)
-            .Build();
+            .Message(WM_ZEKO_RESULT_CLOSED, &CZekoView::OnResultWindowClosed)
+            .Message(WM_ZEKO_INPUT_APPLIED, &CZekoView::OnInputSheetClosed)
+            .Message(WM_ZEKO_SET_DRAW_MODE, &CZekoView::OnSetDrawMode)
+            .Message(WM_ZEKO_RELEASE_CLOSED, &CZekoView::OnReleaseClosed)
+            .CommandRange(32795, 32822, &CZekoView::OnToolCommand)
+            .CommandRange(32827, 32832, &CZekoView::OnToolCommand)
+            .Command(ID_FILE_PRINT_PREVIEW, &CZekoView::OnFilePrintPreview)
+            .UpdateCommandUI(ID_FILE_PRINT_PREVIEW, &CZekoView::OnUpdatePrint)
+            .UpdateCommandUI(ID_PRINT_ZEKO, &CZekoView::OnUpdatePrint)
+            .Command(ID_PRINT_ZEKO, &CZekoView::OnFilePrint)
+            .Command(ID_OUTPUT_TOOL, &CZekoView::OnOutputTool)
+            .Message(kMsgPrint, &CZekoView::OnPrintMessage);
+        for (UINT id : kToolUpdateIds)
+            m.UpdateCommandUI(id, &CZekoView::OnUpdateToolbarCmds);
+        return m.Build();
+    }();
     return &map;
 }
 
@@ -27,30 +133,385 @@ CZekoDoc* CZekoView::GetDocument() const {
     return dynamic_cast<CZekoDoc*>(CView::GetDocument());
 }
 
-void CZekoView::OnInput(UINT id) {
-    (void)id;
+CDesignRecord* CZekoView::Record() const {
+    CZekoDoc* doc = GetDocument();
+    return doc ? doc->m_rec.get() : nullptr;
 }
 
-void CZekoView::OnCalc(UINT id) {
-    (void)id;
+CDesignRecord* CZekoView::PrintRecord() {
+    return Record();
 }
+
+bool CZekoView::AnySheetOpen() const {
+    return m_pSijiIn != nullptr || m_pAnteiIn != nullptr || m_pDanmnIn != nullptr || m_pKuiHedIn != nullptr ||
+           m_pInEkiSheet != nullptr;
+}
+
+// ---- Input
+
+void CZekoView::OnInput(UINT id) {
+    // A command posted while a sheet runs (the sheet is modal, posted commands still arrive).
+    if (AnySheetOpen())
+        return;
+    CZekoDoc* doc = GetDocument();
+    if (!doc || !doc->m_rec)
+        return;
+    CDesignRecord& rec = *doc->m_rec;
+    rec.m_bLinked = doc->m_bLinked;
+
+    std::unique_ptr<CDesignRecord> work;
+    try {
+        work = CDesignRecord::Create();
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(kOutOfMemory, MB_OK);
+        return;
+    }
+    CopyDesignRecord(work.get(), &rec);
+
+    CMainFrame* main = GetMainFrame();
+    int result = IDCANCEL;
+    switch (id) {
+    case ID_INPUT_ANTEI:
+        if (main) {
+            main->ShowControlBar(&main->m_wndPageBar2, true);
+            main->m_wndPageBar1.SetPages(kPagesStability, &rec);
+            main->m_wndCalcBar.m_nSelectedCalc = ID_CALC_ANTEI;
+            main->m_wndCalcBar.CheckRadioButton(ID_CALC_SIJI, ID_CALC_EKI, ID_CALC_ANTEI);
+        }
+        m_nDrawMode = ID_CALC_ANTEI;
+        if (rec.m_bLinked == 0 || rec.m_bLinkedStarted == 1)
+            result = RunStabilitySheet(work.get(), Caption("杭の安定計算入力", doc));
+        else
+            PrepareLinkedStart(rec);
+        break;
+    case ID_INPUT_SIJI:
+        // The bearing sheet comes with its subsystem; the bars and the figure follow already.
+        if (main) {
+            main->ShowControlBar(&main->m_wndPageBar2, true);
+            main->m_wndPageBar1.SetPages(kPagesBearing, &rec);
+            main->m_wndCalcBar.m_nSelectedCalc = ID_CALC_SIJI;
+            main->m_wndCalcBar.CheckRadioButton(ID_CALC_SIJI, ID_CALC_EKI, ID_CALC_SIJI);
+        }
+        m_nDrawMode = ID_CALC_SIJI;
+        break;
+    case ID_INPUT_DANMEN:
+        if (main) {
+            main->ShowControlBar(&main->m_wndPageBar2, false);
+            main->m_wndPageBar1.SetPages(kPagesSection, &rec);
+            main->m_wndCalcBar.m_nSelectedCalc = ID_CALC_DANMEN;
+        }
+        m_nDrawMode = ID_CALC_DANMEN;
+        break;
+    case ID_INPUT_KUIHED:
+        if (main) {
+            main->m_wndPageBar1.SetPages(kPagesPileHead, &rec);
+            main->m_wndCalcBar.m_nSelectedCalc = ID_CALC_KUIHED;
+        }
+        m_nDrawMode = ID_CALC_KUIHED;
+        break;
+    case ID_INPUT_EKI:
+        if (main) {
+            main->ShowControlBar(&main->m_wndPageBar2, false);
+            main->m_wndPageBar1.SetPages(kPagesLiquefaction, &rec);
+            main->m_wndCalcBar.m_nSelectedCalc = ID_CALC_EKI;
+        }
+        break;
+    default:
+        break;
+    }
+
+    if (result == IDOK) {
+        CopyDesignRecord(&rec, work.get());
+        SendMessage(WM_ZEKO_INPUT_APPLIED, reinterpret_cast<WPARAM>(this), 0);
+        Invalidate(false);
+        doc->SetModifiedFlag(true);
+        if (main && doc->m_rec)
+            main->m_wndPageBar1.ResetChecks(doc->m_rec.get(), -1);
+    }
+    m_nStartPage = 0;
+}
+
+int CZekoView::RunStabilitySheet(CDesignRecord* work, const std::string& caption) {
+    CZekoDoc* doc = GetDocument();
+    CDesignRecord& rec = *doc->m_rec;
+    auto sheet =
+        std::make_unique<CAnteiIn>(caption.c_str(), this, static_cast<UINT>(m_nStartPage), work, &rec);
+    m_pAnteiIn = sheet.get();
+    RefreshPageBar();
+    const int16_t noLiquefaction = rec.m_nNoLiquefaction;
+    const int16_t liqCalcMode = rec.m_nLiqCalcMode;
+    // The sheet takes the renderer's dialog font.
+    const int result = sheet->DoModalWithFont(nullptr, 0);
+    sheet.reset();
+    m_pAnteiIn = nullptr;
+    const bool same = noLiquefaction == work->m_nNoLiquefaction && liqCalcMode == work->m_nLiqCalcMode;
+    rec.m_bAnteiValid = rec.m_bAnteiValid == 1 && same ? 1 : 0;
+    return result;
+}
+
+void CZekoView::PrepareLinkedStart(CDesignRecord& rec) {
+    // The first stability command of a design driven from outside only prepares the bars.
+    rec.m_bLinkedStarted = 1;
+    if (CMainFrame* main = GetMainFrame()) {
+        main->m_wndCalcBar.CheckRadioButton(ID_CALC_SIJI, ID_CALC_EKI, ID_CALC_ANTEI);
+        main->m_wndPageBar1.ResetChecks(&rec, -1);
+        main->m_wndPageBar2.ResetChecks(&rec, -1);
+    }
+    m_layoutFigure.m_bRebuild = 1;
+    Invalidate(true);
+}
+
+void CZekoView::OnUpdateInput(CCmdUI* ui) {
+    ui->Enable(ui->m_nID == ID_INPUT_ANTEI);
+}
+
+// ---- Calculation
 
 bool CZekoView::IsCalcEnabled(UINT id) const {
     if (id != ID_CALC_ANTEI)
         return false;
-    const CZekoDoc* doc = GetDocument();
-    if (!doc || !doc->m_rec)
+    const CDesignRecord* rec = Record();
+    if (!rec)
         return false;
-    return (doc->m_rec->m_nAnteiStatus & kAnteiCalcMask) == kAnteiCalcMask;
+    return (rec->m_nAnteiStatus & kAnteiCalcMask) == kAnteiCalcMask;
 }
 
 void CZekoView::OnUpdateCalc(CCmdUI* ui) {
     ui->Enable(IsCalcEnabled(ui->m_nID));
 }
 
-void CZekoView::OnUpdateInput(CCmdUI* ui) {
-    ui->Enable(ui->m_nID == ID_INPUT_ANTEI);
+void CZekoView::OnCalc(UINT id) {
+    CZekoDoc* doc = GetDocument();
+    if (!doc || !doc->m_rec)
+        return;
+    WaitCursor wait(doc);
+    doc->m_rec->m_bLinked = doc->m_bLinked;
+    switch (id) {
+    case ID_CALC_SIJI:
+    case ID_CALC_DANMEN:
+    case ID_CALC_KUIHED:
+        AfxMessageBox(kCannotCalculate, MB_OK);
+        return;
+    case ID_CALC_ANTEI:
+        CalcStability(*doc);
+        return;
+    default:
+        return;
+    }
 }
+
+bool CZekoView::RelaxationCheckPasses(const CDesignRecord& rec) const {
+    if (rec.CanRelaxDisplacementLimit() != 1 || rec.m_nRelaxDisp != 1 || rec.m_nNoLiquefaction != 0 ||
+        rec.m_nRelaxLayerKind != 0)
+        return true;
+    bool liquefies = false;
+    if (rec.m_nLengthMode == 0) {
+        const int layers = std::clamp<int>(rec.m_nLayers, 0, 30);
+        for (int i = 0; i < layers && !liquefies; ++i)
+            liquefies = rec.m_aLayers[i].dDE < 1.0;
+    } else {
+        const int groups = rec.GetGroupCount();
+        for (int g = 0; g < groups && !liquefies; ++g) {
+            const int layers = std::clamp<int>(rec.m_aPileLayers[g].nLayers, 0, 30);
+            for (int k = 0; k < layers && !liquefies; ++k)
+                liquefies = rec.m_aPileLayers[g].dSeismicFactor[k] < 1.0;
+        }
+    }
+    if (!liquefies)
+        AfxMessageBox(kNoLiquefyingLayer, MB_ICONINFORMATION);
+    return liquefies;
+}
+
+void CZekoView::CalcStability(CZekoDoc& doc) {
+    CDesignRecord* rec = doc.m_rec.get();
+    if (!RelaxationCheckPasses(*rec))
+        return;
+
+    // The new run goes first: the open window keeps showing the old object until the new one has
+    // succeeded, and the old one is deleted only when no window shows it any more.
+    auto calc = std::make_unique<CAntei>(rec);
+    const int result = calc->Run(1, this, rec, static_cast<int16_t>(rec->m_bAnteiValid));
+    if (result != 0) {
+        calc.reset();
+        // A failed run may already have rewritten the case tables the window's contents come from.
+        if (m_pAnteiWnd && m_pAnteiWnd->Window().IsCreated())
+            m_pAnteiWnd->Window().DestroyWindow();
+        delete m_pAntei;
+        m_pAntei = nullptr;
+        AfxMessageBox(kCalcError, MB_OK);
+        return;
+    }
+    rec->m_bAnteiValid = 1;
+    CAntei* old = m_pAntei;
+    m_pAntei = calc.release();
+    if (m_pAnteiWnd) {
+        m_pAnteiWnd->Attach(m_pAntei, rec);
+        m_pAnteiWnd->Activate();
+    } else if (GetViewSeams().anteiWindow) {
+        std::unique_ptr<IAnteiResultWindow> wnd = GetViewSeams().anteiWindow(m_pAntei, rec);
+        if (wnd && wnd->Create(GetMainFrame(), this, &doc, true))
+            m_pAnteiWnd = wnd.release();
+    }
+    delete old;
+}
+
+// ---- Messages
+
+LRESULT CZekoView::OnInputSheetClosed(WPARAM, LPARAM) {
+    RefreshPageBar();
+    m_layoutFigure.m_bRebuild = 1;
+    Invalidate(true);
+    if (m_pSijiWnd)
+        m_pSijiWnd->DestroyWindow();
+    if (m_pAnteiWnd) {
+        if (IsCalcEnabled(ID_CALC_ANTEI))
+            PostMessage(WM_COMMAND, ID_CALC_ANTEI, 0);
+        else
+            m_pAnteiWnd->Window().DestroyWindow();
+    }
+    if (m_pDanmenWnd)
+        m_pDanmenWnd->DestroyWindow();
+    if (m_pKuiHedWnd)
+        m_pKuiHedWnd->DestroyWindow();
+    return 0;
+}
+
+LRESULT CZekoView::OnResultWindowClosed(WPARAM id, LPARAM) {
+    // The window is still inside its own destruction: it is parked and deleted from the queue.
+    bool parked = false;
+    auto park = [&](CZekoFrameWnd*& wnd) {
+        if (!wnd)
+            return;
+        ForgetActiveFrame(*wnd);
+        m_closedFrames.emplace_back(wnd);
+        wnd = nullptr;
+        parked = true;
+    };
+    switch (id) {
+    case ID_CALC_SIJI:
+        park(m_pSijiWnd);
+        break;
+    case ID_CALC_ANTEI:
+        if (m_pAnteiWnd) {
+            ForgetActiveFrame(m_pAnteiWnd->Window());
+            m_closedWindows.emplace_back(m_pAnteiWnd);
+            m_pAnteiWnd = nullptr;
+            parked = true;
+        }
+        break;
+    case ID_CALC_DANMEN:
+        park(m_pDanmenWnd);
+        break;
+    case ID_CALC_KUIHED:
+        park(m_pKuiHedWnd);
+        break;
+    default:
+        break;
+    }
+    if (parked)
+        PostMessage(WM_ZEKO_RELEASE_CLOSED);
+    return 0;
+}
+
+void CZekoView::ForgetActiveFrame(CWnd& wnd) {
+    // The main frame must not keep a window that is about to be deleted as its active frame.
+    CMainFrame* main = GetMainFrame();
+    if (main && main->GetActiveFrame() == &wnd)
+        main->SetActiveResultWindow(nullptr);
+}
+
+LRESULT CZekoView::OnReleaseClosed(WPARAM, LPARAM) {
+    ReleaseClosedWindows();
+    return 0;
+}
+
+void CZekoView::ReleaseClosedWindows() {
+    m_closedWindows.clear();
+    m_closedFrames.clear();
+}
+
+LRESULT CZekoView::OnSetDrawMode(WPARAM mode, LPARAM) {
+    m_nDrawMode = static_cast<int>(mode);
+    Invalidate(true);
+    return 0;
+}
+
+void CZekoView::DestroyResultWindows() {
+    if (m_pSijiWnd)
+        m_pSijiWnd->DestroyWindow();
+    if (m_pAnteiWnd)
+        m_pAnteiWnd->Window().DestroyWindow();
+    if (m_pDanmenWnd)
+        m_pDanmenWnd->DestroyWindow();
+    if (m_pKuiHedWnd)
+        m_pKuiHedWnd->DestroyWindow();
+}
+
+void CZekoView::OnCloseResultWindows() {
+    DestroyResultWindows();
+    HighlightCalcButton(0);
+}
+
+void CZekoView::OnUpdate(CView* sender, LPARAM hint, void* hintObject) {
+    (void)sender;
+    (void)hintObject;
+    switch (hint) {
+    case 0:
+        Invalidate(false);
+        break;
+    case kHintZoom:
+        SetScrollSizes(false);
+        if (m_nDrawMode == ID_CALC_SIJI && m_chisoFigure)
+            m_chisoFigure->SetRebuild();
+        else if (m_nDrawMode == ID_CALC_ANTEI)
+            m_layoutFigure.m_bRebuild = 1;
+        else if (m_nDrawMode == ID_CALC_DANMEN)
+            m_momentFigure.m_bRebuild = 1;
+        Invalidate(true);
+        break;
+    case kHintSavedAs: {
+        CZekoDoc* doc = GetDocument();
+        if (m_pSijiWnd)
+            m_pSijiWnd->SetWindowText(Caption("杭の支持力計算", doc));
+        if (m_pAnteiWnd)
+            m_pAnteiWnd->Window().SetWindowText(Caption("杭の安定計算", doc));
+        if (m_pDanmenWnd)
+            m_pDanmenWnd->SetWindowText(Caption("杭の断面計算", doc));
+        if (m_pKuiHedWnd)
+            m_pKuiHedWnd->SetWindowText(Caption("杭頭処理", doc));
+        if (m_pSijiIn)
+            m_pSijiIn->SetWindowText(Caption("杭の支持力計算入力", doc));
+        if (m_pAnteiIn)
+            m_pAnteiIn->SetWindowText(Caption("杭の安定計算入力", doc));
+        if (m_pDanmnIn)
+            m_pDanmnIn->SetWindowText(Caption("杭の断面計算入力", doc));
+        if (m_pKuiHedIn)
+            m_pKuiHedIn->SetWindowText(Caption("杭頭処理入力", doc));
+        if (m_pInEkiSheet)
+            m_pInEkiSheet->SetWindowText(Caption("液状化の検討入力", doc));
+        break;
+    }
+    case kHintCloseAll:
+        DestroyResultWindows();
+        delete m_pAntei;
+        m_pAntei = nullptr;
+        for (CPropertySheet* sheet :
+             {m_pSijiIn, static_cast<CPropertySheet*>(m_pAnteiIn), m_pDanmnIn, m_pKuiHedIn, m_pInEkiSheet}) {
+            if (sheet)
+                sheet->EndDialog(IDCANCEL);
+        }
+        break;
+    case kHintRefresh:
+        if (m_pAnteiWnd)
+            m_pAnteiWnd->Refresh();
+        Invalidate(true);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Bars
 
 void CZekoView::RefreshPageBar(void*) {
     CMainFrame* main = GetMainFrame();
@@ -60,7 +521,20 @@ void CZekoView::RefreshPageBar(void*) {
     main->m_wndPageBar1.ResetChecks(doc->m_rec.get(), -1);
 }
 
+void CZekoView::HighlightCalcButton(UINT id) {
+    CMainFrame* main = GetMainFrame();
+    if (!main)
+        return;
+    // The bar draws the mark from this value when it repaints.
+    main->m_wndCalcBar.m_nHighlightCalc = static_cast<int>(id);
+}
+
+void CZekoView::OnSetFocus() {
+    RefreshPageBar();
+}
+
 void CZekoView::OnInitialUpdate() {
+    SetScrollSizes(true);
     CMainFrame* main = GetMainFrame();
     CZekoDoc* doc = GetDocument();
     if (!main)
@@ -74,11 +548,12 @@ void CZekoView::OnInitialUpdate() {
 }
 
 void CZekoView::OnDestroy() {
+    DestroyResultWindows();
     CMainFrame* main = GetMainFrame();
     if (!main)
         return;
     RefreshPageBar();
-    main->m_wndCalcBar.m_nHighlightCalc = 0;
+    HighlightCalcButton(0);
     // One design at a time: no other design view remains, so the bars go back to their empty state.
     main->ShowControlBar(&main->m_wndPageBar2, true);
     main->m_wndPageBar1.SetPages(kPagesNone, nullptr);
@@ -96,6 +571,124 @@ void CZekoView::ShowInFrames(PageSize page, long mainShow, long childShow) {
     (void)childShow;
     if (CMainFrame* main = GetMainFrame())
         main->ShowFrame(mainShow == 0 ? SW_HIDE : static_cast<int>(mainShow));
+}
+
+// ---- Drawing and sizes
+
+void CZekoView::SetScreenDpi(int x, int y) {
+    m_dpiX = x > 0 ? x : 96;
+    m_dpiY = y > 0 ? y : 96;
+    SetScrollSizes(false);
+}
+
+void CZekoView::SetScrollSizes(bool fitFrame) {
+    CZekoDoc* doc = GetDocument();
+    const PageSize page = doc ? doc->GetPageSize() : PageSize{450, 650};
+    m_sizeScroll = {static_cast<int>(static_cast<long long>(page.cx) * m_dpiX / 100),
+                    static_cast<int>(static_cast<long long>(page.cy) * m_dpiY / 100)};
+    if (m_onScrollSizes)
+        m_onScrollSizes(fitFrame);
+}
+
+void CZekoView::OnDraw(CDC* dc, const CRect& client) {
+    CZekoDoc* doc = GetDocument();
+    CDesignRecord* rec = Record();
+    if (!dc || !doc || !rec)
+        return;
+    CRect rect = client;
+    const PageSize page = doc->GetPageSize();
+    CSize size(page.cx, page.cy);
+    switch (m_nDrawMode) {
+    case ID_CALC_SIJI: {
+        const int bits = 0x01 | 0x02 | 0x08 | 0x20;
+        if (rec->m_nStrata > 0 && (rec->m_nSijiStatus & bits) == bits && m_chisoFigure)
+            m_chisoFigure->DrawBoringLog(dc, &rect, &size, rec, doc->m_nZoom, 0);
+        break;
+    }
+    case ID_CALC_ANTEI: {
+        const double diameter =
+            rec->m_nPileKind == kPileSoilCement ? rec->m_dColumnDiameter : rec->m_dDiameter;
+        if (rec->m_nRowsAxis != 0 && rec->m_nRowsPerp != 0 && diameter > 0.0)
+            m_layoutFigure.Draw(dc, &rect, &size, rec, doc->m_nZoom, 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- Print, output tool, design report, work folder, tool buttons
+
+void CZekoView::RunPrintDialog(int kind) {
+    CDesignRecord* rec = Record();
+    if (!rec || !GetViewSeams().printDialog)
+        return;
+    int bits = 0;
+    if (IsCalcEnabled(ID_CALC_SIJI))
+        bits |= 1;
+    if (IsCalcEnabled(ID_CALC_ANTEI))
+        bits |= 2;
+    if (IsCalcEnabled(ID_CALC_DANMEN))
+        bits |= 4;
+    if (IsCalcEnabled(ID_CALC_KUIHED))
+        bits |= 8;
+    GetViewSeams().printDialog(*this, kind, static_cast<short>(rec->m_nUnitSI), bits);
+}
+
+void CZekoView::OnFilePrint() {
+    RunPrintDialog(0);
+}
+
+void CZekoView::OnFilePrintPreview() {
+    RunPrintDialog(1);
+}
+
+LRESULT CZekoView::OnPrintMessage(WPARAM, LPARAM) {
+    RunPrintDialog(0);
+    return 0;
+}
+
+void CZekoView::OnOutputTool() {
+    StartOutputTool();
+}
+
+void CZekoView::OnDesignReport() {
+    if (GetViewSeams().designReport)
+        GetViewSeams().designReport(*this);
+}
+
+void CZekoView::OnUpdateDesignReport(CCmdUI* ui) {
+    const CDesignRecord* rec = Record();
+    // Grey also while the program has no design-report body, so the button never does nothing.
+    ui->Enable(rec != nullptr && rec->m_nCalcRun == 1 && rec->m_bLinked == 0 && GetViewSeams().designReport);
+}
+
+void CZekoView::OnUpdatePrint(CCmdUI* ui) {
+    // Grey while the program has no print dialog, so the command never does nothing.
+    ui->Enable(static_cast<bool>(GetViewSeams().printDialog));
+}
+
+void CZekoView::OnSettings() {
+    CMainFrame* main = GetMainFrame();
+    CZekoApp* app = GetZekoApp();
+    CDesignRecord* rec = Record();
+    if (!main || !app)
+        return;
+    main->OnSettings();
+    if (!rec)
+        return;
+    std::string folder = app->m_strWorkDir;
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    // A path of this system (UTF-8): cut, if at all, at a character.
+    folder.resize(Utf8Prefix(folder, sizeof rec->m_szWorkDir - 1));
+    std::memset(rec->m_szWorkDir, 0, sizeof rec->m_szWorkDir);
+    std::memcpy(rec->m_szWorkDir, folder.data(), folder.size());
+}
+
+void CZekoView::OnUpdateToolbarCmds(CCmdUI* ui) {
+    const CDesignRecord* rec = Record();
+    ui->Enable(rec != nullptr && rec->m_nUnitSI == 0);
 }
 
 } // namespace zeko

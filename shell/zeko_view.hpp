@@ -1,16 +1,45 @@
-// The main view of a design: the hub through which input sheets and calculations start. Declared
-// here with what the bars and the application call; the input sheets, calculations and result
-// windows come behind OnInput and OnCalc.
+// The main view of a design: it draws the design's figure (the pile layout in the stability
+// mode) at the document's zoom, and it is the hub through which the input sheets and the
+// calculations start. It opens the stability sheet on a working copy of the design, runs the
+// stability calculation into the result window, re-runs or closes that window when the input
+// changes, owns the result windows and the calculation objects, and keeps the calculation bar
+// and the two page bars in step. The greyed commands of this edition stay grey here.
 #pragma once
 
 #include "platform/commands.hpp"
 #include "record/zeko_doc.hpp"
+#include "report/figures/moment.hpp"
+#include "report/figures/pile_layout.hpp"
+#include "shell/view_seams.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace zeko {
 
+class CAntei;
+class CAnteiIn;
+class CPropertySheet;
 class CZekoFrameWnd;
 
-class CZekoView : public CView, public IZekoDocView {
+// Messages and texts of the view.
+inline constexpr const char* kCannotCalculate = "このプログラムでは計算できません。";
+inline constexpr const char* kCalcError = "計算エラーが発生しました。\n処理を中止します。";
+inline constexpr const char* kNoLiquefyingLayer =
+    "変位制限緩和を考慮するとしていますが、液状化が生じる地層が存在しません。\nデータを修正してください。";
+inline constexpr const char* kOutOfMemory = "メモリ不足エラー";
+
+// The print message (paper), as the print command.
+inline constexpr UINT kMsgPrint = 0x8041;
+
+// Update hints the view answers besides the document's zoom (1) and Save As (2).
+enum : int {
+    kHintCloseAll = 3, // automation closes the document: windows, calculations and sheets end
+    kHintRefresh = 5,  // the result windows reload
+};
+
+class CZekoView : public CView, public IZekoDocView, public IPrintView {
   public:
     CZekoView();
     ~CZekoView() override;
@@ -31,22 +60,97 @@ class CZekoView : public CView, public IZekoDocView {
     void OnUpdateInput(CCmdUI* ui);
     // Refills the first page bar's marks from the active document's record.
     void RefreshPageBar(void* unused = nullptr);
-    // The bars follow the design once it is shown.
+    // Marks the calculation-bar button of the active result window (0: none).
+    void HighlightCalcButton(UINT id);
+    // The bars follow the design once it is shown; the scroll sizes and the frame fit it.
     virtual void OnInitialUpdate();
+    void OnUpdate(CView* sender, LPARAM hint, void* hintObject) override;
+    // The view gained the focus.
+    void OnSetFocus();
+
+    // Messages.
+    LRESULT OnSetDrawMode(WPARAM mode, LPARAM);
+    LRESULT OnResultWindowClosed(WPARAM id, LPARAM);
+    LRESULT OnInputSheetClosed(WPARAM sender, LPARAM);
+    LRESULT OnPrintMessage(WPARAM, LPARAM);
+    LRESULT OnReleaseClosed(WPARAM, LPARAM);
+    // Commands.
+    void OnCloseResultWindows();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnOutputTool();
+    void OnDesignReport();
+    void OnUpdateDesignReport(CCmdUI* ui);
+    void OnUpdatePrint(CCmdUI* ui);
+    void OnSettings();
+    void OnUpdateToolbarCmds(CCmdUI* ui);
+    void OnToolCommand(UINT id) { (void)id; }
+
+    // Drawing: the figure of the draw mode into `client` on `dc`.
+    void OnDraw(CDC* dc, const CRect& client);
+    // The scroll area in device pixels: the document's page extent at the screen's dots per inch.
+    CSize GetScrollSize() const { return m_sizeScroll; }
+    // The screen's dots per inch (the renderer sets them; 96 until then).
+    void SetScreenDpi(int x, int y);
+    // The renderer's part: scroll sizes changed, the frame should fit the view.
+    std::function<void(bool fitFrame)> m_onScrollSizes;
 
     // IZekoDocView.
     bool HasResultWindows() const override;
     void ShowInFrames(PageSize page, long mainShow, long childShow) override;
 
+    // IPrintView.
+    CWnd* PrintViewWindow() override { return this; }
+    CDocument* PrintDocument() override { return GetDocument(); }
+    CDesignRecord* PrintRecord() override;
+    CAntei* PrintStabilityCalc() override { return m_pAntei; }
+    int PrintFluvetStarted() const override { return m_bFluvetStarted; }
+    bool PrintCalcEnabled(UINT id) const override { return IsCalcEnabled(id); }
+
     int m_nDrawMode = 0;
     int m_nStartPage = 0;
+    std::unique_ptr<ISoilFigure> m_chisoFigure; // from the seams; none until the soil figure is wired
+    CPileLayoutFigure m_layoutFigure;
+    CMomentFigure m_momentFigure;
+    // The result windows (owned; only the stability window exists in this edition).
     CZekoFrameWnd* m_pSijiWnd = nullptr;
-    CZekoFrameWnd* m_pAnteiWnd = nullptr;
+    IAnteiResultWindow* m_pAnteiWnd = nullptr;
     CZekoFrameWnd* m_pDanmenWnd = nullptr;
     CZekoFrameWnd* m_pKuiHedWnd = nullptr;
+    // The stability calculation object the result window shows (owned).
+    CAntei* m_pAntei = nullptr;
+    // The input sheets while they run (markers only).
+    CPropertySheet* m_pSijiIn = nullptr;
+    CAnteiIn* m_pAnteiIn = nullptr;
+    CPropertySheet* m_pDanmnIn = nullptr;
+    CPropertySheet* m_pKuiHedIn = nullptr;
+    CPropertySheet* m_pInEkiSheet = nullptr;
+    int m_bFluvetStarted = 0;
 
   protected:
     void OnDestroy() override;
+
+  private:
+    CDesignRecord* Record() const;
+    bool AnySheetOpen() const;
+    // Runs the stability sheet on `work`; its modal result.
+    int RunStabilitySheet(CDesignRecord* work, const std::string& caption);
+    void PrepareLinkedStart(CDesignRecord& rec);
+    // The displacement-relaxation check: false (after its message) when no layer liquefies.
+    bool RelaxationCheckPasses(const CDesignRecord& rec) const;
+    void CalcStability(CZekoDoc& doc);
+    void DestroyResultWindows();
+    // Result windows closed by their own notice wait here until no call is inside them.
+    void ReleaseClosedWindows();
+    void ForgetActiveFrame(CWnd& wnd);
+    void SetScrollSizes(bool fitFrame);
+    void RunPrintDialog(int kind);
+
+    std::vector<std::unique_ptr<IAnteiResultWindow>> m_closedWindows;
+    std::vector<std::unique_ptr<CZekoFrameWnd>> m_closedFrames;
+    int m_dpiX = 96;
+    int m_dpiY = 96;
+    CSize m_sizeScroll;
 };
 
 } // namespace zeko

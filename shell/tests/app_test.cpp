@@ -391,15 +391,18 @@ TEST(ShellClose, ClosingTheDesignWindowAsksTheDocumentsQuestions) {
         CZekoApp& app = run.Start();
         app.OnFileNew();
         app.GetDocument()->SetModifiedFlag(true);
-        CZekoFrameWnd result;
-        if (r.resultOpen) run.View()->m_pAnteiWnd = &result;
+        ResultWindowLog log;
+        if (r.resultOpen) run.View()->m_pAnteiWnd = new StandInAnteiWindow(nullptr, nullptr, &log);
         for (int a : r.answers) run.ui.services.AnswerNext(a);
         if (r.closeBox) user::CloseBox(*app.GetChildFrame());
         else app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
         EXPECT_EQ(run.ui.services.Messages().size(), r.questions);
         EXPECT_EQ(app.GetDocument() == nullptr, r.closed);
         EXPECT_EQ(run.site.framesOpen, r.closed ? 0 : 1);
-        if (!r.closed) run.View()->m_pAnteiWnd = nullptr;
+        if (!r.closed) {
+            delete run.View()->m_pAnteiWnd;
+            run.View()->m_pAnteiWnd = nullptr;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "shell/tests/shell_fixture.hpp"
 
 #include "platform/text.hpp"
+#include "calc/stability/antei.hpp"
 #include "shell/child_frame.hpp"
 
 #include <atomic>
@@ -48,7 +49,7 @@ std::string ShellRun::ProfileText() const {
 CZekoApp& ShellRun::MakeApp() {
     app = std::make_unique<CZekoApp>(Env());
     app->m_onMainFrameCreated = [this](CMainFrame& frame) { frame.SetSite(&site); };
-    app->m_viewFactory = [] { return std::make_unique<RecordingView>(); };
+    if (!realView) app->m_viewFactory = [] { return std::make_unique<RecordingView>(); };
     return *app;
 }
 
@@ -78,5 +79,61 @@ RecordingView* ShellRun::View() const {
     if (!app || !app->GetChildFrame()) return nullptr;
     return dynamic_cast<RecordingView*>(app->GetChildFrame()->View());
 }
+
+CZekoView* ShellRun::RealView() const {
+    if (!app || !app->GetChildFrame()) return nullptr;
+    return app->GetChildFrame()->View();
+}
+
+StandInAnteiWindow::StandInAnteiWindow(CAntei* antei, CDesignRecord* rec, ResultWindowLog* log)
+    : m_hosted(antei), m_log(log) {
+    (void)rec;
+    m_frame.owner = this;
+    ++m_log->made;
+}
+
+StandInAnteiWindow::~StandInAnteiWindow() { ++m_log->deleted; }
+
+int StandInAnteiWindow::Touch() const { return m_hosted ? m_hosted->m_nAction : 0; }
+
+bool StandInAnteiWindow::Create(CMainFrame* mainFrame, CZekoView* view, CZekoDoc* doc, bool visible) {
+    (void)mainFrame;
+    (void)doc;
+    (void)visible;
+    m_view = view;
+    m_frame.Open();
+    ++m_log->created;
+    return Touch() == 1;
+}
+
+void StandInAnteiWindow::Attach(CAntei* antei, CDesignRecord* rec) {
+    (void)rec;
+    Touch();  // the old object's dialog is taken down first
+    m_hosted = antei;
+    Touch();
+    ++m_log->attached;
+}
+
+void StandInAnteiWindow::Refresh() {
+    Touch();
+    ++m_log->refreshed;
+}
+
+void StandInAnteiWindow::Frame::OnDestroy() {
+    owner->Touch();
+    ++owner->m_log->destroyed;
+    if (owner->m_view) owner->m_view->SendMessage(WM_USER + 3, 6001, 0);
+    // Still inside the destruction after the notice: the object must still be there.
+    owner->Touch();
+    SetWindowText("");
+}
+
+SeamStandIns::SeamStandIns(ResultWindowLog* log) {
+    GetViewSeams().anteiWindow = [log](CAntei* antei, CDesignRecord* rec) {
+        return std::make_unique<StandInAnteiWindow>(antei, rec, log);
+    };
+}
+
+SeamStandIns::~SeamStandIns() { GetViewSeams() = ViewSeams(); }
 
 } // namespace zeko::test

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/headless.hpp"
+#include "shell/child_frame.hpp"
 #include "shell/main_frame.hpp"
 #include "shell/zeko_app.hpp"
 #include "shell/zeko_view.hpp"
@@ -30,6 +31,49 @@ struct FakeSite : IMainFrameSite {
     std::vector<WindowRect> Screens() const override { return screens; }
     void ChildFrameOpened(CChildFrame&) override { ++framesOpen; }
     void ChildFrameClosing(CChildFrame&) override { --framesOpen; }
+};
+
+// What the stand-in result windows saw, shared by all of them in a test.
+struct ResultWindowLog {
+    int made = 0, created = 0, attached = 0, refreshed = 0, activated = 0, destroyed = 0, deleted = 0;
+};
+
+// The stability result window as a stand-in: a frame that, like the real one, sends the view its
+// closing notice while it is destroyed and then still finishes its own destruction, and that
+// reads the calculation object it hosts whenever it is attached, refreshed or destroyed, so a
+// dangling object shows under the sanitizers.
+class StandInAnteiWindow : public IAnteiResultWindow {
+public:
+    StandInAnteiWindow(CAntei* antei, CDesignRecord* rec, ResultWindowLog* log);
+    ~StandInAnteiWindow() override;
+    bool Create(CMainFrame* mainFrame, CZekoView* view, CZekoDoc* doc, bool visible) override;
+    void Attach(CAntei* antei, CDesignRecord* rec) override;
+    void Refresh() override;
+    CWnd& Window() override { return m_frame; }
+    void Activate() override { ++m_log->activated; }
+
+    CAntei* Hosted() const { return m_hosted; }
+
+private:
+    class Frame : public CZekoFrameWnd {
+    public:
+        StandInAnteiWindow* owner = nullptr;
+        void Open() { MarkCreated(true); }
+    protected:
+        void OnDestroy() override;
+    };
+    int Touch() const;
+
+    Frame m_frame;
+    CAntei* m_hosted;
+    CZekoView* m_view = nullptr;
+    ResultWindowLog* m_log;
+};
+
+// Puts stand-ins into the view's seams for one test and takes them out after.
+struct SeamStandIns {
+    explicit SeamStandIns(ResultWindowLog* log);
+    ~SeamStandIns();
 };
 
 // A view that records what the bars asked of it.
@@ -61,6 +105,8 @@ public:
     static std::string TitleIn(const std::string& path);
     // The view of the open design.
     RecordingView* View() const;
+    // The real view of the open design (with realView set before MakeApp).
+    CZekoView* RealView() const;
 
     std::filesystem::path root;
     HeadlessSession ui;
@@ -68,6 +114,7 @@ public:
     std::unique_ptr<CZekoApp> app;
     bool started = false;
     bool programKnown = true;
+    bool realView = false;
 };
 
 } // namespace zeko::test

@@ -1,0 +1,505 @@
+// The main view's roads, headless, on the pier sample: the stability sheet on a working copy
+// (OK, Cancel, a second command while it runs, an automation-driven design), the stability
+// calculation into a stand-in result window (success, a second run re-using the window, a
+// failure, the relaxation check, incomplete input), the input-applied and window-closed notices,
+// the update hints, the figure's conditions, the scroll sizes, print and the greyed commands.
+#include "shell/tests/shell_fixture.hpp"
+
+#include "calc/stability/antei.hpp"
+#include "engine/catalogue.hpp"
+#include "input/stability/antei_in.hpp"
+#include "platform/text.hpp"
+#include "record/vocabulary.hpp"
+#include "shell/child_frame.hpp"
+#include "shell/samples/sample_designs.hpp"
+#include "shell/shell_ids.hpp"
+
+#include <gtest/gtest.h>
+
+namespace zeko::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The pier sample open in the program, with the real view and stand-in seams.
+class ViewTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        run.realView = true;
+        run.WriteProfile("[Settings]\nCanselAlert=0\n");
+        run.Start();
+        ASSERT_TRUE(run.started);
+        SetCatalogueFolder(fs::path(ZEKO_TEST_DATA) / "engine" / "data");
+        std::string error;
+        ASSERT_TRUE(WriteSampleDesigns(run.root / "samples", &error)) << error;
+        ASSERT_NE(run.app->OpenDocumentFile((run.root / "samples" / SampleSpecs()[0].fileName).string()),
+                  nullptr);
+        run.ui.services.ClearRecords();
+    }
+
+    CZekoView& View() { return *run.RealView(); }
+    CZekoDoc& Doc() { return *run.app->GetDocument(); }
+    CDesignRecord& Rec() { return *Doc().m_rec; }
+    CMainFrame& Main() { return *run.app->GetMainFrame(); }
+    StandInAnteiWindow* Window() { return static_cast<StandInAnteiWindow*>(View().m_pAnteiWnd); }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> out;
+        for (const auto& m : run.ui.services.Messages())
+            out.push_back(m.text);
+        return out;
+    }
+
+    ShellRun run;
+    ResultWindowLog log;
+    SeamStandIns seams{&log};
+};
+
+// ---- The stability sheet
+
+TEST_F(ViewTest, OkCopiesBackMarksTheDesignModifiedAndReRunsTheOpenWindow) {
+    View().OnCalc(ID_CALC_ANTEI);
+    ASSERT_NE(Window(), nullptr);
+    CAntei* first = View().m_pAntei;
+    CDesignRecord* seenInSheet = nullptr;
+    run.ui.services.Then([&] {
+        seenInSheet = View().m_pAnteiIn ? View().m_pAnteiIn->m_pWork : nullptr;
+        run.ui.driver.SetText(1026, "新しい標題");
+        run.ui.driver.Tab();
+        run.ui.driver.Click(IDOK);
+    });
+    View().OnInput(ID_INPUT_ANTEI);
+    EXPECT_FALSE(run.ui.services.StepsLeft()) << "the sheet ran";
+    ASSERT_NE(seenInSheet, nullptr);
+    EXPECT_NE(seenInSheet, &Rec()) << "the sheet edits a working copy";
+    EXPECT_EQ(View().m_pAnteiIn, nullptr);
+    EXPECT_EQ(ToUtf8(FieldText(Rec().m_szTitle)), "新しい標題");
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(View().m_nDrawMode, ID_CALC_ANTEI);
+    EXPECT_EQ(View().m_nStartPage, 0);
+    EXPECT_EQ(Main().m_wndPageBar1.m_nKind, static_cast<int>(kPagesStability));
+    // The notice posted the re-run: the same window shows the new run.
+    EXPECT_EQ(log.attached, 0);
+    PumpMessages();
+    EXPECT_EQ(log.attached, 1);
+    EXPECT_EQ(log.created, 1);
+    EXPECT_NE(View().m_pAntei, first);
+    EXPECT_EQ(Window()->Hosted(), View().m_pAntei);
+    EXPECT_TRUE(Messages().empty()) << run.ui.services.LastMessage();
+}
+
+TEST_F(ViewTest, CancelLeavesTheDesignButDropsTheValidMarkWhenALiquefactionOptionChanged) {
+    const struct {
+        const char* why;
+        int16_t noLiquefaction;
+        int16_t liqCalcMode;
+        int valid;
+    } rows[] = {
+        {"nothing changed: the mark stays", 0, 0, 1},
+        {"the ground option changed in the cancelled sheet", 1, 0, 0},
+        {"the run option changed in the cancelled sheet", 0, 1, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.why);
+        Rec().m_nNoLiquefaction = 0;
+        Rec().m_nLiqCalcMode = 0;
+        Rec().m_bAnteiValid = 1;
+        Doc().SetModifiedFlag(false);
+        auto before = CDesignRecord::Create();
+        CopyDesignRecord(before.get(), &Rec());
+        run.ui.services.Then([&] {
+            View().m_pAnteiIn->m_pWork->m_nNoLiquefaction = r.noLiquefaction;
+            View().m_pAnteiIn->m_pWork->m_nLiqCalcMode = r.liqCalcMode;
+            run.ui.driver.Click(IDCANCEL);
+        });
+        View().OnInput(ID_INPUT_ANTEI);
+        EXPECT_FALSE(run.ui.services.StepsLeft());
+        EXPECT_EQ(+Rec().m_bAnteiValid, r.valid);
+        EXPECT_EQ(+Rec().m_nNoLiquefaction, 0);
+        EXPECT_EQ(+Rec().m_nLiqCalcMode, 0);
+        EXPECT_EQ(std::memcmp(before->Bytes(), Rec().Bytes(), 3614000), 0) << "the input is untouched";
+        EXPECT_FALSE(Doc().IsModified());
+    }
+}
+
+TEST_F(ViewTest, AnInputCommandWhileASheetRunsDoesNothing) {
+    bool nestedOpened = false;
+    run.ui.services.Then([&] {
+        View().m_nStartPage = 3;
+        View().OnInput(ID_INPUT_ANTEI); // called as the page bar does
+        View().SendMessage(WM_COMMAND, ID_INPUT_ANTEI);
+        nestedOpened = View().m_nStartPage != 3;
+        run.ui.driver.Click(IDCANCEL);
+    });
+    View().OnInput(ID_INPUT_ANTEI);
+    EXPECT_FALSE(nestedOpened);
+    EXPECT_TRUE(run.ui.services.Problems().empty());
+    EXPECT_EQ(View().m_nStartPage, 0);
+}
+
+TEST_F(ViewTest, AnAutomationDrivenDesignsFirstStabilityCommandOnlyPreparesTheBars) {
+    Doc().m_bLinked = 1;
+    Main().m_wndCalcBar.CheckRadioButton(ID_CALC_SIJI, ID_CALC_EKI, ID_CALC_SIJI);
+    const int invalidated = View().InvalidateCount();
+    View().OnInput(ID_INPUT_ANTEI); // no step scripted: a sheet would be reported as a problem
+    EXPECT_TRUE(run.ui.services.Problems().empty());
+    EXPECT_EQ(+Rec().m_bLinked, 1);
+    EXPECT_EQ(+Rec().m_bLinkedStarted, 1);
+    EXPECT_EQ(Main().m_wndCalcBar.GetDlgItem(ID_CALC_ANTEI)->GetCheck(), 1);
+    EXPECT_EQ(Main().m_wndCalcBar.GetDlgItem(ID_CALC_SIJI)->GetCheck(), 0);
+    EXPECT_EQ(View().m_layoutFigure.m_bRebuild, 1);
+    EXPECT_GT(View().InvalidateCount(), invalidated);
+
+    run.ui.services.Then([&] { run.ui.driver.Click(IDCANCEL); });
+    View().OnInput(ID_INPUT_ANTEI);
+    EXPECT_FALSE(run.ui.services.StepsLeft()) << "the second command opens the sheet";
+}
+
+TEST_F(ViewTest, APageBarButtonOpensTheSheetAtItsPageAndOkRefreshesTheMarks) {
+    View().OnInitialUpdate();
+    CWnd* button = Main().m_wndPageBar2.GetDlgItem(CInputPageBar::ButtonId(1)); // 地盤反力係数
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->GetWindowText(), "地盤反力係数");
+    Main().m_wndPageBar2.SetCheck(1, 0); // a stale mark: OK refills it from the design
+    int activeIndex = -1;
+    std::string activeTitle;
+    run.ui.services.Then([&] {
+        activeIndex = View().m_pAnteiIn->GetActiveIndex();
+        run.ui.driver.Click(IDOK);
+    });
+    user::Click(*button);
+    EXPECT_EQ(activeIndex, 7);
+    EXPECT_EQ(View().m_nStartPage, 0);
+    EXPECT_EQ(Main().m_wndPageBar2.GetDlgItem(CInputPageBar::CheckId(1))->GetCheck(), 1);
+}
+
+TEST_F(ViewTest, TheWorkFolderGoesIntoTheDesignWithATrailingSeparator) {
+    const fs::path chosen = run.root / "作業";
+    fs::create_directories(chosen);
+    run.ui.services.ChooseFolder(chosen.string());
+    Main().SendMessage(WM_COMMAND, ID_SETTINGS);
+    const std::string stored(Rec().m_szWorkDir, strnlen(Rec().m_szWorkDir, sizeof Rec().m_szWorkDir));
+    EXPECT_EQ(stored, run.app->m_strWorkDir + "/");
+    EXPECT_EQ(run.app->m_strWorkDir, chosen.string());
+}
+
+// ---- The stability calculation
+
+TEST_F(ViewTest, RunsReuseTheWindowAndAFailureClosesItWithoutADanglingObject) {
+    // First run: a window on the new object.
+    View().OnCalc(ID_CALC_ANTEI);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(log.created, 1);
+    EXPECT_EQ(Window()->Hosted(), View().m_pAntei);
+    EXPECT_EQ(+Rec().m_bAnteiValid, 1);
+    EXPECT_EQ(+Rec().m_nCalcRun, 1);
+
+    // Second run with the window open: the same window re-hosts the new object.
+    CAntei* first = View().m_pAntei;
+    StandInAnteiWindow* window = Window();
+    View().SendMessage(WM_COMMAND, ID_CALC_ANTEI);
+    EXPECT_EQ(Window(), window);
+    EXPECT_EQ(log.made, 1);
+    EXPECT_EQ(log.attached, 1);
+    EXPECT_EQ(log.activated, 1);
+    EXPECT_NE(View().m_pAntei, first);
+    EXPECT_EQ(Window()->Hosted(), View().m_pAntei);
+
+    // A failed run (stored case choices that no longer fit): the window closes before its
+    // object goes, and nothing is left to show.
+    Rec().m_nAnteiDone = 1;
+    Rec().m_aStabilityCaseMap[0] = 99;
+    View().OnCalc(ID_CALC_ANTEI);
+    EXPECT_EQ(View().m_pAntei, nullptr);
+    EXPECT_EQ(View().m_pAnteiWnd, nullptr);
+    EXPECT_EQ(log.destroyed, 1);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), kCalcError);
+    PumpMessages();
+    EXPECT_EQ(log.deleted, 1);
+
+    // A failure without a window shows the message and keeps nothing.
+    run.ui.services.ClearRecords();
+    View().OnCalc(ID_CALC_ANTEI);
+    EXPECT_EQ(View().m_pAntei, nullptr);
+    EXPECT_EQ(log.made, 1);
+    EXPECT_EQ(Messages().back(), kCalcError);
+}
+
+TEST_F(ViewTest, IncompleteInputRunsNothingHoweverTheCommandArrives) {
+    Rec().m_nAnteiStatus = static_cast<int16_t>(kAnteiCalcMask & ~kAnteiSayo);
+    View().SendMessage(WM_COMMAND, ID_CALC_ANTEI);
+    View().PostMessage(WM_COMMAND, ID_CALC_ANTEI);
+    Main().SendMessage(WM_COMMAND, ID_CALC_ANTEI);
+    PumpMessages();
+    EXPECT_EQ(View().m_pAntei, nullptr);
+    EXPECT_EQ(log.made, 0);
+    EXPECT_TRUE(Messages().empty()) << run.ui.services.LastMessage();
+    // The other calculations are grey; called directly they answer.
+    View().SendMessage(WM_COMMAND, ID_CALC_SIJI);
+    EXPECT_TRUE(Messages().empty());
+    for (UINT id : {ID_CALC_SIJI, ID_CALC_DANMEN, ID_CALC_KUIHED})
+        View().OnCalc(id);
+    EXPECT_EQ(Messages(), std::vector<std::string>(3, kCannotCalculate));
+}
+
+TEST_F(ViewTest, TheRelaxationCheckStopsTheRunWhenNoLayerLiquefies) {
+    Rec().m_nStructure = 0;
+    Rec().m_nPier = 1;
+    Rec().m_nPileKind = kPileSteelPipe;
+    Rec().m_nRelaxDisp = 1;
+    Rec().m_nNoLiquefaction = 0;
+    Rec().m_nRelaxLayerKind = 0;
+    Rec().m_nLayers = 3;
+    for (int i = 0; i < 3; ++i)
+        Rec().m_aLayers[i].dDE = 1.0;
+    Rec().m_aLayers[3].dDE = 0.5; // beyond the layer count: not looked at
+    View().OnCalc(ID_CALC_ANTEI);
+    EXPECT_EQ(View().m_pAntei, nullptr);
+    EXPECT_EQ(log.made, 0);
+    ASSERT_EQ(run.ui.services.Messages().size(), 1u) << "no error message follows";
+    EXPECT_EQ(run.ui.services.Messages()[0].text, kNoLiquefyingLayer);
+    EXPECT_EQ(run.ui.services.Messages()[0].flags, static_cast<UINT>(MB_ICONINFORMATION));
+}
+
+// A window class shaped as the seam's adapter expects the real one.
+class ShapedAnteiWnd : public CFrameWnd {
+  public:
+    ShapedAnteiWnd(CAntei* antei, CDesignRecord* rec) : hosted(antei), record(rec) {}
+    int Create(CWnd* mainFrame, CView* view, CDocument* doc, int visible) {
+        (void)doc;
+        this->view = view;
+        if (mainFrame)
+            mainFrame->AttachChild(*this);
+        ShowWindow(visible != 0);
+        return 1;
+    }
+    void Attach(CAntei* antei, CDesignRecord* rec) {
+        hosted = antei;
+        record = rec;
+    }
+    void Refresh() { ++refreshed; }
+    CAntei* hosted;
+    CDesignRecord* record;
+    CView* view = nullptr;
+    int refreshed = 0;
+
+  protected:
+    void OnDestroy() override { view->SendMessage(WM_ZEKO_RESULT_CLOSED, ID_CALC_ANTEI); }
+};
+
+TEST_F(ViewTest, TheAdapterDrivesAWindowClassOfTheExpectedShape) {
+    GetViewSeams().anteiWindow = MakeAnteiWindowFactory<ShapedAnteiWnd>();
+    View().OnCalc(ID_CALC_ANTEI);
+    ASSERT_NE(View().m_pAnteiWnd, nullptr);
+    auto& wnd = static_cast<ShapedAnteiWnd&>(View().m_pAnteiWnd->Window());
+    EXPECT_TRUE(wnd.IsCreated());
+    EXPECT_TRUE(wnd.IsShown());
+    EXPECT_EQ(wnd.hosted, View().m_pAntei);
+    EXPECT_EQ(wnd.record, &Rec());
+    View().OnCalc(ID_CALC_ANTEI);
+    EXPECT_EQ(wnd.hosted, View().m_pAntei);
+    Doc().UpdateAllViews(nullptr, kHintRefresh);
+    EXPECT_EQ(wnd.refreshed, 1);
+    View().SendMessage(WM_COMMAND, ID_CLOSE_RESULT_WINDOWS);
+    EXPECT_EQ(View().m_pAnteiWnd, nullptr);
+    PumpMessages();
+}
+
+// ---- Notices and hints
+
+TEST_F(ViewTest, InputAppliedReRunsWhileCompleteAndClosesOtherwise) {
+    View().OnCalc(ID_CALC_ANTEI);
+    ASSERT_NE(Window(), nullptr);
+    View().SendMessage(WM_ZEKO_INPUT_APPLIED);
+    EXPECT_EQ(View().m_layoutFigure.m_bRebuild, 1);
+    PumpMessages();
+    EXPECT_EQ(log.attached, 1);
+    ASSERT_NE(Window(), nullptr);
+
+    Rec().m_nAnteiStatus = static_cast<int16_t>(Rec().m_nAnteiStatus & ~kAnteiKyoyo);
+    View().SendMessage(WM_ZEKO_INPUT_APPLIED);
+    EXPECT_EQ(View().m_pAnteiWnd, nullptr);
+    PumpMessages();
+    EXPECT_EQ(log.attached, 1);
+    EXPECT_EQ(log.deleted, 1);
+    EXPECT_NE(View().m_pAntei, nullptr) << "the object stays until the next run";
+}
+
+TEST_F(ViewTest, TheClosingNoticeReleasesTheWindowOnce) {
+    View().OnCalc(ID_CALC_ANTEI);
+    ASSERT_NE(Window(), nullptr);
+    View().SendMessage(WM_ZEKO_RESULT_CLOSED, ID_CALC_ANTEI);
+    View().SendMessage(WM_ZEKO_RESULT_CLOSED, ID_CALC_ANTEI);
+    View().SendMessage(WM_ZEKO_RESULT_CLOSED, 6010);
+    EXPECT_EQ(View().m_pAnteiWnd, nullptr);
+    PumpMessages();
+    EXPECT_EQ(log.deleted, 1);
+    // Command 49 with a window open and active: destroyed, released, and no longer the active frame.
+    View().OnCalc(ID_CALC_ANTEI);
+    Main().SetActiveResultWindow(static_cast<CZekoFrameWnd*>(&Window()->Window()));
+    ASSERT_EQ(Main().GetActiveFrame(), &Window()->Window());
+    Main().m_wndCalcBar.m_nHighlightCalc = ID_CALC_ANTEI;
+    View().SendMessage(WM_COMMAND, ID_CLOSE_RESULT_WINDOWS);
+    EXPECT_EQ(View().m_pAnteiWnd, nullptr);
+    EXPECT_EQ(Main().m_wndCalcBar.m_nHighlightCalc, 0);
+    PumpMessages();
+    EXPECT_EQ(log.deleted, 2);
+    EXPECT_EQ(Main().GetActiveFrame(), run.app->GetChildFrame());
+}
+
+TEST_F(ViewTest, SavedAsRecaptionsAndCloseAllEndsWindowsCalculationsAndSheets) {
+    View().OnCalc(ID_CALC_ANTEI);
+    ASSERT_NE(Window(), nullptr);
+    Doc().SetTitle("改名.KUI6");
+    Doc().UpdateAllViews(nullptr, kHintSavedAs);
+    EXPECT_EQ(Window()->Window().GetWindowText(), "杭の安定計算(改名.KUI6)");
+
+    int sheetResult = 0;
+    std::string sheetCaption;
+    run.ui.services.Then([&] {
+        Doc().UpdateAllViews(nullptr, kHintSavedAs);
+        sheetCaption = View().m_pAnteiIn->GetWindowText();
+        Doc().UpdateAllViews(nullptr, kHintCloseAll);
+    });
+    auto before = CDesignRecord::Create();
+    CopyDesignRecord(before.get(), &Rec());
+    View().OnInput(ID_INPUT_ANTEI);
+    (void)sheetResult;
+    EXPECT_EQ(sheetCaption, "杭の安定計算入力(改名.KUI6)");
+    EXPECT_EQ(View().m_pAnteiIn, nullptr);
+    EXPECT_EQ(View().m_pAnteiWnd, nullptr);
+    EXPECT_EQ(View().m_pAntei, nullptr);
+    EXPECT_FALSE(Doc().IsModified()) << "the sheet ended as cancelled";
+    PumpMessages();
+    EXPECT_EQ(log.deleted, 1);
+}
+
+// ---- Drawing, sizes, print and the greyed commands
+
+// A soil figure that counts its drawings.
+struct CountingSoilFigure : ISoilFigure {
+    int* drawn;
+    explicit CountingSoilFigure(int* d) : drawn(d) {}
+    void DrawBoringLog(CDC*, CRect*, CSize*, CDesignRecord*, int, BOOL) override { ++*drawn; }
+    void SetRebuild() override {}
+};
+
+TEST_F(ViewTest, TheFigureIsDrawnOnlyUnderItsConditions) {
+    int soilDrawn = 0;
+    View().m_chisoFigure = std::make_unique<CountingSoilFigure>(&soilDrawn);
+    const int allSoilBits = 0x01 | 0x02 | 0x08 | 0x20;
+    const struct {
+        const char* why;
+        int mode;
+        int16_t kind;
+        double diameter, column;
+        int16_t rowsPerp;
+        int16_t strata;
+        int soilBits;
+        bool drawn;
+    } rows[] = {
+        {"pile layout of the sample", 6001, kPileCastInPlace, 1.2, 0.0, 2, 0, 0, true},
+        {"no rows across", 6001, kPileCastInPlace, 1.2, 0.0, 0, 0, 0, false},
+        {"kind 7 without a column diameter, even with D", 6001, kPileSoilCement, 1.2, 0.0, 2, 0, 0, false},
+        {"kind 7 with its column diameter", 6001, kPileSoilCement, 0.0, 1.2, 2, 0, 0, true},
+        {"boring log without the N-value bit", 6000, kPileCastInPlace, 1.2, 0.0, 2, 3, allSoilBits & ~0x20,
+         false},
+        {"boring log without strata", 6000, kPileCastInPlace, 1.2, 0.0, 2, 0, allSoilBits, false},
+        {"boring log with every bit", 6000, kPileCastInPlace, 1.2, 0.0, 2, 3, allSoilBits, true},
+        {"moment mode draws nothing", 6002, kPileCastInPlace, 1.2, 0.0, 2, 3, allSoilBits, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.why);
+        View().SendMessage(WM_ZEKO_SET_DRAW_MODE, static_cast<WPARAM>(r.mode));
+        Rec().m_nPileKind = r.kind;
+        Rec().m_dDiameter = r.diameter;
+        Rec().m_dColumnDiameter = r.column;
+        Rec().m_nRowsPerp = r.rowsPerp;
+        Rec().m_nStrata = r.strata;
+        Rec().m_nSijiStatus = static_cast<int16_t>(r.soilBits);
+        soilDrawn = 0;
+        CRecordingDC dc;
+        View().OnDraw(&dc, CRect(0, 0, 600, 800));
+        const bool drawn = !dc.m_ops.empty() || soilDrawn > 0;
+        EXPECT_EQ(drawn, r.drawn);
+    }
+}
+
+TEST_F(ViewTest, ScrollSizesFollowTheZoomAtTheScreensDotsPerInch) {
+    Doc().OnZoomIn(); // 110 %: 495 x 715 hundredths of an inch
+    EXPECT_EQ(Doc().GetPageSize().cx, 495);
+    EXPECT_EQ(Doc().GetPageSize().cy, 715);
+    View().SetScreenDpi(96, 96);
+    EXPECT_EQ(View().GetScrollSize(), CSize(475, 686));
+    View().SetScreenDpi(120, 144);
+    EXPECT_EQ(View().GetScrollSize(), CSize(594, 1029));
+    View().m_layoutFigure.m_bRebuild = 0;
+    View().m_nDrawMode = ID_CALC_ANTEI;
+    Doc().OnZoomOut();
+    EXPECT_EQ(View().GetScrollSize(), CSize(540, 936));
+    EXPECT_EQ(View().m_layoutFigure.m_bRebuild, 1);
+}
+
+TEST_F(ViewTest, PrintPassesTheStabilityBitOnlyWithCompleteInput) {
+    std::vector<std::array<int, 3>> runs;
+    GetViewSeams().printDialog = [&](IPrintView& view, int kind, short unitSI, int bits) {
+        EXPECT_EQ(view.PrintRecord(), &Rec());
+        runs.push_back({kind, unitSI, bits});
+    };
+    Rec().m_nUnitSI = 1;
+    Main().SendMessage(WM_COMMAND, ID_PRINT_ZEKO);
+    Rec().m_nAnteiStatus = 0;
+    Main().SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    View().SendMessage(kMsgPrint);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0], (std::array<int, 3>{0, 1, 2}));
+    EXPECT_EQ(runs[1], (std::array<int, 3>{1, 1, 0}));
+    EXPECT_EQ(runs[2], (std::array<int, 3>{0, 1, 0}));
+}
+
+TEST_F(ViewTest, GreyedCommandsStayGrey) {
+    // The menus: only 安定入力 and, with complete input, 安定計算.
+    std::vector<MenuItem> menu = DesignMenu();
+    UpdateMenuItems(menu, Main());
+    std::vector<UINT> enabled;
+    for (int popup : {1, 2}) {
+        for (const MenuItem& item : menu[popup].popup) {
+            if (!item.IsSeparator() && item.enabled)
+                enabled.push_back(item.id);
+        }
+    }
+    EXPECT_EQ(enabled, (std::vector<UINT>{ID_INPUT_ANTEI, ID_CALC_ANTEI}));
+    Rec().m_nAnteiStatus = 0;
+    menu = DesignMenu();
+    UpdateMenuItems(menu, Main());
+    EXPECT_FALSE(FindMenuItem(menu, ID_CALC_ANTEI)->enabled);
+    // A greyed input command is refused also when sent.
+    const int before = View().m_nDrawMode;
+    Main().SendMessage(WM_COMMAND, ID_INPUT_SIJI);
+    EXPECT_EQ(View().m_nDrawMode, before);
+
+    // The design-report button: only after a calculation, and never for an automation-driven design.
+    const struct {
+        int16_t calcRun;
+        int linked;
+        bool enabled;
+    } report[] = {{0, 0, false}, {1, 0, true}, {1, 1, false}};
+    GetViewSeams().designReport = [](CZekoView&) {};
+    for (const auto& r : report) {
+        Rec().m_nCalcRun = r.calcRun;
+        Rec().m_bLinked = r.linked;
+        EXPECT_EQ(QueryItemState(Main(), ID_DOC_TEXT, true).enabled, r.enabled) << r.calcRun << r.linked;
+    }
+    GetViewSeams().designReport = nullptr;
+    Rec().m_bLinked = 0;
+    EXPECT_FALSE(QueryItemState(Main(), ID_DOC_TEXT, true).enabled) << "no body to run";
+    EXPECT_FALSE(QueryItemState(Main(), ID_PRINT_ZEKO, true).enabled) << "no print dialog to run";
+    // The worksheet tool buttons: gravitational units only.
+    for (int si : {0, 1}) {
+        Rec().m_nUnitSI = si;
+        EXPECT_EQ(QueryItemState(Main(), 32796, true).enabled, si == 0);
+    }
+}
+
+} // namespace
+} // namespace zeko::test
