@@ -131,9 +131,11 @@ class FrameBinding : public QObject, public WindowObserver, public IFrameSite {
         case QEvent::Resize:
             if (!m_syncing) {
                 const QSize s = m_host->size();
-                const int type = m_host->isMaximized() ? SIZE_MAXIMIZED
-                                                       : (m_host->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED);
-                if (s.width() != frame->Width() || s.height() != frame->Height() || type != frame->SizeType()) {
+                const int type = m_host->isMaximized()
+                                     ? SIZE_MAXIMIZED
+                                     : (m_host->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED);
+                if (s.width() != frame->Width() || s.height() != frame->Height() ||
+                    type != frame->SizeType()) {
                     m_syncing = true;
                     frame->Resized(type, s.width(), s.height());
                     m_syncing = false;

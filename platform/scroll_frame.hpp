@@ -48,10 +48,10 @@ enum : int { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
 struct FrameMetrics {
     double dialogUnitX = 1.5; // pixels of one horizontal dialog unit in a dialog's font
     double dialogUnitY = 1.5;
-    int fontHeight = 12;      // a dialog font's character height
+    int fontHeight = 12; // a dialog font's character height
     int vScrollWidth = 16;
     int hScrollHeight = 16;
-    int captionHeight = 0;    // the renderer sizes the client area, so no caption counts
+    int captionHeight = 0; // the renderer sizes the client area, so no caption counts
 };
 const FrameMetrics& GetFrameMetrics();
 void SetFrameMetrics(const FrameMetrics& metrics);

@@ -91,7 +91,9 @@ class StandInView : public CView, public IResultWindowView {
     void HighlightCalcButton(UINT id) override { highlights.push_back(static_cast<int>(id)); }
     void RefreshPageBar(void* frame) override { pageBarRefreshedFor = frame; }
     void SetCurrentCalc(int id) override { currentCalc = id; }
-    void RunPrintDialog(int kind, int unitSI, int bits) override { printDialogs.push_back({kind, unitSI, bits}); }
+    void RunPrintDialog(int kind, int unitSI, int bits) override {
+        printDialogs.push_back({kind, unitSI, bits});
+    }
     void ShowHelpTopic(const char* topic) override { helpTopics.push_back(topic); }
 
     CAntei* m_pAntei = nullptr;
@@ -218,9 +220,9 @@ TEST_F(AnteiWndTest, DisplacementButtonNeedsAPileThatProjects) {
     const struct {
         const char* why;
         int lengthMode;
-        double projection;      // single length
-        int projectingNo;       // different lengths: the one No. that projects (-1 none)
-        double otherNos;        // ... and what every other No. holds
+        double projection; // single length
+        int projectingNo;  // different lengths: the one No. that projects (-1 none)
+        double otherNos;   // ... and what every other No. holds
         bool enabled;
     } cases[] = {
         {"single length, projection 0", 0, 0.0, -1, 0.0, false},
@@ -245,7 +247,8 @@ TEST_F(AnteiWndTest, DisplacementButtonNeedsAPileThatProjects) {
         if (view.m_pAntei->m_nDispMode != 0)
             wnd.SendMessage(WM_COMMAND, MAKEWPARAM(ID_ANTEI_DISPMODE, 0), 0);
     }
-    for (int id : {static_cast<int>(ID_ANTEI_PRINT), static_cast<int>(ID_ANTEI_CLOSE), static_cast<int>(ID_ANTEI_HELP)})
+    for (int id : {static_cast<int>(ID_ANTEI_PRINT), static_cast<int>(ID_ANTEI_CLOSE),
+                   static_cast<int>(ID_ANTEI_HELP)})
         EXPECT_TRUE(BarButton(wnd, id).IsWindowEnabled()) << id;
 
     // 印刷 opens the print dialog for the stability results; ヘルプ its help page.
@@ -265,15 +268,15 @@ TEST_F(AnteiWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
     CDesignRecord* r = d.get();
     const struct {
         UINT id;
-        int mode;      // -1: what the record held
+        int mode; // -1: what the record held
         int preview;
         bool starts;
     } cases[] = {
-        {ID_PRINT_INPUT, 1, 0, true},        {ID_PRINT_RESULT_LIST, 2, 0, true},
-        {ID_PRINT_RESULTS, 3, 0, true},      {ID_PREVIEW_INPUT, 1, 1, true},
+        {ID_PRINT_INPUT, 1, 0, true},         {ID_PRINT_RESULT_LIST, 2, 0, true},
+        {ID_PRINT_RESULTS, 3, 0, true},       {ID_PREVIEW_INPUT, 1, 1, true},
         {ID_PREVIEW_RESULT_LIST, 2, 1, true}, {ID_PREVIEW_RESULTS, 3, 1, true},
-        {ID_JOINED_INPUT, 4, 1, false},      {ID_JOINED_RESULT_LIST, 5, 1, false},
-        {ID_JOINED_RESULTS, 6, 1, false},    {ID_TOOL_PRINT_FIRST, -1, 0, true},
+        {ID_JOINED_INPUT, 4, 1, false},       {ID_JOINED_RESULT_LIST, 5, 1, false},
+        {ID_JOINED_RESULTS, 6, 1, false},     {ID_TOOL_PRINT_FIRST, -1, 0, true},
         {ID_TOOL_PRINT_LAST, -1, 0, true},
     };
     view.toolButtonsEnabled = true;
@@ -284,8 +287,10 @@ TEST_F(AnteiWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
         r->m_nReportMode = 9;
         r->m_bPreview = 0;
         wnd.SendMessage(WM_COMMAND, MAKEWPARAM(c.id, 0), 0);
-        EXPECT_EQ(r->m_nReportMode, c.mode < 0 ? 9 : c.mode);
-        EXPECT_EQ(r->m_bPreview, c.preview);
+        const int mode = r->m_nReportMode; // packed fields: read by value
+        const int preview = r->m_bPreview;
+        EXPECT_EQ(mode, c.mode < 0 ? 9 : c.mode);
+        EXPECT_EQ(preview, c.preview);
         EXPECT_EQ(ReportOf(*r), nullptr);
         EXPECT_EQ(ReportText().rfind("<BASEFONT SIZE=10>\r\n", 0), 0u) << "a new report, closed";
         const auto& started = m_ui.services.ProgramsStarted();
@@ -495,7 +500,8 @@ TEST_F(AnteiWndTest, AttachReplacesTheHostedDialog) {
     EXPECT_EQ(second->GetParent(), &wnd);
     EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 0);
     EXPECT_EQ(wnd.ChildOffset(*second).y, 0);
-    EXPECT_EQ(wnd.m_wndBar.GetDlgItem(ID_ANTEI_DISPMODE)->GetWindowText(), "地表面変位") << "the bar keeps its text";
+    EXPECT_EQ(wnd.m_wndBar.GetDlgItem(ID_ANTEI_DISPMODE)->GetWindowText(), "地表面変位")
+        << "the bar keeps its text";
     first.reset(); // the view deletes the object no window hosts any more
     wnd.SendMessage(WM_COMMAND, MAKEWPARAM(ID_ANTEI_CLOSE, 0), 0);
     EXPECT_FALSE(wnd.IsCreated());
@@ -544,10 +550,10 @@ TEST_F(AnteiWndTest, SizesToTheDialogAndScrollsIt) {
     const struct {
         int code, pos, expected;
     } steps[] = {
-        {SB_LINEUP, 0, 0},   // already at the top
-        {SB_LINEDOWN, 0, 1}, {SB_LINEDOWN, 0, 2},  {SB_LINEUP, 0, 1},
-        {SB_THUMBTRACK, 7, 7}, {SB_PAGEDOWN, 0, vmax}, // the whole range, held at the end
-        {SB_LINEDOWN, 0, vmax}, {SB_PAGEUP, 0, 0},   {SB_ENDSCROLL, 0, 0},
+        {SB_LINEUP, 0, 0}, // already at the top
+        {SB_LINEDOWN, 0, 1},    {SB_LINEDOWN, 0, 2},    {SB_LINEUP, 0, 1},
+        {SB_THUMBTRACK, 7, 7},  {SB_PAGEDOWN, 0, vmax}, // the whole range, held at the end
+        {SB_LINEDOWN, 0, vmax}, {SB_PAGEUP, 0, 0},      {SB_ENDSCROLL, 0, 0},
     };
     for (const auto& s : steps) {
         wnd.SendMessage(WM_VSCROLL, MAKEWPARAM(s.code, s.pos), 0);
