@@ -77,6 +77,8 @@ const DialogTemplate& AnteiBarTemplate() {
 }
 
 CAnteiWnd::CAnteiWnd(CAntei* calc, CDesignRecord* record) : m_pCalc(calc) {
+    if (calc != nullptr)
+        m_calcAlive = calc->AliveToken();
     m_pRecord = record;
     m_bFirstShow = 1;
 }
@@ -121,10 +123,11 @@ int CAnteiWnd::OnCreate() {
     if (!m_wndBar.Create(this, ID_ANTEI_BAR, BarDock::Bottom))
         return -1;
     SetDispButtonText();
-    if (m_pCalc == nullptr || !m_pCalc->Create(this))
+    CAntei* calc = Hosted();
+    if (calc == nullptr || !calc->Create(this))
         return -1;
-    m_pCalc->ShowWindow(true);
-    m_rcDialog = DialogWindowRect(*m_pCalc);
+    calc->ShowWindow(true);
+    m_rcDialog = DialogWindowRect(*calc);
     const int h = FontHeight();
     SetScrollRange(SB_VERT, 0, m_rcDialog.h / h - 1);
     SetScrollRange(SB_HORZ, 0, m_rcDialog.w / h - 1);
@@ -136,13 +139,12 @@ bool CAnteiWnd::Attach(CAntei* calc, CDesignRecord* record) {
         return false;
     // The previous object's dialog goes before the new one comes: the window never holds a
     // dialog whose object the view may delete next.
-    if (m_pCalc != nullptr) {
-        ForgetChild(*m_pCalc);
-        if (m_pCalc != calc && m_pCalc->IsCreated())
-            m_pCalc->DestroyWindow();
-    }
+    if (CAntei* previous = Hosted(); previous != nullptr && previous != calc && previous->IsCreated())
+        previous->DestroyWindow();
     m_pRecord = record;
     m_pCalc = calc;
+    m_calcAlive = calc->AliveToken();
+    ForgetChild(*calc);
     SetScrollPos(SB_VERT, 0);
     SetScrollPos(SB_HORZ, 0);
     if (calc->IsCreated())
@@ -157,8 +159,8 @@ bool CAnteiWnd::Attach(CAntei* calc, CDesignRecord* record) {
 }
 
 void CAnteiWnd::Refresh() {
-    if (m_pCalc != nullptr)
-        m_pCalc->Refresh();
+    if (CAntei* calc = Hosted())
+        calc->Refresh();
 }
 
 // ---- Size, showing, focus, scrolling
@@ -223,16 +225,17 @@ int CAnteiWnd::ScrollBy(int bar, int code, int pos) {
 
 void CAnteiWnd::OnVScroll(int code, int pos) {
     const int move = ScrollBy(SB_VERT, code, pos);
-    if (move == 0 || m_pCalc == nullptr)
+    CAntei* calc = Hosted();
+    if (move == 0 || calc == nullptr)
         return;
-    ScrollChild(*m_pCalc, 0, -move * FontHeight());
+    ScrollChild(*calc, 0, -move * FontHeight());
     SetScrollPos(SB_VERT, GetScrollPos(SB_VERT) + move);
 }
 
 void CAnteiWnd::OnHScroll(int code, int pos) {
     const int move = ScrollBy(SB_HORZ, code, pos);
-    if (move != 0 && m_pCalc != nullptr) {
-        ScrollChild(*m_pCalc, -move * kHScrollStep, 0);
+    if (CAntei* calc = Hosted(); move != 0 && calc != nullptr) {
+        ScrollChild(*calc, -move * kHScrollStep, 0);
         ScrollChild(m_wndBar, -move * kHScrollStep, 0);
         SetScrollPos(SB_HORZ, GetScrollPos(SB_HORZ) + move);
     }
@@ -268,7 +271,7 @@ bool CAnteiWnd::HasProjection() const {
 }
 
 void CAnteiWnd::SetDispButtonText() {
-    const bool groundShown = m_pCalc != nullptr && m_pCalc->m_nDispMode == 1;
+    const bool groundShown = Hosted() != nullptr && Hosted()->m_nDispMode == 1;
     if (CWnd* button = m_wndBar.GetDlgItem(ID_ANTEI_DISPMODE))
         button->SetWindowText(groundShown ? "地表面変位" : "杭頭変位");
 }
@@ -281,7 +284,7 @@ void CAnteiWnd::OnUpdateBarCommand(CCmdUI* ui) {
         ui->Enable(true);
         break;
     case ID_ANTEI_DISPMODE:
-        ui->Enable(m_pCalc != nullptr && HasProjection());
+        ui->Enable(Hosted() != nullptr && HasProjection());
         break;
     default:
         ui->Enable(false);
@@ -305,8 +308,8 @@ void CAnteiWnd::OnBarCommand(UINT id) {
             site->ShowHelpTopic(kAnteiHelpTopic);
         return;
     }
-    if (m_pCalc != nullptr && m_pCalc->IsCreated())
-        m_pCalc->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    if (CAntei* calc = Hosted(); calc != nullptr && calc->IsCreated())
+        calc->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
     if (id == ID_ANTEI_DISPMODE) {
         SetDispButtonText();
     } else if (id == ID_ANTEI_CLOSE) {
@@ -320,12 +323,13 @@ void CAnteiWnd::OnBarCommand(UINT id) {
 // ---- Printing
 
 int CAnteiWnd::RunReport() {
-    return m_pCalc != nullptr ? m_pCalc->Run(3, this, m_pRecord, 0) : -1;
+    CAntei* calc = Hosted();
+    return calc != nullptr ? calc->Run(3, this, m_pRecord, 0) : -1;
 }
 
 void CAnteiWnd::OnPrintCommand(UINT id) {
     CDesignRecord* r = m_pRecord;
-    if (r == nullptr || m_pCalc == nullptr)
+    if (r == nullptr || Hosted() == nullptr)
         return;
     const std::string path = std::string(FieldText(r->m_szWorkDir)) + kAnteiReportFile;
     int result = -1;

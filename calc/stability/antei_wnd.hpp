@@ -4,8 +4,8 @@
 // view and writes the stability report when a print command reaches it.
 //
 // The hosted CAntei belongs to the view. The view keeps the previous object alive until a new
-// one has run and Attach hosts it, and deletes an object only when no window hosts it: a window
-// never points at a freed calculation.
+// one has run and Attach hosts it, and deletes an object only when no window hosts it; should an
+// object go all the same, the window notices and leaves it alone.
 #pragma once
 
 #include "calc/common/result_frame.hpp"
@@ -72,7 +72,8 @@ class CAnteiWnd : public CZekoFrameWnd {
     // The view's update: passed on to the hosted object.
     void Refresh();
 
-    CAntei* Hosted() const { return m_pCalc; }
+    // The hosted object, or null when there is none or it has been deleted under the window.
+    CAntei* Hosted() const { return m_calcAlive.expired() ? nullptr : m_pCalc; }
 
     // Command handlers (public for the bar and the tests).
     void OnBarCommand(UINT id);
@@ -115,6 +116,7 @@ class CAnteiWnd : public CZekoFrameWnd {
     // Moves the scroll position of `bar` by the request; the change in units (0 when none).
     int ScrollBy(int bar, int code, int pos);
 
+    std::weak_ptr<bool> m_calcAlive; // a window never reaches through a freed object
     bool m_bDeleting = false;
 };
 

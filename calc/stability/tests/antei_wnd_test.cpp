@@ -482,6 +482,34 @@ TEST_F(AnteiWndTest, StandInViewKeepsHostedObjectsAlive) {
     EXPECT_EQ(view.closeNotices, 1);
 }
 
+// A view that deletes the object before the next run (the order that used to free what the
+// window showed): the window stops reaching through it, and takes the next object.
+TEST_F(AnteiWndTest, AnObjectDeletedUnderTheWindowIsLeftAlone) {
+    InstallTool();
+    auto antei = RunAntei(d.get());
+    ASSERT_NE(antei, nullptr) << m_ui.services.LastMessage();
+    CAnteiWnd wnd(antei.get(), d.get());
+    ASSERT_TRUE(wnd.Create(nullptr, nullptr, nullptr, true));
+    antei.reset();
+    EXPECT_EQ(wnd.Hosted(), nullptr);
+    wnd.OnIdleUpdateCmdUI();
+    EXPECT_FALSE(BarButton(wnd, ID_ANTEI_DISPMODE).IsWindowEnabled());
+    m_ui.services.ClearRecords();
+    wnd.OnBarCommand(ID_ANTEI_DISPMODE);
+    wnd.OnPrintCommand(ID_PREVIEW_RESULTS);
+    wnd.Refresh();
+    wnd.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    EXPECT_FALSE(fs::exists(ReportPath()));
+    EXPECT_TRUE(m_ui.services.ProgramsStarted().empty());
+
+    auto next = RunAntei(d.get());
+    ASSERT_TRUE(wnd.Attach(next.get(), d.get()));
+    EXPECT_EQ(wnd.Hosted(), next.get());
+    wnd.OnPrintCommand(ID_PREVIEW_RESULTS);
+    EXPECT_EQ(m_ui.services.ProgramsStarted().size(), 1u);
+    wnd.DestroyWindow();
+}
+
 TEST_F(AnteiWndTest, AttachReplacesTheHostedDialog) {
     auto first = RunAntei(d.get());
     auto second = RunAntei(d.get());
