@@ -531,8 +531,16 @@ TEST_F(AnteiWndTest, AttachReplacesTheHostedDialog) {
     EXPECT_EQ(wnd.m_wndBar.GetDlgItem(ID_ANTEI_DISPMODE)->GetWindowText(), "地表面変位")
         << "the bar keeps its text";
     first.reset(); // the view deletes the object no window hosts any more
+    EXPECT_FALSE(wnd.Attach(nullptr, d.get()));
+    EXPECT_EQ(wnd.Hosted(), second.get());
     wnd.SendMessage(WM_COMMAND, MAKEWPARAM(ID_ANTEI_CLOSE, 0), 0);
     EXPECT_FALSE(wnd.IsCreated());
+
+    // Without an object to host there is no window.
+    CAnteiWnd empty(nullptr, d.get());
+    EXPECT_FALSE(empty.Create(nullptr, nullptr, nullptr, true));
+    EXPECT_FALSE(empty.IsCreated());
+    EXPECT_FALSE(empty.m_wndBar.IsCreated());
 }
 
 TEST_F(AnteiWndTest, SizesToTheDialogAndScrollsIt) {
