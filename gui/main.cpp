@@ -7,6 +7,7 @@
 #include "gui/main_window.hpp"
 #include "gui/qt_services.hpp"
 #include "gui/renderer.hpp"
+#include "gui/result_window.hpp"
 
 #include <QApplication>
 #include <QStatusBar>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<zeko::MainWindow> window;
     zeko.m_onMainFrameCreated = [&](zeko::CMainFrame& frame) {
         window = std::make_unique<zeko::MainWindow>(zeko, frame);
+        zeko::InstallResultWindows(window.get());
         services.SetStatusSink([w = window.get()](const std::string& text) {
             w->statusBar()->showMessage(QString::fromStdString(text));
         });

@@ -65,9 +65,6 @@ void CChildFrame::OnDestroy() {
         m_view->DestroyWindow();
 }
 
-CZekoFrameWnd::CZekoFrameWnd() = default;
-CZekoFrameWnd::~CZekoFrameWnd() = default;
-
 CZekoFrameWnd* AsResultWindow(CWnd* frame) {
     auto* wnd = dynamic_cast<CZekoFrameWnd*>(frame);
     if (!wnd)

@@ -1,7 +1,9 @@
-// The document window of a design (holding its view and a zoom toolbar) and the common base of
-// the result windows, which the renderer shows as top-level windows owned by the main window.
+// The document window of a design (holding its view and a zoom toolbar), and which frames are
+// result windows (their base lies with the calculations; the renderer shows them as top-level
+// windows owned by the main window).
 #pragma once
 
+#include "calc/common/result_frame.hpp"
 #include "platform/control_bars.hpp"
 
 #include <memory>
@@ -34,24 +36,6 @@ class CChildFrame : public CMDIChildWnd {
 
   private:
     std::unique_ptr<CZekoView> m_view;
-};
-
-// The base of the four result windows.
-class CZekoFrameWnd : public CFrameWnd {
-  public:
-    CZekoFrameWnd();
-    ~CZekoFrameWnd() override;
-
-    // The run-time class name of the derived window ("CAnteiWnd" ...).
-    virtual const char* RuntimeClassName() const { return "CZekoFrameWnd"; }
-
-    CWnd* m_pOwnerWnd = nullptr;
-    CZekoView* m_pView = nullptr;
-    std::weak_ptr<bool> m_hViewWnd; // checked before the window talks to the view
-    CZekoDoc* m_pDoc = nullptr;
-    CDesignRecord* m_pRecord = nullptr;
-    Rect m_rcDialog;
-    int m_bFirstShow = 1;
 };
 
 // Whether `frame` is one of the result windows CSijiWnd, CAnteiWnd, CDanmenWnd, CKuiHedWnd.

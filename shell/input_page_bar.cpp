@@ -368,7 +368,7 @@ CZekoView* GetActiveCalcView() {
     if (!frame || frame == main)
         return nullptr;
     if (CZekoFrameWnd* result = AsResultWindow(frame))
-        return result->m_pView;
+        return dynamic_cast<CZekoView*>(result->m_pView);
     return dynamic_cast<CZekoView*>(frame->GetActiveView());
 }
 
