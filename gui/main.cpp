@@ -5,6 +5,7 @@
 #ifdef ZEKO_WITH_QT
 #include "gui/fonts.hpp"
 #include "gui/main_window.hpp"
+#include "gui/program_seams.hpp"
 #include "gui/qt_services.hpp"
 #include "gui/renderer.hpp"
 #include "gui/result_window.hpp"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     zeko::QtServices services;
     zeko::SetServices(&services);
     zeko::InstallFocusTracking();
+    zeko::InstallProgramSeams();
 
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);

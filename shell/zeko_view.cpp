@@ -1,6 +1,7 @@
 // The main view: input sheets, calculations, result windows, the figure and the File-menu
 // commands it answers itself.
 #include "shell/zeko_view.hpp"
+#include "shell/help.hpp"
 
 #include "calc/stability/antei.hpp"
 #include "input/stability/antei_in.hpp"
@@ -634,6 +635,13 @@ void CZekoView::RunPrintDialog(int kind) {
         bits |= 8;
     GetViewSeams().printDialog(*this, kind, static_cast<short>(rec->m_nUnitSI), bits);
 }
+
+void CZekoView::RunPrintDialog(int outputKind, int unitSI, int calcBits) {
+    if (GetViewSeams().printDialog)
+        GetViewSeams().printDialog(*this, outputKind, static_cast<short>(unitSI), calcBits);
+}
+
+void CZekoView::ShowHelpTopic(const char* topic) { ::zeko::ShowHelpTopic(topic); }
 
 void CZekoView::OnFilePrint() {
     RunPrintDialog(0);

@@ -6,6 +6,8 @@
 // and the two page bars in step. The greyed commands of this edition stay grey here.
 #pragma once
 
+#include "calc/common/result_frame.hpp"
+
 #include "platform/commands.hpp"
 #include "record/zeko_doc.hpp"
 #include "report/figures/moment.hpp"
@@ -39,7 +41,7 @@ enum : int {
     kHintRefresh = 5,  // the result windows reload
 };
 
-class CZekoView : public CView, public IZekoDocView, public IPrintView {
+class CZekoView : public CView, public IZekoDocView, public IPrintView, public IResultWindowView {
   public:
     CZekoView();
     ~CZekoView() override;
@@ -52,16 +54,16 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView {
     virtual void OnInput(UINT id);
     // Runs calculation `id`.
     virtual void OnCalc(UINT id);
-    void SetStartPage(int page) { m_nStartPage = page; }
+    void SetStartPage(int page) override { m_nStartPage = page; }
     // Whether calculation `id` may run: only the stability calculation, and only while the low
     // seven bits of the stability status word are all set.
     bool IsCalcEnabled(UINT id) const;
-    void OnUpdateCalc(CCmdUI* ui);
+    void OnUpdateCalc(CCmdUI* ui) override;
     void OnUpdateInput(CCmdUI* ui);
     // Refills the first page bar's marks from the active document's record.
-    void RefreshPageBar(void* unused = nullptr);
+    void RefreshPageBar(void* unused = nullptr) override;
     // Marks the calculation-bar button of the active result window (0: none).
-    void HighlightCalcButton(UINT id);
+    void HighlightCalcButton(UINT id) override;
     // The bars follow the design once it is shown; the scroll sizes and the frame fit it.
     virtual void OnInitialUpdate();
     void OnUpdate(CView* sender, LPARAM hint, void* hintObject) override;
@@ -83,7 +85,7 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView {
     void OnUpdateDesignReport(CCmdUI* ui);
     void OnUpdatePrint(CCmdUI* ui);
     void OnSettings();
-    void OnUpdateToolbarCmds(CCmdUI* ui);
+    void OnUpdateToolbarCmds(CCmdUI* ui) override;
     void OnToolCommand(UINT id) { (void)id; }
 
     // Drawing: the figure of the draw mode into `client` on `dc`.
@@ -145,6 +147,12 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView {
     void ForgetActiveFrame(CWnd& wnd);
     void SetScrollSizes(bool fitFrame);
     void RunPrintDialog(int kind);
+    // What a result window asks of the view: the print dialog with its own choices, the
+    // calculation whose window has the focus, a help page.
+    void RunPrintDialog(int outputKind, int unitSI, int calcBits) override;
+    void SetCurrentCalc(int id) override { m_nCurrentCalc = id; }
+    void ShowHelpTopic(const char* topic) override;
+    int m_nCurrentCalc = 0;
 
     std::vector<std::unique_ptr<IAnteiResultWindow>> m_closedWindows;
     std::vector<std::unique_ptr<CZekoFrameWnd>> m_closedFrames;
