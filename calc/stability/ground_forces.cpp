@@ -298,12 +298,13 @@ void CAntei::ComputeDepthWalk(int c, const double entry[7], const double headLoa
         m_nDepthPoints = n + 1;
     };
 
+    // 0 − x rather than −x: a head at the ground is depth 0.00, not −0.00.
     const double dz = P + L > 30.0 ? 1.0 : 0.5;
-    double z = -P;
+    double z = 0.0 - P;
     const double k = std::trunc(P / dz);
     if (std::fabs(P - k * dz) >= 0.001) {
         point(z);
-        z = -k * dz;
+        z = 0.0 - k * dz;
     }
     while (z <= L && m_nDepthPoints < kWalkCapacity) {
         point(z);

@@ -68,6 +68,7 @@ TEST(GroundForces, LongPileTablesMeetTheEnginesLargestMoment) {
         EXPECT_EQ(text.rfind("<RP>\n<PROTECT>\n<PRE>\n　　　地中部断面力\n\n</PRE>\n", 0), 0u);
         // L = 30 with no projection: 61 points, a table of 60 and one of 1.
         EXPECT_TRUE(Has(text, std::string(row.indent) + "\n" + row.table));
+        EXPECT_TRUE(Has(text, "<TD=  0.00,ROW=" + std::to_string(row.headFix == 3 ? 3 : 2) + ",SCOL=0,"));
         EXPECT_EQ(a->m_nDepthPoints, 61);
 
         const PileResultCell& e = d->m_aReactionTable[0][0];
