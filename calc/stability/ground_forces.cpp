@@ -31,6 +31,14 @@ constexpr double kNoLoad = 0.0001;
 
 enum class Layout { Hinged4, Fixed6, Both7 };
 
+// A piece with force units: gravitational designs are computed in tf and tf･m.
+void Put(CReportFile* rep, bool si, std::string piece) {
+    if (!si)
+        for (std::size_t at = piece.find("kN"); at != std::string::npos; at = piece.find("kN", at))
+            piece.replace(at, 2, "tf");
+    rep->Printf("%s", piece.c_str());
+}
+
 // The calculated case c and its direction (1 or 2), or 0 for a case outside the results.
 int CaseDirection(const CDesignRecord* r, int c) {
     const int cases = std::clamp<int>(r->m_nCalcCases, 0, kMaxComputedCases);
@@ -53,7 +61,7 @@ double FlexuralRigidity(const CDesignRecord* r, int d) {
     return r->m_dYoung * I;
 }
 
-void WriteRulingAndCells(CReportFile* rep, Layout lay) {
+void WriteRulingAndCells(CReportFile* rep, Layout lay, bool si) {
     switch (lay) {
     case Layout::Hinged4:
         rep->Printf("<TL=9,SROW=0,SCOL=0,EROW=1,ECOL=0>\n");
@@ -66,8 +74,8 @@ void WriteRulingAndCells(CReportFile* rep, Layout lay) {
         rep->Printf("<TD=変　位,  ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
         rep->Printf("<TD=(mm),    ROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
         rep->Printf("<TD=杭頭ヒンジ,ROW=0,SCOL=2,ECOL=3,ALIGN=CENTER>\n");
-        rep->Printf("<TD=M (kN･m),  ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-        rep->Printf("<TD=S (kN),    ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
+        Put(rep, si, "<TD=M (kN･m),  ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
+        Put(rep, si, "<TD=S (kN),    ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
         break;
     case Layout::Both7:
         rep->Printf("<TL=9,SROW=0,SCOL=0,EROW=2,ECOL=0>\n");
@@ -85,16 +93,16 @@ void WriteRulingAndCells(CReportFile* rep, Layout lay) {
         rep->Printf("<TD=変　位,\tROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
         rep->Printf("<TD=(mm),\t\tROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
         rep->Printf("<TD=M,\t\t\tROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-        rep->Printf("<TD=(kN･m),    ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
+        Put(rep, si, "<TD=(kN･m),    ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
         rep->Printf("<TD=S,\t\t\tROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-        rep->Printf("<TD=(kN),\t\tROW=2,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
+        Put(rep, si, "<TD=(kN),\t\tROW=2,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
         rep->Printf("<TD=杭頭ヒンジ, ROW=0,SCOL=4,ECOL=6,ALIGN=CENTER>\n");
         rep->Printf("<TD=変　位,\tROW=1,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
         rep->Printf("<TD=(mm),\t\tROW=2,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
         rep->Printf("<TD=M,\t\t\tROW=1,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
-        rep->Printf("<TD=(kN･m),    ROW=2,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
+        Put(rep, si, "<TD=(kN･m),    ROW=2,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
         rep->Printf("<TD=S,\t\t\tROW=1,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
-        rep->Printf("<TD=(kN),\t\tROW=2,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
+        Put(rep, si, "<TD=(kN),\t\tROW=2,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
         break;
     case Layout::Fixed6:
         rep->Printf("<TL=9,SROW=0,SCOL=0,EROW=1,ECOL=0>\n");
@@ -110,11 +118,11 @@ void WriteRulingAndCells(CReportFile* rep, Layout lay) {
         rep->Printf("<TD=変　位,  ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
         rep->Printf("<TD=(mm),    ROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
         rep->Printf("<TD=杭頭剛結,ROW=0,SCOL=2,ECOL=3,ALIGN=CENTER>\n");
-        rep->Printf("<TD=M (kN･m),      ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-        rep->Printf("<TD=S (kN),        ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
+        Put(rep, si, "<TD=M (kN･m),      ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
+        Put(rep, si, "<TD=S (kN),        ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
         rep->Printf("<TD=杭頭ヒンジ,ROW=0,SCOL=4,ECOL=5,ALIGN=CENTER>\n");
-        rep->Printf("<TD=M (kN･m),  ROW=1,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-        rep->Printf("<TD=S (kN),    ROW=1,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
+        Put(rep, si, "<TD=M (kN･m),  ROW=1,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
+        Put(rep, si, "<TD=S (kN),    ROW=1,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
         break;
     }
 }
@@ -134,7 +142,7 @@ void WriteForceTables(CReportFile* rep, const CAntei& a, Layout lay) {
         rep->Printf("<COLWIDTH=10,SCOL=1,ECOL=1>\n");
         rep->Printf("<COLWIDTH=12,SCOL=2,ECOL=%d>\n", cols - 1);
         rep->Printf("<HEADER>\n");
-        WriteRulingAndCells(rep, lay);
+        WriteRulingAndCells(rep, lay, a.m_pRecord->m_nUnitSI != 0);
         rep->Printf("</HEADER>\n");
         rep->Printf("<LOOP>\n");
         for (int col = 0; col < cols; ++col)
@@ -343,9 +351,10 @@ void CAntei::WriteGroundForces(CReportFile* rep, int c, int row, int numbered) {
     rep->Printf("<PROTECT><PRE>\n");
     rep->Printf("\n");
     rep->Printf("地中部最大モーメント\n");
+    const bool si = r->m_nUnitSI != 0;
     if (fix != 2)
-        rep->Printf("    杭頭剛結　  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[3], m_KuiCalc.m_dRowMmaxDepth[c][row]);
-    rep->Printf("    杭頭ヒンジ  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[6], m_KuiCalc.m_dRowMmax0Depth[c][row]);
+        Put(rep, si, Format("    杭頭剛結　  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[3], m_KuiCalc.m_dRowMmaxDepth[c][row]));
+    Put(rep, si, Format("    杭頭ヒンジ  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[6], m_KuiCalc.m_dRowMmax0Depth[c][row]));
     rep->Printf("</PRE></PROTECT>\n");
 }
 
@@ -407,10 +416,12 @@ void CAntei::WriteGroundForcesMulti(CReportFile* rep, int c, int g) {
         rep->Printf("<PROTECT><PRE>\n");
         rep->Printf("\n");
         rep->Printf("　　　  地中部最大モーメント\n");
+        const bool si = r->m_nUnitSI != 0;
         if (fix != 2)
-            rep->Printf("　　　    杭頭剛結　  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[3],
-                        m_KuiCalc.m_dPileMmaxDepth[c][g][s]);
-        rep->Printf("　　　    杭頭ヒンジ  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[6], m_KuiCalc.m_dPileMmax0Depth[c][g][s]);
+            Put(rep, si, Format("　　　    杭頭剛結　  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[3],
+                                m_KuiCalc.m_dPileMmaxDepth[c][g][s]));
+        Put(rep, si, Format("　　　    杭頭ヒンジ  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[6],
+                            m_KuiCalc.m_dPileMmax0Depth[c][g][s]));
         rep->Printf("</PRE></PROTECT>\n");
         rep->Printf("<RP>\n");
     }

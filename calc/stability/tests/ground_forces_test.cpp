@@ -245,3 +245,25 @@ TEST(GroundForces, AFigureThatCannotBeMadeCostsOnlyThePicture) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GroundForces, GravitationalDesignsLabelTheirForcesInTonnes) {
+    HeadlessSession session;
+    ReportFolder folder;
+    AnteiDesign d;
+    d->m_nHeadFix = 3;
+    d.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "常時");
+    folder.UseAsWorkDir(d.get());
+    auto a = RunAntei(d.get());
+    ASSERT_NE(a, nullptr);
+    // The labels follow the unit system the values were computed in.
+    d->m_nUnitSI = 0;
+    const std::string text = folder.Written([&](CReportFile* f) { a->WriteGroundForces(f, 0, 0, 0); });
+    EXPECT_FALSE(Has(text, "kN"));
+    EXPECT_TRUE(Has(text, "<TD=(tf･m),    ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n"));
+    EXPECT_TRUE(Has(text, "<TD=(tf),\t\tROW=2,SCOL=6,ECOL=6,ALIGN=CENTER>\n"));
+    EXPECT_TRUE(Has(text, " (tf･m)   深さ   "));
+}
+
+} // namespace
