@@ -15,15 +15,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace zeko {
 
 namespace {
 
-constexpr int kWalkCapacity = 100;   // points of the depth walk
-constexpr int kRowsPerTable = 60;    // rows of one force table
-constexpr int kGroups = 30;          // pile rows, pile groups and piles per group
-constexpr int kMaxPositions = 900;   // pile positions of an arrangement
+constexpr int kWalkCapacity = 100; // points of the depth walk
+constexpr int kRowsPerTable = 60;  // rows of one force table
+constexpr int kGroups = 30;        // pile rows, pile groups and piles per group
+constexpr int kMaxPositions = 900; // pile positions of an arrangement
 // Depth ticks, depth labels and grid lines per side of the diagram: values from damaged
 // results cannot make it draw without end.
 constexpr int kMaxSteps = 1000;
@@ -48,7 +49,9 @@ int CaseDirection(const CDesignRecord* r, int c) {
     return d == 1 || d == 2 ? d : 0;
 }
 
-int CaseSpringSet(const CDesignRecord* r, int c) { return std::clamp<int>(r->m_aCheckCases[c].m_nKhSet - 1, 0, 2); }
+int CaseSpringSet(const CDesignRecord* r, int c) {
+    return std::clamp<int>(r->m_aCheckCases[c].m_nKhSet - 1, 0, 2);
+}
 
 // EI of the current pile in direction d: an H-steel pile bends about its strong axis in the
 // direction its web axis names, about its weak one in the other.
@@ -196,7 +199,8 @@ double DiagramMoment(int headFix, const double* e) {
 void WriteDiagram(CReportFile* rep, CAntei& a, const std::string& name, double Mmax) {
     const CDesignRecord& r = *a.m_pRecord;
     const ImgForm form{30, ImgForm::kNone};
-    const auto line = DrawFigureMetafile(r, name, form, [&](CDC& dc) { a.DrawMemberForceDiagram(&dc, Mmax); });
+    const auto line =
+        DrawFigureMetafile(r, name, form, [&](CDC& dc) { a.DrawMemberForceDiagram(&dc, Mmax); });
     if (!line)
         return;
     const std::string path = std::string(FieldText(r.m_szWorkDir)) + name;
@@ -212,7 +216,8 @@ void FitParabola(double x1, double x2, double x3, double y1, double y2, double y
     const double den = x1 * x1 * (x2 - x3) + x2 * x2 * (x3 - x1) + x3 * x3 * (x1 - x2);
     *a = (y1 * (x2 - x3) + y2 * (x3 - x1) + y3 * (x1 - x2)) / den;
     *b = (x1 * x1 * (y2 - y3) + x2 * x2 * (y3 - y1) + x3 * x3 * (y1 - y2)) / den;
-    *c = (x1 * x1 * (x2 * y3 - x3 * y2) + x2 * x2 * (x3 * y1 - x1 * y3) + x3 * x3 * (x1 * y2 - x2 * y1)) / den;
+    *c =
+        (x1 * x1 * (x2 * y3 - x3 * y2) + x2 * x2 * (x3 * y1 - x1 * y3) + x3 * x3 * (x1 * y2 - x2 * y1)) / den;
 }
 
 bool CopyReportGroupFields(CDesignRecord* r, int g) {
@@ -331,7 +336,9 @@ void CAntei::WriteGroundForces(CReportFile* rep, int c, int row, int numbered) {
     const int d = CaseDirection(r, c);
     if (d == 0 || row < 0 || row >= kGroups || m_KuiCalc.m_nRowCalc[d - 1][row] == 0)
         return;
-    const double* e = r->m_aReactionTable[c][row].d;
+    // The record is packed: its results are copied out before they are read through a pointer.
+    double e[7];
+    std::memcpy(e, &r->m_aReactionTable[c][row], sizeof e);
     const int fix = r->m_nHeadFix;
 
     rep->Printf("<RP>\n");
@@ -353,8 +360,12 @@ void CAntei::WriteGroundForces(CReportFile* rep, int c, int row, int numbered) {
     rep->Printf("地中部最大モーメント\n");
     const bool si = r->m_nUnitSI != 0;
     if (fix != 2)
-        Put(rep, si, Format("    杭頭剛結　  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[3], m_KuiCalc.m_dRowMmaxDepth[c][row]));
-    Put(rep, si, Format("    杭頭ヒンジ  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[6], m_KuiCalc.m_dRowMmax0Depth[c][row]));
+        Put(rep, si,
+            Format("    杭頭剛結　  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[3],
+                   m_KuiCalc.m_dRowMmaxDepth[c][row]));
+    Put(rep, si,
+        Format("    杭頭ヒンジ  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[6],
+               m_KuiCalc.m_dRowMmax0Depth[c][row]));
     rep->Printf("</PRE></PROTECT>\n");
 }
 
@@ -381,14 +392,15 @@ void CAntei::WriteGroundForcesMulti(CReportFile* rep, int c, int g) {
     }
 
     rep->Printf("<RP>\n");
-    const Layout lay = fix == 2 ? Layout::Hinged4
+    const Layout lay = fix == 2                                ? Layout::Hinged4
                        : fix == 3 && r->HasSeveralRows(d) == 1 ? Layout::Both7
                                                                : Layout::Fixed6;
     static constexpr double kZero[2] = {0.0, 0.0};
     bool first = true;
     for (int k = 0; k < n; ++k) {
         const int s = piles[k];
-        const double* e = r->m_aResultGrid[c][g][s].d;
+        double e[7];
+        std::memcpy(e, &r->m_aResultGrid[c][g][s], sizeof e);
         // A pile without horizontal load has no member forces to show; later piles of the
         // group (raked rows of the other direction) may well carry load.
         const bool loaded = fix == 2 ? !(std::fabs(e[5]) < kNoLoad)
@@ -418,10 +430,12 @@ void CAntei::WriteGroundForcesMulti(CReportFile* rep, int c, int g) {
         rep->Printf("　　　  地中部最大モーメント\n");
         const bool si = r->m_nUnitSI != 0;
         if (fix != 2)
-            Put(rep, si, Format("　　　    杭頭剛結　  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[3],
-                                m_KuiCalc.m_dPileMmaxDepth[c][g][s]));
-        Put(rep, si, Format("　　　    杭頭ヒンジ  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[6],
-                            m_KuiCalc.m_dPileMmax0Depth[c][g][s]));
+            Put(rep, si,
+                Format("　　　    杭頭剛結　  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[3],
+                       m_KuiCalc.m_dPileMmaxDepth[c][g][s]));
+        Put(rep, si,
+            Format("　　　    杭頭ヒンジ  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[6],
+                   m_KuiCalc.m_dPileMmax0Depth[c][g][s]));
         rep->Printf("</PRE></PROTECT>\n");
         rep->Printf("<RP>\n");
     }
@@ -431,13 +445,17 @@ void CAntei::WriteGroundForcesMulti(CReportFile* rep, int c, int g) {
 
 namespace {
 
-constexpr int kAxisX = 100;   // depth axis
-constexpr int kZeroX = 270;   // moment zero axis
-constexpr int kTopY = 20;     // pile head
-constexpr int kTipY = 390;    // pile tip
+constexpr int kAxisX = 100; // depth axis
+constexpr int kZeroX = 270; // moment zero axis
+constexpr int kTopY = 20;   // pile head
+constexpr int kTipY = 390;  // pile tip
 
-int CurveX(double M) { return kZeroX + PlotScaleX(M); }
-int CurveY(double t) { return kTopY + PlotScaleY(t); }
+int CurveX(double M) {
+    return kZeroX + PlotScaleX(M);
+}
+int CurveY(double t) {
+    return kTopY + PlotScaleY(t);
+}
 
 // One moment curve over the points (t_i, M_i): parabolas through three neighbouring points, the
 // middle segments the mean of the two parabolas that share them; straight lines below three.
@@ -467,9 +485,8 @@ void DrawCurve(CDC* dc, const double* t, const double* M, int n) {
         double a1, b1, c1, a2, b2, c2;
         fit(i - 1, &a1, &b1, &c1);
         fit(i, &a2, &b2, &c2);
-        segment(t[i], t[i + 1], [&](double x) {
-            return ((a1 * x + b1) * x + c1 + (a2 * x + b2) * x + c2) / 2.0;
-        });
+        segment(t[i], t[i + 1],
+                [&](double x) { return ((a1 * x + b1) * x + c1 + (a2 * x + b2) * x + c2) / 2.0; });
     }
     fit(n - 3, &a, &b, &c);
     segment(t[n - 2], t[n - 1], [&](double x) { return (a * x + b) * x + c; });

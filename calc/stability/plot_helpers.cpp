@@ -24,12 +24,22 @@ PlotState& State() {
 
 } // namespace
 
-void PlotSetDC(CDC* dc) { State().dc = dc; }
-void PlotSetScaleX(double factor) { State().scaleX = factor; }
-void PlotSetScaleY(double factor) { State().scaleY = factor; }
+void PlotSetDC(CDC* dc) {
+    State().dc = dc;
+}
+void PlotSetScaleX(double factor) {
+    State().scaleX = factor;
+}
+void PlotSetScaleY(double factor) {
+    State().scaleY = factor;
+}
 
-int PlotScaleX(double value) { return ToDevice(value * State().scaleX + 0.5); }
-int PlotScaleY(double value) { return ToDevice(value * State().scaleY + 0.5); }
+int PlotScaleX(double value) {
+    return ToDevice(value * State().scaleX + 0.5);
+}
+int PlotScaleY(double value) {
+    return ToDevice(value * State().scaleY + 0.5);
+}
 
 BOOL PlotLine(int x1, int y1, int x2, int y2) {
     CDC* dc = State().dc;

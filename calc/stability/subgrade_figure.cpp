@@ -14,11 +14,13 @@ namespace zeko {
 
 namespace {
 
-constexpr int kPileX = 320;   // pile axis
-constexpr int kHeadY = 25;    // pile head
+constexpr int kPileX = 320; // pile axis
+constexpr int kHeadY = 25;  // pile head
 constexpr int kChainPoints = 60;
 
-int Sign(int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+int Sign(int v) {
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
 
 } // namespace
 
@@ -142,8 +144,10 @@ void DrawModulusFigure(CDC* dc, const CRect* frame, const CDesignRecord* r, doub
     // The widest modulus label decides how much room the pile keeps; rounded in doubles, so a
     // design without layers (−1e8) or a huge modulus cannot overflow.
     double largest = -1e8;
-    for (int i = 0; i < m; ++i)
-        largest = std::max(largest, r->m_aLayers[i].dE0);
+    for (int i = 0; i < m; ++i) {
+        const double e0 = r->m_aLayers[i].dE0; // a value: the record's fields are packed
+        largest = std::max(largest, e0);
+    }
     largest = std::trunc(std::trunc(largest * 100.0 + 0.5) / 100.0);
     const int w = dc->GetTextExtent(Format("E0 =%7.2f", largest)).cx;
     const double a = w > 184 ? 0.0 : static_cast<double>(300 / (w + 116));

@@ -21,10 +21,14 @@ constexpr double kPiDeg = 3.14159265358979;
 
 const char* E0MethodText(int method) {
     switch (method) {
-    case 1: return "平板載荷試験";
-    case 2: return "ボーリング孔内試験";
-    case 3: return "一軸・三軸圧縮試験";
-    default: return "N値より推定する";
+    case 1:
+        return "平板載荷試験";
+    case 2:
+        return "ボーリング孔内試験";
+    case 3:
+        return "一軸・三軸圧縮試験";
+    default:
+        return "N値より推定する";
     }
 }
 
@@ -45,7 +49,7 @@ void WriteGroundSummary(CReportFile* rep, const CDesignRecord* r, double factor,
     const int kind = r->m_nPileKind;
     if ((kind == 1 || kind == 3 || kind == 6 || kind == 7) && (r->m_nStructure == 0 || r->m_nPier == 1)) {
         if (r->m_nRelaxDisp == 1) {
-            const char* layer = r->m_nLiquefaction != 0       ? ""
+            const char* layer = r->m_nLiquefaction != 0     ? ""
                                 : r->m_nRelaxLayerType != 0 ? "(軟弱粘性土層)"
                                                             : "(砂質液状化層)";
             rep->Printf("　　　水平変位制限緩和          緩和する%s\n", layer);
@@ -192,11 +196,12 @@ void WriteHeading(CReportFile* rep, const CDesignRecord* r, int selector) {
 } // namespace
 
 void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRecord* r, double e0Mean,
-                         double beta, double loadingWidth, double kh, double relax, const double* unrelaxedNormal,
-                         const double* unrelaxedLiq, const double* unrelaxedNoLiq, const double* usedNormal,
-                         const double* usedLiq, const double* usedNoLiq, const double (*layerBeta)[30],
-                         const double* k1, const double* k2, const double* k3, const double* k4,
-                         const double* kHinge, short selector, double angle) {
+                         double beta, double loadingWidth, double kh, double relax,
+                         const double* unrelaxedNormal, const double* unrelaxedLiq,
+                         const double* unrelaxedNoLiq, const double* usedNormal, const double* usedLiq,
+                         const double* usedNoLiq, const double (*layerBeta)[30], const double* k1,
+                         const double* k2, const double* k3, const double* k4, const double* kHinge,
+                         short selector, double angle) {
     if (rep == nullptr || r == nullptr)
         return;
     const double factor =
@@ -235,9 +240,10 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
     const bool relaxCommon = (r->m_nGroupEffect == 0 || selector == 0 || selector == 1) &&
                              (r->m_nStructure == 0 || r->m_nPier == 1) && r->m_nRelaxDisp == 1;
     const bool present[3] = {true, withLiq, withoutLiq};
-    const bool relaxed[3] = {relaxCommon && (r->m_nLiquefaction != 0 || r->m_nRelaxLayerType == 1), relaxCommon,
-                             relaxCommon && r->m_nRelaxLayerType == 1};
-    const char* captions[3] = {"常時<BR>\n", "レベル1地震時(液状化考慮)<BR>\n", "レベル1地震時(液状化無視)<BR>\n"};
+    const bool relaxed[3] = {relaxCommon && (r->m_nLiquefaction != 0 || r->m_nRelaxLayerType == 1),
+                             relaxCommon, relaxCommon && r->m_nRelaxLayerType == 1};
+    const char* captions[3] = {"常時<BR>\n", "レベル1地震時(液状化考慮)<BR>\n",
+                               "レベル1地震時(液状化無視)<BR>\n"};
     const double* unrelaxed[3] = {unrelaxedNormal, unrelaxedLiq, unrelaxedNoLiq};
     const double* used[3] = {usedNormal, usedLiq, usedNoLiq};
     const bool base = selector == 0 || selector == 1;
@@ -282,7 +288,8 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
         for (int i = 0; i < m; ++i) {
             const int row = i + 2;
             rep->Printf("<TD=%d,   ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", i + 1, row);
-            rep->Printf("<TD=%8.3f,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", r->m_aLayers[i].dThickness * factor, row);
+            rep->Printf("<TD=%8.3f,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", r->m_aLayers[i].dThickness * factor,
+                        row);
             rep->Printf("<TD=%8.2f,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", r->m_aLayers[i].dE0, row);
             rep->Printf("<TD=%8.1f,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", khOf[i], row);
             rep->Printf("<TD=%8.5f,ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", layerBeta[s][i], row);
@@ -303,8 +310,8 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
     const std::string name = Format("KUILAY%d-%d-%d.EMF", caller, selector, static_cast<int>(r->m_nCurGroup));
     const ImgForm form{60, ImgForm::kBeforeSize};
     const CRect frame(0, 0, 640, 400);
-    const auto line = DrawFigureMetafile(*r, name, form,
-                                         [&](CDC& dc) { DrawModulusFigure(&dc, &frame, r, beta / 100.0); });
+    const auto line =
+        DrawFigureMetafile(*r, name, form, [&](CDC& dc) { DrawModulusFigure(&dc, &frame, r, beta / 100.0); });
     if (!line) {
         rep->Printf("</PROTECT>\n");
         return;
@@ -368,8 +375,8 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
             const int c = 3 + 2 * j;
             const int e = states[j];
             rep->Printf("<TD=%10.0f,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", fixedK[k - 1][e], row, c, c);
-            rep->Printf("<TD=%10.0f,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", k == 1 ? kHinge[e] : 0.0, row, c + 1,
-                        c + 1);
+            rep->Printf("<TD=%10.0f,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", k == 1 ? kHinge[e] : 0.0, row,
+                        c + 1, c + 1);
         }
     }
     rep->Printf("</LOOP>\n");

@@ -20,12 +20,13 @@ struct CDesignRecord;
 // in that order; k1..kHinge hold three entries by state. selector: 0 base values (bridge axis),
 // 1 base values perpendicular, 2 group effect bridge axis (or both), 3 group effect
 // perpendicular. angle: of the current pile kind's raked piles (degrees), 0 for vertical piles.
-void WriteModulusSection(CReportFile* report, int caller, int part, const CDesignRecord* record, double e0Mean,
-                         double beta, double loadingWidth, double kh, double relax, const double* unrelaxedNormal,
-                         const double* unrelaxedLiq, const double* unrelaxedNoLiq, const double* usedNormal,
-                         const double* usedLiq, const double* usedNoLiq, const double (*layerBeta)[30],
-                         const double* k1, const double* k2, const double* k3, const double* k4,
-                         const double* kHinge, short selector, double angle);
+void WriteModulusSection(CReportFile* report, int caller, int part, const CDesignRecord* record,
+                         double e0Mean, double beta, double loadingWidth, double kh, double relax,
+                         const double* unrelaxedNormal, const double* unrelaxedLiq,
+                         const double* unrelaxedNoLiq, const double* usedNormal, const double* usedLiq,
+                         const double* usedNoLiq, const double (*layerBeta)[30], const double* k1,
+                         const double* k2, const double* k3, const double* k4, const double* kHinge,
+                         short selector, double angle);
 
 // The pile in its layers into `frame` (the section passes 0, 0, 640, 400) with β / 100.
 void DrawModulusFigure(CDC* dc, const CRect* frame, const CDesignRecord* record, double betaPer100);

@@ -35,15 +35,17 @@ std::map<int, std::map<int, std::string>> Cells(const std::string& text) {
     return out;
 }
 
-std::string Trimmed(const std::string& s) { return s.substr(s.find_first_not_of(' ')); }
+std::string Trimmed(const std::string& s) {
+    return s.substr(s.find_first_not_of(' '));
+}
 
 TEST(GroundForces, LongPileTablesMeetTheEnginesLargestMoment) {
     struct Row {
         int headFix;
-        const char* table;   // the TABLE line of the first 60 of 61 points
+        const char* table; // the TABLE line of the first 60 of 61 points
         const char* indent;
-        int hingedM;         // column of the hinged-head moment
-        bool fixedLine;      // the 杭頭剛結 line under the figure
+        int hingedM;    // column of the hinged-head moment
+        bool fixedLine; // the 杭頭剛結 line under the figure
     };
     const Row rows[] = {
         // 固定: the hinged columns take the fixed-head PH with no head moment.
@@ -94,7 +96,8 @@ TEST(GroundForces, LongPileTablesMeetTheEnginesLargestMoment) {
         EXPECT_TRUE(Has(text, Format("    杭頭ヒンジ  %8.2f (kN･m)   深さ   %6.2f (m)\n", e.d[6], depth)));
         EXPECT_EQ(Has(text, "    杭頭剛結　  "), row.fixedLine);
         EXPECT_TRUE(folder.Has("KUIMS0-0.EMF"));
-        EXPECT_TRUE(Has(text, "<PROTECT>\n<IMG SRC=\"" + folder.Dir() + "KUIMS0-0.EMF\",ALIGN=CENTER,SIZE=30%>\n</PROTECT>\n"));
+        EXPECT_TRUE(Has(text, "<PROTECT>\n<IMG SRC=\"" + folder.Dir() +
+                                  "KUIMS0-0.EMF\",ALIGN=CENTER,SIZE=30%>\n</PROTECT>\n"));
         EXPECT_TRUE(session.services.Messages().empty());
     }
 }
@@ -109,7 +112,8 @@ TEST(GroundForces, RowsThatWereNotAnalysedWriteNothingAndEveryFigureHasItsOwnFil
     ASSERT_NE(a, nullptr);
     // The first vertical row stands for all vertical rows.
     EXPECT_EQ(folder.Written([&](CReportFile* f) { a->WriteGroundForces(f, 0, 1, 0); }), "");
-    EXPECT_EQ(folder.Written([&](CReportFile* f) { a->WriteGroundForces(f, 0, 0, 0); }).substr(0, 5), "<RP>\n");
+    EXPECT_EQ(folder.Written([&](CReportFile* f) { a->WriteGroundForces(f, 0, 0, 0); }).substr(0, 5),
+              "<RP>\n");
 
     // Case 1 row 11 and case 11 row 1 must not share a name.
     for (int c = 1; c < 12; ++c)
@@ -145,7 +149,7 @@ TEST(GroundForces, DepthWalkStepsFromTheHeadToTheTip) {
     d->m_nCalcCases = 1;
     d->m_aCheckCases[0].m_nDirection = 1;
     d->m_aCheckCases[0].m_nKhSet = 1;
-    auto a = std::make_unique<CAntei>(d.get());  // the engine is megabytes: on the heap
+    auto a = std::make_unique<CAntei>(d.get()); // the engine is megabytes: on the heap
     const double entry[7] = {};
     const double zero[2] = {};
     for (const Case& c : cases) {
@@ -172,7 +176,8 @@ TEST(GroundForces, SixtyOneRowsSplitIntoTwoTables) {
     EXPECT_EQ(Count(text, "<TABLE "), 2);
     EXPECT_TRUE(Has(text, "<TABLE ROW=62,COL=6>\n"));
     EXPECT_TRUE(Has(text, "</LOOP>\n</TABLE>\n</PROTECT>\n<RP>\n<INDENT NO=6>\n<TABLE ROW=3,COL=6>\n"));
-    EXPECT_TRUE(Has(text, "<TL=9,SROW=2,SCOL=5,EROW=2,ECOL=5>\n<TD= 30.00,ROW=2,SCOL=0,ECOL=0,ALIGN=CENTER>\n"));
+    EXPECT_TRUE(
+        Has(text, "<TL=9,SROW=2,SCOL=5,EROW=2,ECOL=5>\n<TD= 30.00,ROW=2,SCOL=0,ECOL=0,ALIGN=CENTER>\n"));
     EXPECT_EQ(Count(text, "</TABLE>\n</PROTECT>\n"), 2);
 }
 
@@ -193,10 +198,10 @@ TEST(GroundForces, GroupSelectionGivesTheWalkTheGroupsPileAndSprings) {
     // The analysis left the last No. current in the engine and No. 1 in the record.
     const int before = d->m_nCurGroup;
     a->SelectGroundForceGroup(0, 1);
-    EXPECT_EQ(d->m_nCurGroup, before);
-    EXPECT_EQ(d->m_dLength, 25.0);
-    EXPECT_EQ(d->m_dProjection, 1.0);
-    EXPECT_EQ(d->m_dYoung, 3.0e7);
+    EXPECT_EQ(+d->m_nCurGroup, before);
+    EXPECT_EQ(+d->m_dLength, 25.0);
+    EXPECT_EQ(+d->m_dProjection, 1.0);
+    EXPECT_EQ(+d->m_dYoung, 3.0e7);
 
     const std::string text = folder.Written([&](CReportFile* f) { a->WriteGroundForcesMulti(f, 0, 1); });
     EXPECT_TRUE(Has(text, "　　　(2) 杭種番号 2 の地中部断面力\n\n　　　 No 軸-直 2-1 \n"));

@@ -20,13 +20,12 @@ namespace {
 
 struct Diagram {
     Design d;
-    std::unique_ptr<CAntei> owner = std::make_unique<CAntei>(d.get());  // megabytes: on the heap
+    std::unique_ptr<CAntei> owner = std::make_unique<CAntei>(d.get()); // megabytes: on the heap
     CAntei& a = *owner;
     CRecordingDC dc;
 
     // A walk of n points, 0.5 m apart from the head, with moments m(t).
-    template <class F>
-    void Walk(int n, F m) {
+    template <class F> void Walk(int n, F m) {
         a.m_nDepthPoints = n;
         for (int i = 0; i < n; ++i) {
             a.m_dDepth[i] = 0.5 * i - d->m_dProjection;
@@ -60,7 +59,7 @@ struct Diagram {
 TEST(MemberForceDiagram, GridStepFollowsTheLargestMoment) {
     struct Case {
         double Mmax;
-        std::vector<int> lines;  // x of the dotted lines, left then right of 270, per value
+        std::vector<int> lines; // x of the dotted lines, left then right of 270, per value
         std::vector<std::string> labels;
     };
     const Case cases[] = {
@@ -94,7 +93,7 @@ TEST(MemberForceDiagram, DepthTicksAndLabels) {
     };
     const Case cases[] = {
         {10.0, 0.0, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 11, 3},
-        {9.5, 1.0, {"5", "10"}, 11, 3},  // 10.5 m: labels every 5 m, ticks every metre
+        {9.5, 1.0, {"5", "10"}, 11, 3}, // 10.5 m: labels every 5 m, ticks every metre
         {4.0, 0.0, {"1", "2", "3", "4"}, 5, 1},
     };
     for (const Case& c : cases) {
@@ -142,7 +141,7 @@ TEST(MemberForceDiagram, ParabolaThroughThreePoints) {
     const Case cases[] = {
         {{0.0, 1.0, 3.0}, 2.0, -3.0, 1.0},
         {{-1.3, -1.0, -0.5}, -0.25, 4.0, 12.5},
-        {{10.0, 10.5, 11.0}, 0.0, 7.0, -2.0},  // a line is a parabola with a = 0
+        {{10.0, 10.5, 11.0}, 0.0, 7.0, -2.0}, // a line is a parabola with a = 0
     };
     for (const Case& k : cases) {
         double y[3];
@@ -170,7 +169,8 @@ TEST(MemberForceDiagram, NoMomentNoLengthAndShortWalksDrawWithoutFault) {
             }
         }
     }
-    for (double L : {0.0, -3.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    for (double L :
+         {0.0, -3.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         // No length: the frame alone.
         Diagram g;
         g.Walk(21, [](double t) { return t; });
@@ -190,7 +190,7 @@ TEST(MemberForceDiagram, NoMomentNoLengthAndShortWalksDrawWithoutFault) {
         g.Walk(n, [](double t) { return 40.0 * (t + 1.0); });
         g.Draw(10.0, 0.0, 80.0, 2);
         const auto lines = g.Lines(PS_SOLID);
-        EXPECT_EQ(lines.back()->rect.right, n == 1 ? 308 : 326) << n;  // 20 and 30 kN･m at 1.875 units
+        EXPECT_EQ(lines.back()->rect.right, n == 1 ? 308 : 326) << n; // 20 and 30 kN･m at 1.875 units
     }
 }
 

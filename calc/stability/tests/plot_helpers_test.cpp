@@ -14,12 +14,12 @@ TEST(PlotHelpers, ScaleAddsAHalfAndTruncatesTowardZero) {
         int expected;
     };
     const Case cases[] = {
-        {2.5, 1.0, 3},    // half up
+        {2.5, 1.0, 3}, // half up
         {2.4, 1.0, 2},
-        {-2.3, 1.0, -1},  // a negative product moves toward zero after the half
+        {-2.3, 1.0, -1}, // a negative product moves toward zero after the half
         {-0.7, 1.0, 0},
         {10.0, 37.0, 370},
-        {1e300, 1e10, kDeviceLimit},  // no int overflow: bounded like every coordinate
+        {1e300, 1e10, kDeviceLimit}, // no int overflow: bounded like every coordinate
         {-1e300, 1e10, -kDeviceLimit},
     };
     for (const Case& c : cases) {
@@ -69,14 +69,14 @@ TEST(PlotHelpers, TextIsCentredInItsOrientationAndRestoresColourAndFont) {
     struct Case {
         char orientation;
         const char* text;
-        int x, y;      // where it lands for (100, 50)
+        int x, y; // where it lands for (100, 50)
         int escapement;
     };
     const Case cases[] = {
         {'H', "ab", 80, 50, 0},
         {'V', "ab", 100, 70, 900},
-        {'h', "ab", 100, 70, 900},  // anything but 'H' is vertical
-        {'H', "", 100, 50, 0},      // empty: width 0, no characters
+        {'h', "ab", 100, 70, 900}, // anything but 'H' is vertical
+        {'H', "", 100, 50, 0},     // empty: width 0, no characters
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.orientation);

@@ -23,8 +23,8 @@ class ReportFolder {
   public:
     ReportFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("zeko_stab_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+        m_dir = std::filesystem::temp_directory_path() / ("zeko_stab_" + std::to_string(::getpid()) + "_" +
+                                                          info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
     }
@@ -43,7 +43,8 @@ class ReportFolder {
         }
         std::ifstream in(path, std::ios::binary);
         std::string all(std::istreambuf_iterator<char>(in), {});
-        const std::string preamble = "<BASEFONT SIZE=10>\r\n<FOTTER>\r\n<CENTER><PAGE></CENTER>\r\n</FOTTER>\r\n";
+        const std::string preamble =
+            "<BASEFONT SIZE=10>\r\n<FOTTER>\r\n<CENTER><PAGE></CENTER>\r\n</FOTTER>\r\n";
         EXPECT_EQ(all.rfind(preamble, 0), 0u);
         std::string text = ToUtf8(all.substr(preamble.size()));
         std::string out;
@@ -57,6 +58,23 @@ class ReportFolder {
     std::filesystem::path m_dir;
 };
 
+// The stored per-layer kH of pile kind g and direction j in aligned storage (the record is
+// packed: its arrays are read element by element, never through a pointer): before the
+// relaxation 常時, with and without liquefaction, then the same as the springs use them.
+struct KhTables {
+    double v[6][30];
+    KhTables(const CDesignRecord& r, int g, int j) {
+        for (int i = 0; i < 30; ++i) {
+            v[0][i] = r.m_aGroupKh4[g][j][i];
+            v[1][i] = r.m_aGroupKh5[g][j][i];
+            v[2][i] = r.m_aGroupKh6[g][j][i];
+            v[3][i] = r.m_aGroupKh1[g][j][i];
+            v[4][i] = r.m_aGroupKh2[g][j][i];
+            v[5][i] = r.m_aGroupKh3[g][j][i];
+        }
+    }
+};
+
 inline int Count(const std::string& text, const std::string& piece) {
     int n = 0;
     for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size()))
@@ -64,6 +82,8 @@ inline int Count(const std::string& text, const std::string& piece) {
     return n;
 }
 
-inline bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+inline bool Has(const std::string& text, const std::string& piece) {
+    return text.find(piece) != std::string::npos;
+}
 
 } // namespace zeko::test

@@ -36,10 +36,10 @@ void WriteSubgrade(CReportFile* f, CAntei& a, int g) {
             K[k] = e.m_dGroupK[k][g][v];
         const double(*beta)[30] = v < 2 ? e.m_dGroupBeta[g][j] : e.m_dGroupBetaGE[j][g];
         const double angle = r->m_nRaked != 0 ? r->m_aAngle2Axis[g] : 0.0;
+        const KhTables kh(*r, g, j);
         WriteModulusSection(f, 0, part, r, e.m_dGroupKhValues[0][g][j], e.m_dGroupKhValues[1][g][j],
-                            e.m_dGroupKhValues[2][g][j], e.m_dGroupKhValues[3][g][j], 1.0, r->m_aGroupKh4[g][j],
-                            r->m_aGroupKh5[g][j], r->m_aGroupKh6[g][j], r->m_aGroupKh1[g][j], r->m_aGroupKh2[g][j],
-                            r->m_aGroupKh3[g][j], beta, K[0], K[1], K[2], K[3], K[4], v, angle);
+                            e.m_dGroupKhValues[2][g][j], e.m_dGroupKhValues[3][g][j], 1.0, kh.v[0], kh.v[1],
+                            kh.v[2], kh.v[3], kh.v[4], kh.v[5], beta, K[0], K[1], K[2], K[3], K[4], v, angle);
     };
     section(1, 0);
     section(2, 0);

@@ -114,7 +114,7 @@ struct Chain {
     ~Chain() { PlotSetDC(nullptr); }
     void Draw(std::vector<int> y, const char* side) {
         std::vector<int> x(y.size(), 475);
-        std::vector<std::string> labels(y.size(), "1.000");  // 40 units long
+        std::vector<std::string> labels(y.size(), "1.000"); // 40 units long
         DrawDimensionChain(&dc, static_cast<int>(y.size()) - 1, x.data(), y.data(), 590, side, labels.data());
     }
     bool HasLine(int x1, int y1, int x2, int y2) const {
@@ -151,8 +151,8 @@ TEST(DimensionChain, CrowdedLabelsStepAsideAndLabelsStayOnThePage) {
     struct Case {
         std::vector<int> y;
         const char* side;
-        std::vector<int> x;       // left of each label
-        std::vector<int> bottom;  // where each label ends
+        std::vector<int> x;      // left of each label
+        std::vector<int> bottom; // where each label ends
     };
     const Case cases[] = {
         // Three short segments in a row stand in three columns; the long one after is back.

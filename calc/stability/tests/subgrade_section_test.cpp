@@ -33,14 +33,16 @@ struct Section {
     }
     std::string Write(int caller, int part, short selector, double b = 0.25, double angle = 0.0) {
         return folder.Written([&](CReportFile* f) {
-            WriteModulusSection(f, caller, part, d.get(), 12345.6, b, 1.5, 23456.7, 0.5, unrelaxed[0], unrelaxed[1],
-                                unrelaxed[2], used[0], used[1], used[2], beta, K[0], K[1], K[2], K[3], KH, selector,
-                                angle);
+            WriteModulusSection(f, caller, part, d.get(), 12345.6, b, 1.5, 23456.7, 0.5, unrelaxed[0],
+                                unrelaxed[1], unrelaxed[2], used[0], used[1], used[2], beta, K[0], K[1], K[2],
+                                K[3], KH, selector, angle);
         });
     }
 };
 
-void ExpectBalanced(const std::string& text) { EXPECT_EQ(Count(text, "<PROTECT>"), Count(text, "</PROTECT>")); }
+void ExpectBalanced(const std::string& text) {
+    EXPECT_EQ(Count(text, "<PROTECT>"), Count(text, "</PROTECT>"));
+}
 
 TEST(SubgradeSection, CallerAndPartChooseTheSummaryOrAKhSection) {
     struct Case {
@@ -55,11 +57,13 @@ TEST(SubgradeSection, CallerAndPartChooseTheSummaryOrAKhSection) {
         const std::string text = s.Write(c.caller, c.part, 0);
         const std::string name = "KUILAY" + std::to_string(c.caller) + "-0-0.EMF";
         EXPECT_EQ(Has(text, "<TABLE ROW=4,COL=4>\n"), c.summary);
-        EXPECT_EQ(Has(text, "<IMG SRC=\"" + s.folder.Dir() + name + "\",ALIGN=CENTER, SIZE=60%>\n<BR>\n</PROTECT>\n"),
+        EXPECT_EQ(Has(text, "<IMG SRC=\"" + s.folder.Dir() + name +
+                                "\",ALIGN=CENTER, SIZE=60%>\n<BR>\n</PROTECT>\n"),
                   !c.summary);
         EXPECT_EQ(s.folder.Has(name), !c.summary);
         EXPECT_EQ(Has(text, "　　　杭頭剛性係数\n"), !c.summary);
-        EXPECT_TRUE(Has(text, "<PRE>\n　　　地盤の変形係数の求め方    平板載荷試験\n\n　　　群杭の影響                考慮しない\n\n"));
+        EXPECT_TRUE(Has(text, "<PRE>\n　　　地盤の変形係数の求め方    平板載荷試験\n\n　　　群杭の影響       "
+                              "         考慮しない\n\n"));
         ExpectBalanced(text);
     }
 }
@@ -70,8 +74,8 @@ TEST(SubgradeSection, HeadingsAndKhOfTheCases) {
         short selector;
         double axis, perp;
         const char* heading;
-        bool methodLines;  // E0 method and group-effect lines (selector 0 only)
-        const char* kh;    // KH of the first layer, 常時: before the relaxation for the base cases
+        bool methodLines; // E0 method and group-effect lines (selector 0 only)
+        const char* kh;   // KH of the first layer, 常時: before the relaxation for the base cases
     };
     const Case cases[] = {
         {1, 4, 0, 0, 2.5, 3.0, "　　　1)基本値\n\n", true, "  1000.0"},
@@ -97,7 +101,8 @@ TEST(SubgradeSection, HeadingsAndKhOfTheCases) {
         s.d->m_dGroupSpacingAxis = c.axis;
         s.d->m_dGroupSpacingPerp = c.perp;
         const std::string text = s.Write(0, 2, c.selector);
-        EXPECT_TRUE(Has(text, std::string("<PROTECT>\n<PRE>\n") + c.heading + "      1/βの範囲の平均変形係数 12345.60"));
+        EXPECT_TRUE(Has(text, std::string("<PROTECT>\n<PRE>\n") + c.heading +
+                                  "      1/βの範囲の平均変形係数 12345.60"));
         EXPECT_EQ(Has(text, "地盤の変形係数の求め方"), c.methodLines);
         EXPECT_EQ(Has(text, "<TABLE ROW=3,COL=3>\n"), c.methodLines && c.effect == 1);
         EXPECT_TRUE(Has(text, std::string("<TD=") + c.kh + ",ROW=2,SCOL=3,ECOL=3,ALIGN=CENTER>\n"));
@@ -108,8 +113,10 @@ TEST(SubgradeSection, ValuesWithAndWithoutBeta) {
     HeadlessSession session;
     Section s;
     std::string text = s.Write(0, 2, 0, 0.25);
-    EXPECT_TRUE(Has(text, "        　　　　　　　　　　β 0.25000 (1/m)\n\n    　　　　　　　　　　　1/β   4.000 (m)\n\n"
-                          "      　　　　　　　換算載荷幅    1.50 (m)\n\n                    収束KH     23456.7 (kN/m<SUP>3</SUP>)\n\n"));
+    EXPECT_TRUE(Has(
+        text, "        　　　　　　　　　　β 0.25000 (1/m)\n\n    　　　　　　　　　　　1/β   4.000 (m)\n\n"
+              "      　　　　　　　換算載荷幅    1.50 (m)\n\n                    収束KH     23456.7 "
+              "(kN/m<SUP>3</SUP>)\n\n"));
     text = s.Write(0, 2, 0, 0.0);
     EXPECT_TRUE(Has(text, "β 0.00000 (1/m)\n\n      　　　　　　　換算載荷幅"));
     EXPECT_FALSE(Has(text, "1/β   "));
@@ -139,7 +146,7 @@ TEST(SubgradeSection, GroupEffectTableShowsSpacingsThatAreEntered) {
         EXPECT_TRUE(Has(text, c.row1));
         EXPECT_TRUE(Has(text, c.row2));
         EXPECT_TRUE(Has(text, "<TD=橋軸方向,\t\tROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n"));
-        EXPECT_TRUE(Has(text, "</HEADER>\n<TL=9,SROW=1,SCOL=0,EROW=1,ECOL=0>\n"));  // no LOOP section
+        EXPECT_TRUE(Has(text, "</HEADER>\n<TL=9,SROW=1,SCOL=0,EROW=1,ECOL=0>\n")); // no LOOP section
     }
 }
 
@@ -151,18 +158,30 @@ TEST(SubgradeSection, LiquefactionSettingsChooseTheStateTablesAndPileHeadColumns
     };
     const Case cases[] = {
         // Ground that does not liquefy: the without-liquefaction pair in columns 3 and 4, entry 2.
-        {1, 0, false, true,
+        {1,
+         0,
+         false,
+         true,
          {"<TABLE ROW=6,COL=5>\n", "<TD=レベル1地震時 液状化無視,ROW=0,SCOL=3,ECOL=4,ALIGN=CENTER>\n",
-          "<TD=      1002,ROW=2,SCOL=3,ECOL=3,ALIGN=CENTER>\n", "<TD=      5002,ROW=2,SCOL=4,ECOL=4,ALIGN=CENTER>\n",
+          "<TD=      1002,ROW=2,SCOL=3,ECOL=3,ALIGN=CENTER>\n",
+          "<TD=      5002,ROW=2,SCOL=4,ECOL=4,ALIGN=CENTER>\n",
           "<TD=         0,ROW=3,SCOL=4,ECOL=4,ALIGN=CENTER>\n"}},
-        {0, 1, true, false,
+        {0,
+         1,
+         true,
+         false,
          {"<TABLE ROW=6,COL=5>\n", "<TD=レベル1地震時 液状化考慮,ROW=0,SCOL=3,ECOL=4,ALIGN=CENTER>\n",
-          "<TD=      4001,ROW=5,SCOL=3,ECOL=3,ALIGN=CENTER>\n", "<TD=      5001,ROW=2,SCOL=4,ECOL=4,ALIGN=CENTER>\n"}},
-        {0, 0, true, true,
+          "<TD=      4001,ROW=5,SCOL=3,ECOL=3,ALIGN=CENTER>\n",
+          "<TD=      5001,ROW=2,SCOL=4,ECOL=4,ALIGN=CENTER>\n"}},
+        {0,
+         0,
+         true,
+         true,
          {"<TABLE ROW=6,COL=7>\n", "<COLWIDTH=12,SCOL=3,ECOL=6>\n",
           "<TD=レベル1地震時 液状化考慮,ROW=0,SCOL=3,ECOL=4,ALIGN=CENTER>\n",
           "<TD=レベル1地震時 液状化無視,ROW=0,SCOL=5,ECOL=6,ALIGN=CENTER>\n",
-          "<TD=      1002,ROW=2,SCOL=5,ECOL=5,ALIGN=CENTER>\n", "<TD=      5000,ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n",
+          "<TD=      1002,ROW=2,SCOL=5,ECOL=5,ALIGN=CENTER>\n",
+          "<TD=      5000,ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n",
           "<TD= K<SUB>4</SUB>(kN･m/rad),ROW=5,SCOL=0,ECOL=0,ALIGN=LEFT>\n"}},
     };
     for (const Case& c : cases) {
@@ -176,7 +195,8 @@ TEST(SubgradeSection, LiquefactionSettingsChooseTheStateTablesAndPileHeadColumns
         EXPECT_EQ(Has(text, "レベル1地震時(液状化考慮)<BR>\n"), c.withLiq);
         EXPECT_EQ(Has(text, "レベル1地震時(液状化無視)<BR>\n"), c.withoutLiq);
         // Each state's KH and β from its own row.
-        EXPECT_EQ(Has(text, "<TD=  3000.0,ROW=2,SCOL=3,ECOL=3,ALIGN=CENTER>\n<TD= 0.30000,ROW=2,SCOL=4"), c.withoutLiq);
+        EXPECT_EQ(Has(text, "<TD=  3000.0,ROW=2,SCOL=3,ECOL=3,ALIGN=CENTER>\n<TD= 0.30000,ROW=2,SCOL=4"),
+                  c.withoutLiq);
         for (const char* cell : c.cells)
             EXPECT_TRUE(Has(text, cell)) << cell;
         ExpectBalanced(text);
@@ -192,7 +212,7 @@ TEST(SubgradeSection, RelaxationColumnsAndThicknessesOfRakedPiles) {
     s.d->m_nLiquefaction = 0;
     s.d->m_dRelaxRefDisp = 1.5;
     s.d->m_nRakedPiles = 1;
-    s.d->m_nRakedLengthMethod = 0;  // measured along the pile
+    s.d->m_nRakedLengthMethod = 0; // measured along the pile
     std::string text = s.Write(0, 2, 0, 0.25, 60.0);
     EXPECT_EQ(Count(text, "<TABLE ROW=3,COL=7>\n"), 3);
     EXPECT_TRUE(Has(text, "<TD=  10.000,ROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n"));
@@ -204,9 +224,10 @@ TEST(SubgradeSection, RelaxationColumnsAndThicknessesOfRakedPiles) {
     s.d->m_nGroupEffect = 0;
     text = s.Write(0, 1, 0, 0.25, 60.0);
     EXPECT_TRUE(Has(text, "<TD=  10.000,ROW=3,SCOL=1,ECOL=1,ALIGN=CENTER>\n"));
-    EXPECT_TRUE(Has(text, "緩和する(軟弱粘性土層)\n　　　　　　　　　　　          基準変位量　1.50 (%)\n\n"));
-    s.d->m_nLiquefaction = 1;   // ground that does not liquefy: nothing after 緩和する
-    s.d->m_nRakedLengthMethod = 1;  // vertical equivalent: thicknesses as stored
+    EXPECT_TRUE(
+        Has(text, "緩和する(軟弱粘性土層)\n　　　　　　　　　　　          基準変位量　1.50 (%)\n\n"));
+    s.d->m_nLiquefaction = 1;      // ground that does not liquefy: nothing after 緩和する
+    s.d->m_nRakedLengthMethod = 1; // vertical equivalent: thicknesses as stored
     text = s.Write(0, 1, 0, 0.25, 60.0);
     EXPECT_TRUE(Has(text, "緩和する\n"));
     EXPECT_TRUE(Has(text, "<TD=   5.000,ROW=3,SCOL=1,ECOL=1,ALIGN=CENTER>\n"));
@@ -240,11 +261,11 @@ TEST(SubgradeSection, BetaAndSpringOfALongPileInOneLayerMatchTheHandForms) {
     const double* K[5];
     for (int k = 0; k < 5; ++k)
         K[k] = e.m_dGroupK[k][0][0];
+    const KhTables kh(*d.get(), 0, 0);
     const std::string text = folder.Written([&](CReportFile* f) {
         WriteModulusSection(f, 0, 2, d.get(), e.m_dGroupKhValues[0][0][0], beta, e.m_dGroupKhValues[2][0][0],
-                            e.m_dGroupKhValues[3][0][0], 1.0, d->m_aGroupKh4[0][0], d->m_aGroupKh5[0][0],
-                            d->m_aGroupKh6[0][0], d->m_aGroupKh1[0][0], d->m_aGroupKh2[0][0], d->m_aGroupKh3[0][0],
-                            layerBeta, K[0], K[1], K[2], K[3], K[4], 0, 0.0);
+                            e.m_dGroupKhValues[3][0][0], 1.0, kh.v[0], kh.v[1], kh.v[2], kh.v[3], kh.v[4],
+                            kh.v[5], layerBeta, K[0], K[1], K[2], K[3], K[4], 0, 0.0);
     });
     const double hand = HandBeta(0);
     EXPECT_TRUE(Has(text, Format("β%8.5f (1/m)", hand)));
