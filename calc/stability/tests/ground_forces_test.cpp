@@ -272,3 +272,28 @@ TEST(GroundForces, GravitationalDesignsLabelTheirForcesInTonnes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GroundForces, CasesBeyondTheResultsAndQuotesInThePicturePath) {
+    HeadlessSession session;
+    ReportFolder folder;
+    AnteiDesign d;
+    d.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "常時");
+    auto a = RunAntei(d.get());
+    ASSERT_NE(a, nullptr);
+    // The result tables hold 50 cases: a count beyond them reaches no further.
+    d->m_nCalcCases = 60;
+    a->m_KuiCalc.m_nRowCalc[0][0] = 1;
+    d->m_aCheckCases[50] = d->m_aCheckCases[0];
+    EXPECT_EQ(folder.Written([&](CReportFile* f) { a->WriteGroundForces(f, 50, 0, 0); }), "");
+    d->m_nCalcCases = 1;
+
+    // A double quote in the work folder would end the picture's name early.
+    std::filesystem::create_directories(folder.Dir() + "q\"d");
+    CopyToField(d->m_szWorkDir, folder.Dir() + "q\"d/");
+    const std::string text = folder.Written([&](CReportFile* f) { a->WriteGroundForces(f, 0, 0, 0); });
+    EXPECT_TRUE(Has(text, "<IMG SRC=\"" + folder.Dir() + "q?d/KUIMS0-0.EMF\",ALIGN=CENTER,SIZE=30%>\n"));
+}
+
+} // namespace
