@@ -38,6 +38,14 @@ void CopyGroupPileToCurrent(CDesignRecord* record, int g);
 // The caller has checked `layers` against the table.
 void CopyGroupLayersToCurrent(CDesignRecord* record, int g, int layers);
 
+// The spring store of group g that the stability run keeps and the section engine rebuilds:
+// the layers a spring calculation split at 1/β into the group's table, everything of direction d
+// that a later restore needs (without the group effect), and the springs with the group effect
+// (kept kH times the layers' factors; 0 or the spring calculation's failure).
+void KeepSplitLayers(CDesignRecord* record, int g);
+void KeepGroupSprings(CKuiCalc& engine, int g, int d);
+int GroupEffectSprings(CKuiCalc& engine, int g, int d, double angle);
+
 // The analysis of case `cs` for a different-length design (different_length.cpp): 0, or 1
 // with m_szCalcError set when a step cannot compute.
 int AnalyseDifferentLengthCase(CKuiCalc& engine, const CaseSetup& cs);

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zeko {
 
@@ -52,6 +53,9 @@ public:
                         double out[4]);
     int PileBodyTransfer(int set, double EI, double z, const double groundState[5],
                          const double headState[5], double out[4]);
+    // out[2] of PileBodyTransfer alone (0 where it fails).
+    double PileBodyMomentTransfer(int set, double EI, double z, const double groundState[5],
+                                  const double headState[5]);
     int PileBodyClosedForm(int set, double EI, double z, const double headState[5], double out[4]) const;
     int MaxPileBodyMoment(int set, double EI, double H, double M, const double headDisp[2], double* Mmax,
                           double* depth);
@@ -80,6 +84,32 @@ public:
     int16_t m_bBodyLoad{};                           // current case loads the protrusion
     PileLoadEntry m_BodyLoad{};                      // copy of the current case's body loads
     double m_dGroundMoment{};                        // moment at the ground level
+
+private:
+    // The moment rows of the largest-moment scan at its fixed depths (0, 0.01, then every 0.5 m
+    // from 0.1), kept for the layer state they were built from: they depend on the layers, the kH
+    // set and EI alone, not on the head forces, so the piles and cases of one group share them.
+    // The state is compared whole before the rows are used, so they are the rows a fresh
+    // computation would give.
+    struct ScanRows {
+        int set = -1;
+        double EI = 0.0;
+        int layers = 0;
+        std::vector<double> state;   // depths, β of the set, cumulative matrices of the set
+        std::vector<double> rows;    // 5 per depth
+        std::vector<char> overflow;  // per depth: the segment overflowed (status 1, moment 0)
+    };
+    // A few layer states at once: the cases of a design alternate between directions and kH sets.
+    static constexpr int kScanStates = 6;
+    ScanRows m_scan[kScanStates];
+    int m_nextScan = 0;
+    std::vector<double> m_scanDepths;
+    void SnapshotLayerState(int set, std::vector<double>& out) const;
+    bool ScanRowsValid(const ScanRows& kept, int set, double EI, int points) const;
+    void BuildScanRows(ScanRows& kept, int set, double EI, const std::vector<double>& depths);
+    double ScanMoment(const ScanRows& kept, int point, const double ground[5]);
+    int MomentRowAt(int set, double EI, double z, double row[5]);
+    static double MomentOfRow(const double row[5], const double ground[5]);
 };
 
 class CKuiCalc : public CKuiCalcBase {

@@ -223,6 +223,8 @@ void MakeGroupCurrent(CDesignRecord* r, int g) {
     CopyGroupLayersToCurrent(r, g, r->m_aPileLayers[g].nLayers);
 }
 
+} // namespace
+
 // The spring calculation split a layer at 1/β: the group's table takes the new layers, and its
 // N values and group factors move down with the layers below the split.
 void KeepSplitLayers(CDesignRecord* r, int g) {
@@ -324,6 +326,8 @@ int GroupEffectSprings(CKuiCalc& e, int g, int d, double angle) {
     KeepTransfer(e, g, d, n);
     return 0;
 }
+
+namespace {
 
 int SpringFailure(CKuiCalc& e, bool multi, int g, bool groupEffect) {
     if (e.m_nStatus == 1)

@@ -5,7 +5,9 @@
 #include "engine/kui_calc.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <vector>
 
 namespace zeko {
 
@@ -15,6 +17,8 @@ namespace {
 constexpr int kMaxGoldenPasses = 200;
 // Coarse-scan points (every 0.5 m): far beyond any pile a design can hold.
 constexpr int kMaxScanPoints = 200000;
+// Scan depths whose moment rows are kept (far more than a pile of 200 m needs).
+constexpr std::size_t kMaxKeptScanPoints = 512;
 
 void Zero(double* v, int n) {
     for (int i = 0; i < n; ++i)
@@ -168,6 +172,124 @@ int CKuiCalcBase::PileBodyTransfer(int set, double EI, double z, const double gr
     return 0;
 }
 
+// The moment entry (out[2]) of PileBodyTransfer alone, to the bit: the same layer, the same
+// row of the segment's matrix times the same cumulative matrix, summed in the same order with the
+// same rule for cancelling terms. The search for the largest moment needs nothing else, and the
+// other three rows are most of the work.
+double CKuiCalcBase::PileBodyMomentTransfer(int set, double EI, double z, const double ground[5],
+                                            const double head[5]) {
+    if (set < 0 || set > 2 || !LayersValid(m_pRec) || !Finite({EI, z}) || EI == 0.0)
+        return 0.0;
+    if (OnProtrusion(*this, z)) {
+        double out[4];
+        PileBodyTransfer(set, EI, z, ground, head, out);
+        return out[2];
+    }
+    double row[5];
+    if (MomentRowAt(set, EI, z, row) != 0)
+        return 0.0;
+    return MomentOfRow(row, ground);
+}
+
+// Row 2 of the product of the segment's matrix at depth z (below the ground) and the cumulative
+// matrix above it: 0, or 1 when the segment overflows (m_nStatus = 1).
+int CKuiCalcBase::MomentRowAt(int set, double EI, double z, double P[5]) {
+    const int n = m_pRec->m_nLayers;
+    int o = n - 1;
+    for (int i = 0; i < n; ++i) {
+        if (m_dLayerDepth[i + 1] >= z) {
+            o = i;
+            break;
+        }
+    }
+    const double length = z - m_dLayerDepth[o];
+    const double beta = m_dLayerBeta[set][o];
+    double T[5];
+    if (TransferRow(2, beta * length, beta, EI, length, T) != 0)
+        return 1;
+    if (o > 0) {
+        const double(&C)[5][5] = m_dTransfer[set][o - 1];
+        for (int k = 0; k < 5; ++k) {
+            double s = 0.0;
+            for (int m = 0; m < 5; ++m)
+                s += T[m] * C[m][k];
+            P[k] = s;
+        }
+    } else {
+        for (int k = 0; k < 5; ++k)
+            P[k] = T[k];
+    }
+    return 0;
+}
+
+double CKuiCalcBase::MomentOfRow(const double P[5], const double ground[5]) {
+    double sum = 0.0;
+    for (int k = 0; k < 5; ++k) {
+        sum += P[k] * ground[k];
+        // Terms of large matrix entries that cancel leave rounding noise: call it zero.
+        if (std::fabs(sum) < 1e-10 * std::fabs(P[k]))
+            sum = 0.0;
+    }
+    return sum;
+}
+
+void CKuiCalcBase::SnapshotLayerState(int set, std::vector<double>& out) const {
+    const int n = m_pRec->m_nLayers;
+    out.clear();
+    out.insert(out.end(), m_dLayerDepth, m_dLayerDepth + n + 1);
+    out.insert(out.end(), m_dLayerBeta[set], m_dLayerBeta[set] + n);
+    for (int i = 0; i + 1 < n; ++i)
+        out.insert(out.end(), &m_dTransfer[set][i][0][0], &m_dTransfer[set][i][0][0] + 25);
+}
+
+bool CKuiCalcBase::ScanRowsValid(const ScanRows& kept, int set, double EI, int points) const {
+    if (kept.set != set || kept.layers != m_pRec->m_nLayers ||
+        std::memcmp(&kept.EI, &EI, sizeof EI) != 0 || static_cast<int>(kept.overflow.size()) < points)
+        return false;
+    // Compared in place, without copying the state.
+    const int n = m_pRec->m_nLayers;
+    const double* state = kept.state.data();
+    if (std::memcmp(state, m_dLayerDepth, sizeof(double) * (n + 1)) != 0)
+        return false;
+    state += n + 1;
+    if (std::memcmp(state, m_dLayerBeta[set], sizeof(double) * n) != 0)
+        return false;
+    state += n;
+    for (int i = 0; i + 1 < n; ++i, state += 25)
+        if (std::memcmp(state, &m_dTransfer[set][i][0][0], sizeof(double) * 25) != 0)
+            return false;
+    return true;
+}
+
+void CKuiCalcBase::BuildScanRows(ScanRows& kept, int set, double EI, const std::vector<double>& depths) {
+    const int points = static_cast<int>(depths.size());
+    kept.set = set;
+    kept.EI = EI;
+    kept.layers = m_pRec->m_nLayers;
+    SnapshotLayerState(set, kept.state);
+    kept.rows.assign(5 * static_cast<std::size_t>(points), 0.0);
+    kept.overflow.assign(static_cast<std::size_t>(points), 0);
+    const int status = m_nStatus;
+    for (int p = 0; p < points; ++p) {
+        const double z = depths[static_cast<std::size_t>(p)];
+        double* row = &kept.rows[5 * static_cast<std::size_t>(p)];
+        const int before = m_nStatus;
+        m_nStatus = 0;
+        if (MomentRowAt(set, EI, z, row) != 0)
+            kept.overflow[static_cast<std::size_t>(p)] = 1;
+        m_nStatus = before;
+    }
+    m_nStatus = status;
+}
+
+double CKuiCalcBase::ScanMoment(const ScanRows& kept, int point, const double ground[5]) {
+    if (kept.overflow[static_cast<std::size_t>(point)]) {
+        m_nStatus = 1;
+        return 0.0;
+    }
+    return MomentOfRow(&kept.rows[5 * static_cast<std::size_t>(point)], ground);
+}
+
 int CKuiCalcBase::AnalysePileBody(double EI, double H, double M, int set, const double headDisp[2], double z,
                                   double out[4]) {
     Zero(out, 4);
@@ -255,31 +377,57 @@ int CKuiCalcBase::PileBodyDistribution(int closedForm, int set, double EI, const
         return kCalcFailed;
 
     auto moment = [&](double z) {
+        if (closedForm == 0)
+            return PileBodyMomentTransfer(set, EI, z, ground, head);
         double v[4];
-        if (closedForm != 0)
-            PileBodyClosedForm(set, EI, z, head, v);
-        else
-            PileBodyTransfer(set, EI, z, ground, head, v);
+        PileBodyClosedForm(set, EI, z, head, v);
         return v[2];
     };
-
-    double d = 1.0;
-    if (moment(0.01) > moment(0.0))
-        d = -1.0;
 
     double sum = 0.0;
     for (int i = 0; i < m_pRec->m_nLayers; ++i)
         sum += m_pRec->m_aLayers[i].dThickness;
     const double Lz = MinDouble(sum, m_pRec->m_dLength);
+
+    // The fixed depths: 0 and 0.01 for the sign, then every 0.5 m from 0.1 (accumulated, as the
+    // scan steps). Below the ground they depend on the layer state alone, so their moment rows
+    // are kept and shared by every pile and case of that state.
+    std::vector<double>& depths = m_scanDepths;
+    depths.assign({0.0, 0.01});
+    if (std::isfinite(Lz))
+        for (double z = 0.1; z <= Lz && static_cast<int>(depths.size()) - 2 < kMaxScanPoints; z += 0.5)
+            depths.push_back(z);
+    const bool rows = closedForm == 0 && depths.size() <= kMaxKeptScanPoints;
+    const ScanRows* kept = nullptr;
+    if (rows) {
+        for (const ScanRows& k : m_scan)
+            if (ScanRowsValid(k, set, EI, static_cast<int>(depths.size()))) {
+                kept = &k;
+                break;
+            }
+        if (!kept) {
+            ScanRows& slot = m_scan[m_nextScan];
+            m_nextScan = (m_nextScan + 1) % kScanStates;
+            BuildScanRows(slot, set, EI, depths);
+            kept = &slot;
+        }
+    }
+    auto fixed = [&](int p) {
+        return kept ? ScanMoment(*kept, p, ground) : moment(depths[static_cast<std::size_t>(p)]);
+    };
+
+    double d = 1.0;
+    if (fixed(1) > fixed(0))
+        d = -1.0;
     if (!std::isfinite(Lz))
         return kCalcFailed;
 
     // Coarse scan every 0.5 m for the largest moment of the sign opposite to d (zero counts).
     double best = -999.0;
     double zbest = 0.0;
-    int points = 0;
-    for (double z = 0.1; z <= Lz && points < kMaxScanPoints; z += 0.5, ++points) {
-        const double m = moment(z);
+    for (int p = 2; p < static_cast<int>(depths.size()); ++p) {
+        const double z = depths[static_cast<std::size_t>(p)];
+        const double m = fixed(p);
         const bool differs = d > 0.0 ? !(m > 0.0) : !(m < 0.0);
         if (differs && std::fabs(m) > best) {
             best = std::fabs(m);

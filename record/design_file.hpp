@@ -84,4 +84,10 @@ std::string CreationDateToKeep(const std::filesystem::path& path);
 int ReadDesignFile(IFile& file, CDesignRecord& record, CalcResultStoreOwner& results, int unused = 0,
                    std::string* message = nullptr);
 
+// Reads like ReadDesignFile but parses straight into `staging`, whose bytes are undefined after a
+// refusal: for a caller that reads into a staging design of its own and discards it when the read
+// fails (the document), which saves copying the whole image in and out.
+int ReadDesignFileInto(IFile& file, CDesignRecord& staging, CalcResultStoreOwner& results,
+                       std::string* message = nullptr);
+
 } // namespace zeko

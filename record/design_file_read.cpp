@@ -67,8 +67,8 @@ class Parser {
 public:
     // Parses over `image`, which the caller owns: a reader that opens many files keeps one
     // staging image instead of page-faulting a fresh multi-megabyte buffer for every file.
-    Parser(IFile& file, std::vector<std::uint8_t>& image, const ReadRules& rules)
-        : m_file(file), m_img(image.data(), image.size()), m_rules(rules) {}
+    Parser(IFile& file, std::uint8_t* image, const ReadRules& rules)
+        : m_file(file), m_img(image, kRecordSize), m_rules(rules) {}
 
     ParsedDesign Run();
 
@@ -670,17 +670,18 @@ int ResultsReader::Run() {
             s.m_aKindInts[table][g] = Int("m_aKindInts");
 
         const int records = Count(g, "応力結果数", m_oldItems ? kOldStressResultSize : kStressResultSize);
-        s.m_aStressResults[g].RemoveAll();
+        CStressResultList& list = s.m_aStressResults[g];
+        list.RemoveAll();
+        list.Reserve(static_cast<std::size_t>(records));   // the count was held against the bytes left
         for (int i = 0; i < records; ++i) {
-            auto record = std::make_unique<StressResult>();
+            StressResult& record = list.AddEmpty();
             if (m_oldItems) {
                 auto old = std::make_unique<std::array<std::uint8_t, kOldStressResultSize>>();
                 Bytes(old->data(), old->size(), "StressResult");
-                *record = ConvertOldStressResult(*old);
+                record = ConvertOldStressResult(*old);
             } else {
-                Bytes(record.get(), sizeof(StressResult), "StressResult");
+                Bytes(&record, sizeof(StressResult), "StressResult");
             }
-            s.m_aStressResults[g].Add(*record);
         }
 
         Bytes(s.m_aKindInts[4], sizeof s.m_aKindInts[4], "m_aKindInts");
@@ -784,7 +785,7 @@ ParsedDesign Parser::Run() {
 ParsedDesign ParseDesignFile(IFile& file, std::vector<std::uint8_t> image, const ReadRules& rules) {
     if (image.size() != kRecordSize)
         throw std::invalid_argument("ParseDesignFile: the image must be a whole record");
-    ParsedDesign out = Parser(file, image, rules).Run();
+    ParsedDesign out = Parser(file, image.data(), rules).Run();
     out.image = std::move(image);
     return out;
 }
@@ -793,24 +794,18 @@ ParsedDesign ParseDesignFile(IFile& file, std::vector<std::uint8_t> image, const
 
 namespace zeko {
 
-int ReadDesignFile(IFile& file, CDesignRecord& record, CalcResultStoreOwner& results, int /*unused*/,
-                   std::string* message) {
+namespace {
+
+// Parses `file` over `image` (a whole record image) and hands the results part to `results`; on a
+// refusal `results` is unchanged and the image holds whatever the parse reached.
+int ParseOver(IFile& file, std::uint8_t* image, CalcResultStoreOwner& results, std::string* message) {
     using namespace design_file;
     std::uint8_t header[kHeaderSize] = {};
     file.Seek(0);
     const std::size_t got = file.Read(header, sizeof header);
     const std::uint8_t revision = got > kHeaderRevision ? header[kHeaderRevision] : 0;
-
     try {
-        // The parse works on a copy: the caller's record changes only when the whole file read.
-        // The copy's buffer is kept for the next read of this thread (allocated once, never
-        // zero-filled: the record's bytes overwrite all of it).
-        thread_local std::vector<std::uint8_t> image;
-        if (image.size() != kRecordSize)
-            image.resize(kRecordSize);
-        std::memcpy(image.data(), record.Bytes(), kRecordSize);
         ParsedDesign parsed = Parser(file, image, RulesFor(revision)).Run();
-
         switch (parsed.results) {
         case ResultsPart::Read:
             results.Replace(std::move(parsed.store));
@@ -822,7 +817,6 @@ int ReadDesignFile(IFile& file, CDesignRecord& record, CalcResultStoreOwner& res
         case ResultsPart::NotReached:
             break;
         }
-        std::memcpy(record.Bytes(), image.data(), kRecordSize);
         return 0;
     } catch (const DesignFileError& e) {
         if (message)
@@ -834,6 +828,27 @@ int ReadDesignFile(IFile& file, CDesignRecord& record, CalcResultStoreOwner& res
             *message = kOutOfMemoryMessage;
         return 1;
     }
+}
+
+} // namespace
+
+int ReadDesignFile(IFile& file, CDesignRecord& record, CalcResultStoreOwner& results, int /*unused*/,
+                   std::string* message) {
+    // The parse works on a copy: the caller's record changes only when the whole file read.
+    // The copy's buffer is kept for the next read of this thread (allocated once, never
+    // zero-filled: the record's bytes overwrite all of it).
+    thread_local std::vector<std::uint8_t> image;
+    if (image.size() != kRecordSize)
+        image.resize(kRecordSize);
+    std::memcpy(image.data(), record.Bytes(), kRecordSize);
+    const int failed = ParseOver(file, image.data(), results, message);
+    if (failed == 0)
+        std::memcpy(record.Bytes(), image.data(), kRecordSize);
+    return failed;
+}
+
+int ReadDesignFileInto(IFile& file, CDesignRecord& staging, CalcResultStoreOwner& results, std::string* message) {
+    return ParseOver(file, staging.Bytes(), results, message);
 }
 
 } // namespace zeko

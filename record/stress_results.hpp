@@ -292,6 +292,10 @@ public:
     const StressResult& GetAt(int i) const;
     StressResult& GetAt(int i);
     void Add(const StressResult& record) { m_items.push_back(record); }
+    // Room for `n` records, and a new empty record at the end to fill in place (a reader fills
+    // thousands of 16 KB records: copying each one in would cost more than reading it).
+    void Reserve(std::size_t n) { m_items.reserve(n); }
+    StressResult& AddEmpty() { return m_items.emplace_back(); }
     void RemoveAll() { m_items.clear(); }
 
     // Pairs whose first record has bShown = 1.

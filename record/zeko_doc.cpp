@@ -89,8 +89,9 @@ DesignFileReaders DesignFileReaders::Standard() {
     r.v3 = [](IFile& f, CDesignRecord& rec, int arg, std::string* message) {
         return ReadDesignFileV3(f, rec, arg, message);
     };
-    r.current = [](IFile& f, CDesignRecord& rec, CalcResultStoreOwner& results, int arg, std::string* message) {
-        return ReadDesignFile(f, rec, results, arg, message);
+    // The document reads into a staging design it discards on failure: no copy of the image is needed.
+    r.current = [](IFile& f, CDesignRecord& rec, CalcResultStoreOwner& results, int, std::string* message) {
+        return ReadDesignFileInto(f, rec, results, message);
     };
     return r;
 }
@@ -241,9 +242,12 @@ int CZekoDoc::LoadDesignFile(IFile& file, const std::string& /*path*/) {
         return 0;
     }
 
-    // The staging design: the document's own stays as it is until everything below succeeded.
-    std::unique_ptr<CDesignRecord> staged = CDesignRecord::Create();
-    ResetDesignRecord(staged.get());
+    // The staging design: the document's own stays as it is until everything below succeeded. It is
+    // kept from load to load, so a load does not page-fault megabytes of fresh memory.
+    if (!m_staged)
+        m_staged = CDesignRecord::Create();
+    CDesignRecord* staged = m_staged.get();
+    ResetDesignRecord(staged);
     auto stagedResults = std::make_unique<CalcResultStoreOwner>();
     CDesignRecord& r = *staged;
 

@@ -135,6 +135,7 @@ public:
     // The design. Its address stays the same for the document's life: an open copies the loaded
     // design into it. The stored results are replaced as a whole by an open or a new design.
     std::unique_ptr<CDesignRecord> m_rec;
+    std::unique_ptr<CDesignRecord> m_staged;  // the last load's staging design, reused
     std::unique_ptr<CalcResultStoreOwner> m_results;
     PageSize m_sizePage{450, 650};
     int m_nZoom = 100;

@@ -32,6 +32,9 @@ constexpr Layer kLayers[] = {
 };
 
 int RankOf(const std::string& path) {
+    // Benchmarks time the program as a whole: they sit with the code they time but may use it all.
+    if (path.find("/bench/") != std::string::npos)
+        return -2;
     for (const Layer& l : kLayers)
         if (path.rfind(l.prefix, 0) == 0)
             return l.rank;

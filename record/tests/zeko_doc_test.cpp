@@ -72,7 +72,8 @@ class TempFolder {
 public:
     TempFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_path = fs::temp_directory_path() / (std::string("zeko_doc_") + info->test_suite_name() + "_" + info->name());
+        m_path = fs::temp_directory_path() / (std::string("zeko_doc_") + std::to_string(::getpid()) + "_" +
+                                               info->test_suite_name() + "_" + info->name());
         fs::remove_all(m_path);
         fs::create_directories(m_path);
     }

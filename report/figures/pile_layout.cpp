@@ -4,6 +4,7 @@
 #include "report/figures/pile_layout.hpp"
 
 #include "engine/kui_calc.hpp"
+#include "report/figures/chiso.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
 #include "record/vocabulary.hpp"
@@ -169,8 +170,13 @@ void CPileLayoutFigure::Draw(CDC* pDC, CRect* rect, CSize* size, CDesignRecord* 
     CenterText('V', L - 2 * m_nFontSize - m_nFontSize / 2, T + h / 2,
                Format("列　%s", wall ? "断面方向" : "橋軸方向"), RGB(0, 0, 0), 0);
 
-    // Half mode: the strata figure takes the right half, from (right / 2, 80) to
-    // (right, bottom − cx / 8) — drawn here once the strata figure exists.
+    if (half) {
+        // The embedment figure takes the right half.
+        CChisoFigure strataFigure;
+        CRect right(rect->right / 2, 80, rect->right, rect->bottom - cx / 8);
+        CSize rightSize(cx, cy - 80 - cx / 8);
+        strataFigure.DrawStrata(pDC, &right, &rightSize, record, 100, 1);
+    }
 
     m_bRebuild = 0;
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -23,7 +25,7 @@ class TempFolder {
 public:
     TempFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_path = fs::temp_directory_path() / (std::string("zeko_checks_") + info->name());
+        m_path = fs::temp_directory_path() / (std::string("zeko_checks_") + std::to_string(::getpid()) + "_" + info->name());
         fs::remove_all(m_path);
         fs::create_directories(m_path);
     }

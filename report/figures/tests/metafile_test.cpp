@@ -7,6 +7,7 @@
 #include "platform/emf_writer.hpp"
 #include "platform/headless.hpp"
 #include "platform/text.hpp"
+#include "report/figures/chiso.hpp"
 #include "report/figures/moment.hpp"
 #include "report/figures/pile_layout.hpp"
 #include "report/figures/tests/figure_fixtures.hpp"
@@ -172,6 +173,40 @@ TEST(FigureMetafileReaders, EachFigureConvertsWithAnIndependentReader) {
     const auto svg = ToSvg(dc.Finish());
     ASSERT_TRUE(svg.has_value());
     EXPECT_NE(svg->find("CDATA[400]"), std::string::npos) << "the scale's labels are text";
+
+    // The soil figures: a hatched boring log and the embedment figure of raked piles.
+    auto soil = CDesignRecord::Create();
+    soil->m_nStrataCount = 3;
+    const int codes[] = {15, 13, 21};
+    for (int i = 0; i < 3; ++i) {
+        soil->m_aStrata[i].dThickness = 4.0;
+        soil->m_aStrata[i].nSoil = static_cast<int16_t>(codes[i]);
+    }
+    soil->m_nNValueCount = 2;
+    soil->m_aNValues[0] = NValueRow{1, 5, 4};
+    soil->m_aNValues[1] = NValueRow{12, 40, 35};
+    soil->m_dFigHf = 1.5;
+    soil->m_dFigB = 3.0;
+    soil->m_dFigE = 0.0;
+    soil->m_dFigBp = 1.0;
+    soil->m_nRakedPiles = 1;
+    soil->m_nGroupRowsAxis = 2;
+    soil->m_aGroupGeomAxis[0] = GroupGeom{1.5, 10.0};
+    soil->m_aGroupGeomAxis[1] = GroupGeom{-1.5, 0.0};
+    soil->m_adGroupPileLength[0] = 10.0;
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        CMetaFileDC soilDc;
+        CChisoFigure chiso;
+        CRect soilRect(0, 0, 400, 640);
+        CSize soilSize(400, 640);
+        if (drawing == 0)
+            chiso.DrawBoringLog(&soilDc, &soilRect, &soilSize, soil.get(), 100, 0);
+        else
+            chiso.DrawStrata(&soilDc, &soilRect, &soilSize, soil.get(), 100, 0);
+        const auto soilSvg = ToSvg(soilDc.Finish());
+        ASSERT_TRUE(soilSvg.has_value()) << drawing;
+        EXPECT_NE(soilSvg->find(drawing == 0 ? "柱状図" : "第2層"), std::string::npos) << drawing;
+    }
 }
 
 } // namespace
