@@ -129,6 +129,17 @@ class CAntei : public CDialog {
     int m_nHeadCase = -1;
     short m_nCaseRow = 0;
 
+    // ---- In-ground member forces of the report's details (ground_forces.cpp). Before each
+    // writer call the details chapter makes the pile group current (SelectGroundForceGroup
+    // does nothing where the design needs no selection). Figures go to "KUIMS…" files.
+    void SelectGroundForceGroup(int c, int m);
+    void WriteGroundForces(class CReportFile* report, int c, int row, int numbered);
+    void WriteGroundForcesMulti(class CReportFile* report, int c, int g);
+    // The depth walk of the current pile for case c under the result entry `entry` (seven
+    // values), with `headLoad` the pair added at the head.
+    void ComputeDepthWalk(int c, const double entry[7], const double headLoad[2], bool multi);
+    void DrawMemberForceDiagram(class CDC* dc, double Mmax);
+
     // The dialog's grids, bound to its template controls when the window is created.
     CKuiGrid m_gridKh{IDC_ANTEI_KH_GRID};
     CKuiGrid m_gridResult{IDC_ANTEI_RESULT_GRID};
