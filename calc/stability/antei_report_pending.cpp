@@ -7,12 +7,4 @@ void AnteiWriteDesignConditions(CAntei& antei, CReportFile* report, int mode) {
     (void)antei, (void)report, (void)mode;
 }
 
-void AnteiWriteGroundForces(CAntei& antei, CReportFile* report, int c, int row, int numbered) {
-    (void)antei, (void)report, (void)c, (void)row, (void)numbered;
-}
-
-void AnteiWriteGroundForcesMulti(CAntei& antei, CReportFile* report, int c, int group) {
-    (void)antei, (void)report, (void)c, (void)group;
-}
-
 } // namespace zeko

@@ -177,6 +177,7 @@ TEST(AnteiReportDetails, HeadingOnceBeforeTheFirstCaseWrittenAndDirectionTwoAfte
     EXPECT_EQ(Count(Details(*a), "<IMG SRC=\"" + longPath + "\",ALIGN=CENTER,SIZE=40%>\n"), 2);
 
     a->m_bOutResults = 0;
+    a->m_bOutGroundForces = 0;
     EXPECT_EQ(Details(*a), "") << "no heading and no case blocks";
 }
 
