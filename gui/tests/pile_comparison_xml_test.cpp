@@ -172,8 +172,9 @@ TEST_F(PileComparisonXmlTest, CalculatedSampleDesignGivesEveryPileAndTheEnginesR
             ++checked;
             break;
         }
-        if (r.values.at("方向") == "断面方向" && r.values.at("状態") == "常時")
+        if (r.values.at("方向") == "断面方向" && r.values.at("状態") == "常時") {
             EXPECT_EQ(r.values.count("σc"), 1u) << "the stored stress result of its slot";
+        }
     }
     EXPECT_EQ(checked, static_cast<int>(first.results.size()));
     for (const Pile& pile : p.piles)

@@ -150,8 +150,9 @@ TEST_F(InputReportTest, ThreeLayoutsWithTheirUnitsAndValues) {
         const std::size_t sup = young.find("<SUP>");
         EXPECT_EQ(basic.at(3).at(2), sup == std::string::npos ? young : young.substr(0, sup) + "2)");
         EXPECT_EQ(basic.size(), row.youngSI ? 5u : 4u);
-        if (row.youngSI)
+        if (row.youngSI) {
             EXPECT_EQ(basic.at(4).at(2), "(2000000(N/mm2))");
+        }
 
         const Rows allow = w.RowsOf(1);
         EXPECT_EQ(allow.at(0).at(2), row.pushTitle);

@@ -67,7 +67,7 @@ struct ExportDesign {
         for (int i = 0; i < 30; ++i) {
             rec->m_aRowsAxis[i].dDistance = 1.5 * i;
             rec->m_aRowsAxis[i].nPiles = static_cast<int16_t>(perp);
-            rec->m_aRowsPerp[i].dDistance = -2.0 * i;
+            rec->m_aRowsPerp[i].dDistance = 0.0 - 2.0 * i;
             rec->m_aRowsPerp[i].nPiles = static_cast<int16_t>(axis);
         }
     }
@@ -438,8 +438,9 @@ TEST(PileComparisonLines, ResultsAreNumberedOverPresentSlotsWithTheKindsLines) {
             const bool expected = std::find(row.kindTags.begin(), row.kindTags.end(), tag) != row.kindTags.end();
             EXPECT_EQ(Values(out, tag).size(), expected ? 1u : 0u) << tag;
         }
-        if (row.kind == 7)
+        if (row.kind == 7) {
             EXPECT_EQ(Values(out, "鋼管径"), std::vector<std::string>{"0.900"});
+        }
         // The stress lines close the second result.
         EXPECT_NE(out.find("</τ_>\n"), std::string::npos);
         EXPECT_EQ(out.rfind("\t\t\t</計算結果>\n"), out.size() - std::string("\t\t\t</計算結果>\n").size());
@@ -455,7 +456,7 @@ TEST_F(PileComparisonTest, GridPositionsInAxisThenPerpendicularOrder) {
     EXPECT_NE(text.find("<杭比較表 Version=\"1.00.00\" xmlns=\""), std::string::npos);
     EXPECT_NE(text.find("/app/Polvane\">\n\t<EXPORTS>\n\t\t<標題>橋脚 P1</標題>\n\t\t<杭情報 NO=\"1\">\n"),
               std::string::npos);
-    EXPECT_EQ(text.substr(text.size() - 28), "\t\t</杭情報>\n\t</EXPORTS>\n</杭比較表>\n");
+    EXPECT_TRUE(text.ends_with("\t\t</杭情報>\n\t</EXPORTS>\n</杭比較表>\n"));
     EXPECT_EQ(Numbers(text, "杭情報"), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(Values(text, "位置X"), (std::vector<std::string>{"0.000", "0.000", "1.500", "1.500", "3.000", "3.000"}));
     EXPECT_EQ(Values(text, "位置Y"), (std::vector<std::string>{"0.000", "-2.000", "0.000", "-2.000", "0.000", "-2.000"}));
