@@ -210,6 +210,18 @@ TEST(PileComparisonCases, OneCaseWithItsAllowablesAndRatio) {
     d.calc->m_nHeadCase = 1;
     EXPECT_DOUBLE_EQ(BuildCaseResult(d.rec.get(), d.calc.get(), 0, 0).displacement, 6.0) << "hinged head";
 
+    // Different lengths: the forces allowed are the engine's of the case, the displacement the
+    // record's of the case's allowables set.
+    d->m_nLengthMode = 1;
+    d.calc->m_KuiCalc.m_dPushAllow[2] = 777.0;
+    d.calc->m_KuiCalc.m_dPullAllow[2] = 222.0;
+    const PileCaseResult different = BuildCaseResult(d.rec.get(), d.calc.get(), 2, 1);
+    EXPECT_DOUBLE_EQ(different.allowDisplacement, 20.0);
+    EXPECT_DOUBLE_EQ(different.allowPushIn, 777.0);
+    EXPECT_DOUBLE_EQ(different.allowPullOut, -222.0);
+    EXPECT_DOUBLE_EQ(different.ratio, different.maxReaction / 777.0);
+    d->m_nLengthMode = 0;
+
     // Stored map entries that name no calculated case.
     for (int entry : {-1, 5, 100, 1 << 30}) {
         d->m_aStabilityCaseMap[0] = entry;
