@@ -166,8 +166,10 @@ TEST_F(PileComparisonXmlTest, CalculatedSampleDesignGivesEveryPileAndTheEnginesR
                 continue;
             const int rows = direction == 1 ? rec->m_nRowsAxis : rec->m_nRowsPerp;
             double largest = -1e300;
-            for (int i = 0; i < rows; ++i)
-                largest = std::max(largest, rec->m_aReactionTable[k][i].d[0]);
+            for (int i = 0; i < rows; ++i) {
+                const double reaction = rec->m_aReactionTable[k][i].d[0]; // the record is packed
+                largest = std::max(largest, reaction);
+            }
             EXPECT_NEAR(std::stod(r.values.at("Pmax")), largest, 5e-4) << "case " << k;
             ++checked;
             break;
