@@ -84,31 +84,51 @@ int WriteBlock(CReportFile& report, bool first, const char* title, const std::ve
 
 const char* HeadFixText(int fix) {
     switch (fix) {
-    case 1: return " 固    定 ";
-    case 2: return " ヒ ン ジ ";
-    default: return "固定ヒンジ";
+    case 1:
+        return " 固    定 ";
+    case 2:
+        return " ヒ ン ジ ";
+    default:
+        return "固定ヒンジ";
     }
 }
 
 const char* TipText(int tip) {
     switch (tip) {
-    case 1: return " 固    定 ";
-    case 2: return " ヒ ン ジ ";
-    default: return "自    由";
+    case 1:
+        return " 固    定 ";
+    case 2:
+        return " ヒ ン ジ ";
+    default:
+        return "自    由";
     }
 }
 
 std::string PileKindText(const CDesignRecord& r) {
     std::string name;
     switch (r.m_nPileKind) {
-    case kPileSteelPipe: name = "鋼管杭"; break;
-    case kPileRc: name = "ＲＣ杭"; break;
-    case kPilePhc: name = "ＰＨＣ杭"; break;
-    case kPileCastInPlace: return "場所打ち杭"; // one method only: no method text
-    case kPileHSteel: name = "Ｈ鋼杭"; break;
-    case kPileSc: name = "ＳＣ杭"; break;
-    case kPileSoilCement: name = "鋼管ソイルセメント杭"; break;
-    default: break;
+    case kPileSteelPipe:
+        name = "鋼管杭";
+        break;
+    case kPileRc:
+        name = "ＲＣ杭";
+        break;
+    case kPilePhc:
+        name = "ＰＨＣ杭";
+        break;
+    case kPileCastInPlace:
+        return "場所打ち杭"; // one method only: no method text
+    case kPileHSteel:
+        name = "Ｈ鋼杭";
+        break;
+    case kPileSc:
+        name = "ＳＣ杭";
+        break;
+    case kPileSoilCement:
+        name = "鋼管ソイルセメント杭";
+        break;
+    default:
+        break;
     }
     return name + (r.m_nMethod == 1 ? "（打ち込み工法）" : "（中掘り工法）");
 }
@@ -131,39 +151,58 @@ int WriteInputReport(CReportFile& report, const CDesignRecord& r, Layout layout)
 
     // Basic conditions.
     const std::vector<CellSpec> basicHeader = {
-        Blank(12, 1, 9, false),          Cell(12, 0, 11, false, "杭　頭"), Cell(28, 0, 11, true, HeadFixText(r.m_nHeadFix)),
-        Cell(12, 1, 9, false, "基本条件"), Cell(12, 0, 11, false, "杭先端"), Cell(28, 0, 11, true, TipText(r.m_nTipCond)),
-        Blank(12, 1, 9, false),          Cell(12, 0, 11, false, "杭　種"), Cell(28, 0, 11, true, PileKindText(r)),
+        Blank(12, 1, 9, false),
+        Cell(12, 0, 11, false, "杭　頭"),
+        Cell(28, 0, 11, true, HeadFixText(r.m_nHeadFix)),
+        Cell(12, 1, 9, false, "基本条件"),
+        Cell(12, 0, 11, false, "杭先端"),
+        Cell(28, 0, 11, true, TipText(r.m_nTipCond)),
+        Blank(12, 1, 9, false),
+        Cell(12, 0, 11, false, "杭　種"),
+        Cell(28, 0, 11, true, PileKindText(r)),
     };
     std::vector<CellSpec> basicLoop;
     if (withSI) {
         basicLoop = {
-            Cell(12, 0, 9, false, "ヤング係数"), Cell(12, 1, 9, false, "杭"),
+            Cell(12, 0, 9, false, "ヤング係数"),
+            Cell(12, 1, 9, false, "杭"),
             Cell(28, 2, 9, true, Format("%10.0f (kgf/c㎡)", r.m_dYoung / 10.0)),
-            Blank(12, 0, 9, false), Blank(12, 1, 9, false),
+            Blank(12, 0, 9, false),
+            Blank(12, 1, 9, false),
             Cell(28, 2, 9, true, Format("(%10.0f (N/mm<SUP>2</SUP>))", r.m_dYoung / 100.0)),
         };
     } else {
-        const std::string young = layout == Layout::SI ? Format("%10.0f (N/mm<SUP>2</SUP>)", r.m_dYoung / 1000.0)
-                                                       : Format("%10.0f (kgf/c㎡)", r.m_dYoung / 10.0);
-        basicLoop = {Cell(12, 2, 9, false, "ヤング係数"), Cell(12, 0, 11, false, "杭"), Cell(28, 0, 11, true, young)};
+        const std::string young = layout == Layout::SI
+                                      ? Format("%10.0f (N/mm<SUP>2</SUP>)", r.m_dYoung / 1000.0)
+                                      : Format("%10.0f (kgf/c㎡)", r.m_dYoung / 10.0);
+        basicLoop = {Cell(12, 2, 9, false, "ヤング係数"), Cell(12, 0, 11, false, "杭"),
+                     Cell(28, 0, 11, true, young)};
     }
     if (!WriteBlock(report, true, "　基本条件\n", basicHeader, basicLoop))
         return 0;
 
     // Allowable values.
     const int f = withSI ? 23 : 18;
-    const char* pushTitle = layout == Layout::SI ? "許容押込み力(kN)" : withSI ? "許容押込み力(tf (kN))" : "許容押込み力(tf)";
-    const char* pullTitle = layout == Layout::SI ? "許容引抜き力(kN)" : withSI ? "許容引抜き力(tf (kN))" : "許容引抜き力(tf)";
+    const char* pushTitle = layout == Layout::SI ? "許容押込み力(kN)"
+                            : withSI             ? "許容押込み力(tf (kN))"
+                                                 : "許容押込み力(tf)";
+    const char* pullTitle = layout == Layout::SI ? "許容引抜き力(kN)"
+                            : withSI             ? "許容引抜き力(tf (kN))"
+                                                 : "許容引抜き力(tf)";
     const std::vector<CellSpec> allowHeader = {
-        Cell(10, 0, 9, false, "荷重状態"), Cell(16, 1, 9, false, "許容変位 (mm)"),
-        Cell(f, 2, 9, false, pushTitle), Cell(f, 3, 9, true, pullTitle),
+        Cell(10, 0, 9, false, "荷重状態"),
+        Cell(16, 1, 9, false, "許容変位 (mm)"),
+        Cell(f, 2, 9, false, pushTitle),
+        Cell(f, 3, 9, true, pullTitle),
     };
     const auto force = [&](double v) {
         switch (layout) {
-        case Layout::SI: return Format("%7.1f", v);
-        case Layout::Gravitational: return Format("%6.1f", v);
-        default: return Format("%6.1f (%7.1f)", v, v * unit);
+        case Layout::SI:
+            return Format("%7.1f", v);
+        case Layout::Gravitational:
+            return Format("%6.1f", v);
+        default:
+            return Format("%6.1f (%7.1f)", v, v * unit);
         }
     };
     std::vector<CellSpec> allowLoop;
@@ -180,19 +219,29 @@ int WriteInputReport(CReportFile& report, const CDesignRecord& r, Layout layout)
 
     // Ground data: αE0 for the normal and the seismic state.
     const int w = layout == Layout::SI ? 14 : withSI ? 25 : 12;
-    const char* modulusTitle = layout == Layout::SI ? "αＥ0 (kN/㎡)" : withSI ? "αＥ0 (kgf/c㎡ (kN/㎡))" : "αＥ0 (kgf/c㎡)";
+    const char* modulusTitle = layout == Layout::SI ? "αＥ0 (kN/㎡)"
+                               : withSI             ? "αＥ0 (kgf/c㎡ (kN/㎡))"
+                                                    : "αＥ0 (kgf/c㎡)";
     const std::vector<CellSpec> groundHeader = {
-        Cell(4, 0, 9, false, "No"), Cell(12, 1, 9, false, "層 厚 (ｍ)"), Cell(w, 2, 9, false, modulusTitle, 2),
+        Cell(4, 0, 9, false, "No"),
+        Cell(12, 1, 9, false, "層 厚 (ｍ)"),
+        Cell(w, 2, 9, false, modulusTitle, 2),
         Blank(w, 2, 9, true),
-        Blank(4, 0, 9, false), Blank(12, 1, 9, false), Cell(w, 3, 9, false, "常　時"), Cell(w, 4, 9, true, "地震時"),
+        Blank(4, 0, 9, false),
+        Blank(12, 1, 9, false),
+        Cell(w, 3, 9, false, "常　時"),
+        Cell(w, 4, 9, true, "地震時"),
     };
     const bool plateTest = r.m_nE0Method == 1 || r.m_nE0Method == 4;
     const double alpha[2] = {plateTest ? 1.0 : 4.0, plateTest ? 2.0 : 8.0};
     const auto modulus = [&](double v) {
         switch (layout) {
-        case Layout::SI: return Format("%11.3f", v);
-        case Layout::Gravitational: return Format("%9.3f", v);
-        default: return Format("%9.3f (%11.3f)", v, v * unit * 10.0);
+        case Layout::SI:
+            return Format("%11.3f", v);
+        case Layout::Gravitational:
+            return Format("%9.3f", v);
+        default:
+            return Format("%9.3f (%11.3f)", v, v * unit * 10.0);
         }
     };
     std::vector<CellSpec> groundLoop;
@@ -212,11 +261,14 @@ int WriteInputReport(CReportFile& report, const CDesignRecord& r, Layout layout)
     const bool noWall = kind == kPileCastInPlace || kind == kPileHSteel;
     const bool noCorrosion = kind == kPileRc || kind == kPilePhc || noWall;
     const std::vector<CellSpec> bodyHeader = {
-        Cell(6, 0, 11, false, "直　径"), Cell(12, 0, 11, true, MillimetreText(r.m_dDiameter, 10000.0)),
+        Cell(6, 0, 11, false, "直　径"),
+        Cell(12, 0, 11, true, MillimetreText(r.m_dDiameter, 10000.0)),
     };
     const std::vector<CellSpec> bodyLoop = {
-        Cell(6, 0, 11, false, "肉　厚"), Cell(12, 0, 11, true, noWall ? kNoValue : MillimetreText(r.m_dThickness, 10.0)),
-        Cell(6, 0, 11, false, "腐食代"), Cell(12, 0, 11, true, noCorrosion ? kNoValue : MillimetreText(r.m_dCorrosion, 10.0)),
+        Cell(6, 0, 11, false, "肉　厚"),
+        Cell(12, 0, 11, true, noWall ? kNoValue : MillimetreText(r.m_dThickness, 10.0)),
+        Cell(6, 0, 11, false, "腐食代"),
+        Cell(12, 0, 11, true, noCorrosion ? kNoValue : MillimetreText(r.m_dCorrosion, 10.0)),
     };
     if (!WriteBlock(report, false, "　杭 本 体\n", bodyHeader, bodyLoop))
         return 0;

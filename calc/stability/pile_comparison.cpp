@@ -31,7 +31,8 @@ const char* const kNamespace = "http://zeko16.example.jp/app/Polvane";
 // A stored double that stands for an integer (a direction, zone or case code): false when it is
 // not finite or beyond the int range, so a damaged result cannot make an undefined conversion.
 bool AsInt(double v, int* out) {
-    if (!std::isfinite(v) || !(v > static_cast<double>(INT_MIN) - 1.0 && v < static_cast<double>(INT_MAX) + 1.0))
+    if (!std::isfinite(v) ||
+        !(v > static_cast<double>(INT_MIN) - 1.0 && v < static_cast<double>(INT_MAX) + 1.0))
         return false;
     *out = static_cast<int>(v);
     return true;
@@ -47,11 +48,20 @@ std::string EscapeCp932(std::string_view cp932) {
     std::string out;
     for (char c : cp932) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -120,7 +130,8 @@ int CaseSlot(short direction, short state) {
     return first ? 2 : 3;
 }
 
-PileCaseResult BuildCaseResult(const CDesignRecord* record, const CAntei* calc, int loadCase, int byReaction) {
+PileCaseResult BuildCaseResult(const CDesignRecord* record, const CAntei* calc, int loadCase,
+                               int byReaction) {
     PileCaseResult res;
     if (calc == nullptr || record == nullptr || loadCase < 0 || loadCase >= kMaxLoadCases)
         return res;
@@ -165,7 +176,8 @@ PileCaseResult BuildCaseResult(const CDesignRecord* record, const CAntei* calc, 
         pull = r.m_dPullOutL1;
     }
     res.allowPullOut = -pull;
-    res.ratio = byReaction ? Ratio(res.maxReaction, res.allowPushIn) : Ratio(res.displacement, res.allowDisplacement);
+    res.ratio =
+        byReaction ? Ratio(res.maxReaction, res.allowPushIn) : Ratio(res.displacement, res.allowDisplacement);
     res.present = 1;
     return res;
 }
@@ -201,8 +213,8 @@ int GatherWorstCases(CDesignRecord* record, CAntei* calc, PileCaseResult out[kSl
     return 1;
 }
 
-int GatherStressResults(const CDesignRecord* record, const CCalcResultStore* results, PileStressSummary out[kSlots],
-                        int g) {
+int GatherStressResults(const CDesignRecord* record, const CCalcResultStore* results,
+                        PileStressSummary out[kSlots], int g) {
     if (record == nullptr || results == nullptr || g < 0 || g >= kGroups)
         return 1;
     const int kind = record->m_nPileKind;
@@ -220,7 +232,8 @@ int GatherStressResults(const CDesignRecord* record, const CCalcResultStore* res
             continue;
         if (zone != 1 || (code != 1 && code != 6))
             continue;
-        const int slot = CaseSlot(static_cast<short>(direction == 1 ? 1 : 2), static_cast<short>(code == 6 ? 2 : 1));
+        const int slot =
+            CaseSlot(static_cast<short>(direction == 1 ? 1 : 2), static_cast<short>(code == 6 ? 2 : 1));
 
         PileStressSummary s;
         switch (kind) {
@@ -247,17 +260,27 @@ int GatherStressResults(const CDesignRecord* record, const CCalcResultStore* res
         }
         switch (kind) {
         case kPileSteelPipe:
-        case kPileSoilCement: s.pipeThickness = v(5), s.corrosion = v(8); break;
-        case kPileRc: s.kindClass = v(31), s.wallThickness = v(4) - v(8); break;
-        case kPilePhc: s.kindClass = v(21), s.wallThickness = v(5); break;
+        case kPileSoilCement:
+            s.pipeThickness = v(5), s.corrosion = v(8);
+            break;
+        case kPileRc:
+            s.kindClass = v(31), s.wallThickness = v(4) - v(8);
+            break;
+        case kPilePhc:
+            s.kindClass = v(21), s.wallThickness = v(5);
+            break;
         case kPileCastInPlace:
             s.rebarDiameter1 = v(6), s.rebarCount1 = v(7), s.rebarDiameter2 = v(9), s.rebarCount2 = v(10);
             break;
-        case kPileSc: s.pipeThickness = v(25), s.corrosion = v(26); break;
-        default: break;
+        case kPileSc:
+            s.pipeThickness = v(25), s.corrosion = v(26);
+            break;
+        default:
+            break;
         }
         // A PHC pile's tension ratio keeps its sign: a tension of the other sign never governs.
-        const double tension = kind == kPilePhc ? Ratio(s.sigmaT, s.sigmaTa) : std::fabs(Ratio(s.sigmaT, s.sigmaTa));
+        const double tension =
+            kind == kPilePhc ? Ratio(s.sigmaT, s.sigmaTa) : std::fabs(Ratio(s.sigmaT, s.sigmaTa));
         s.ratio = std::max({std::fabs(Ratio(s.sigmaC, s.sigmaCa)), tension, std::fabs(Ratio(s.tau, s.tauA))});
         if (s.ratio > out[slot].ratio)
             out[slot] = s;
@@ -324,7 +347,8 @@ int WritePileInfo(std::string& out, const CDesignRecord* record, int number, int
     const int g = GroupIndex(r, i, j);
     double length;
     if (r.m_nLengthMode == 0)
-        length = PositiveOrZero(r.m_dHeadEmbed / 100.0) + PositiveOrZero(r.m_dLength) + PositiveOrZero(r.m_dProjection);
+        length = PositiveOrZero(r.m_dHeadEmbed / 100.0) + PositiveOrZero(r.m_dLength) +
+                 PositiveOrZero(r.m_dProjection);
     else
         length = PositiveOrZero(r.m_adGroupHeadEmbed[g] / 100.0) + PositiveOrZero(r.m_adGroupLength[g]) +
                  PositiveOrZero(r.m_adGroupProjection[g]);
@@ -334,7 +358,8 @@ int WritePileInfo(std::string& out, const CDesignRecord* record, int number, int
     Line(out, "\t\t\t<位置X>%0.3f</位置X>\n", r.m_aRowsAxis[i].dDistance);
     Line(out, "\t\t\t<位置Y>%0.3f</位置Y>\n", r.m_aRowsPerp[j].dDistance);
     Line(out, "\t\t\t<杭長>%0.3f</杭長>\n", length);
-    Line(out, "\t\t\t<杭径>%0.3f</杭径>\n", r.m_nPileKind == kPileSoilCement ? r.m_dColumnDiameter : r.m_dDiameter);
+    Line(out, "\t\t\t<杭径>%0.3f</杭径>\n",
+         r.m_nPileKind == kPileSoilCement ? r.m_dColumnDiameter : r.m_dDiameter);
     out += Format("\t\t\t<杭種>%s</杭種>\n", r.GetPileKindName());
     out += Format("\t\t\t<計算方法>%d</計算方法>\n", r.m_nLengthMode);
     WriteCalcResults(out, record, results, stress);
@@ -342,7 +367,8 @@ int WritePileInfo(std::string& out, const CDesignRecord* record, int number, int
     return 1;
 }
 
-int WritePileComparisonFile(const char* path, CDesignRecord* record, CAntei* calc, const CCalcResultStore* results) {
+int WritePileComparisonFile(const char* path, CDesignRecord* record, CAntei* calc,
+                            const CCalcResultStore* results) {
     if (path == nullptr || record == nullptr)
         return 0;
     CDesignRecord& r = *record;

@@ -15,8 +15,8 @@ struct CDesignRecord;
 
 // One governing stability result (four of them, one per slot).
 struct PileCaseResult {
-    short direction = 0;     // 1 first, 2 second
-    short state = 0;         // 1 normal, 2 seismic
+    short direction = 0; // 1 first, 2 second
+    short state = 0;     // 1 normal, 2 seismic
     double N = 0.0, H = 0.0, M = 0.0;
     double displacement = 0.0;
     double maxReaction = 0.0;
@@ -55,7 +55,8 @@ PileCaseResult BuildCaseResult(const CDesignRecord* record, const CAntei* calc, 
 int GatherWorstCases(CDesignRecord* record, CAntei* calc, PileCaseResult out[4]);
 
 // The governing shown Mmax stress results of pile-kind No. g per slot. 1.
-int GatherStressResults(const CDesignRecord* record, const CCalcResultStore* results, PileStressSummary out[4], int g);
+int GatherStressResults(const CDesignRecord* record, const CCalcResultStore* results,
+                        PileStressSummary out[4], int g);
 
 // The text of one pile element and of its result elements (UTF-8, "\n" line ends, the file's
 // tab indentation), appended to `out`. Both give 1.

@@ -95,7 +95,8 @@ class InputReportTest : public ::testing::Test {
         Written w;
         {
             CReportFile f(path, 0);
-            w.result = siEntry ? WriteAnteiInputReportSI(&f, rec.get(), 0.0) : WriteAnteiInputReport(&f, rec.get(), 0.0);
+            w.result = siEntry ? WriteAnteiInputReportSI(&f, rec.get(), 0.0)
+                               : WriteAnteiInputReport(&f, rec.get(), 0.0);
         }
         std::ifstream in(path, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -117,19 +118,22 @@ TEST_F(InputReportTest, ThreeLayoutsWithTheirUnitsAndValues) {
         const char* young;   // loop of the basic conditions, first row
         const char* youngSI; // its second row (with SI values only)
         const char* pushTitle;
-        const char* push;    // 常時 push-in
+        const char* push; // 常時 push-in
         const char* modulusTitle;
-        const char* normal;  // αE0 of layer 1
+        const char* normal; // αE0 of layer 1
         const char* seismic;
     };
     const Row rows[] = {
         // SI whatever the report mode says.
-        {1, 6, 1, "200000(N/mm<SUP>2</SUP>)", nullptr, "許容押込み力(kN)", "100.0", "αＥ0(kN/㎡)", "10.000", "20.000"},
-        {0, 0, 1, "20000000(kgf/c㎡)", nullptr, "許容押込み力(tf)", "100.0", "αＥ0(kgf/c㎡)", "10.000", "20.000"},
+        {1, 6, 1, "200000(N/mm<SUP>2</SUP>)", nullptr, "許容押込み力(kN)", "100.0", "αＥ0(kN/㎡)", "10.000",
+         "20.000"},
+        {0, 0, 1, "20000000(kgf/c㎡)", nullptr, "許容押込み力(tf)", "100.0", "αＥ0(kgf/c㎡)", "10.000",
+         "20.000"},
         {0, 6, 1, "20000000(kgf/c㎡)", "(2000000(N/mm<SUP>2</SUP>))", "許容押込み力(tf(kN))", "100.0(980.7)",
          "αＥ0(kgf/c㎡(kN/㎡))", "10.000(980.665)", "20.000(1961.330)"},
         // Other E0 methods take α = 4 and 8.
-        {1, 0, 2, "200000(N/mm<SUP>2</SUP>)", nullptr, "許容押込み力(kN)", "100.0", "αＥ0(kN/㎡)", "40.000", "80.000"},
+        {1, 0, 2, "200000(N/mm<SUP>2</SUP>)", nullptr, "許容押込み力(kN)", "100.0", "αＥ0(kN/㎡)", "40.000",
+         "80.000"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.pushTitle) + " E0 method " + std::to_string(row.e0Method));
@@ -177,10 +181,13 @@ TEST_F(InputReportTest, BlocksHaveTheirHeadingsAndTheSiEntryIgnoresTheUnitSystem
     rec->m_nReportMode = 6;
     const Written w = Write(true);
     EXPECT_EQ(w.result, 1);
-    EXPECT_NE(w.text.find("<PROTECT>\r\n<PRE>\r\n\r\n基礎の条件\r\n\r\n　基本条件\r\n</PRE>\r\n<INDENT NO=1>\r\n\t<TABLE"),
-              std::string::npos);
+    EXPECT_NE(
+        w.text.find(
+            "<PROTECT>\r\n<PRE>\r\n\r\n基礎の条件\r\n\r\n　基本条件\r\n</PRE>\r\n<INDENT NO=1>\r\n\t<TABLE"),
+        std::string::npos);
     for (const char* title : {"　許容値", "　地盤データ", "　杭 本 体"})
-        EXPECT_NE(w.text.find(std::string("<PROTECT>\r\n<PRE>\r\n\r\n") + title + "\r\n</PRE>\r\n<INDENT NO=1>\r\n"),
+        EXPECT_NE(w.text.find(std::string("<PROTECT>\r\n<PRE>\r\n\r\n") + title +
+                              "\r\n</PRE>\r\n<INDENT NO=1>\r\n"),
                   std::string::npos)
             << title;
     EXPECT_NE(w.text.find("</TABLE>\r\n<BR>\r\n</PROTECT>\r\n"), std::string::npos);
@@ -205,7 +212,7 @@ TEST_F(InputReportTest, PileKindAndPileBody) {
         const char* kindText;
         const char* head;
         const char* tipText;
-        const char* diameterText, *thicknessText, *corrosionText;
+        const char *diameterText, *thicknessText, *corrosionText;
     };
     const Row rows[] = {
         {4, 1, 3, 3, 1.2, 12.0, 1.0, "場所打ち杭", "固定ヒンジ", "自由", "1200(mm)", "───", "───"},
@@ -214,9 +221,11 @@ TEST_F(InputReportTest, PileKindAndPileBody) {
         {3, 2, 1, 1, 0.6, 90.0, 1.0, "ＰＨＣ杭（中掘り工法）", "固定", "固定", "600(mm)", "90(mm)", "───"},
         {5, 1, 1, 1, 0.3, 12.0, 1.0, "Ｈ鋼杭（打ち込み工法）", "固定", "固定", "300(mm)", "───", "───"},
         {6, 1, 1, 1, 1.0, 14.0, 2.0, "ＳＣ杭（打ち込み工法）", "固定", "固定", "1000(mm)", "14(mm)", "2(mm)"},
-        {7, 1, 1, 1, 1.0, 14.0, 2.0, "鋼管ソイルセメント杭（打ち込み工法）", "固定", "固定", "1000(mm)", "14(mm)", "2(mm)"},
+        {7, 1, 1, 1, 1.0, 14.0, 2.0, "鋼管ソイルセメント杭（打ち込み工法）", "固定", "固定", "1000(mm)",
+         "14(mm)", "2(mm)"},
         // Values that have no millimetre text.
-        {1, 1, 1, 1, kNotEntered, kHuge, -kHuge, "鋼管杭（打ち込み工法）", "固定", "固定", "───", "───", "───"},
+        {1, 1, 1, 1, kNotEntered, kHuge, -kHuge, "鋼管杭（打ち込み工法）", "固定", "固定", "───", "───",
+         "───"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.kindText + std::string(" ") + row.diameterText);

@@ -136,7 +136,8 @@ class PileComparisonTest : public ::testing::Test {
     // The file of the design as raw bytes and as UTF-8 text with LF line ends.
     std::string Export(ExportDesign& d, bool withCalc = true, const CCalcResultStore* store = nullptr) {
         const std::string path = (m_dir / "piles.khd").string();
-        EXPECT_EQ(WritePileComparisonFile(path.c_str(), d.rec.get(), withCalc ? d.calc.get() : nullptr, store), 1);
+        EXPECT_EQ(
+            WritePileComparisonFile(path.c_str(), d.rec.get(), withCalc ? d.calc.get() : nullptr, store), 1);
         std::ifstream in(path, std::ios::binary);
         m_bytes.assign(std::istreambuf_iterator<char>(in), {});
         std::string text = ToUtf8(m_bytes);
@@ -157,7 +158,8 @@ TEST(PileComparisonSlots, DirectionAndStateGiveTheSlot) {
         short direction, state;
         int slot;
     };
-    const Row rows[] = {{1, 2, 0}, {2, 2, 1}, {1, 1, 2}, {2, 1, 3}, {0, 2, 1}, {7, 1, 3}, {1, 0, 2}, {2, 9, 3}};
+    const Row rows[] = {{1, 2, 0}, {2, 2, 1}, {1, 1, 2}, {2, 1, 3},
+                        {0, 2, 1}, {7, 1, 3}, {1, 0, 2}, {2, 9, 3}};
     for (const Row& row : rows)
         EXPECT_EQ(CaseSlot(row.direction, row.state), row.slot) << row.direction << "/" << row.state;
 }
@@ -165,11 +167,11 @@ TEST(PileComparisonSlots, DirectionAndStateGiveTheSlot) {
 TEST(PileComparisonCases, OneCaseWithItsAllowablesAndRatio) {
     HeadlessSession ui;
     ExportDesign d;
-    d.Case(1, 1, 1000.0, 1, 4.0, 6.0, {200.0, 500.0, -0.0});     // 0 normal
-    d.Case(2, 2, 2000.0, 2, 5.0, 8.0, {300.0, 900.0});           // 1 LV1
+    d.Case(1, 1, 1000.0, 1, 4.0, 6.0, {200.0, 500.0, -0.0});         // 0 normal
+    d.Case(2, 2, 2000.0, 2, 5.0, 8.0, {300.0, 900.0});               // 1 LV1
     d.Case(1, 2, 3000.0, 2, 5.0, 8.0, {300.0, 600.0, -50.0}, {}, 1); // 2 LV1 with liquefaction
-    d.Case(1, 6, 4000.0, 2, 5.0, 8.0, {100.0, 100.0, 100.0});    // 3 LV1 + temperature
-    d.Case(1, 3, 5000.0, 2, 5.0, 8.0, {100.0, 100.0, 100.0});    // 4 another kind
+    d.Case(1, 6, 4000.0, 2, 5.0, 8.0, {100.0, 100.0, 100.0});        // 3 LV1 + temperature
+    d.Case(1, 3, 5000.0, 2, 5.0, 8.0, {100.0, 100.0, 100.0});        // 4 another kind
     d.calc->m_KuiCalc.FindExtremeReactions(0, &d->m_aReactionTable[0][0]);
     d.calc->m_nHeadCase = -1;
 
@@ -195,7 +197,8 @@ TEST(PileComparisonCases, OneCaseWithItsAllowablesAndRatio) {
         int state;
         double allowDisp, push, pull;
     };
-    const Row rows[] = {{1, 2, 20.0, 1500.0, -500.0}, {2, 2, 25.0, 1200.0, -400.0}, {3, 2, 20.0, 1500.0, -500.0}};
+    const Row rows[] = {
+        {1, 2, 20.0, 1500.0, -500.0}, {2, 2, 25.0, 1200.0, -400.0}, {3, 2, 20.0, 1500.0, -500.0}};
     for (const Row& row : rows) {
         const PileCaseResult r = BuildCaseResult(d.rec.get(), d.calc.get(), row.loadCase, 0);
         EXPECT_EQ(r.present, 1) << row.loadCase;
@@ -307,8 +310,8 @@ TEST(PileComparisonCases, BothHeadConditionsAreSearchedAndPutBack) {
 }
 
 // A stored stress result of the Mmax zone.
-StressResult Stress(double direction, double code, std::initializer_list<std::pair<int, double>> values, int zone = 1,
-                    int shown = 1) {
+StressResult Stress(double direction, double code, std::initializer_list<std::pair<int, double>> values,
+                    int zone = 1, int shown = 1) {
     StressResult s;
     std::memset(&s, 0, sizeof s);
     s.bShown = static_cast<uint8_t>(shown);
@@ -334,17 +337,20 @@ TEST(PileComparisonStress, GoverningStressResultPerSlot) {
     };
 
     {
-        SCOPED_TRACE("steel pipe: largest ratio per slot; only shown Mmax results of normal or seismic cases count");
-        const auto out = gather(1, {
-            Stress(1, 1, {{11, 100.0}, {13, 200.0}, {12, -20.0}, {14, 200.0}, {5, 9.0}, {8, 1.0}}),  // 0.5
-            Stress(1, 1, {{11, 150.0}, {13, 200.0}, {17, 10.0}, {19, 80.0}, {5, 12.0}, {8, 2.0}}),  // 0.75
-            Stress(1, 1, {{11, 190.0}, {13, 200.0}}, 2),            // 1/2 Mmax
-            Stress(1, 1, {{11, 190.0}, {13, 200.0}}, 1, 2),         // not checked
-            Stress(1, 3, {{11, 190.0}, {13, 200.0}}),               // another case code
-            Stress(2, 6, {{11, 10.0}, {13, 200.0}}),                // seismic, second direction
-            Stress(1e300, 1, {{11, 199.0}, {13, 200.0}}),           // damaged direction
-            Stress(1, NAN, {{11, 199.0}, {13, 200.0}}),             // damaged case code
-        });
+        SCOPED_TRACE(
+            "steel pipe: largest ratio per slot; only shown Mmax results of normal or seismic cases count");
+        const auto out = gather(
+            1,
+            {
+                Stress(1, 1, {{11, 100.0}, {13, 200.0}, {12, -20.0}, {14, 200.0}, {5, 9.0}, {8, 1.0}}), // 0.5
+                Stress(1, 1, {{11, 150.0}, {13, 200.0}, {17, 10.0}, {19, 80.0}, {5, 12.0}, {8, 2.0}}), // 0.75
+                Stress(1, 1, {{11, 190.0}, {13, 200.0}}, 2),    // 1/2 Mmax
+                Stress(1, 1, {{11, 190.0}, {13, 200.0}}, 1, 2), // not checked
+                Stress(1, 3, {{11, 190.0}, {13, 200.0}}),       // another case code
+                Stress(2, 6, {{11, 10.0}, {13, 200.0}}),        // seismic, second direction
+                Stress(1e300, 1, {{11, 199.0}, {13, 200.0}}),   // damaged direction
+                Stress(1, NAN, {{11, 199.0}, {13, 200.0}}),     // damaged case code
+            });
         EXPECT_EQ(out[2].present, 1);
         EXPECT_DOUBLE_EQ(out[2].sigmaC, 150.0);
         EXPECT_DOUBLE_EQ(out[2].ratio, 0.75);
@@ -367,9 +373,17 @@ TEST(PileComparisonStress, GoverningStressResultPerSlot) {
     {
         SCOPED_TRACE("SC: the pair nearer its allowable, the steel pair on a tie");
         const auto out = gather(6, {
-            Stress(1, 1, {{12, 8.0}, {16, 10.0}, {14, 100.0}, {18, 200.0}, {13, 5.0}, {17, 100.0}, {25, 9.0}, {26, 1.0}}),
-            Stress(1, 6, {{12, 5.0}, {16, 10.0}, {14, 100.0}, {18, 200.0}}),
-        });
+                                       Stress(1, 1,
+                                              {{12, 8.0},
+                                               {16, 10.0},
+                                               {14, 100.0},
+                                               {18, 200.0},
+                                               {13, 5.0},
+                                               {17, 100.0},
+                                               {25, 9.0},
+                                               {26, 1.0}}),
+                                       Stress(1, 6, {{12, 5.0}, {16, 10.0}, {14, 100.0}, {18, 200.0}}),
+                                   });
         EXPECT_DOUBLE_EQ(out[2].sigmaC, 8.0);
         EXPECT_DOUBLE_EQ(out[2].sigmaCa, 10.0);
         EXPECT_DOUBLE_EQ(out[2].sigmaT, 5.0);
@@ -379,20 +393,24 @@ TEST(PileComparisonStress, GoverningStressResultPerSlot) {
     }
     {
         SCOPED_TRACE("PHC: the tension ratio keeps its sign");
-        const auto out = gather(3, {
-            Stress(1, 1, {{11, 2.0}, {13, 10.0}, {12, -9.0}, {14, 10.0}, {21, 1.0}, {5, 90.0}}), // 0.2
-            Stress(1, 1, {{11, 3.0}, {13, 10.0}, {12, 1.0}, {14, 10.0}}),                        // 0.3
-        });
+        const auto out = gather(
+            3, {
+                   Stress(1, 1, {{11, 2.0}, {13, 10.0}, {12, -9.0}, {14, 10.0}, {21, 1.0}, {5, 90.0}}), // 0.2
+                   Stress(1, 1, {{11, 3.0}, {13, 10.0}, {12, 1.0}, {14, 10.0}}),                        // 0.3
+               });
         EXPECT_DOUBLE_EQ(out[2].sigmaC, 3.0);
         EXPECT_DOUBLE_EQ(out[2].ratio, 0.3);
     }
     {
         SCOPED_TRACE("RC and cast-in-place values, and a pile-kind No. index out of range");
-        auto out = gather(2, {Stress(1, 1, {{21, 5.0}, {24, 10.0}, {4, 0.3}, {8, 0.2}, {31, 2.0}, {30, 1.0}})}, 4);
+        auto out =
+            gather(2, {Stress(1, 1, {{21, 5.0}, {24, 10.0}, {4, 0.3}, {8, 0.2}, {31, 2.0}, {30, 1.0}})}, 4);
         EXPECT_DOUBLE_EQ(out[2].wallThickness, 0.3 - 0.2);
         EXPECT_DOUBLE_EQ(out[2].kindClass, 2.0);
         EXPECT_DOUBLE_EQ(out[2].tauA, 1.0);
-        out = gather(4, {Stress(1, 1, {{21, 5.0}, {24, 10.0}, {6, 25.0}, {7, 20.0}, {9, 22.0}, {10, 10.0}, {28, 0.5}})});
+        out = gather(
+            4,
+            {Stress(1, 1, {{21, 5.0}, {24, 10.0}, {6, 25.0}, {7, 20.0}, {9, 22.0}, {10, 10.0}, {28, 0.5}})});
         EXPECT_DOUBLE_EQ(out[2].rebarDiameter2, 22.0);
         EXPECT_DOUBLE_EQ(out[2].rebarCount1, 20.0);
         EXPECT_DOUBLE_EQ(out[2].tauA, 0.5);
@@ -433,8 +451,8 @@ TEST(PileComparisonLines, ResultsAreNumberedOverPresentSlotsWithTheKindsLines) {
         {6, {"鋼管厚", "腐食代"}},
         {7, {"鋼管径", "鋼管厚", "腐食代"}},
     };
-    const std::vector<std::string> all = {"種別", "肉厚", "鉄筋径1", "鉄筋本数1", "鉄筋径2", "鉄筋本数2",
-                                          "鋼管径", "鋼管厚", "腐食代"};
+    const std::vector<std::string> all = {"種別",      "肉厚",   "鉄筋径1", "鉄筋本数1", "鉄筋径2",
+                                          "鉄筋本数2", "鋼管径", "鋼管厚",  "腐食代"};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.kind);
         rec->m_nPileKind = static_cast<int16_t>(row.kind);
@@ -445,9 +463,11 @@ TEST(PileComparisonLines, ResultsAreNumberedOverPresentSlotsWithTheKindsLines) {
         EXPECT_EQ(Values(out, "状態"), (std::vector<std::string>{"常時", "常時"}));
         EXPECT_EQ(Values(out, "Pmax"), (std::vector<std::string>{"123.457", "123.457"}));
         EXPECT_EQ(Values(out, "Pmin_"), (std::vector<std::string>{"-300.000", "-300.000"}));
-        EXPECT_EQ(Values(out, "σc"), std::vector<std::string>{"1.500"}) << "only the second result has stress values";
+        EXPECT_EQ(Values(out, "σc"), std::vector<std::string>{"1.500"})
+            << "only the second result has stress values";
         for (const std::string& tag : all) {
-            const bool expected = std::find(row.kindTags.begin(), row.kindTags.end(), tag) != row.kindTags.end();
+            const bool expected =
+                std::find(row.kindTags.begin(), row.kindTags.end(), tag) != row.kindTags.end();
             EXPECT_EQ(Values(out, tag).size(), expected ? 1u : 0u) << tag;
         }
         if (row.kind == 7) {
@@ -470,14 +490,17 @@ TEST_F(PileComparisonTest, GridPositionsInAxisThenPerpendicularOrder) {
               std::string::npos);
     EXPECT_TRUE(text.ends_with("\t\t</杭情報>\n\t</EXPORTS>\n</杭比較表>\n"));
     EXPECT_EQ(Numbers(text, "杭情報"), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
-    EXPECT_EQ(Values(text, "位置X"), (std::vector<std::string>{"0.000", "0.000", "1.500", "1.500", "3.000", "3.000"}));
-    EXPECT_EQ(Values(text, "位置Y"), (std::vector<std::string>{"0.000", "-2.000", "0.000", "-2.000", "0.000", "-2.000"}));
+    EXPECT_EQ(Values(text, "位置X"),
+              (std::vector<std::string>{"0.000", "0.000", "1.500", "1.500", "3.000", "3.000"}));
+    EXPECT_EQ(Values(text, "位置Y"),
+              (std::vector<std::string>{"0.000", "-2.000", "0.000", "-2.000", "0.000", "-2.000"}));
     EXPECT_EQ(Values(text, "杭種No"), std::vector<std::string>(6, "1"));
     EXPECT_EQ(Values(text, "杭長"), std::vector<std::string>(6, "20.600"));
     EXPECT_EQ(Values(text, "杭径"), std::vector<std::string>(6, "0.800"));
     EXPECT_EQ(Values(text, "杭種"), std::vector<std::string>(6, "鋼管杭"));
     EXPECT_EQ(Values(text, "計算方法"), std::vector<std::string>(6, "0"));
-    EXPECT_EQ(Values(text, "Pmax"), std::vector<std::string>(6, "400.000")) << "every pile carries the same results";
+    EXPECT_EQ(Values(text, "Pmax"), std::vector<std::string>(6, "400.000"))
+        << "every pile carries the same results";
 
     const std::string withoutCalc = Export(d, false);
     EXPECT_EQ(Numbers(withoutCalc, "杭情報").size(), 6u);
@@ -523,7 +546,8 @@ TEST_F(PileComparisonTest, DifferentLengthPilesTakeTheirGroupsLength) {
     d->m_dColumnDiameter = 1.1;
     const std::string text = Export(d);
     EXPECT_EQ(Values(text, "杭種No"), (std::vector<std::string>{"1", "2", "1", "2", "1", "2"}));
-    EXPECT_EQ(Values(text, "杭長"), (std::vector<std::string>{"10.500", "11.500", "10.500", "11.500", "10.500", "11.500"}));
+    EXPECT_EQ(Values(text, "杭長"),
+              (std::vector<std::string>{"10.500", "11.500", "10.500", "11.500", "10.500", "11.500"}));
     EXPECT_EQ(Values(text, "杭径"), std::vector<std::string>(6, "1.100"));
     EXPECT_EQ(Values(text, "計算方法"), std::vector<std::string>(6, "1"));
 }
