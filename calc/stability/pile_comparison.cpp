@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <memory>
 
 namespace zeko {
 
@@ -21,7 +22,6 @@ namespace {
 constexpr int kSlots = 4;
 constexpr int kGroups = 30;
 constexpr int kMaxRows = 30;
-constexpr int kMaxDeleted = 40;
 constexpr int kMaxLoadCases = 50;
 constexpr int kEngineCases = 100;
 
@@ -69,20 +69,6 @@ std::string EscapeCp932(std::string_view cp932) {
 
 void Line(std::string& out, const char* format, double value) {
     out += Format(format, value);
-}
-
-// The counts of pile rows as positions to walk: none for a count of 0 or less.
-int RowCount(int n) {
-    return std::clamp(n, 0, kMaxRows);
-}
-
-bool IsDeleted(const CDesignRecord& r, int i, int j) {
-    const int n = std::clamp<int>(r.m_nDeleted, 0, kMaxDeleted);
-    for (int k = 0; k < n; ++k) {
-        if (r.m_aDeleted[k].nAxis == i + 1 && r.m_aDeleted[k].nPerp == j + 1)
-            return true;
-    }
-    return false;
 }
 
 int GroupIndex(const CDesignRecord& r, int i, int j) {
@@ -381,18 +367,27 @@ int WritePileComparisonFile(const char* path, CDesignRecord* record, CAntei* cal
     std::string text = ToCp932(head);
     text += ToCp932("\t\t<標題>") + EscapeCp932(FieldText(r.m_szTitle)) + ToCp932("</標題>\n");
 
+    // The positions where piles stand, axis rows outer, as the calculation lists them; a row
+    // count of 0 lists none. Without a calculation a bare engine on the record lists them.
+    std::unique_ptr<CKuiCalc> own;
+    const CKuiCalc* engine = calc != nullptr && calc->m_KuiCalc.m_pRec == record ? &calc->m_KuiCalc : nullptr;
+    if (engine == nullptr) {
+        own = std::make_unique<CKuiCalc>(record);
+        engine = own.get();
+    }
+    short axisRows[kMaxRows * kMaxRows];
+    short perpRows[kMaxRows * kMaxRows];
+    short count = 0;
+    if (engine->ListPilePositions(0, 1, axisRows, perpRows, &count) != 0)
+        count = 0;
+
     std::string piles;
-    int number = 0;
-    const int rowsAxis = RowCount(r.m_nRowsAxis);
-    const int rowsPerp = RowCount(r.m_nRowsPerp);
-    for (int i = 0; i < rowsAxis; ++i) {
-        for (int j = 0; j < rowsPerp; ++j) {
-            if (IsDeleted(r, i, j) || (r.m_nPattern == 2 && i % 2 != j % 2))
-                continue;
-            PileStressSummary stress[kSlots];
-            GatherStressResults(record, results, stress, GroupIndex(r, i, j));
-            WritePileInfo(piles, record, ++number, i, j, worst, stress);
-        }
+    for (int n = 0; n < count; ++n) {
+        const int i = axisRows[n];
+        const int j = perpRows[n];
+        PileStressSummary stress[kSlots];
+        GatherStressResults(record, results, stress, GroupIndex(r, i, j));
+        WritePileInfo(piles, record, n + 1, i, j, worst, stress);
     }
     piles += "\t</EXPORTS>\n";
     piles += "</杭比較表>\n";

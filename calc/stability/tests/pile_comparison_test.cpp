@@ -523,7 +523,7 @@ TEST_F(PileComparisonTest, StaggeredDeletedAndEmptyArrangements) {
         d->m_nDeleted = 0;
         EXPECT_EQ(Numbers(Export(d), "杭情報").size(), 5u);
     }
-    for (auto [axis, perp] : {std::pair{0, 2}, std::pair{3, 0}, std::pair{-1, 2}}) {
+    for (auto [axis, perp] : {std::pair{0, 2}, std::pair{3, 0}, std::pair{-1, 2}, std::pair{31, 2}}) {
         SCOPED_TRACE(std::to_string(axis) + " x " + std::to_string(perp) + " rows give no pile");
         ExportDesign d;
         d.Rows(axis, perp);
