@@ -42,8 +42,9 @@ double Ratio(double value, double allowable) {
     return allowable != 0.0 ? value / allowable : 0.0;
 }
 
-// XML text of a CP932 title: the reserved characters as references. Their bytes never occur
-// inside a CP932 double-byte character, so the bytes are escaped as they stand.
+// XML text of a CP932 title: the reserved characters as references. Their bytes, like those of
+// control characters, never occur inside a CP932 double-byte character, so the bytes are
+// replaced as they stand.
 std::string EscapeCp932(std::string_view cp932) {
     std::string out;
     for (char c : cp932) {
@@ -61,7 +62,8 @@ std::string EscapeCp932(std::string_view cp932) {
             out += "&quot;";
             break;
         default:
-            out += c;
+            // XML allows no control characters but the tab; a title cannot make the file unreadable.
+            out += static_cast<unsigned char>(c) < 0x20 && c != '\t' ? ' ' : c;
         }
     }
     return out;

@@ -554,9 +554,9 @@ TEST_F(PileComparisonTest, DifferentLengthPilesTakeTheirGroupsLength) {
 
 TEST_F(PileComparisonTest, TitleIsEscapedAndAnUncreatablePathFails) {
     ExportDesign d;
-    CopyToField(d->m_szTitle, ToCp932("A&B <\"表\"> 橋"));
+    CopyToField(d->m_szTitle, ToCp932("A&B <\"表\"> 橋\x01"));
     const std::string text = Export(d);
-    EXPECT_NE(text.find("<標題>A&amp;B &lt;&quot;表&quot;&gt; 橋</標題>"), std::string::npos);
+    EXPECT_NE(text.find("<標題>A&amp;B &lt;&quot;表&quot;&gt; 橋 </標題>"), std::string::npos);
 
     const std::string path = (m_dir / "missing" / "piles.khd").string();
     EXPECT_EQ(WritePileComparisonFile(path.c_str(), d.rec.get(), d.calc.get()), 0);
