@@ -245,7 +245,8 @@ AutoReply CZekoAutomation::Invoke(const AutoMember& m, AutoOp op, const std::vec
         return fail(std::string(m.name) + " is a method: use \"call\"");
     if (!method && op == AutoOp::Call)
         return fail(std::string(m.name) + " is a property: use \"get\" or \"put\"");
-    if ((op == AutoOp::Put && m.kind == MemberKind::ReadOnly) || (op == AutoOp::Get && m.kind == MemberKind::WriteOnly))
+    if ((op == AutoOp::Put && m.kind == MemberKind::ReadOnly) ||
+        (op == AutoOp::Get && m.kind == MemberKind::WriteOnly))
         return fail(std::string(m.name) + ": not supported (the property is " +
                     (m.kind == MemberKind::ReadOnly ? "read-only)" : "write-only)"));
 
@@ -256,7 +257,8 @@ AutoReply CZekoAutomation::Invoke(const AutoMember& m, AutoOp op, const std::vec
     std::size_t ins = 0;
     for (const AutoParam& p : m.params)
         ins += p.out ? 0 : 1;
-    const bool withOuts = op == AutoOp::Put || (op == AutoOp::Get && args.size() == m.params.size() && ins != args.size());
+    const bool withOuts =
+        op == AutoOp::Put || (op == AutoOp::Get && args.size() == m.params.size() && ins != args.size());
     for (const AutoParam& p : m.params) {
         if (!p.out || withOuts) {
             expected.push_back(p.type);
@@ -351,8 +353,9 @@ bool CZekoAutomation::SetSayo(AutoCall& c) {
     if (access == nullptr || access->IsAnteiSheetOpen())
         return false;
     // Codes the file writer and the engine take; anything else would be stored and trip later.
-    if (!InRange(index, 0, kMaxResultCases - 1) || !InRange(direction, 1, 2) || kind < 1 || !InRange(buoyancy, 0, 1) ||
-        !InRange(spring, 1, 2) || !InRange(allow, 1, 2) || !std::isfinite(v) || !std::isfinite(h) || !std::isfinite(m))
+    if (!InRange(index, 0, kMaxResultCases - 1) || !InRange(direction, 1, 2) || kind < 1 ||
+        !InRange(buoyancy, 0, 1) || !InRange(spring, 1, 2) || !InRange(allow, 1, 2) || !std::isfinite(v) ||
+        !std::isfinite(h) || !std::isfinite(m))
         return false;
     std::string cp932;
     if (!ToRecordText(name, &cp932))
@@ -530,7 +533,8 @@ void CZekoAutomation::BuildTable() {
     std::vector<AutoParam> sevenOut(7, oD);
 
     add("NewDocument", K::Method, {}, T::Bool, Bool([this](AutoCall&) { return NewOrOpen(nullptr); }));
-    add("OpenDocument", K::Method, {Str}, T::Bool, Bool([this](AutoCall& c) { return NewOrOpen(&c.Text(0)); }));
+    add("OpenDocument", K::Method, {Str}, T::Bool,
+        Bool([this](AutoCall& c) { return NewOrOpen(&c.Text(0)); }));
     add("ChkAntIn", K::Method, {}, T::Bool,
         Bool([this](AutoCall&) { return (Rec().m_nAnteiStatus & kAnteiCalcMask) == kAnteiCalcMask; }));
     add("DoAntIn", K::Method, {}, T::Bool, Bool([this](AutoCall&) {
@@ -584,7 +588,8 @@ void CZekoAutomation::BuildTable() {
         return {};
     });
     add("PrtAnt", K::Method, {S, S, Str, Str}, T::Bool, Bool([this](AutoCall& c) {
-            return Units(0, kGravityFactor) && PrintReport(c, c.Short(0), c.Short(1), c.Text(2), c.Text(3), 0);
+            return Units(0, kGravityFactor) &&
+                   PrintReport(c, c.Short(0), c.Short(1), c.Text(2), c.Text(3), 0);
         }));
     add("PrtJyoken", K::Method, {S, S, Str, D}, T::Bool, [this](AutoCall& c) -> AutoValue {
         Units(0, kGravityFactor);
@@ -623,7 +628,8 @@ void CZekoAutomation::BuildTable() {
             c.OutShort(p.nSpare);
         return true;
     };
-    add("Haichi", K::Property, {S, S, oD, oS, oS}, T::Bool, [haichi](AutoCall& c) { return haichi(c, false); });
+    add("Haichi", K::Property, {S, S, oD, oS, oS}, T::Bool,
+        [haichi](AutoCall& c) { return haichi(c, false); });
     add("SuiiTyp", K::WriteOnly, {S}, T::None, {}, [this](AutoCall& c) -> AutoValue {
         Rec().m_nWaterPressure = static_cast<int16_t>(c.Short(0));
         NeedDoc().SetModifiedFlag(true);
@@ -640,8 +646,8 @@ void CZekoAutomation::BuildTable() {
                 c.OutShort(r.m_nMethod);
                 c.OutShort(r.m_nPileClass);
                 for (double v : {r.m_dDiameter, r.m_dColumnDiameter, r.m_dPipeDiameter, r.m_dSteelThickness,
-                                 r.m_dWallThickness, r.m_dCorrosion, r.m_dBearingLength, r.m_dProtrusion, r.m_dYoung,
-                                 r.m_dInertia})
+                                 r.m_dWallThickness, r.m_dCorrosion, r.m_dBearingLength, r.m_dProtrusion,
+                                 r.m_dYoung, r.m_dInertia})
                     c.Out(v);
                 c.OutShort(r.m_nE0Method);
                 c.Out(r.m_dQu);
@@ -657,7 +663,8 @@ void CZekoAutomation::BuildTable() {
         field = static_cast<int16_t>(c.Short(0));
         NeedDoc().SetModifiedFlag(true);
     };
-    add("MOM", K::Property, {oS}, T::Bool, True([this, flag01](AutoCall& c) { flag01(Rec().m_nHeadMomentFooting, c); }),
+    add("MOM", K::Property, {oS}, T::Bool,
+        True([this, flag01](AutoCall& c) { flag01(Rec().m_nHeadMomentFooting, c); }),
         [this, putFlag](AutoCall& c) -> AutoValue {
             putFlag(Rec().m_nHeadMomentFooting, c);
             return {};
@@ -684,8 +691,10 @@ void CZekoAutomation::BuildTable() {
         }
         return true;
     };
-    add("DoAntInSI", K::Method, {S, D}, T::Bool, Bool([postInput](AutoCall& c) { return postInput(c, false); }));
-    add("DoAntCalcSI", K::Method, {S, D}, T::Bool, Bool([postInput](AutoCall& c) { return postInput(c, true); }));
+    add("DoAntInSI", K::Method, {S, D}, T::Bool,
+        Bool([postInput](AutoCall& c) { return postInput(c, false); }));
+    add("DoAntCalcSI", K::Method, {S, D}, T::Bool,
+        Bool([postInput](AutoCall& c) { return postInput(c, true); }));
     add("CalcAnteiSI", K::Method, {S, D}, T::Bool, Bool([this](AutoCall& c) {
             NeedDoc();
             return View() != nullptr && Units(c.Short(0), c.Double(1)) && RunCalculation(1);
@@ -737,7 +746,8 @@ void CZekoAutomation::BuildTable() {
         c.OutShort(r.m_aDeleted[k].nPerp);
         return true;
     });
-    add("KHeadH", K::Property, {oS}, T::Bool, True([this, flag01](AutoCall& c) { flag01(Rec().m_nHeadForceFooting, c); }),
+    add("KHeadH", K::Property, {oS}, T::Bool,
+        True([this, flag01](AutoCall& c) { flag01(Rec().m_nHeadForceFooting, c); }),
         [this, putFlag](AutoCall& c) -> AutoValue {
             putFlag(Rec().m_nHeadForceFooting, c);
             return {};
@@ -748,7 +758,8 @@ void CZekoAutomation::BuildTable() {
             throw AutomationError(Format("group %d is outside 0..29", g));
         return Rec().m_aGroupKv[g];
     });
-    add("HaichiD", K::ReadOnly, {S, S, oD, oS, oD}, T::Bool, [haichi](AutoCall& c) { return haichi(c, true); });
+    add("HaichiD", K::ReadOnly, {S, S, oD, oS, oD}, T::Bool,
+        [haichi](AutoCall& c) { return haichi(c, true); });
     add("SlpNum", K::ReadOnly, {}, T::Short, [this](AutoCall&) -> AutoValue {
         const CDesignRecord& r = Rec();
         return static_cast<std::int64_t>(r.m_nSlopeDir != 0 ? r.m_nGroupRowsPerp : r.m_nGroupRowsAxis);

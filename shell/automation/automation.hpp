@@ -70,8 +70,8 @@ struct AutoMember {
     MemberKind kind;
     std::vector<AutoParam> params;
     AutoType result;
-    AutoHandler call;  // a method, or a property's get
-    AutoHandler put;   // a property's put; empty: the put accepts the call and does nothing
+    AutoHandler call; // a method, or a property's get
+    AutoHandler put;  // a property's put; empty: the put accepts the call and does nothing
 };
 
 // Thrown by a member to answer an error (no document, an index outside its table ...).

@@ -122,7 +122,9 @@ std::string AnswerRequest(CZekoAutomation& automation, std::string_view line) {
     if (m == nullptr)
         return Error(id, "unknown member \"" + member + "\"");
 
-    AutoOp op = m->kind == MemberKind::Method ? AutoOp::Call : m->kind == MemberKind::WriteOnly ? AutoOp::Put : AutoOp::Get;
+    AutoOp op = m->kind == MemberKind::Method      ? AutoOp::Call
+                : m->kind == MemberKind::WriteOnly ? AutoOp::Put
+                                                   : AutoOp::Get;
     if (request.contains("op")) {
         const json& o = request["op"];
         if (!o.is_string())
@@ -145,7 +147,8 @@ std::string AnswerRequest(CZekoAutomation& automation, std::string_view line) {
         for (std::size_t i = 0; i < a.size(); ++i) {
             AutoValue v;
             if (!FromJson(a[i], &v))
-                return Error(id, member + ": argument " + std::to_string(i + 1) + " must be a number, a text, a boolean or null");
+                return Error(id, member + ": argument " + std::to_string(i + 1) +
+                                     " must be a number, a text, a boolean or null");
             args.push_back(std::move(v));
         }
     }

@@ -111,7 +111,9 @@ std::string InputFileText(const CDesignRecord& r) {
 std::vector<std::string_view> Tokens(std::string_view text) {
     std::vector<std::string_view> tokens;
     std::size_t i = 0;
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+    auto space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    };
     while (i < text.size()) {
         while (i < text.size() && space(text[i]))
             ++i;
@@ -142,7 +144,8 @@ bool ParseInt(std::string_view token, int lo, int hi, int* value) {
 
 } // namespace
 
-int WriteFluvetInputFile(const CDesignRecord& record, const std::filesystem::path& folder, std::string* path) {
+int WriteFluvetInputFile(const CDesignRecord& record, const std::filesystem::path& folder,
+                         std::string* path) {
     if (!CheckNValueCover(record))
         return 0;
     const std::filesystem::path file = folder / kFluvetInputName;
@@ -222,7 +225,8 @@ int ReadFluvetResults(CZekoDoc& doc, const std::filesystem::path& folder) {
     CDesignRecord& r = *doc.m_rec;
     if (r.m_nLengthMode == 1)
         return 0;
-    const int answer = AfxMessageBox(kApplyFluvetQuestion, MB_ICONQUESTION | MB_YESNOCANCEL, kApplyFluvetCaption);
+    const int answer =
+        AfxMessageBox(kApplyFluvetQuestion, MB_ICONQUESTION | MB_YESNOCANCEL, kApplyFluvetCaption);
     if (answer != IDYES && answer != IDNO)
         return 0;
     if (answer == IDNO) {

@@ -22,11 +22,13 @@ inline constexpr const char* kFluvetProgram = "Fluvet3";
 inline constexpr const char* kAddTopNValue = "上端層にN値を追加してください。";
 inline constexpr const char* kAddBottomNValue = "下端層にN値を追加してください。";
 inline constexpr const char* kApplyFluvetQuestion =
-    "液状化の計算結果が見つかりました。\r\n支持力にN値情報のみを適用させる場合は「はい」を、\r\n支持力に地層情報とN値を適用させる"
+    "液状化の計算結果が見つかりました。\r\n支持力にN値情報のみを適用させる場合は「はい」を、\r\n支持力に地層"
+    "情報とN値を適用させる"
     "場合は「いいえ」を、\r\n適用させない場合は「キャンセル」を押してください。";
 inline constexpr const char* kApplyFluvetCaption = "確認";
 // Shown, followed by the reason, when the results file cannot be trusted.
-inline constexpr const char* kFluvetResultsDamaged = "液状化の計算結果ファイルが正しくないため、適用しませんでした。\n";
+inline constexpr const char* kFluvetResultsDamaged =
+    "液状化の計算結果ファイルが正しくないため、適用しませんでした。\n";
 
 // Rows the bearing-capacity strata table holds.
 inline constexpr int kFluvetMaxRows = 30;

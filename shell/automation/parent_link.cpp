@@ -87,8 +87,8 @@ int SendSlot(const char* slotName, const void* record) {
     const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return kSlotNoSlot;
-    const ssize_t sent = ::sendto(fd, record, kNoticeSize, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&address),
-                                  sizeof address);
+    const ssize_t sent = ::sendto(fd, record, kNoticeSize, MSG_NOSIGNAL,
+                                  reinterpret_cast<const sockaddr*>(&address), sizeof address);
     const int error = errno;
     ::close(fd);
     if (sent == static_cast<ssize_t>(kNoticeSize))
@@ -142,9 +142,9 @@ int WriteAnteiRes(const CKuiCalc* calc, const CDesignRecord& record, const std::
         }
         text += Format("%d %d %d %d %f %f %f %f %f %f %f %f\n", i + 1, c.m_nDirection, c.m_nKind, buoyancy,
                        calc ? result(calc->m_dGroundDisp) : 0.0,
-                       normal ? r.m_dAllowDispNormal : r.m_dAllowDispQuake, calc ? result(calc->m_dMaxPN) : 0.0, push,
-                       calc ? result(calc->m_dMinPN) : 0.0, pull, calc ? result(calc->m_dMaxHeadM) : 0.0,
-                       calc ? result(calc->m_dMaxBodyM) : 0.0);
+                       normal ? r.m_dAllowDispNormal : r.m_dAllowDispQuake,
+                       calc ? result(calc->m_dMaxPN) : 0.0, push, calc ? result(calc->m_dMinPN) : 0.0, pull,
+                       calc ? result(calc->m_dMaxHeadM) : 0.0, calc ? result(calc->m_dMaxBodyM) : 0.0);
     }
     try {
         SaveFileAtomically(path, [&](IFile& f) { f.Write(text.data(), text.size()); });

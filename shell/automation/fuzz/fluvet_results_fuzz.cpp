@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const zeko::FluvetRow& r : rows) {
             if (r.soilCode < 1 || r.soilCode > 21 || (r.flag != 0 && r.flag != 1))
                 std::abort();
-            if (!std::isfinite(r.thickness) || !std::isfinite(r.de) || !std::isfinite(r.de2) || !std::isfinite(r.de3))
+            if (!std::isfinite(r.thickness) || !std::isfinite(r.de) || !std::isfinite(r.de2) ||
+                !std::isfinite(r.de3))
                 std::abort();
         }
     } else if (error.empty()) {

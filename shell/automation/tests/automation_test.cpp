@@ -97,9 +97,10 @@ class AutomationTest : public ::testing::Test {
     CDesignRecord& Rec() { return *run.app->GetDocument()->m_rec; }
     TestView* View() { return dynamic_cast<TestView*>(run.app->GetChildFrame()->View()); }
     // SetSayo with the page's ordinary values and the given differences.
-    std::vector<AutoValue> Sayo(int index, const char* name, int kind = 1, int direction = 1, int buoyancy = 0,
-                                double v = 12000.0, int spring = 1, int allow = 1) {
-        return {I(index), I(direction), I(kind), std::string(name), I(buoyancy), v, 100.0, 50.0, I(spring), I(allow)};
+    std::vector<AutoValue> Sayo(int index, const char* name, int kind = 1, int direction = 1,
+                                int buoyancy = 0, double v = 12000.0, int spring = 1, int allow = 1) {
+        return {I(index), I(direction), I(kind), std::string(name), I(buoyancy),
+                v,        100.0,        50.0,    I(spring),         I(allow)};
     }
 
     test::ShellRun run;
@@ -122,10 +123,10 @@ TEST_F(AutomationTest, TableHoldsTheFortyThreeMembersInDispatchOrder) {
         MemberKind kind;
         std::size_t params;
     } spots[] = {
-        {1, "NewDocument", MemberKind::Method, 0},  {7, "SetSayo", MemberKind::Method, 10},
+        {1, "NewDocument", MemberKind::Method, 0},    {7, "SetSayo", MemberKind::Method, 10},
         {17, "KuiAnteiOut", MemberKind::Property, 9}, {20, "SuiiTyp", MemberKind::WriteOnly, 1},
-        {21, "Kihon", MemberKind::Property, 15},    {30, "PrtAntXSI", MemberKind::Method, 7},
-        {40, "KVn", MemberKind::ReadOnly, 1},       {43, "KuiAnteiOut3", MemberKind::Property, 13},
+        {21, "Kihon", MemberKind::Property, 15},      {30, "PrtAntXSI", MemberKind::Method, 7},
+        {40, "KVn", MemberKind::ReadOnly, 1},         {43, "KuiAnteiOut3", MemberKind::Property, 13},
     };
     for (const auto& s : spots) {
         SCOPED_TRACE(s.name);
@@ -148,11 +149,22 @@ TEST_F(AutomationTest, DispatcherRefusesWhatDoesNotFit) {
     } rows[] = {
         {"unknown member", "KuiAnteiOut4", AutoOp::Get, {}, "unknown member \"KuiAnteiOut4\""},
         {"too few arguments", "SetHyodai", AutoOp::Call, {}, "SetHyodai takes 1 argument, not 0"},
-        {"text for a short", "Haichi", AutoOp::Get, {I(1), std::string("1")}, "Haichi: argument 2 must be a short"},
+        {"text for a short",
+         "Haichi",
+         AutoOp::Get,
+         {I(1), std::string("1")},
+         "Haichi: argument 2 must be a short"},
         {"beyond a short", "del", AutoOp::Get, {I(40000)}, "del: argument 1 must be a short"},
         {"real for a short", "del", AutoOp::Get, {1.5}, "del: argument 1 must be a short"},
-        {"put on a read-only property", "KVn", AutoOp::Put, {I(0), 1.0}, "KVn: not supported (the property is read-only)"},
-        {"get on a write-only property", "SuiiTyp", AutoOp::Get, {I(1)},
+        {"put on a read-only property",
+         "KVn",
+         AutoOp::Put,
+         {I(0), 1.0},
+         "KVn: not supported (the property is read-only)"},
+        {"get on a write-only property",
+         "SuiiTyp",
+         AutoOp::Get,
+         {I(1)},
          "SuiiTyp: not supported (the property is write-only)"},
         {"a property called", "NS", AutoOp::Call, {}, "NS is a property: use \"get\" or \"put\""},
         {"a method read", "ChkAntIn", AutoOp::Get, {}, "ChkAntIn is a method: use \"call\""},
@@ -182,7 +194,8 @@ TEST_F(AutomationTest, SetSayoStoresCheckedCases) {
         {"常時無視: the dead-load state", Sayo(0, "常時無視", 2), true, 8, "死荷重時"},
         {"常時 and 活 keep kind and name", Sayo(0, "常時活死", 1), true, 1, "常時活死"},
         {"kind 8 from the parent without a dead-load name", Sayo(0, "特殊", 8), true, 9, "特殊"},
-        {"a name cut after its last whole character", Sayo(0, "レベル1地震時ケース", 2), true, 2, "レベル1地"},
+        {"a name cut after its last whole character", Sayo(0, "レベル1地震時ケース", 2), true, 2,
+         "レベル1地"},
         {"case 50 would be a 51st case", Sayo(50, "常時"), false, 0, ""},
         {"direction 3", Sayo(0, "常時", 1, 3), false, 0, ""},
         {"buoyancy 2", Sayo(0, "常時", 1, 1, 2), false, 0, ""},
@@ -334,7 +347,8 @@ TEST_F(AutomationTest, KuiAnteiOut3GivesTheAllowablesOfTheCaseType) {
     CDesignRecord& r = Rec();
     r.m_nCalcCases = 4;
     r.m_dAllowDispNormal = 15, r.m_dAllowDispQuake = 20, r.m_dAllowDispLiq = 25;
-    r.m_dAllowPushNormal = 1000, r.m_dAllowPushQuake = 1500, r.m_dAllowPushLiq = 1200, r.m_dAllowPushDeadNsf = 800;
+    r.m_dAllowPushNormal = 1000, r.m_dAllowPushQuake = 1500, r.m_dAllowPushLiq = 1200,
+    r.m_dAllowPushDeadNsf = 800;
     r.m_dAllowPullNormal = 300, r.m_dAllowPullQuake = 450, r.m_dAllowPullLiq = 400;
     r.m_nSijiDone = 1;
     r.m_nNegFriction = 0;
@@ -399,7 +413,9 @@ TEST_F(AutomationTest, AParentProgramsConversation) {
     // The input report waits for its writer.
     EXPECT_EQ(Call("PrtJyoken", {I(0), I(0), report, 1.0}).error,
               "PrtJyoken: the input-conditions report is not available in this build");
-    automation->m_writeInputReport = [](CReportFile&, CDesignRecord*, double value) { return value > 0 ? 1 : 0; };
+    automation->m_writeInputReport = [](CReportFile&, CDesignRecord*, double value) {
+        return value > 0 ? 1 : 0;
+    };
     EXPECT_TRUE(Bool("PrtJyokenSI", {I(4), I(0), report, 1.0, I(1), 9.80665}));
     EXPECT_EQ(Rec().m_nReportMode, 4);
 

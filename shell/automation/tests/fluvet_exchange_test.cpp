@@ -88,16 +88,17 @@ TEST_F(FluvetTest, InputFileMatchesItsFixture) {
     std::string path;
     ASSERT_EQ(WriteFluvetInputFile(rec, folder, &path), 1);
     EXPECT_EQ(path, (folder / "FluvetCalsRes.dat").string());
-    const std::string expected = "標題\n液状化 試験\n単位系,1\n換算率,9.806650\n基本データ\n"
-                                 "地下水位,-1.500000\n底版下面の標高,-2.000000\n地域区分,0\n地盤種別,1\n"
-                                 "水際線からの距離,50.000000\n水底との高低差,1.250000\n貫入試験時の地表面,0.500000\n"
-                                 "地盤データ\n地層数,1\n"
-                                 "深度,1.000000\n層厚,4.000000\nγt1,18.000000\nγt2,19.000000\nγ't2,9.000000\n"
-                                 "土質種類,0\n土質番号,2\nFc,10.000000\nD50,0.200000\nD10,0.050000\n塑性指数IP,0.000000\n"
-                                 "N値データ\nN値数,2\n"
-                                 "深度,1.000000\nN値,10.000000\n補正N値,12.000000\n"
-                                 "深度,2.000000\nN値,11.000000\n補正N値,13.000000\n"
-                                 "KHGの扱い,1\nタイプ1KHG,0.300000\nタイプ2KHG,0.600000\nレベル1KHG,0.150000\n液状化判定,1\n";
+    const std::string expected =
+        "標題\n液状化 試験\n単位系,1\n換算率,9.806650\n基本データ\n"
+        "地下水位,-1.500000\n底版下面の標高,-2.000000\n地域区分,0\n地盤種別,1\n"
+        "水際線からの距離,50.000000\n水底との高低差,1.250000\n貫入試験時の地表面,0.500000\n"
+        "地盤データ\n地層数,1\n"
+        "深度,1.000000\n層厚,4.000000\nγt1,18.000000\nγt2,19.000000\nγ't2,9.000000\n"
+        "土質種類,0\n土質番号,2\nFc,10.000000\nD50,0.200000\nD10,0.050000\n塑性指数IP,0.000000\n"
+        "N値データ\nN値数,2\n"
+        "深度,1.000000\nN値,10.000000\n補正N値,12.000000\n"
+        "深度,2.000000\nN値,11.000000\n補正N値,13.000000\n"
+        "KHGの扱い,1\nタイプ1KHG,0.300000\nタイプ2KHG,0.600000\nレベル1KHG,0.150000\n液状化判定,1\n";
     const std::string bytes = ReadFile(path);
     EXPECT_EQ(bytes, ToCp932(expected)); // CP932 on disk
     EXPECT_TRUE(ui.services.Messages().empty());
@@ -112,7 +113,10 @@ TEST_F(FluvetTest, NValueChecksRefuseStrataBeyondTheNValues) {
     } rows[] = {
         {"one N value 2 m below the top stratum: no spacing, refused", {3.0}, 1, kAddTopNValue},
         {"N every 1 m from 1.5 m below the top: less than two spacings", {2.5, 3.5, 4.5, 5.5}, 1, nullptr},
-        {"N every 1 m from 2 m below the top: two spacings, refused", {3.0, 4.0, 5.0, 6.0, 7.0}, 1, kAddTopNValue},
+        {"N every 1 m from 2 m below the top: two spacings, refused",
+         {3.0, 4.0, 5.0, 6.0, 7.0},
+         1,
+         kAddTopNValue},
         {"last stratum 3 m below the last N value at 1 m spacing", {1.0, 2.0}, 2, kAddBottomNValue},
         {"no N value: nothing to compare", {}, 2, nullptr},
         {"no stratum: nothing to compare", {1.0}, 0, nullptr},
@@ -140,8 +144,10 @@ TEST_F(FluvetTest, ParserRefusesDamagedFilesNamingWhatIsWrong) {
     } rows[] = {
         {"fewer than six tokens", "1 2 3 4 5", "見出しの数値が6個ありません (5個)。"},
         {"the count is no integer", "1 2 3 4 5 x", "6番目の数値 (個数) が正しくありません。"},
-        {"the counted tokens are missing", "1 2 3 4 5 2 1 1 1 1", "6番目の数値 2 の示す 8 個の数値がありません。"},
-        {"a row cut short", "1 2 3 4 5 0" + row + " 1 2", "地層の行が10個の数値で終わっていません (最後の行は2個)。"},
+        {"the counted tokens are missing", "1 2 3 4 5 2 1 1 1 1",
+         "6番目の数値 2 の示す 8 個の数値がありません。"},
+        {"a row cut short", "1 2 3 4 5 0" + row + " 1 2",
+         "地層の行が10個の数値で終わっていません (最後の行は2個)。"},
         {"a thickness that is no finite number", "1 2 3 4 5 0 1 nan 3 2 0 0 0 0.5 0.6 0.7",
          "地層 1 の層厚が数値ではありません。"},
         {"a soil code outside the table", "1 2 3 4 5 0 1 2.5 21 2 0 0 0 0.5 0.6 0.7",
@@ -233,7 +239,8 @@ TEST_F(FluvetTest, DamagedOrUnwantedResultsChangeNothingAndAreDeleted) {
     WriteFile(file, "1 2 3");
     EXPECT_EQ(ReadFluvetResults(doc, folder), 0);
     ASSERT_EQ(ui.services.Messages().size(), 1u);
-    EXPECT_EQ(ui.services.LastMessage(), std::string(kFluvetResultsDamaged) + "見出しの数値が6個ありません (3個)。");
+    EXPECT_EQ(ui.services.LastMessage(),
+              std::string(kFluvetResultsDamaged) + "見出しの数値が6個ありません (3個)。");
     EXPECT_FALSE(fs::exists(file));
 
     // 31 rows: nothing of the first 30 is applied either.

@@ -94,7 +94,8 @@ TEST_F(ParentLinkTest, CalculationAndExitNoticesReachTheParentsSlot) {
     EXPECT_EQ(Int32At(notice, 0), 79);
     EXPECT_EQ(Int32At(notice, 4), 0);
     EXPECT_EQ(Int32At(notice, 8), 1);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(notice.data() + 12)), (root / "work" / "ANTEI.RES").string());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(notice.data() + 12)),
+              (root / "work" / "ANTEI.RES").string());
 
     // Linked for input, the notice names the parent's design file.
     link.linkedInput = true;
@@ -121,7 +122,8 @@ TEST_F(ParentLinkTest, FailuresShowTheirMessageAndSendNothing) {
     } rows[] = {
         {"kind 3 has no slot name", 3, "/d/p.KUI6", kSlotNoSlot, kSlotCreateFailed},
         {"no parent listens at kind 1's slot", 1, "/d/p.KUI6", kSlotNoSlot, kSlotCreateFailed},
-        {"a path that does not fit is never cut", 2, "/" + std::string(400, 'a'), kSlotSendFailed, kSlotWriteFailed},
+        {"a path that does not fit is never cut", 2, "/" + std::string(400, 'a'), kSlotSendFailed,
+         kSlotWriteFailed},
     };
     ParentSlot slot("TaviSltI1");
     for (const Row& row : rows) {
@@ -176,9 +178,9 @@ TEST_F(ParentLinkTest, ResultFileOfACalculatedSampleCarriesTheEnginesCaseResults
     SetCatalogueFolder(fs::path(ZEKO_TEST_DATA) / "engine" / "data");
     std::unique_ptr<CDesignRecord> rec = CDesignRecord::Create();
     ResetDesignRecord(rec.get());
-    FillSampleDesign(SampleSpecs()[1], rec.get()); // the abutment on raked steel pipes
-    rec->m_aCases[0].m_nBuoyancy = 1; // considered
-    rec->m_aCases[2].m_nBuoyancy = 0; // ignored
+    FillSampleDesign(SampleSpecs()[1], rec.get());    // the abutment on raked steel pipes
+    rec->m_aCases[0].m_nBuoyancy = 1;                 // considered
+    rec->m_aCases[2].m_nBuoyancy = 0;                 // ignored
     auto antei = std::make_unique<CAntei>(rec.get()); // too large for the stack
     ASSERT_EQ(antei->Run(1, nullptr, rec.get(), 0), 0);
     // A code the engine refuses but a file may hold: written as 0.
@@ -195,12 +197,14 @@ TEST_F(ParentLinkTest, ResultFileOfACalculatedSampleCarriesTheEnginesCaseResults
         const int s = e.ComputedCaseOfInput(i);
         ASSERT_GE(s, 0);
         const bool normal = c.m_nAllowCase == 1;
-        const std::string expected =
-            Format("%d %d %d %d %f %f %f %f %f %f %f %f", i + 1, c.m_nDirection, c.m_nKind,
-                   c.m_nBuoyancy == 1 ? 1 : c.m_nBuoyancy == 2 ? 0 : 2, e.m_dGroundDisp[s],
-                   normal ? rec->m_dAllowDispNormal : rec->m_dAllowDispQuake, e.m_dMaxPN[s],
-                   normal ? rec->m_dAllowPushNormal : rec->m_dAllowPushQuake, e.m_dMinPN[s],
-                   -(normal ? rec->m_dAllowPullNormal : rec->m_dAllowPullQuake), e.m_dMaxHeadM[s], e.m_dMaxBodyM[s]);
+        const std::string expected = Format(
+            "%d %d %d %d %f %f %f %f %f %f %f %f", i + 1, c.m_nDirection, c.m_nKind,
+            c.m_nBuoyancy == 1   ? 1
+            : c.m_nBuoyancy == 2 ? 0
+                                 : 2,
+            e.m_dGroundDisp[s], normal ? rec->m_dAllowDispNormal : rec->m_dAllowDispQuake, e.m_dMaxPN[s],
+            normal ? rec->m_dAllowPushNormal : rec->m_dAllowPushQuake, e.m_dMinPN[s],
+            -(normal ? rec->m_dAllowPullNormal : rec->m_dAllowPullQuake), e.m_dMaxHeadM[s], e.m_dMaxBodyM[s]);
         EXPECT_EQ(lines[i + 1], expected);
     }
     EXPECT_EQ(lines[1].substr(0, 8), "1 1 1 1 ");

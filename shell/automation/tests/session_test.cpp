@@ -35,19 +35,24 @@ TEST(AutomationSessionTest, EveryLineGetsOneAnswer) {
         const char* answer;
     } rows[] = {
         {"not JSON", "{\"id\": 1,", R"({"error":"malformed request: not a JSON text","id":null,"ok":false})"},
-        {"not an object", "[1, 2]", R"({"error":"malformed request: not a JSON object","id":null,"ok":false})"},
-        {"no member", R"({"id": "a"})", R"({"error":"malformed request: \"member\" must be a text","id":"a","ok":false})"},
-        {"unknown member", R"({"id": 2, "member": "Foo"})", R"({"error":"unknown member \"Foo\"","id":2,"ok":false})"},
+        {"not an object", "[1, 2]",
+         R"({"error":"malformed request: not a JSON object","id":null,"ok":false})"},
+        {"no member", R"({"id": "a"})",
+         R"({"error":"malformed request: \"member\" must be a text","id":"a","ok":false})"},
+        {"unknown member", R"({"id": 2, "member": "Foo"})",
+         R"({"error":"unknown member \"Foo\"","id":2,"ok":false})"},
         {"bad op", R"({"id": 3, "member": "NS", "op": "set"})",
          R"({"error":"malformed request: \"op\" must be \"call\", \"get\" or \"put\"","id":3,"ok":false})"},
         {"an object as argument", R"({"id": 4, "member": "KVn", "args": [{}]})",
          R"({"error":"KVn: argument 1 must be a number, a text, a boolean or null","id":4,"ok":false})"},
         {"wrong arity", R"({"id": 5, "member": "ShowWindow", "args": [1]})",
          R"({"error":"ShowWindow takes 2 arguments, not 1","id":5,"ok":false})"},
-        {"a property read by default", R"({"id": 6, "member": "ns"})", R"({"id":6,"ok":true,"out":[0,0],"result":true})"},
+        {"a property read by default", R"({"id": 6, "member": "ns"})",
+         R"({"id":6,"ok":true,"out":[0,0],"result":true})"},
         {"a non-finite number answers null", R"({"id": 7, "member": "KVn", "op": "get", "args": [0]})",
          R"({"id":7,"ok":true,"out":[],"result":null})"},
-        {"a double", R"({"id": 8, "member": "KVn", "args": [1]})", R"({"id":8,"ok":true,"out":[],"result":2.5})"},
+        {"a double", R"({"id": 8, "member": "KVn", "args": [1]})",
+         R"({"id":8,"ok":true,"out":[],"result":2.5})"},
         {"a method without result", R"({"id": 9, "member": "WinClose", "op": "call"})",
          R"({"id":9,"ok":true,"out":[],"result":null})"},
     };
@@ -70,7 +75,7 @@ TEST(AutomationSessionTest, LinesAreCutAndBoundedWhereverTheReadsEnd) {
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0], std::make_pair(std::string("{\"a\":1}"), false));
     EXPECT_EQ(got[1], std::make_pair(std::string(), true)); // "{}" and the long tail: one line over the limit
-    EXPECT_EQ(got[2].first.size(), kMaxRequestLine);         // exactly at the limit is a line
+    EXPECT_EQ(got[2].first.size(), kMaxRequestLine);        // exactly at the limit is a line
     EXPECT_EQ(got[3], std::make_pair(std::string("last"), false));
 }
 
@@ -153,14 +158,17 @@ TEST(AutomationProgramTest, ParentDrivesASampleThroughThePipes) {
     fs::permissions(folders.root / "run", fs::perms::owner_all);
     Child child(folders.root, {"/Automation"});
     child.Send("this is no request");
-    EXPECT_EQ(json::parse(child.Receive()), json::parse(R"({"error":"malformed request: not a JSON text","id":null,"ok":false})"));
+    EXPECT_EQ(json::parse(child.Receive()),
+              json::parse(R"({"error":"malformed request: not a JSON text","id":null,"ok":false})"));
     EXPECT_EQ(child.Ask({{"id", 1}, {"member", "Bogus"}})["error"], "unknown member \"Bogus\"");
     EXPECT_EQ(child.Ask({{"id", 2}, {"member", "SlpNum"}, {"op", "put"}, {"args", {1}}})["error"],
               "SlpNum: not supported (the property is read-only)");
 
     EXPECT_EQ(child.Ask({{"id", 3}, {"member", "OpenDocument"}, {"args", {kPier}}})["result"], true);
-    EXPECT_EQ(child.Ask({{"id", 4}, {"member", "SetSayo"},
-                         {"args", {0, 1, 1, "常時", 0, 12000.0, 0.0, 0.0, 1, 1}}})["result"], true);
+    EXPECT_EQ(child.Ask({{"id", 4},
+                         {"member", "SetSayo"},
+                         {"args", {0, 1, 1, "常時", 0, 12000.0, 0.0, 0.0, 1, 1}}})["result"],
+              true);
     EXPECT_EQ(child.Ask({{"id", 5}, {"member", "CalcAntei"}})["result"], true);
     const json cell = child.Ask({{"id", 6}, {"member", "KuiAnteiOut"}, {"op", "get"}, {"args", {0, 0}}});
     ASSERT_EQ(cell["out"].size(), 7u);
