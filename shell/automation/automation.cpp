@@ -295,6 +295,9 @@ AutoReply CZekoAutomation::Invoke(const AutoMember& m, AutoOp op, const std::vec
         reply.out = std::move(call.OutValues());
     } catch (const AutomationError& e) {
         return fail(std::string(m.name) + ": " + e.what());
+    } catch (const std::exception& e) {
+        // Whatever went wrong inside, the parent gets its answer and the program goes on.
+        return fail(std::string(m.name) + " failed: " + e.what());
     }
     return reply;
 }

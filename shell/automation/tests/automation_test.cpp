@@ -54,8 +54,6 @@ class TestView : public CZekoView, public IAutomationView {
 };
 
 const fs::path kSamples = ZEKO_SAMPLE_DIR;
-const std::string kPier = (kSamples / "橋脚_場所打ち杭.KUI6").string();
-const std::string kAbutment = (kSamples / "橋台_鋼管杭_斜杭.KUI6").string();
 
 // The template of the stand-in sheet (a dialog keeps a reference to its template).
 const DialogTemplate kSheetTemplate{};
@@ -67,6 +65,11 @@ AutoValue I(std::int64_t v) {
 class AutomationTest : public ::testing::Test {
   protected:
     void Start(std::vector<std::string> args = {"/Automation"}) {
+        // Copies: replacing a modified design asks to save it, and the headless answer is yes.
+        for (const char* name : {"橋脚_場所打ち杭.KUI6", "橋台_鋼管杭_斜杭.KUI6"})
+            fs::copy_file(kSamples / name, run.root / name);
+        kPier = (run.root / "橋脚_場所打ち杭.KUI6").string();
+        kAbutment = (run.root / "橋台_鋼管杭_斜杭.KUI6").string();
         run.MakeApp();
         run.app->m_viewFactory = [] { return std::make_unique<TestView>(); };
         run.started = run.app->InitInstance(args);
@@ -104,6 +107,7 @@ class AutomationTest : public ::testing::Test {
     }
 
     test::ShellRun run;
+    std::string kPier, kAbutment;
     std::unique_ptr<CZekoAutomation> automation;
     std::vector<int> quits;
 };
@@ -419,8 +423,11 @@ TEST_F(AutomationTest, AParentProgramsConversation) {
     EXPECT_TRUE(Bool("PrtJyokenSI", {I(4), I(0), report, 1.0, I(1), 9.80665}));
     EXPECT_EQ(Rec().m_nReportMode, 4);
 
-    // Another design: the view's objects of the first are released before it is read.
+    // Another design: the changed one is offered for saving (declined here), and the view's
+    // objects of the first are released before the second is read.
+    run.ui.services.AnswerNext(IDNO);
     ASSERT_TRUE(Bool("OpenDocument", {kAbutment}));
+    EXPECT_EQ(run.ui.services.LastMessage(), "橋脚_場所打ち杭.KUI6 への変更を保存しますか?");
     EXPECT_EQ(View()->antei, nullptr);
     EXPECT_GE(View()->released, 1);
     const std::string saved = (run.root / "saved.KUI6").string();

@@ -20,7 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const std::string kPier = (fs::path(ZEKO_SAMPLE_DIR) / "橋脚_場所打ち杭.KUI6").string();
 
 TEST(AutomationSessionTest, EveryLineGetsOneAnswer) {
     test::ShellRun run;
@@ -156,6 +155,8 @@ TEST(AutomationProgramTest, ParentDrivesASampleThroughThePipes) {
     test::ShellRun folders;
     fs::create_directories(folders.root / "run");
     fs::permissions(folders.root / "run", fs::perms::owner_all);
+    const std::string kPier = (folders.root / "橋脚_場所打ち杭.KUI6").string();
+    fs::copy_file(fs::path(ZEKO_SAMPLE_DIR) / "橋脚_場所打ち杭.KUI6", kPier);
     Child child(folders.root, {"/Automation"});
     child.Send("this is no request");
     EXPECT_EQ(json::parse(child.Receive()),
