@@ -656,20 +656,26 @@ void CZekoAutomation::BuildTable() {
                 c.Out(r.m_dQu);
             }));
     }
-    // A stored value outside 0..1 reads as 0 and is left as 0.
-    auto flag01 = [this](int16_t& field, AutoCall& c) {
-        if (!InRange(field, 0, 1))
-            field = 0;
-        c.OutShort(field);
+    // A stored value outside 0..1 reads as 0 and is left as 0. The record is packed, so its
+    // fields are named directly, never through references or member pointers.
+    auto flag01 = [this](bool moment, AutoCall& c) {
+        CDesignRecord& r = Rec();
+        int v = moment ? r.m_nHeadMomentFooting : r.m_nHeadForceFooting;
+        if (!InRange(v, 0, 1)) {
+            v = 0;
+            (moment ? r.m_nHeadMomentFooting = 0 : r.m_nHeadForceFooting = 0);
+        }
+        c.OutShort(v);
     };
-    auto putFlag = [this](int16_t& field, AutoCall& c) {
-        field = static_cast<int16_t>(c.Short(0));
+    auto putFlag = [this](bool moment, AutoCall& c) {
+        const auto v = static_cast<int16_t>(c.Short(0));
+        (moment ? Rec().m_nHeadMomentFooting = v : Rec().m_nHeadForceFooting = v);
         NeedDoc().SetModifiedFlag(true);
     };
     add("MOM", K::Property, {oS}, T::Bool,
-        True([this, flag01](AutoCall& c) { flag01(Rec().m_nHeadMomentFooting, c); }),
+        True([this, flag01](AutoCall& c) { flag01(true, c); }),
         [this, putFlag](AutoCall& c) -> AutoValue {
-            putFlag(Rec().m_nHeadMomentFooting, c);
+            putFlag(true, c);
             return {};
         });
     add("COND", K::Property, {oS, oS}, T::Bool, True([this](AutoCall& c) {
@@ -750,16 +756,17 @@ void CZekoAutomation::BuildTable() {
         return true;
     });
     add("KHeadH", K::Property, {oS}, T::Bool,
-        True([this, flag01](AutoCall& c) { flag01(Rec().m_nHeadForceFooting, c); }),
+        True([this, flag01](AutoCall& c) { flag01(false, c); }),
         [this, putFlag](AutoCall& c) -> AutoValue {
-            putFlag(Rec().m_nHeadForceFooting, c);
+            putFlag(false, c);
             return {};
         });
     add("KVn", K::ReadOnly, {S}, T::Double, [this](AutoCall& c) -> AutoValue {
         const int g = c.Short(0);
         if (!InRange(g, 0, kMaxRows - 1))
             throw AutomationError(Format("group %d is outside 0..29", g));
-        return Rec().m_aGroupKv[g];
+        const double kv = Rec().m_aGroupKv[g];
+        return kv;
     });
     add("HaichiD", K::ReadOnly, {S, S, oD, oS, oD}, T::Bool,
         [haichi](AutoCall& c) { return haichi(c, true); });
@@ -780,7 +787,7 @@ void CZekoAutomation::BuildTable() {
                 disp = r.m_dAllowDispNormal;
                 push = r.m_dAllowPushNormal;
                 if (e.m_nKind == 8 && r.m_nSijiDone != 0 && r.m_nNegFriction != 1)
-                    push = std::min(r.m_dAllowPushNormal, r.m_dAllowPushDeadNsf);
+                    push = std::min(+r.m_dAllowPushNormal, +r.m_dAllowPushDeadNsf);
                 pull = -r.m_dAllowPullNormal;
             } else if (e.m_nLiquefaction == 1) {
                 disp = r.m_dAllowDispLiq;

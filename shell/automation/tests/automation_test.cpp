@@ -218,13 +218,13 @@ TEST_F(AutomationTest, SetSayoStoresCheckedCases) {
         const LoadCase& c = Rec().m_aCases[0];
         if (!r.accepted) {
             EXPECT_EQ(std::memcmp(&c, &before, sizeof c), 0);
-            EXPECT_EQ(Rec().m_nCases, cases);
+            EXPECT_EQ(+Rec().m_nCases, cases);
             continue;
         }
-        EXPECT_EQ(c.m_nKind, r.kind);
+        EXPECT_EQ(+c.m_nKind, r.kind);
         EXPECT_EQ(ToUtf8(FieldText(c.m_szName)), r.name);
-        EXPECT_EQ(Rec().m_nCases, 1);
-        EXPECT_EQ(Rec().m_nAnteiDone, 0);
+        EXPECT_EQ(+Rec().m_nCases, 1);
+        EXPECT_EQ(+Rec().m_nAnteiDone, 0);
         EXPECT_TRUE(run.app->GetDocument()->IsModified());
     }
     // The completeness bit follows the cases: a second case left incomplete clears it, and
@@ -232,15 +232,15 @@ TEST_F(AutomationTest, SetSayoStoresCheckedCases) {
     ASSERT_TRUE(Bool("OpenDocument", {kPier}));
     Rec().m_aCases[1].m_nDirection = 0;
     ASSERT_TRUE(Bool("SetSayo", Sayo(0, "常時")));
-    EXPECT_NE(Rec().m_nAnteiStatus & kAnteiSayo, 0);
+    EXPECT_NE(+Rec().m_nAnteiStatus & kAnteiSayo, 0);
     Rec().m_nCases = 2;
     ASSERT_TRUE(Bool("SetSayo", Sayo(0, "常時")));
-    EXPECT_NE(Rec().m_nAnteiStatus & kAnteiSayo, 0); // m_nCases is case + 1 again
+    EXPECT_NE(+Rec().m_nAnteiStatus & kAnteiSayo, 0); // m_nCases is case + 1 again
     ASSERT_TRUE(Bool("SetSayo", Sayo(1, "暴風", 4, 2)));
-    EXPECT_NE(Rec().m_nAnteiStatus & kAnteiSayo, 0);
+    EXPECT_NE(+Rec().m_nAnteiStatus & kAnteiSayo, 0);
     Rec().m_aCases[0].m_dH = kNotEntered;
     ASSERT_TRUE(Bool("SetSayo", Sayo(1, "暴風", 4, 2)));
-    EXPECT_EQ(Rec().m_nAnteiStatus & kAnteiSayo, 0);
+    EXPECT_EQ(+Rec().m_nAnteiStatus & kAnteiSayo, 0);
 
     // An open input sheet refuses it, as it refuses a new title.
     CDialog sheet(kSheetTemplate);
@@ -261,12 +261,12 @@ TEST_F(AutomationTest, TitleIsCutAtACharacterAndFlagsReadAsZeroOrOne) {
 
     Rec().m_nHeadMomentFooting = 5;
     EXPECT_EQ(Out("MOM", {}), std::vector<double>{0});
-    EXPECT_EQ(Rec().m_nHeadMomentFooting, 0);
+    EXPECT_EQ(+Rec().m_nHeadMomentFooting, 0);
     EXPECT_TRUE(Call("MOM", {I(0), true}, AutoOp::Put).ok);
     EXPECT_EQ(Call("MOM", {I(1), true}, AutoOp::Put).ok, true);
-    EXPECT_EQ(Rec().m_nHeadMomentFooting, 1);
+    EXPECT_EQ(+Rec().m_nHeadMomentFooting, 1);
     EXPECT_TRUE(Call("SuiiTyp", {I(2)}, AutoOp::Put).ok);
-    EXPECT_EQ(Rec().m_nWaterPressure, 2);
+    EXPECT_EQ(+Rec().m_nWaterPressure, 2);
 }
 
 TEST_F(AutomationTest, IncompleteInputRunsNothing) {
@@ -332,10 +332,10 @@ TEST_F(AutomationTest, ResultCellsAreRotatedIntoTheRakedRowsAngle) {
             EXPECT_EQ(Out("KuiAnteiOut2", {I(0), I(pile), I(0)}), expected);
         }
         if (design == kAbutment) {
-            ASSERT_EQ(r.m_nRaked, 1);
-            EXPECT_NE(r.m_aRowAngles[0][0], 0.0); // the rotation is really exercised
+            ASSERT_EQ(+r.m_nRaked, 1);
+            EXPECT_NE(+r.m_aRowAngles[0][0], 0.0); // the rotation is really exercised
         } else {
-            EXPECT_EQ(Out("KuiAnteiOut", {I(0), I(0)})[0], r.m_aReactionTable[e][0].d[0]);
+            EXPECT_EQ(Out("KuiAnteiOut", {I(0), I(0)})[0], +r.m_aReactionTable[e][0].d[0]);
         }
         // Indices outside the tables, and a case with no calculated case, answer FALSE.
         EXPECT_FALSE(Bool("KuiAnteiOut", {I(0), I(30)}));
@@ -391,7 +391,7 @@ TEST_F(AutomationTest, AParentProgramsConversation) {
     ASSERT_TRUE(Bool("CalcAntei"));
     CAntei* first = View()->antei.get();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(Rec().m_nUnitSI, 0); // the member declares gravitational units
+    EXPECT_EQ(+Rec().m_nUnitSI, 0); // the member declares gravitational units
 
     // The same design calculated on its own gives the same pile-head forces.
     std::unique_ptr<CDesignRecord> copy = CDesignRecord::Create();
@@ -399,7 +399,7 @@ TEST_F(AutomationTest, AParentProgramsConversation) {
     auto alone = std::make_unique<CAntei>(copy.get());
     ASSERT_EQ(alone->Run(1, nullptr, copy.get(), 0), 0);
     const int e = copy->m_aCalcCaseOf[0];
-    EXPECT_EQ(Out("KuiAnteiOut", {I(0), I(0)})[0], copy->m_aReactionTable[e][0].d[0]);
+    EXPECT_EQ(Out("KuiAnteiOut", {I(0), I(0)})[0], +copy->m_aReactionTable[e][0].d[0]);
     EXPECT_EQ(Out("NS", {})[1], 1);
 
     // The report goes into the parent's file, from the object just calculated.
@@ -407,12 +407,12 @@ TEST_F(AutomationTest, AParentProgramsConversation) {
     ASSERT_TRUE(Bool("PrtAnt", {I(3), I(0), report, std::string()}));
     EXPECT_TRUE(fs::exists(report));
     EXPECT_EQ(View()->antei.get(), first);
-    EXPECT_EQ(Rec().m_nReportMode, 3);
+    EXPECT_EQ(+Rec().m_nReportMode, 3);
     EXPECT_FALSE(Bool("PrtAnt", {I(7), I(0), report, std::string()}));
     // Loads changed since: the report calculates again.
     ASSERT_TRUE(Bool("SetSayo", Sayo(0, "常時", 1, 1, 0, 9500.0)));
     ASSERT_TRUE(Bool("PrtAntX", {I(2), I(0), report, std::string("/p/fig.emf"), I(50)}));
-    EXPECT_EQ(Rec().m_nAnteiDone, 1);
+    EXPECT_EQ(+Rec().m_nAnteiDone, 1);
     EXPECT_EQ(View()->antei->m_pszCaseFigure, nullptr);
     // The input report waits for its writer.
     EXPECT_EQ(Call("PrtJyoken", {I(0), I(0), report, 1.0}).error,
@@ -421,7 +421,7 @@ TEST_F(AutomationTest, AParentProgramsConversation) {
         return value > 0 ? 1 : 0;
     };
     EXPECT_TRUE(Bool("PrtJyokenSI", {I(4), I(0), report, 1.0, I(1), 9.80665}));
-    EXPECT_EQ(Rec().m_nReportMode, 4);
+    EXPECT_EQ(+Rec().m_nReportMode, 4);
 
     // Another design: the changed one is offered for saving (declined here), and the view's
     // objects of the first are released before the second is read.
@@ -441,8 +441,8 @@ TEST_F(AutomationTest, AParentProgramsConversation) {
     EXPECT_FALSE(after.ok);
     EXPECT_EQ(after.error, "NS: no document: NewDocument or OpenDocument makes one");
     ASSERT_TRUE(Bool("OpenDocument", {saved}));
-    EXPECT_EQ(ToUtf8(FieldText(Rec().m_szTitle)), ToUtf8(FieldText(Rec().m_szTitle)));
-    EXPECT_EQ(Out("NS", {})[1], Rec().m_nCases);
+    EXPECT_EQ(run.app->GetDocument()->GetPathName(), saved);
+    EXPECT_EQ(Out("NS", {})[1], +Rec().m_nCases);
     EXPECT_TRUE(run.ui.services.Problems().empty());
 }
 
@@ -464,7 +464,7 @@ TEST_F(AutomationTest, AnOpenSheetHoldsOffNewDesignsAndDelaysTheClose) {
     View()->sheet = &sheet;
     EXPECT_FALSE(Bool("NewDocument"));
     EXPECT_FALSE(Bool("OpenDocument", {kAbutment}));
-    EXPECT_EQ(ToUtf8(FieldText(Rec().m_szTitle)), ToUtf8(FieldText(Rec().m_szTitle)));
+    EXPECT_EQ(run.app->GetDocument()->GetPathName(), kPier);
 
     // CloseDocument inside the sheet's modal run ends the sheet; the design closes after it.
     bool closedInside = true;
@@ -480,7 +480,7 @@ TEST_F(AutomationTest, AnOpenSheetHoldsOffNewDesignsAndDelaysTheClose) {
     automation->ServePending();
     EXPECT_EQ(run.app->GetDocument(), nullptr);
     ASSERT_TRUE(Bool("NewDocument"));
-    EXPECT_EQ(Rec().m_nCases, 0);
+    EXPECT_EQ(+Rec().m_nCases, 0);
 }
 
 } // namespace

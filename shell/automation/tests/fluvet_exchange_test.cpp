@@ -201,18 +201,18 @@ TEST_F(FluvetTest, AnswersDecideWhatOfTheResultsIsApplied) {
     EXPECT_EQ(ReadFluvetResults(doc, folder), 0);
     EXPECT_EQ(ui.services.LastMessage(), kApplyFluvetQuestion);
     EXPECT_FALSE(fs::exists(file));
-    EXPECT_EQ(rec.m_nStrata, 3);
+    EXPECT_EQ(+rec.m_nStrata, 3);
     EXPECT_FALSE(doc.IsModified());
 
     // はい: the N values only.
     WriteFile(file, ResultsWithRows(12));
     ui.services.AnswerNext(IDYES);
     ReadFluvetResults(doc, folder);
-    EXPECT_EQ(rec.m_nStrata, 3);
-    EXPECT_EQ(rec.m_aStrata[0].dThickness, 9.0);
-    EXPECT_EQ(rec.m_nNCount, 5);
-    EXPECT_EQ(rec.m_aNValues[4].dNCorrected, 16.0);
-    EXPECT_EQ(rec.m_dBearingBottomDepth, -2.0);
+    EXPECT_EQ(+rec.m_nStrata, 3);
+    EXPECT_EQ(+rec.m_aStrata[0].dThickness, 9.0);
+    EXPECT_EQ(+rec.m_nNCount, 5);
+    EXPECT_EQ(+rec.m_aNValues[4].dNCorrected, 16.0);
+    EXPECT_EQ(+rec.m_dBearingBottomDepth, -2.0);
     EXPECT_TRUE(doc.IsModified());
 
     // いいえ: strata and N values; 12 rows make 12 strata.
@@ -220,12 +220,12 @@ TEST_F(FluvetTest, AnswersDecideWhatOfTheResultsIsApplied) {
     WriteFile(file, ResultsWithRows(12));
     ui.services.AnswerNext(IDNO);
     ReadFluvetResults(doc, folder);
-    EXPECT_EQ(rec.m_nStrata, 12);
-    EXPECT_EQ(rec.m_aStrata[11].dThickness, 12.5);
-    EXPECT_EQ(rec.m_aStrata[11].nSoil, 12);
-    EXPECT_EQ(rec.m_aStrata[11].nSoilType, 1);
-    EXPECT_EQ(rec.m_aStrataDE2[11], 0.1);
-    EXPECT_EQ(rec.m_aStrataDE[11], 0.7);
+    EXPECT_EQ(+rec.m_nStrata, 12);
+    EXPECT_EQ(+rec.m_aStrata[11].dThickness, 12.5);
+    EXPECT_EQ(+rec.m_aStrata[11].nSoil, 12);
+    EXPECT_EQ(+rec.m_aStrata[11].nSoilType, 1);
+    EXPECT_EQ(+rec.m_aStrataDE2[11], 0.1);
+    EXPECT_EQ(+rec.m_aStrataDE[11], 0.7);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_FALSE(fs::exists(file));
 }
@@ -246,7 +246,7 @@ TEST_F(FluvetTest, DamagedOrUnwantedResultsChangeNothingAndAreDeleted) {
     // 31 rows: nothing of the first 30 is applied either.
     WriteFile(file, ResultsWithRows(31));
     ReadFluvetResults(doc, folder);
-    EXPECT_EQ(rec.m_nStrata, 3);
+    EXPECT_EQ(+rec.m_nStrata, 3);
     EXPECT_EQ(ui.services.Messages().size(), 2u);
 
     // A different-length design asks nothing and applies nothing.

@@ -188,7 +188,7 @@ TEST_F(ParentLinkTest, ResultFileOfACalculatedSampleCarriesTheEnginesCaseResults
     ASSERT_EQ(WriteAnteiRes(&antei->m_KuiCalc, *rec, root / "ANTEI.RES"), 1);
 
     const std::vector<std::string> lines = LinesOf(root / "ANTEI.RES");
-    ASSERT_EQ(static_cast<int>(lines.size()), rec->m_nCases + 1);
+    ASSERT_EQ(static_cast<int>(lines.size()), +rec->m_nCases + 1);
     EXPECT_EQ(lines[0], "111");
     const CKuiCalc& e = antei->m_KuiCalc;
     for (int i = 0; i < rec->m_nCases; ++i) {
