@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
             automation->m_postQuit = [](int exitCode) {
                 QMetaObject::invokeMethod(qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
             };
+            automation->m_insideNestedLoop = [] { return QThread::currentThread()->loopLevel() > 1; };
             automation->StartSession();
             transport = std::make_unique<zeko::AutomationTransport>(*automation, 0, answers >= 0 ? answers : 1);
             input = std::make_unique<QSocketNotifier>(0, QSocketNotifier::Read);

@@ -205,8 +205,12 @@ bool CZekoAutomation::StartSession() {
     return m_app.OpenEmbeddedDocument() != nullptr;
 }
 
+bool CZekoAutomation::InsideModalRun() const {
+    return !Ui().modalStack.empty() || (m_insideNestedLoop && m_insideNestedLoop());
+}
+
 void CZekoAutomation::ServePending() {
-    if (!m_closePending || !Ui().modalStack.empty())
+    if (!m_closePending || InsideModalRun())
         return;
     m_closePending = false;
     m_side->antei.reset();
@@ -310,8 +314,9 @@ bool CZekoAutomation::NewOrOpen(const std::string* path) {
     CZekoDoc* doc = Doc();
     if (doc != nullptr) {
         IAutomationView* access = Access();
-        // The sheet's OK would copy the old design over the new one.
-        if (access != nullptr && access->IsInputSheetOpen())
+        // The sheet's OK would copy the old design over the new one; a command still running
+        // (its message box open) would go on with the old design's objects.
+        if ((access != nullptr && access->IsInputSheetOpen()) || InsideModalRun())
             return false;
         if (!doc->SaveModified())
             return false;

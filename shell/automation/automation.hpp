@@ -109,6 +109,9 @@ class CZekoAutomation {
     // Called for AppExit in a program started for automation (and for the end of input); the
     // program's loop ends with the code once the current request has been answered.
     std::function<void(int)> m_postQuit;
+    // Whether the renderer runs an event loop inside another (a message box of a command that
+    // is still on the stack); such a run holds off what would pull the design from under it.
+    std::function<bool()> m_insideNestedLoop;
     InputReportWriter m_writeInputReport;
 
   private:
@@ -133,6 +136,7 @@ class CZekoAutomation {
     bool ResultCell(int caseIndex, int i, int j, bool grid, AutoCall& c);
     int CalcCaseOf(int caseIndex) const;
     bool StartedForAutomation() const;
+    bool InsideModalRun() const;
 
     CZekoApp& m_app;
     std::vector<AutoMember> m_members;

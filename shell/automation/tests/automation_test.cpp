@@ -481,6 +481,17 @@ TEST_F(AutomationTest, AnOpenSheetHoldsOffNewDesignsAndDelaysTheClose) {
     EXPECT_EQ(run.app->GetDocument(), nullptr);
     ASSERT_TRUE(Bool("NewDocument"));
     EXPECT_EQ(+Rec().m_nCases, 0);
+
+    // The same while a command's message box runs its own loop over a command still on the stack.
+    bool nested = true;
+    automation->m_insideNestedLoop = [&] { return nested; };
+    EXPECT_FALSE(Bool("OpenDocument", {kPier}));
+    Call("CloseDocument");
+    automation->ServePending();
+    EXPECT_NE(run.app->GetDocument(), nullptr);
+    nested = false;
+    automation->ServePending();
+    EXPECT_EQ(run.app->GetDocument(), nullptr);
 }
 
 } // namespace

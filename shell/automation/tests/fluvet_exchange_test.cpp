@@ -269,9 +269,12 @@ TEST_F(FluvetTest, LiquefactionCheckStartsFluvetOnlyWithItsFile) {
     const std::vector<std::string> argv{"/opt/zeko16/Fluvet3", "0", (folder / "FluvetCalsRes.dat").string()};
     EXPECT_EQ(ui.services.ProgramsStarted()[0], argv);
 
-    // Not installed: the start reports it, and the view remembers no start.
-    ui.services.NextStartResult(StartResult::NotFound);
-    EXPECT_EQ(StartLiquefactionCheck(rec, folder, "/opt/zeko16"), 0);
+    // Not installed (as on every Linux system): the start says so by name, and the view
+    // remembers no start.
+    ui.services.StartForReal(true);
+    EXPECT_EQ(StartLiquefactionCheck(rec, folder, folder / "bin"), 0);
+    EXPECT_EQ(ui.services.LastMessage(), ProgramNotFoundMessage((folder / "bin" / "Fluvet3").string()));
+    ui.services.StartForReal(false);
 
     // Refused by the N-value check: nothing is started.
     SetNValues({9.0});
