@@ -677,8 +677,7 @@ void CZekoAutomation::BuildTable() {
         (moment ? Rec().m_nHeadMomentFooting = v : Rec().m_nHeadForceFooting = v);
         NeedDoc().SetModifiedFlag(true);
     };
-    add("MOM", K::Property, {oS}, T::Bool,
-        True([this, flag01](AutoCall& c) { flag01(true, c); }),
+    add("MOM", K::Property, {oS}, T::Bool, True([this, flag01](AutoCall& c) { flag01(true, c); }),
         [this, putFlag](AutoCall& c) -> AutoValue {
             putFlag(true, c);
             return {};
@@ -760,8 +759,7 @@ void CZekoAutomation::BuildTable() {
         c.OutShort(r.m_aDeleted[k].nPerp);
         return true;
     });
-    add("KHeadH", K::Property, {oS}, T::Bool,
-        True([this, flag01](AutoCall& c) { flag01(false, c); }),
+    add("KHeadH", K::Property, {oS}, T::Bool, True([this, flag01](AutoCall& c) { flag01(false, c); }),
         [this, putFlag](AutoCall& c) -> AutoValue {
             putFlag(false, c);
             return {};

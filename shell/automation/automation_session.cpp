@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <csignal>
 #include <cmath>
 #include <unistd.h>
 
@@ -213,6 +214,8 @@ bool AutomationTransport::OnReadable() {
 }
 
 int ReserveStandardOutput() {
+    // A parent that stops reading ends nothing but the answers (a failed write is dropped).
+    ::signal(SIGPIPE, SIG_IGN);
     const int answers = ::dup(1);
     if (answers < 0)
         return -1;

@@ -58,7 +58,8 @@ class AutomationTransport {
 
 // Keeps standard output for the answers: returns a descriptor of the original standard output
 // and points descriptor 1 at standard error, so nothing else the process prints can mix into
-// the answers. -1 when that fails (standard output is then used as it is).
+// the answers; a parent that stops reading no longer ends the program with SIGPIPE. -1 when
+// that fails (standard output is then used as it is).
 int ReserveStandardOutput();
 
 } // namespace zeko

@@ -20,7 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-
 TEST(AutomationSessionTest, EveryLineGetsOneAnswer) {
     test::ShellRun run;
     run.Start({"/Automation"});
