@@ -1,7 +1,8 @@
 // zeko16's entry point: the application object starts with its settings, the main window opens
 // (a design named on the command line opens in it) and the program runs until the main window
 // closes; then the settings are written back and the work folder is emptied. Built without Qt
-// it only starts and exits cleanly.
+// it only starts and exits cleanly. Started with /Automation or /Embedding, it serves the
+// automation interface on standard input and output with its main window hidden.
 #ifdef ZEKO_WITH_QT
 #include "gui/fonts.hpp"
 #include "gui/main_window.hpp"
@@ -9,9 +10,13 @@
 #include "gui/qt_services.hpp"
 #include "gui/renderer.hpp"
 #include "gui/result_window.hpp"
+#include "shell/automation/automation_session.hpp"
 
 #include <QApplication>
+#include <QSocketNotifier>
 #include <QStatusBar>
+#include <QThread>
+#include <QTimer>
 #include <memory>
 
 int main(int argc, char** argv) {
@@ -37,6 +42,38 @@ int main(int argc, char** argv) {
     };
     int code = 0;
     if (zeko.InitInstance(args)) {
+        // A parent program drives the design through standard input and output; AppExit and
+        // the end of its input end the loop.
+        std::unique_ptr<zeko::CZekoAutomation> automation;
+        std::unique_ptr<zeko::AutomationTransport> transport;
+        std::unique_ptr<QSocketNotifier> input;
+        QTimer pending;
+        if (zeko.m_cmdInfo.m_bRunAutomated || zeko.m_cmdInfo.m_bRunEmbedded) {
+            const int answers = zeko::ReserveStandardOutput();
+            automation = std::make_unique<zeko::CZekoAutomation>(zeko);
+            automation->m_postQuit = [](int exitCode) {
+                QMetaObject::invokeMethod(qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+            };
+            automation->m_insideNestedLoop = [] { return QThread::currentThread()->loopLevel() > 1; };
+            automation->StartSession();
+            transport = std::make_unique<zeko::AutomationTransport>(*automation, 0, answers >= 0 ? answers : 1);
+            input = std::make_unique<QSocketNotifier>(0, QSocketNotifier::Read);
+            QObject::connect(input.get(), &QSocketNotifier::activated, [&] {
+                // One request at a time: a message box of a member does not start the next one.
+                input->setEnabled(false);
+                if (!transport->OnReadable()) {
+                    automation->m_postQuit(0);
+                    return;
+                }
+                input->setEnabled(true);
+            });
+            // A close that waits for an input sheet's modal run to return.
+            QObject::connect(&pending, &QTimer::timeout, [&] {
+                if (automation->HasPendingWork())
+                    automation->ServePending();
+            });
+            pending.start(50);
+        }
         // The loop ends when the main frame has been destroyed (MainWindow quits it).
         code = app.exec();
     } else {

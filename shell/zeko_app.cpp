@@ -256,6 +256,8 @@ int CZekoApp::ExitInstance() {
             // Settings that cannot be written are lost silently, as the profile always was.
         }
     }
+    if (m_bLinkedCalc == 1 || m_bLinkedInput == 1)
+        NotifyParentExit();
     if (m_readFolders && IsWorkFolderName(m_strWorkDir))
         EmptyWorkFolder(m_strWorkDir);
     return 0;
@@ -282,8 +284,9 @@ void CZekoApp::CloseAllDocuments() {
         m_pMainFrame->MenuChanged();
 }
 
-CZekoDoc* CZekoApp::OpenDesign(const std::string* path) {
+CZekoDoc* CZekoApp::OpenDesign(const std::string* path, bool embedded) {
     auto doc = std::make_unique<CZekoDoc>(this);
+    doc->SetEmbedded(embedded);
     doc->SetInputChecks(StandardInputPageChecks());
     std::unique_ptr<CZekoView> view = m_viewFactory ? m_viewFactory() : std::make_unique<CZekoView>();
     CZekoView* v = view.get();
@@ -306,6 +309,11 @@ CZekoDoc* CZekoApp::OpenDocumentFile(const std::string& path) {
         return nullptr;
     CloseAllDocuments();
     return OpenDesign(&path);
+}
+
+CZekoDoc* CZekoApp::OpenEmbeddedDocument() {
+    CloseAllDocuments();
+    return OpenDesign(nullptr, true);
 }
 
 void CZekoApp::OnFileNew() {
@@ -386,6 +394,30 @@ int CZekoApp::StartOutputTool(const char* reportPath, int preview) {
 void CZekoApp::OnAppAbout() {
     CAboutDlg about;
     about.DoModal();
+}
+
+// ---- Linked mode
+
+ParentLink CZekoApp::LinkState() const {
+    ParentLink link;
+    link.parentKind = m_nParentKind;
+    link.parentFile = m_strParentFile;
+    link.linkedCalc = m_bLinkedCalc == 1;
+    link.linkedInput = m_bLinkedInput == 1;
+    link.workDir = m_strWorkDir;
+    return link;
+}
+
+void CZekoApp::NotifyParentCalcDone() {
+    zeko::NotifyParentCalcDone(LinkState());
+}
+
+void CZekoApp::NotifyParentExit() {
+    zeko::NotifyParentExit(LinkState());
+}
+
+std::string CZekoApp::GetParentSlotName() const {
+    return ParentSlotName(m_nParentKind);
 }
 
 // ---- Helpers

@@ -8,6 +8,7 @@
 #include "platform/control_bars.hpp"
 #include "platform/profile.hpp"
 #include "record/zeko_doc.hpp"
+#include "shell/automation/parent_link.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -76,6 +77,8 @@ class CZekoApp : public CWinApp, public IDocumentApp {
 
     // One design at a time. Each road asks the open design's save question first; cancel keeps it.
     CZekoDoc* OpenDocumentFile(const std::string& path);
+    // A design window for an automation client: an embedded document that waits for its design.
+    CZekoDoc* OpenEmbeddedDocument();
     void OnFileNew();
     void OnFileOpen();
     void OnOpenSample();
@@ -124,6 +127,12 @@ class CZekoApp : public CWinApp, public IDocumentApp {
     std::function<void(CMainFrame&)> m_onMainFrameCreated;
     std::function<std::unique_ptr<CZekoView>()> m_viewFactory;
 
+    // Linked mode: the notices to the parent program (shell/automation/parent_link.hpp).
+    void NotifyParentCalcDone();
+    void NotifyParentExit();
+    std::string GetParentSlotName() const;
+    ParentLink LinkState() const;
+
     // Members other parts read.
     int m_nParentKind = 0;
     std::string m_strParentFile;
@@ -143,7 +152,7 @@ class CZekoApp : public CWinApp, public IDocumentApp {
 
   private:
     // Creates a design window: a new design (empty path) or the file.
-    CZekoDoc* OpenDesign(const std::string* path);
+    CZekoDoc* OpenDesign(const std::string* path, bool embedded = false);
     bool ReadFolders();
 
     AppEnvironment m_env;
