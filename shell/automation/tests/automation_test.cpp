@@ -404,10 +404,11 @@ TEST_F(AutomationTest, AParentProgramsConversation) {
 
     // The report goes into the parent's file, from the object just calculated.
     const std::string report = (run.root / "antei.txt").string();
-    ASSERT_TRUE(Bool("PrtAnt", {I(3), I(0), report, std::string()}));
+    // Mode 2 (the result list): modes 3 and 6 ask for their output items in a dialog.
+    ASSERT_TRUE(Bool("PrtAnt", {I(2), I(0), report, std::string()}));
     EXPECT_TRUE(fs::exists(report));
     EXPECT_EQ(View()->antei.get(), first);
-    EXPECT_EQ(+Rec().m_nReportMode, 3);
+    EXPECT_EQ(+Rec().m_nReportMode, 2);
     EXPECT_FALSE(Bool("PrtAnt", {I(7), I(0), report, std::string()}));
     // Loads changed since: the report calculates again.
     ASSERT_TRUE(Bool("SetSayo", Sayo(0, "常時", 1, 1, 0, 9500.0)));

@@ -174,7 +174,7 @@ TEST(AutomationProgramTest, ParentDrivesASampleThroughThePipes) {
     ASSERT_EQ(cell["out"].size(), 7u);
     EXPECT_GT(cell["out"][0].get<double>(), 0.0); // the pile carries its share of V
     const std::string report = (folders.root / "report.txt").string();
-    EXPECT_EQ(child.Ask({{"id", 7}, {"member", "PrtAnt"}, {"args", {3, 0, report, ""}}})["result"], true);
+    EXPECT_EQ(child.Ask({{"id", 7}, {"member", "PrtAnt"}, {"args", {2, 0, report, ""}}})["result"], true);
     EXPECT_TRUE(fs::exists(report));
     EXPECT_EQ(child.Ask({{"id", "last"}, {"member", "IsDocModified"}})["id"], "last");
 
