@@ -422,4 +422,83 @@ TEST(SteelStresses, ShearBarsOfNoSpacingCarryNothing) {
     EXPECT_EQ(e.Item(0).Slot(50), e.Item(0).Slot(48));
 }
 
+void ScPile(CDesignRecord& r) {
+    r.m_dDiameter = 0.6;
+    r.m_dPipeThickness = 9.0;
+    r.m_dThickness = 90.0;
+    r.m_dCorrosion = 1.0;
+    r.m_dYoungRatio = 6.0;
+    r.m_dConcAllow = 27.0;
+    r.m_dSteelAllow = 140.0;
+    r.m_dAllowShear = 80.0;
+    r.m_dConcreteShear = 0.85;
+}
+
+TEST(SteelStresses, ScCompositeSection) {
+    for (int basis : {1, 2}) {
+        SCOPED_TRACE(basis);
+        Engine e(kPileSc, [&](CDesignRecord& r) {
+            ScPile(r);
+            r.m_nScShearBasis = static_cast<int16_t>(basis);
+            r.m_nRectConversion = 0;
+        });
+        e->m_bRecordSection = 0;
+        e->m_nScSection = 1;
+        ASSERT_EQ(e.Stresses(150.0, 800.0, 60.0, 100.0, 800.0, 40.0), 1);
+        const StressItem& i1 = e.Item(0);
+        // Radii in mm: the corroded shell's centre, the concrete's outer and inner faces.
+        EXPECT_NEAR(i1.Slot(4), 295.0, 1e-9);
+        EXPECT_NEAR(i1.Slot(5), 291.0, 1e-9);
+        EXPECT_NEAR(i1.Slot(6), 210.0, 1e-9);
+        const double A = kPi / 4.0 * (59.8 * 59.8 - 58.2 * 58.2);
+        const double Ac = kPi / 4.0 * (58.2 * 58.2 - 42.0 * 42.0);
+        EXPECT_NEAR(i1.Slot(7), A * 100.0, 1e-6);
+        EXPECT_NEAR(i1.Slot(23), Ac * 100.0, 1e-6);
+        EXPECT_EQ(i1.Slot(8), 6.0);
+        EXPECT_EQ(i1.Slot(25), 9.0);
+        EXPECT_EQ(i1.Slot(26), 1.0);
+        EXPECT_GT(i1.Slot(12), 0.0);   // the concrete in compression
+        EXPECT_EQ(i1.Slot(20), 1.0);
+        const double b = std::sqrt(kPi) * (291.0 - 210.0);
+        const double d = std::sqrt(kPi) * 291.0 / 2.0 + 2.0 * std::sqrt(2.0) * 291.0 / kPi;
+        if (basis == 2) {
+            // On the steel pipe's area; the concrete factor is not used.
+            EXPECT_NEAR(i1.Slot(15), 60.0 * 1000.0 / A / 100.0, 1e-9);
+            EXPECT_EQ(i1.Slot(22), 0.0);
+            EXPECT_EQ(i1.Slot(19), 80.0);
+        } else {
+            EXPECT_NEAR(i1.Slot(15), 60.0 * 1000.0 / (b * d), 1e-9);
+            EXPECT_GT(i1.Slot(22), 1.0);
+            EXPECT_LE(i1.Slot(22), 2.0);
+            EXPECT_DOUBLE_EQ(i1.Slot(19), i1.Slot(22) * 0.85);
+            EXPECT_NEAR(i1.Slot(51), 291.0, 1e-9);   // r_1 in mm
+            EXPECT_NEAR(i1.Slot(52), b, 1e-9);
+            EXPECT_NEAR(i1.Slot(53), d, 1e-9);
+        }
+    }
+}
+
+TEST(Selections, ToggleRenumbersTheLaterOnes) {
+    Engine e(kPileSteelPipe, SteelPipe);
+    for (int p : {4, 1, 7}) {
+        e->m_nPile = p;
+        e->ToggleSelection();
+    }
+    EXPECT_EQ(e->m_anSelection[0][4], 1);
+    EXPECT_EQ(e->m_anSelection[0][1], 2);
+    EXPECT_EQ(e->m_anSelection[0][7], 3);
+    e->m_nPile = 4;
+    e->ToggleSelection();
+    EXPECT_EQ(e->m_anSelection[0][4], 0);
+    EXPECT_EQ(e->m_anSelection[0][1], 1);
+    EXPECT_EQ(e->m_anSelection[0][7], 2);
+    // At most 150 numbered selections.
+    for (int p = 10; p < 200; ++p) {
+        e->m_nPile = p;
+        e->ToggleSelection();
+    }
+    EXPECT_EQ(e->m_anSelection[0][157], 150);
+    EXPECT_EQ(e->m_anSelection[0][158], 0);
+}
+
 } // namespace
