@@ -99,18 +99,18 @@ TEST(StressRuns, EveryZoneLeavesTheDesignAsItWas) {
         for (int i = 0; i < list.GetSize(); ++i) {
             const StressResult& res = list.GetAt(i);
             EXPECT_EQ(Text(res.szPosition, sizeof res.szPosition), ToCp932(names[zone - 1]));
-            EXPECT_EQ(res.item.dZone, zone);
+            EXPECT_EQ(+res.item.dZone, zone);
             EXPECT_EQ(res.item.Slot(15), i % 2 == 0 ? 1.0 : 2.0);
             EXPECT_GT(res.nForcePoints, 20);
         }
         // Record 2k of case c, pile k: the fixed-head item at the zone's check depth.
         const StressResult& first = list.GetAt(0);
-        EXPECT_EQ(first.item.dCaseIndex, 0.0);
-        EXPECT_EQ(first.item.dPileNo, 1.0);
+        EXPECT_EQ(+first.item.dCaseIndex, 0.0);
+        EXPECT_EQ(+first.item.dPileNo, 1.0);
         if (zone == 2)
-            EXPECT_EQ(first.item.dDistance, first.dHalfDepth);
+            EXPECT_EQ(+first.item.dDistance, +first.dHalfDepth);
         if (zone == 4) {
-            EXPECT_EQ(first.item.dDistance, 2.5);
+            EXPECT_EQ(+first.item.dDistance, 2.5);
             EXPECT_DOUBLE_EQ(first.item.Slot(13), 0.9 * 140.0);   // the field weld
         }
     }
@@ -140,12 +140,12 @@ TEST(StressRuns, CaseNamesAndAttributes) {
         SCOPED_TRACE(row.name);
         const StressResult& res = list.GetAt(row.record);
         EXPECT_EQ(Text(res.szLoadCase, sizeof res.szLoadCase), ToCp932(row.name));
-        EXPECT_EQ(res.item.dDirection, row.direction);
-        EXPECT_EQ(res.item.dBuoyancy, row.buoyancy);
-        EXPECT_EQ(res.item.dCaseKind, row.kind);
-        EXPECT_EQ(res.item.dCaseIndex, row.record / 6);
-        EXPECT_EQ(res.item.dDifferentLength, 0.0);
-        EXPECT_EQ(res.item.dLiquefaction, -1.0);   // the ground does not liquefy
+        EXPECT_EQ(+res.item.dDirection, row.direction);
+        EXPECT_EQ(+res.item.dBuoyancy, row.buoyancy);
+        EXPECT_EQ(+res.item.dCaseKind, row.kind);
+        EXPECT_EQ(+res.item.dCaseIndex, row.record / 6);
+        EXPECT_EQ(+res.item.dDifferentLength, 0.0);
+        EXPECT_EQ(+res.item.dLiquefaction, -1.0);   // the ground does not liquefy
     }
 }
 
@@ -181,8 +181,8 @@ TEST(StressRuns, ZeroHeadForceRunsAndStaysZero) {
     EXPECT_EQ(e->RunLoadCase(&list), 2);
     ASSERT_EQ(list.GetSize(), 4);
     ExpectFinite(list);
-    EXPECT_EQ(e->m_aHeadForces[0][1].d[1], 0.0);
-    EXPECT_EQ(e->m_aHeadForces[0][1].d[5], 0.0);
+    EXPECT_EQ(+e->m_aHeadForces[0][1].d[1], 0.0);
+    EXPECT_EQ(+e->m_aHeadForces[0][1].d[5], 0.0);
 }
 
 TEST(StressRuns, NamedPositionsAtOneDistanceGiveOnePair) {
@@ -217,8 +217,8 @@ TEST(StressRuns, SingleCalculationNeedsASelection) {
     e->m_anSelection[kManualCase][0] = 1;
     EXPECT_EQ(e->RunLoadCase(&list), 1);
     ASSERT_EQ(list.GetSize(), 2);
-    EXPECT_EQ(list.GetAt(0).item.dCaseIndex, 50.0);
-    EXPECT_EQ(list.GetAt(0).item.dLiquefaction, -1.0);
+    EXPECT_EQ(+list.GetAt(0).item.dCaseIndex, 50.0);
+    EXPECT_EQ(+list.GetAt(0).item.dLiquefaction, -1.0);
     EXPECT_EQ(Text(list.GetAt(0).szLoadCase, 30), ToCp932("単独"));
 }
 
@@ -251,8 +251,8 @@ TEST(StressRuns, DifferentLengthPilesOfTheKindNo) {
     EXPECT_EQ(e->RunLoadCase(&list), 3);
     ASSERT_EQ(list.GetSize(), 6);
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(list.GetAt(i).item.dDifferentLength, 1.0);
-        EXPECT_EQ(list.GetAt(i).item.dGroupI, 0.0);
+        EXPECT_EQ(+list.GetAt(i).item.dDifferentLength, 1.0);
+        EXPECT_EQ(+list.GetAt(i).item.dGroupI, 0.0);
     }
     // A hinged pile without horizontal force has nothing to check: no pair.
     e->m_aGridForces[0][0][1].d[5] = 0.0;
