@@ -16,12 +16,16 @@ namespace zeko {
 
 namespace {
 
-constexpr double kTiny = 1e-20;   // stands for an exactly zero head force during the searches
+constexpr double kTiny = 1e-20; // stands for an exactly zero head force during the searches
 
-bool Usable(double v) { return IsEnteredFinite(v); }
+bool Usable(double v) {
+    return IsEnteredFinite(v);
+}
 
 // A text field that a damaged record may leave without its NUL.
-std::string FieldText(const char* p, std::size_t n) { return std::string(p, strnlen(p, n)); }
+std::string FieldText(const char* p, std::size_t n) {
+    return std::string(p, strnlen(p, n));
+}
 
 void PutName(char (&to)[30], const std::string& text) {
     std::memset(to, 0, sizeof to);
@@ -95,7 +99,8 @@ int COuryokuCalc::Init(int /*mode*/, int /*reserved*/, CDesignRecord* record, CA
 
 int COuryokuCalc::LoadState() const {
     if (m_nCase == kManualCase)
-        return m_nPile >= 0 && m_nPile < kDanmenPiles ? +m_aCasePileInfo[kManualCase][m_nPile].m_nLoadState : 0;
+        return m_nPile >= 0 && m_nPile < kDanmenPiles ? +m_aCasePileInfo[kManualCase][m_nPile].m_nLoadState
+                                                      : 0;
     if (m_nCase >= 0 && m_nCase < kManualCase)
         return m_pRecord->m_aCaseCodes[m_nCase].m_nCode;
     return 0;
@@ -104,12 +109,14 @@ int COuryokuCalc::LoadState() const {
 int COuryokuCalc::CaseDirection() const {
     const CDesignRecord* r = m_pRecord;
     if (m_nCase == kManualCase)
-        return m_nPile >= 0 && m_nPile < kDanmenPiles ? +m_aCasePileInfo[kManualCase][m_nPile].m_nDirection : 0;
+        return m_nPile >= 0 && m_nPile < kDanmenPiles ? +m_aCasePileInfo[kManualCase][m_nPile].m_nDirection
+                                                      : 0;
     if (m_nCase < 0 || m_nCase > kManualCase)
         return 0;
     if (r->m_nAnteiDone != 0 && m_nCase < r->m_nCases) {
         const int e = r->m_aCaseEntry[m_nCase];
-        return e >= 0 && e < static_cast<int>(std::size(r->m_aCheckCases)) ? +r->m_aCheckCases[e].m_nDirection : 0;
+        return e >= 0 && e < static_cast<int>(std::size(r->m_aCheckCases)) ? +r->m_aCheckCases[e].m_nDirection
+                                                                           : 0;
     }
     return r->m_aCases[m_nCase].m_nDirection;
 }
@@ -122,7 +129,8 @@ int COuryokuCalc::CaseKhSet() const {
         return 0;
     if (r->m_nAnteiDone != 0 && m_nCase < r->m_nCases) {
         const int e = r->m_aCaseEntry[m_nCase];
-        return e >= 0 && e < static_cast<int>(std::size(r->m_aCheckCases)) ? +r->m_aCheckCases[e].m_nKhSet : 0;
+        return e >= 0 && e < static_cast<int>(std::size(r->m_aCheckCases)) ? +r->m_aCheckCases[e].m_nKhSet
+                                                                           : 0;
     }
     return r->m_aCases[m_nCase].m_nKhSet;
 }
@@ -181,7 +189,8 @@ int COuryokuCalc::RunLoadCase(CStressResultList* out) {
     const double savedRowNo = m_dRowNo;
     const double savedDepth = m_dCheckDepthA;
 
-    const int piles = !different || c == kManualCase ? kDanmenPiles : std::clamp<int>(m_nPileListCount, 0, kSelectionPiles);
+    const int piles =
+        !different || c == kManualCase ? kDanmenPiles : std::clamp<int>(m_nPileListCount, 0, kSelectionPiles);
     if (different && (d == 1 || d == 2))
         SelectPileGroup(m_nKindIndex, d - 1);
 
@@ -189,7 +198,7 @@ int COuryokuCalc::RunLoadCase(CStressResultList* out) {
     // Mmax zone's value is the pile's own and stays.
     const int kind = r->m_nPileKind;
     double savedThickness = 0.0;
-    int savedField = 0;   // 1 wall thickness, 2 steel-pipe thickness
+    int savedField = 0; // 1 wall thickness, 2 steel-pipe thickness
     if (m_nZone == 1) {
         if (kind == kPileSteelPipe)
             r->m_dThickness = m_adZoneSection[0];
@@ -222,13 +231,19 @@ int COuryokuCalc::RunLoadCase(CStressResultList* out) {
         if (PreparePileCase() == 0)
             continue;
         switch (m_nZone) {
-        case 1: m_dCheckDepthA = m_dMmaxDepth; break;
-        case 2: m_dCheckDepthA = m_dHalfDepth; break;
+        case 1:
+            m_dCheckDepthA = m_dMmaxDepth;
+            break;
+        case 2:
+            m_dCheckDepthA = m_dHalfDepth;
+            break;
         case 3:
             m_dCheckDepthA = m_dSmaxDepthA;
             m_dCheckDepthB = m_dSmaxDepthB;
             break;
-        default: m_dCheckDepthA = savedDepth; break;
+        default:
+            m_dCheckDepthA = savedDepth;
+            break;
         }
         if (ForcesAtCheckDepth() == 0)
             continue;
@@ -406,7 +421,9 @@ int COuryokuCalc::StressByPileKind() {
     m_aWork[1] = StressItem{};
     m_bFailed = false;
     switch (r->m_nPileKind) {
-    case kPileRc: CalcRCStresses(); break;
+    case kPileRc:
+        CalcRCStresses();
+        break;
     case kPilePhc:
         CalcAllowableShear();
         if (!m_bFailed)
@@ -424,7 +441,9 @@ int COuryokuCalc::StressByPileKind() {
         if (!m_bFailed)
             CalcSteelAndPCStresses();
         break;
-    default: CalcSteelAndPCStresses(); break;
+    default:
+        CalcSteelAndPCStresses();
+        break;
     }
     if (m_bFailed || !ItemsFinite()) {
         m_aWork[0] = StressItem{};
@@ -519,7 +538,8 @@ void COuryokuCalc::FillResult() {
     double groupI = 0.0, groupJ = 0.0;
     if (different) {
         short rows[kSelectionPiles], cols[kSelectionPiles], count = 0;
-        if (ListPilePositions(static_cast<short>(c), static_cast<short>(direction), rows, cols, &count) == 0 &&
+        if (ListPilePositions(static_cast<short>(c), static_cast<short>(direction), rows, cols, &count) ==
+                0 &&
             m_nPile >= 0 && m_nPile < count) {
             groupI = rows[m_nPile];
             groupJ = cols[m_nPile];
@@ -527,10 +547,18 @@ void COuryokuCalc::FillResult() {
     }
     std::string position;
     switch (m_nZone) {
-    case 1: position = "Mmax"; break;
-    case 2: position = "1/2Mmax"; break;
-    case 3: position = "Smax"; break;
-    default: position = FieldText(m_szPosName, sizeof m_szPosName); break;
+    case 1:
+        position = "Mmax";
+        break;
+    case 2:
+        position = "1/2Mmax";
+        break;
+    case 3:
+        position = "Smax";
+        break;
+    default:
+        position = FieldText(m_szPosName, sizeof m_szPosName);
+        break;
     }
 
     for (int k = 0; k < 2; ++k) {

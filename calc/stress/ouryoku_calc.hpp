@@ -22,7 +22,7 @@ class CAntei;
 // The private copy the engine computes on; a base of its own so that it exists before the
 // section engine's construction reads it.
 class StressDesignCopy {
-protected:
+  protected:
     explicit StressDesignCopy(const CDesignRecord* source);
     std::unique_ptr<CDesignRecord> m_pOwnRecord;
 };
@@ -41,7 +41,7 @@ struct StressCutoffEntry {
 };
 
 class COuryokuCalc : private StressDesignCopy, public CDanmenCalc {
-public:
+  public:
     // A zone keeps at most this many result pairs: 150 numbered selections and the 30 piles of
     // the single calculation, so the last slot's piles are never crowded out.
     static constexpr int kMaxPairs = 180;
@@ -84,14 +84,15 @@ public:
 
     // The M1/2 position: the deepest depth where the moment falls to half the largest.
     void FindHalfMomentPosition(double Mmax, double L, double h, int kHSet);
-    double FindMomentCrossingDepth(double start, double step, int sideUnused, int kHSet, double target, int pass);
+    double FindMomentCrossingDepth(double start, double step, int sideUnused, int kHSet, double target,
+                                   int pass);
     int IsWithinHalfMomentDepth();
 
     int m_bRecordSection = 1;
     int m_nScSection = 0;
     int16_t m_anRowEnabled[30]{};
     int m_nKindIndex = 0;
-    CDesignRecord* m_pRecord;   // the private copy (the section engine's record too)
+    CDesignRecord* m_pRecord; // the private copy (the section engine's record too)
     CAntei* m_pStability = nullptr;
     double m_dRowNo = kNotEntered;
     double m_dMmax = 0.0;
@@ -126,7 +127,7 @@ public:
     double m_dBodyMomentFixed = 0.0, m_dBodyMomentHinged = 0.0;
     double m_dBodyDepthFixed = 0.0, m_dBodyDepthHinged = 0.0;
 
-private:
+  private:
     CDesignRecord* m_pCallerRecord;
     int m_aKept[2] = {-1, -1};
     bool m_bFailed = false;
@@ -146,6 +147,7 @@ private:
 
 // Coefficients of y = a·x² + b·x + c through three points (Cramer's rule); all 0 when two
 // abscissas coincide.
-void FitParabola(double x1, double x2, double x3, double y1, double y2, double y3, double* a, double* b, double* c);
+void FitParabola(double x1, double x2, double x3, double y1, double y2, double y3, double* a, double* b,
+                 double* c);
 
 } // namespace zeko

@@ -14,38 +14,56 @@ namespace zeko {
 namespace {
 
 constexpr double kMissingSet = 1e-20;
-constexpr double kCircumference = 62.8318530717958;   // 2π·10: cm of radius to mm of circumference
+constexpr double kCircumference = 62.8318530717958; // 2π·10: cm of radius to mm of circumference
 constexpr double kModulusRatio = 15.0;
 constexpr double kHoopFactor = 1.15;
 
-double Clamp12(double x) { return MinDouble(MaxDouble(x, 1.0), 2.0); }
+double Clamp12(double x) {
+    return MinDouble(MaxDouble(x, 1.0), 2.0);
+}
 
 // A bar designation from a zone value; a value no bar table can hold gives -1 (no bar area).
-short Designation(double v) { return std::isfinite(v) && v >= 0.0 && v < 1000.0 ? static_cast<short>(v) : short{-1}; }
+short Designation(double v) {
+    return std::isfinite(v) && v >= 0.0 && v < 1000.0 ? static_cast<short>(v) : short{-1};
+}
 
 } // namespace
 
 double COuryokuCalc::BarAreaMm2(int designation) {
     switch (designation) {
-    case 6: return 31.67;
-    case 10: return 71.33;
-    case 13: return 126.7;
-    case 16: return 198.6;
-    case 19: return 286.5;
-    case 22: return 387.1;
-    case 25: return 506.7;
-    case 29: return 642.4;
-    case 32: return 794.2;
-    case 35: return 956.6;
-    case 38: return 1140.0;
-    case 41: return 1340.0;
-    case 51: return 2027.0;
-    default: return 0.0;
+    case 6:
+        return 31.67;
+    case 10:
+        return 71.33;
+    case 13:
+        return 126.7;
+    case 16:
+        return 198.6;
+    case 19:
+        return 286.5;
+    case 22:
+        return 387.1;
+    case 25:
+        return 506.7;
+    case 29:
+        return 642.4;
+    case 32:
+        return 794.2;
+    case 35:
+        return 956.6;
+    case 38:
+        return 1140.0;
+    case 41:
+        return 1340.0;
+    case 51:
+        return 2027.0;
+    default:
+        return 0.0;
     }
 }
 
-double COuryokuCalc::CalcHoopRequirement(double R, double rs, double tauA, double S, double s, double sigmaSaw,
-                                         double out[6]) {
+double COuryokuCalc::CalcHoopRequirement(double R, double rs, double tauA, double S, double s,
+                                         double sigmaSaw, double out[6]) {
     const double b = std::sqrt(kPi * R * R);
     const double d = 2.0 * std::sqrt(2.0) * rs / kPi + b / 2.0;
     const double carried = tauA * b * d;
@@ -287,7 +305,9 @@ void COuryokuCalc::CalcAllowableShear() {
         m_dRingModulus = Z;
         for (int j = 0; j < 2; ++j) {
             const double sigma = N[j] * 1000.0 / A + prestress / 0.01;
-            cN[j] = M[j] != 0.0 && sigma > 0.0 ? Clamp12(1.0 + std::fabs(sigma * Z) / std::fabs(M[j] * 100000.0)) : 1.0;
+            cN[j] = M[j] != 0.0 && sigma > 0.0
+                        ? Clamp12(1.0 + std::fabs(sigma * Z) / std::fabs(M[j] * 100000.0))
+                        : 1.0;
             if (kind == kPilePhc && sigma < 0.0)
                 cN[j] = 1.0;
         }
@@ -347,8 +367,9 @@ void COuryokuCalc::CalcAllowableShear() {
         }
         double tauA[2];
         for (int j = 0; j < 2; ++j) {
-            const double base =
-                kind == kPileRc ? (z[j] == 0.0 ? r->m_dAllowShearHead : +r->m_dAllowShear) * alpha : m_dSecShearAllow;
+            const double base = kind == kPileRc
+                                    ? (z[j] == 0.0 ? r->m_dAllowShearHead : +r->m_dAllowShear) * alpha
+                                    : m_dSecShearAllow;
             tauA[j] = base * cN[j];
         }
         if (kind == kPileRc) {
@@ -366,7 +387,8 @@ void COuryokuCalc::CalcAllowableShear() {
             const double Aw = outer ? blk.m_dSpiralArea : +r->m_dSpiralArea;
             const double s = outer ? blk.m_dSpiralPitch : +r->m_dSpiralPitch;
             // Bars of no area or no spacing carry nothing (a spacing of 0 is no infinite strength).
-            m_dBarShear = Aw > 0.0 && s > 0.0 ? Aw * m_dSecSpiralAllow * m_dRectDepth / (s * kHoopFactor) : 0.0;
+            m_dBarShear =
+                Aw > 0.0 && s > 0.0 ? Aw * m_dSecSpiralAllow * m_dRectDepth / (s * kHoopFactor) : 0.0;
             m_dShearSumA = m_dConcShearA + m_dBarShear;
             m_dShearSumB = m_dConcShearB + m_dBarShear;
         }

@@ -15,7 +15,9 @@ namespace {
 constexpr int kMaxEvaluations = 1001;
 constexpr double kMomentTolerance = 0.001;
 
-int SideOf(double v) { return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0); }
+int SideOf(double v) {
+    return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0);
+}
 
 struct Parabola {
     double a = 0.0, b = 0.0, c = 0.0;
@@ -30,7 +32,8 @@ Parabola Through(const double* x, const double* m, int i) {
 
 } // namespace
 
-void FitParabola(double x1, double x2, double x3, double y1, double y2, double y3, double* a, double* b, double* c) {
+void FitParabola(double x1, double x2, double x3, double y1, double y2, double y3, double* a, double* b,
+                 double* c) {
     const double delta = x1 * x1 * (x2 - x3) + x2 * x2 * (x3 - x1) + x3 * x3 * (x1 - x2);
     if (delta == 0.0) {
         *a = *b = *c = 0.0;
@@ -38,7 +41,8 @@ void FitParabola(double x1, double x2, double x3, double y1, double y2, double y
     }
     *a = ((x2 - x3) * y1 + (x3 - x1) * y2 + (x1 - x2) * y3) / delta;
     *b = (x1 * x1 * (y2 - y3) + x2 * x2 * (y3 - y1) + x3 * x3 * (y1 - y2)) / delta;
-    *c = (x1 * x1 * (x2 * y3 - x3 * y2) + x2 * x2 * (x3 * y1 - x1 * y3) + x3 * x3 * (x1 * y2 - x2 * y1)) / delta;
+    *c = (x1 * x1 * (x2 * y3 - x3 * y2) + x2 * x2 * (x3 * y1 - x1 * y3) + x3 * x3 * (x1 * y2 - x2 * y1)) /
+         delta;
 }
 
 void COuryokuCalc::FindHalfMomentPosition(double Mmax, double L, double h, int kHSet) {
@@ -88,7 +92,8 @@ void COuryokuCalc::FindHalfMomentPosition(double Mmax, double L, double h, int k
             if (!(dx > 0.0f))
                 continue;
             for (float xs = start; xs <= end; xs += dx) {
-                const double M = mean ? ((p1.b + p2.b) * xs + (p1.a + p2.a) * xs * xs + p1.c + p2.c) / 2.0 : p1.At(xs);
+                const double M =
+                    mean ? ((p1.b + p2.b) * xs + (p1.a + p2.a) * xs * xs + p1.c + p2.c) / 2.0 : p1.At(xs);
                 keep(M, xs);
                 const int s = SideOf(std::fabs(M) - target);
                 if (s != side) {
@@ -101,8 +106,8 @@ void COuryokuCalc::FindHalfMomentPosition(double Mmax, double L, double h, int k
     }
 }
 
-double COuryokuCalc::FindMomentCrossingDepth(double start, double step, int /*sideUnused*/, int kHSet, double target,
-                                             int pass) {
+double COuryokuCalc::FindMomentCrossingDepth(double start, double step, int /*sideUnused*/, int kHSet,
+                                             double target, int pass) {
     CDesignRecord* r = m_pRecord;
     if (m_pCell == nullptr || kHSet < 0 || kHSet > 2)
         return m_dHalfDepth;
@@ -118,7 +123,8 @@ double COuryokuCalc::FindMomentCrossingDepth(double start, double step, int /*si
         m_BodyLoad = r->m_aPileLoads[m_nCase];
         const int direction = CaseDirection();
         double H = 0.0, M = 0.0, Hh = 0.0;
-        SolvePileHead(static_cast<short>(+r->m_aCaseEntry[m_nCase]), direction - 1, m_dEI, loads, &H, &M, &Hh);
+        SolvePileHead(static_cast<short>(+r->m_aCaseEntry[m_nCase]), direction - 1, m_dEI, loads, &H, &M,
+                      &Hh);
     }
 
     const double* c = m_pCell->d;

@@ -15,7 +15,7 @@ namespace zeko {
 
 namespace {
 
-constexpr double kMissingSet = 1e-20;   // M of a second head condition that does not exist
+constexpr double kMissingSet = 1e-20; // M of a second head condition that does not exist
 
 enum class Section { Record, Block, Composite };
 
@@ -84,7 +84,8 @@ void COuryokuCalc::CalcSteelAndPCStresses() {
     } else if (section == Section::Composite) {
         if (!Divisor(rc) || !Divisor(A) || !Divisor(Z))
             return;
-        if (r->m_nScShearBasis != 2 && (r->m_nRectConversion == 0 ? !Divisor(b * d) : !Divisor(m_dSecConcreteArea)))
+        if (r->m_nScShearBasis != 2 &&
+            (r->m_nRectConversion == 0 ? !Divisor(b * d) : !Divisor(m_dSecConcreteArea)))
             return;
     } else {
         if (!Divisor(A) || !Divisor(Z))
@@ -95,7 +96,8 @@ void COuryokuCalc::CalcSteelAndPCStresses() {
             return;
     }
 
-    const bool weld = (kind == kPileSteelPipe || kind == kPileSoilCement) && IsFieldWeld(m_szPosName, sizeof m_szPosName);
+    const bool weld =
+        (kind == kPileSteelPipe || kind == kPileSoilCement) && IsFieldWeld(m_szPosName, sizeof m_szPosName);
     const double weldFactor = r->m_dSiteWeldRate / 100.0;
 
     auto fill = [&](int j, StressItem& item) {
@@ -116,8 +118,8 @@ void COuryokuCalc::CalcSteelAndPCStresses() {
         if (section == Section::Composite) {
             double sigmaC = 0.0, sigmaS = 0.0, shearOut = 0.0, tauMean = 0.0;
             CircleStressResult out{};
-            AnnularSectionStress(r2, ro, rc, n, std::fabs(M) * 100000.0, N * 1000.0, S * 1000.0, A, &sigmaC, &sigmaS,
-                                 &shearOut, &tauMean, &out, kPileSc);
+            AnnularSectionStress(r2, ro, rc, n, std::fabs(M) * 100000.0, N * 1000.0, S * 1000.0, A, &sigmaC,
+                                 &sigmaS, &shearOut, &tauMean, &out, kPileSc);
             const double theta = out.m_dAxisAngle;
             const double sigmaMax = sigmaC / F;
             const double sigmaMin = sigmaS / F;
@@ -200,7 +202,7 @@ void COuryokuCalc::CalcSteelAndPCStresses() {
 
         const double diameter = section == Section::Block ? blk.m_dDiameter
                                 : kind == kPileSoilCement ? +r->m_dSteelPipeDiameter
-                                                           : D;
+                                                          : D;
         double slot8 = m_dSecPrestress;
         if (kind == kPileSteelPipe || kind == kPileSoilCement)
             slot8 = c;
@@ -242,8 +244,9 @@ void COuryokuCalc::CalcSteelAndPCStresses() {
                 item.SetSlot(50, Ps / 1000.0);
             }
             if (approach == 2 || conversion == 0) {
-                const double radius = section == Section::Block ? blk.m_dDiameter * 0.5 * 1000.0 - blk.m_dPcCover
-                                                                : D * 0.5 * 1000.0 - r->m_dPcCover;
+                const double radius = section == Section::Block
+                                          ? blk.m_dDiameter * 0.5 * 1000.0 - blk.m_dPcCover
+                                          : D * 0.5 * 1000.0 - r->m_dPcCover;
                 item.SetSlot(51, radius);
                 item.SetSlot(52, b);
                 item.SetSlot(53, d);

@@ -76,7 +76,9 @@ void ExpectFinite(const CStressResultList& list) {
             ASSERT_TRUE(std::isfinite(list.GetAt(i).item.Slot(k))) << i << " " << k;
 }
 
-std::string Text(const char* p, std::size_t n) { return std::string(p, strnlen(p, n)); }
+std::string Text(const char* p, std::size_t n) {
+    return std::string(p, strnlen(p, n));
+}
 
 TEST(StressRuns, EveryZoneLeavesTheDesignAsItWas) {
     Steel s(3);
@@ -111,7 +113,7 @@ TEST(StressRuns, EveryZoneLeavesTheDesignAsItWas) {
             EXPECT_EQ(+first.item.dDistance, +first.dHalfDepth);
         if (zone == 4) {
             EXPECT_EQ(+first.item.dDistance, 2.5);
-            EXPECT_DOUBLE_EQ(first.item.Slot(13), 0.9 * 140.0);   // the field weld
+            EXPECT_DOUBLE_EQ(first.item.Slot(13), 0.9 * 140.0); // the field weld
         }
     }
     // The caller sees the calculation ran, and nothing else.
@@ -134,7 +136,7 @@ TEST(StressRuns, CaseNamesAndAttributes) {
         {0, "常時", 1.0, 0.0, 1.0},
         // The stability calculation puts the cases of direction 1 first.
         {6, "レベル1地震", 1.0, 0.0, 2.0},
-        {12, "レベル2地震", 2.0, 1.0, 2.0},   // "レベル２" in the case's own name
+        {12, "レベル2地震", 2.0, 1.0, 2.0}, // "レベル２" in the case's own name
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -145,7 +147,7 @@ TEST(StressRuns, CaseNamesAndAttributes) {
         EXPECT_EQ(+res.item.dCaseKind, row.kind);
         EXPECT_EQ(+res.item.dCaseIndex, row.record / 6);
         EXPECT_EQ(+res.item.dDifferentLength, 0.0);
-        EXPECT_EQ(+res.item.dLiquefaction, -1.0);   // the ground does not liquefy
+        EXPECT_EQ(+res.item.dLiquefaction, -1.0); // the ground does not liquefy
     }
 }
 
@@ -298,7 +300,8 @@ TEST(HalfMoment, LongPileHingedHead) {
     ASSERT_EQ(f.e->PreparePileCase(), 1);
     const double beta = HandBeta(0);
     EXPECT_NEAR(HingedCrossing(std::sqrt(2.0) / 2.0 * std::exp(-kPi / 4.0) / 2.0), 1.7989, 0.0001);
-    EXPECT_NEAR(f.e->m_dHalfDepth, HingedCrossing(std::sqrt(2.0) / 2.0 * std::exp(-kPi / 4.0) / 2.0) / beta, 0.001);
+    EXPECT_NEAR(f.e->m_dHalfDepth, HingedCrossing(std::sqrt(2.0) / 2.0 * std::exp(-kPi / 4.0) / 2.0) / beta,
+                0.001);
     // One pass over the hinged curve: row 0, starting at the head.
     EXPECT_GT(f.e->m_nHalfPoints, 100);
     EXPECT_EQ(f.e->m_afHalfDepth[0][0], 0.0f);
@@ -308,7 +311,7 @@ TEST(HalfMoment, LongPileHingedHead) {
 TEST(HalfMoment, SampleStepFollowsTheLengthAbove30m) {
     struct Row {
         double L, h, spacing;
-    } rows[] = {{30.0, 0.0, 0.0625}, {29.6, 0.5, 0.125}};   // L + h = 30 and 30.1
+    } rows[] = {{30.0, 0.0, 0.0625}, {29.6, 0.5, 0.125}}; // L + h = 30 and 30.1
     for (const Row& row : rows) {
         SCOPED_TRACE(row.L + row.h);
         LongPile f(row.L, row.h);
@@ -330,10 +333,68 @@ TEST(HalfMoment, FewerThanThreePointsHaveNoSearch) {
     EXPECT_EQ(f.e->m_nHalfPoints, 0);
 
     double a, b, c;
-    FitParabola(1.0, 2.0, 3.0, 2.0, 5.0, 10.0, &a, &b, &c);   // y = x² + 1
+    FitParabola(1.0, 2.0, 3.0, 2.0, 5.0, 10.0, &a, &b, &c); // y = x² + 1
     EXPECT_NEAR(a, 1.0, 1e-12);
     EXPECT_NEAR(b, 0.0, 1e-12);
     EXPECT_NEAR(c, 1.0, 1e-12);
+}
+
+TEST(StressRuns, PhcCutoffBlockTravelsWithItsPair) {
+    // A 0.6 m class-B PHC pile with a cut-off head; head forces of two piles by hand.
+    Design design;
+    CDesignRecord* r = design.get();
+    r->m_nPileKind = kPilePhc;
+    r->m_nHeadFix = 1;
+    r->m_dDiameter = 0.6;
+    r->m_aThickness[0] = 90.0;
+    r->m_aPileClass[0] = 2;
+    r->m_dSectionArea = 1442.0;
+    r->m_dSectionModulus = 17100.0;
+    r->m_dPrestress = 8.0;
+    r->m_dAllowTension = 1.0;
+    r->m_nShearMethod = 1;
+    r->m_nRectConversion = 1;
+    r->m_nCutoff = 2;
+    r->m_dBarCover = 5.0;
+    r->m_nBarDia = 13;
+    r->m_nBarCount = 12;
+    r->m_nFillBarDia = 16;
+    r->m_nFillBarCount = 8;
+    r->m_dRebarLayerGap = 5.0;
+    r->m_dCutoffRange = 2.0;
+    r->m_dConcAllow = 40.0;
+    r->m_dFillConcreteAllow = 8.0;
+    r->m_dCutoffBarAllow = 180.0;
+    r->m_dAllowShear = 0.85;
+    r->m_dFillShearAllow = 0.5;
+    r->m_nCutoffShearMethod = 1;
+    design.AddCase(1, 1, 1000.0, 100.0, 0.0, 1);
+    r->m_aCaseCodes[0].m_nCode = 1;
+    auto engine = std::make_unique<COuryokuCalc>(r);   // several megabytes: never on the stack
+    COuryokuCalc& e = *engine;
+    ASSERT_EQ(e.Init(1, 0, r, nullptr), 0);
+    e.m_nZone = 1;
+    for (int p = 0; p < 2; ++p) {
+        const double cell[7] = {800.0 + p, 100.0, -150.0, 0.0, 700.0, 90.0, 0.0};
+        std::memcpy(e.m_aHeadForces[0][p].d, cell, sizeof cell);
+        e.m_anSelection[0][p] = static_cast<int16_t>(p + 1);
+    }
+    CStressResultList list;
+    e.m_nCase = 0;
+    ASSERT_EQ(e.RunLoadCase(&list), 2);
+    ASSERT_EQ(list.GetSize(), 4);
+    ExpectFinite(list);
+    EXPECT_EQ(e.m_nCutoff, 2);
+    for (int i = 0; i < 4; ++i) {
+        const StressResult& res = list.GetAt(i);
+        EXPECT_EQ(+res.cutoff[45], i / 2 + 1.0);  // case 0 × 100 + pile + 1
+        EXPECT_EQ(+res.cutoff[0], 300.0);         // the ring's outer radius (mm)
+        EXPECT_EQ(+res.cutoff[6], 800.0 + i / 2); // the pile's own axial force
+        EXPECT_EQ(+res.cutoff[46], 1.0);
+    }
+    // The same case and piles again add no second block.
+    e.RunLoadCase(&list);
+    EXPECT_EQ(e.m_nCutoff, 2);
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST(SteelStresses, SteelPipeWorkedValues) {
     EXPECT_EQ(i1.Slot(8), 1.0);
     for (int k : {9, 10, 16, 18})
         EXPECT_EQ(i1.Slot(k), 0.0) << k;
-    EXPECT_EQ(i1.Slot(14), 140.0);   // +σta for steel
+    EXPECT_EQ(i1.Slot(14), 140.0); // +σta for steel
     EXPECT_EQ(i1.Slot(15), 1.0);
     // The hinged item keeps the sign of its shear and its own head code.
     const StressItem& i2 = e.Item(1);
@@ -102,7 +102,7 @@ TEST(SteelStresses, GravitationalUnitsKeepCentimetres) {
     });
     ASSERT_EQ(e.Stresses(300.0, 1000.0, 100.0, 0.0, 0.0, 0.0), 1);
     const StressItem& i1 = e.Item(0);
-    EXPECT_NEAR(i1.Slot(11), 9360.6, 0.05);   // kgf/cm2 for tf·m and tf
+    EXPECT_NEAR(i1.Slot(11), 9360.6, 0.05); // kgf/cm2 for tf·m and tf
     EXPECT_DOUBLE_EQ(i1.Slot(4), 80.0);
     EXPECT_DOUBLE_EQ(i1.Slot(5), 1.2);
     EXPECT_NEAR(i1.Slot(6), 271.968, 0.0005);
@@ -171,7 +171,7 @@ TEST(SteelStresses, HSteelShearByWebOrFlanges) {
             row.direction);
         ASSERT_EQ(e.Stresses(0.0, 0.0, 100.0, 0.0, 0.0, 100.0), 1);
         EXPECT_NEAR(e.Item(0).Slot(17), row.tau, 0.0005);
-        EXPECT_EQ(e.Item(0).Slot(8), 0.0);   // no prestress
+        EXPECT_EQ(e.Item(0).Slot(8), 0.0); // no prestress
     }
 }
 
@@ -211,14 +211,14 @@ TEST(SteelStresses, PhcBlockSection) {
     const StressItem& i1 = e.Item(0);
     const double sN = 400.0 * 1000.0 / 1055.6 / 100.0;
     const double sM = 50.0 * 100000.0 / 9981.0 / 100.0;
-    EXPECT_NEAR(i1.Slot(11), sM + sN + 8.0, 1e-9);   // the block's prestress is in the stresses
+    EXPECT_NEAR(i1.Slot(11), sM + sN + 8.0, 1e-9); // the block's prestress is in the stresses
     EXPECT_NEAR(i1.Slot(12), sN - sM + 8.0, 1e-9);
     EXPECT_EQ(i1.Slot(8), 8.0);
     EXPECT_EQ(i1.Slot(20), -999.0);
     EXPECT_LT(i1.Slot(14), 0.0);
-    EXPECT_EQ(i1.Slot(21), 3.0);   // the block's class
+    EXPECT_EQ(i1.Slot(21), 3.0); // the block's class
     EXPECT_DOUBLE_EQ(i1.Slot(4), 500.0);
-    EXPECT_GT(i1.Slot(18), 1.0);   // an axial-force factor for the compressed section
+    EXPECT_GT(i1.Slot(18), 1.0); // an axial-force factor for the compressed section
     // M₂ = 1e-20 marks a second head condition that does not exist: item 2 is all zeros.
     const StressItem& i2 = e.Item(1);
     for (int k = 0; k < StressItem::kSlots; ++k)
@@ -270,7 +270,7 @@ TEST(ConcreteStresses, RcRing) {
         // The equivalent rectangle of the ring: R 300, Ri 210, bars on 250 mm.
         const double b = std::sqrt(kPi) * (300.0 - 210.0);
         const double d = std::sqrt(kPi) * 300.0 / 2.0 + 2.0 * std::sqrt(2.0) * 250.0 / kPi;
-        const double ring = kPi * (30.0 * 30.0 - 21.0 * 21.0);   // cm2
+        const double ring = kPi * (30.0 * 30.0 - 21.0 * 21.0); // cm2
         for (int k = 0; k < 2; ++k) {
             const double S = k == 0 ? 80.0 : 60.0;
             const double tau = conversion == 0 ? S * 1000.0 / (b * d) : S * 1000.0 / ring / 100.0;
@@ -352,13 +352,15 @@ TEST(SteelStresses, SectionsWithoutADivisorAreNotComputed) {
         std::function<void(CDesignRecord&)> setup;
         std::function<void(COuryokuCalc&)> zone;
     } rows[] = {
-        {"steel pipe as thin as its corrosion allowance", kPileSteelPipe,
+        {"steel pipe as thin as its corrosion allowance",
+         kPileSteelPipe,
          [](CDesignRecord& r) {
              SteelPipe(r);
              r.m_dThickness = 1.0;
          },
          {}},
-        {"H-steel of a size outside the table", kPileHSteel,
+        {"H-steel of a size outside the table",
+         kPileHSteel,
          [](CDesignRecord& r) {
              SteelPipe(r);
              r.m_dDiameter = 0.32;
@@ -457,7 +459,7 @@ TEST(SteelStresses, ScCompositeSection) {
         EXPECT_EQ(i1.Slot(8), 6.0);
         EXPECT_EQ(i1.Slot(25), 9.0);
         EXPECT_EQ(i1.Slot(26), 1.0);
-        EXPECT_GT(i1.Slot(12), 0.0);   // the concrete in compression
+        EXPECT_GT(i1.Slot(12), 0.0); // the concrete in compression
         EXPECT_EQ(i1.Slot(20), 1.0);
         const double b = std::sqrt(kPi) * (291.0 - 210.0);
         const double d = std::sqrt(kPi) * 291.0 / 2.0 + 2.0 * std::sqrt(2.0) * 291.0 / kPi;
@@ -471,7 +473,7 @@ TEST(SteelStresses, ScCompositeSection) {
             EXPECT_GT(i1.Slot(22), 1.0);
             EXPECT_LE(i1.Slot(22), 2.0);
             EXPECT_DOUBLE_EQ(i1.Slot(19), i1.Slot(22) * 0.85);
-            EXPECT_NEAR(i1.Slot(51), 291.0, 1e-9);   // r_1 in mm
+            EXPECT_NEAR(i1.Slot(51), 291.0, 1e-9); // r_1 in mm
             EXPECT_NEAR(i1.Slot(52), b, 1e-9);
             EXPECT_NEAR(i1.Slot(53), d, 1e-9);
         }
