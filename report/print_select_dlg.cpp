@@ -58,7 +58,9 @@ std::string PrintBytes(const std::string& utf8) {
     return out;
 }
 
-void AppendText(const std::string& path, const std::string& utf8) { AppendBytes(path, PrintBytes(utf8)); }
+void AppendText(const std::string& path, const std::string& utf8) {
+    AppendBytes(path, PrintBytes(utf8));
+}
 
 } // namespace
 
@@ -84,7 +86,8 @@ const DialogTemplate& PrintSelectTemplate() {
             Radio(IDC_PRINT_PAPER, "印刷", {16, 70, 60, 10}).Group().TabStop(),
             Radio(IDC_PRINT_PREVIEW, "プレビュー", {16, 83, 80, 10}),
             Static(IDC_PRINT_NOTE,
-                   "※断面と杭頭は個別に計算結果を保存していますので安定計算の後に各計算を行わなければ安定と異なった"
+                   "※断面と杭頭は個別に計算結果を保存していますので安定計算の後に各計算を行わなければ安定と異"
+                   "なった"
                    "結果が印字されます。",
                    {7, 100, 222, 28})
                 .Multiline(),
@@ -125,8 +128,8 @@ bool CPrintSelectDlg::OnInitDialog() {
     bool enabled[5] = {m_pView->PrintFluvetStarted() != 0, false, false, false, false};
     for (int i = 0; i < 4; ++i)
         enabled[i + 1] = m_pView->PrintHasCalc(kCalcs[i].calc);
-    const int calcBoxes[5] = {IDC_PRINT_LIQUEFACTION, IDC_PRINT_BEARING, IDC_PRINT_STABILITY, IDC_PRINT_SECTION,
-                              IDC_PRINT_PILEHEAD};
+    const int calcBoxes[5] = {IDC_PRINT_LIQUEFACTION, IDC_PRINT_BEARING, IDC_PRINT_STABILITY,
+                              IDC_PRINT_SECTION, IDC_PRINT_PILEHEAD};
     bool any = false;
     for (bool e : enabled)
         any = any || e;
@@ -169,7 +172,9 @@ void CPrintSelectDlg::AppendReportFile(const std::string& report, const std::str
     AppendBytes(print, out);
 }
 
-void CPrintSelectDlg::AppendPageBreak(const std::string& print) { AppendText(print, "<RP>\n"); }
+void CPrintSelectDlg::AppendPageBreak(const std::string& print) {
+    AppendText(print, "<RP>\n");
+}
 
 void CPrintSelectDlg::OnOK() {
     CDesignRecord* rec = m_pView->PrintRecord();

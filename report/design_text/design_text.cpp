@@ -28,9 +28,15 @@ struct Val {
     int i = 0;
     double d = 0.0;
 };
-Val T(std::string text) { return {Val::Text, std::move(text), 0, 0.0}; }
-Val I(int i) { return {Val::Int, {}, i, 0.0}; }
-Val D(double d) { return {Val::Real, {}, 0, d}; }
+Val T(std::string text) {
+    return {Val::Text, std::move(text), 0, 0.0};
+}
+Val I(int i) {
+    return {Val::Int, {}, i, 0.0};
+}
+Val D(double d) {
+    return {Val::Real, {}, 0, d};
+}
 
 // What an item may read: the record, the engine and where the walk of a table stands.
 struct Ctx {
@@ -40,7 +46,7 @@ struct Ctx {
     int c = 0;   // calculated case
     int row = 0; // pile row of the case's direction
     int k = 0, j = 0;
-    int n = 0;   // running result number
+    int n = 0; // running result number
     double e0 = 0.0;
     bool e0Valid = false;
 };
@@ -60,7 +66,9 @@ std::string Pick(int code, std::initializer_list<const char*> texts) {
     return texts.begin()[code - 1];
 }
 
-int Clamp(int n, int most) { return std::clamp(n, 0, most); }
+int Clamp(int n, int most) {
+    return std::clamp(n, 0, most);
+}
 
 // H-steel nominal size in millimetres from the diameter in metres.
 int HSize(double diameter) {
@@ -68,14 +76,22 @@ int HSize(double diameter) {
     return std::isfinite(mm) && std::fabs(mm) < 1e9 ? static_cast<int>(mm) : 0;
 }
 
-std::string Utf8Field(const char* field, std::size_t size) { return ToUtf8(FieldText(field, size)); }
-std::string TitleOf(const CDesignRecord& r) { return Utf8Field(r.m_szTitle, sizeof r.m_szTitle); }
+std::string Utf8Field(const char* field, std::size_t size) {
+    return ToUtf8(FieldText(field, size));
+}
+std::string TitleOf(const CDesignRecord& r) {
+    return Utf8Field(r.m_szTitle, sizeof r.m_szTitle);
+}
 
 std::string PileKindText(int kind) {
     return Pick(kind, {"鋼管杭", "RC杭", "PHC杭", "場所打ち杭", "H鋼杭", "SC杭", "鋼管ソイル杭"});
 }
-std::string ClassText(int c) { return Pick(c, {"A種", "B種", "C種"}); }
-int Kind(const Ctx& x) { return x.r.m_nPileKind; }
+std::string ClassText(int c) {
+    return Pick(c, {"A種", "B種", "C種"});
+}
+int Kind(const Ctx& x) {
+    return x.r.m_nPileKind;
+}
 bool KindIn(const Ctx& x, std::initializer_list<int> kinds) {
     return std::find(kinds.begin(), kinds.end(), Kind(x)) != kinds.end();
 }
@@ -123,9 +139,14 @@ bool QuValid(const Ctx& x) {
 const Item kSijiBasic[] = {
     {"タイトル", nullptr, [](const Ctx& x) { return T(TitleOf(x.r)); }},
     {"杭支持形式", nullptr,
-     [](const Ctx& x) { return T(Pick(x.r.m_nBearingType, {"支持杭", "摩擦杭", "支持杭と同等の摩擦杭"})); }},
+     [](const Ctx& x) {
+         return T(Pick(x.r.m_nBearingType, {"支持杭", "摩擦杭", "支持杭と同等の摩擦杭"}));
+     }},
     {"杭種類", nullptr, [](const Ctx& x) { return T(PileKindText(x.r.m_nPileKind)); }},
-    {"負周面摩擦力", nullptr, [](const Ctx& x) { return T(Pick(x.r.m_nNsfType, {"考慮しない", "考慮する"})); }},
+    {"負周面摩擦力", nullptr,
+     [](const Ctx& x) {
+         return T(Pick(x.r.m_nNsfType, {"考慮しない", "考慮する"}));
+     }},
     {"杭径", "%.3f", [](const Ctx& x) { return D(x.r.m_dDiameter); }},
     {"ソイル径", "%.3f", [](const Ctx& x) { return D(x.r.m_dColumnDiameter); }},
     {"鋼管径", "%.3f", [](const Ctx& x) { return D(x.r.m_dPipeDiameter); }},
@@ -135,14 +156,18 @@ const Item kSijiBasic[] = {
     {"耐震設計上基盤面", "%.3f", [](const Ctx& x) { return D(x.r.m_dSeismicBase); }},
     {"打込工法", nullptr,
      [](const Ctx& x) {
-         return T(Pick(x.r.m_nMethod, {"打ち込み杭工法(打撃)", "打ち込み杭工法(バイブロハンマ)", "場所打ち杭工法",
-                                       "中掘り杭工法", "プレボーリング工法", "鋼管ソイルセメント工法"}));
+         return T(
+             Pick(x.r.m_nMethod, {"打ち込み杭工法(打撃)", "打ち込み杭工法(バイブロハンマ)", "場所打ち杭工法",
+                                  "中掘り杭工法", "プレボーリング工法", "鋼管ソイルセメント工法"}));
      }},
     {"杭種類Ａ", nullptr, [](const Ctx& x) { return T(ClassText(x.r.m_nPileClass)); },
-     [](const Ctx& x) { return KindIn(x, {2, 3}); }},
+     [](const Ctx& x) {
+         return KindIn(x, {2, 3});
+     }},
     {"地盤変形係数求方", nullptr,
      [](const Ctx& x) {
-         const std::string t = Pick(x.r.m_nE0Method, {"平板載荷試験", "ボーリング孔内試験", "一軸・三軸圧縮試験"});
+         const std::string t =
+             Pick(x.r.m_nE0Method, {"平板載荷試験", "ボーリング孔内試験", "一軸・三軸圧縮試験"});
          return T(t.empty() ? "N値より推定する" : t);
      }},
     {"常許容押込支持力", "%.2f", [](const Ctx& x) { return D(x.r.m_dSafetyPushNormal); }},
@@ -152,8 +177,12 @@ const Item kSijiBasic[] = {
 };
 
 const Item kSijiConstants[] = {
-    {"杭鋼管厚", "%.1f", [](const Ctx& x) { return D(x.r.m_dSteelThickness); }, [](const Ctx& x) { return Kind(x) == 6; }},
-    {"腐食代", "%.1f", [](const Ctx& x) { return D(x.r.m_dCorrosion); }, [](const Ctx& x) { return KindIn(x, {1, 6}); }},
+    {"杭鋼管厚", "%.1f", [](const Ctx& x) { return D(x.r.m_dSteelThickness); },
+     [](const Ctx& x) { return Kind(x) == 6; }},
+    {"腐食代", "%.1f", [](const Ctx& x) { return D(x.r.m_dCorrosion); },
+     [](const Ctx& x) {
+         return KindIn(x, {1, 6});
+     }},
     {"杭肉厚", "%.0f", [](const Ctx& x) { return D(x.r.m_dThickness); }},
     {"Ｈ鋼杭サイズ", nullptr, [](const Ctx& x) { return I(Kind(x) == 5 ? HSize(x.r.m_dDiameter) : 0); }},
     {"杭弾性係数", "%.2e", [](const Ctx& x) { return D(x.r.m_dYoung); }},
@@ -162,7 +191,8 @@ const Item kSijiConstants[] = {
     {"支持力計算方法", nullptr,
      [](const Ctx& x) {
          const CDesignRecord& r = x.r;
-         const bool ref6 = r.m_nPileKind == 1 && r.m_nMethod == 1 && r.m_nBearingType == 1 && r.m_nTipTreatment == 2;
+         const bool ref6 =
+             r.m_nPileKind == 1 && r.m_nMethod == 1 && r.m_nBearingType == 1 && r.m_nTipTreatment == 2;
          return T(ref6 ? "道示参考資料6" : "道示9.4");
      }},
     {"杭先端処理方法", nullptr,
@@ -173,9 +203,12 @@ const Item kSijiConstants[] = {
      }},
     {"杭先端位置地盤種別", nullptr, [](const Ctx& x) { return T(TipGroundText(x.r)); }},
     {"支盤一軸圧縮強度", "%.2f", [](const Ctx& x) { return D(x.r.m_dQu); }, QuValid},
-    {"根入土均単重湿重", "%.2f", [](const Ctx& x) { return D(x.r.m_dEmbedGammaWet); }, [](const Ctx& x) { return Kind(x) == 4; }},
-    {"根入土均単重水重", "%.2f", [](const Ctx& x) { return D(x.r.m_dEmbedGammaSub); }, [](const Ctx& x) { return Kind(x) == 4; }},
-    {"水位", "%.2f", [](const Ctx& x) { return D(x.r.m_dWaterLevel); }, [](const Ctx& x) { return Kind(x) == 4; }},
+    {"根入土均単重湿重", "%.2f", [](const Ctx& x) { return D(x.r.m_dEmbedGammaWet); },
+     [](const Ctx& x) { return Kind(x) == 4; }},
+    {"根入土均単重水重", "%.2f", [](const Ctx& x) { return D(x.r.m_dEmbedGammaSub); },
+     [](const Ctx& x) { return Kind(x) == 4; }},
+    {"水位", "%.2f", [](const Ctx& x) { return D(x.r.m_dWaterLevel); },
+     [](const Ctx& x) { return Kind(x) == 4; }},
 };
 
 const Item kSijiStrata[] = {
@@ -183,12 +216,15 @@ const Item kSijiStrata[] = {
     {"層厚", "%.3f", [](const Ctx& x) { return D(x.r.m_aStrata[x.i].dThickness); }},
     {"土質", nullptr,
      [](const Ctx& x) {
-         return T(Pick(x.r.m_aStrata[x.i].nSoil,
-                       {" 玉石転石", " 礫", " 砂", " 砂質土", " 粘性土", " シルト", " 粘土", " ローム", " 有機物",
-                        " 貝殻", " 埋土他", " 硬岩", " 軟岩、風化岩", " 礫混粘土", " 礫混砂", " 礫混ローム",
-                        " 礫混粘性土", " 砂混粘土", " 砂混ローム", " 有機物混粘土", " 貝混粘土"}));
+         return T(
+             Pick(x.r.m_aStrata[x.i].nSoil,
+                  {" 玉石転石",     " 礫",           " 砂",      " 砂質土",     " 粘性土",     " シルト",
+                   " 粘土",         " ローム",       " 有機物",  " 貝殻",       " 埋土他",     " 硬岩",
+                   " 軟岩、風化岩", " 礫混粘土",     " 礫混砂",  " 礫混ローム", " 礫混粘性土", " 砂混粘土",
+                   " 砂混ローム",   " 有機物混粘土", " 貝混粘土"}));
      }},
-    {"土質種類", nullptr, [](const Ctx& x) { return T(x.r.m_aStrata[x.i].nSoilType == 0 ? " 砂質土" : " 粘性土"); }},
+    {"土質種類", nullptr,
+     [](const Ctx& x) { return T(x.r.m_aStrata[x.i].nSoilType == 0 ? " 砂質土" : " 粘性土"); }},
     {"粘着力", "%.2f", [](const Ctx& x) { return D(x.r.m_aStrata[x.i].dCohesion); }},
     {"低減係数", "%.3f", [](const Ctx& x) { return D(x.r.m_aReduction[x.i]); }},
     {"変形係数", "%.2f", [](const Ctx& x) { return D(x.e0); }, [](const Ctx& x) { return x.e0Valid; }},
@@ -203,8 +239,12 @@ const Item kSijiNsf1[] = {
      }},
 };
 
-bool FrictionA(const Ctx& x) { return x.r.m_nFrictionType == 2; }
-bool FrictionB(const Ctx& x) { return x.r.m_nFrictionType == 3; }
+bool FrictionA(const Ctx& x) {
+    return x.r.m_nFrictionType == 2;
+}
+bool FrictionB(const Ctx& x) {
+    return x.r.m_nFrictionType == 3;
+}
 
 const Item kSijiNsfA[] = {
     {"杭群周長", "%.2f", [](const Ctx& x) { return D(x.r.m_dGroupPerimeter); }, FrictionA},
@@ -236,10 +276,12 @@ const Item kSijiN[] = {
 // ---- stability input
 
 std::string AnteiMethodText(int method) {
-    return Pick(method, {"打ち込み杭工法(打撃)", "打ち込み杭工法(バイブロハンマ)", "場所打ち杭工法", "中掘り杭工法",
-                         "プレボーリング杭工法", "鋼管ソイルセメント杭工法", "回転杭工法"});
+    return Pick(method, {"打ち込み杭工法(打撃)", "打ち込み杭工法(バイブロハンマ)", "場所打ち杭工法",
+                         "中掘り杭工法", "プレボーリング杭工法", "鋼管ソイルセメント杭工法", "回転杭工法"});
 }
-std::string E0MethodText(int m) { return Pick(m, {"平板載荷試験", "ボーリング孔内試験", "一軸・三軸圧縮試験", "N値より推定"}); }
+std::string E0MethodText(int m) {
+    return Pick(m, {"平板載荷試験", "ボーリング孔内試験", "一軸・三軸圧縮試験", "N値より推定"});
+}
 std::string LoadStateText(const CDesignRecord& r, int kind) {
     if (r.m_bLinked != 0 && kind == 8)
         return "架設時";
@@ -259,16 +301,33 @@ const Item kAnteiBasic[] = {
     {"杭突出長", "%.3f", [](const Ctx& x) { return D(x.r.m_dProjection); }},
     {"杭列数橋軸", nullptr, [](const Ctx& x) { return I(x.r.m_nRowsAxis); }},
     {"杭列数直角", nullptr, [](const Ctx& x) { return I(x.r.m_nRowsPerp); }},
-    {"杭頭固定条件", nullptr, [](const Ctx& x) { return T(Pick(x.r.m_nHeadFix, {"固定", "ヒンジ", "固定ヒンジ"})); }},
-    {"杭先端条件", nullptr, [](const Ctx& x) { return T(Pick(x.r.m_nTipCond, {"固定", "ヒンジ", "自由"})); }},
+    {"杭頭固定条件", nullptr,
+     [](const Ctx& x) {
+         return T(Pick(x.r.m_nHeadFix, {"固定", "ヒンジ", "固定ヒンジ"}));
+     }},
+    {"杭先端条件", nullptr,
+     [](const Ctx& x) {
+         return T(Pick(x.r.m_nTipCond, {"固定", "ヒンジ", "自由"}));
+     }},
 };
 
 const Item kAnteiConstants[] = {
-    {"杭種類Ａ", nullptr, [](const Ctx& x) { return T(ClassText(x.r.m_nPileClass)); }, [](const Ctx& x) { return KindIn(x, {2, 3}); }},
-    {"サイズ", nullptr, [](const Ctx& x) { return I(HSize(x.r.m_dDiameter)); }, [](const Ctx& x) { return Kind(x) == 5; }},
-    {"杭鋼管厚", "%.1f", [](const Ctx& x) { return D(x.r.m_dSteelThickness); }, [](const Ctx& x) { return Kind(x) == 6; }},
-    {"腐食代", "%.1f", [](const Ctx& x) { return D(x.r.m_dCorrosion); }, [](const Ctx& x) { return KindIn(x, {1, 6}); }},
-    {"杭肉厚", "%.1f", [](const Ctx& x) { return D(x.r.m_dThickness); }, [](const Ctx& x) { return !KindIn(x, {4, 5}); }},
+    {"杭種類Ａ", nullptr, [](const Ctx& x) { return T(ClassText(x.r.m_nPileClass)); },
+     [](const Ctx& x) {
+         return KindIn(x, {2, 3});
+     }},
+    {"サイズ", nullptr, [](const Ctx& x) { return I(HSize(x.r.m_dDiameter)); },
+     [](const Ctx& x) { return Kind(x) == 5; }},
+    {"杭鋼管厚", "%.1f", [](const Ctx& x) { return D(x.r.m_dSteelThickness); },
+     [](const Ctx& x) { return Kind(x) == 6; }},
+    {"腐食代", "%.1f", [](const Ctx& x) { return D(x.r.m_dCorrosion); },
+     [](const Ctx& x) {
+         return KindIn(x, {1, 6});
+     }},
+    {"杭肉厚", "%.1f", [](const Ctx& x) { return D(x.r.m_dThickness); },
+     [](const Ctx& x) {
+         return !KindIn(x, {4, 5});
+     }},
     {"ソイル一軸強度", "%.2f", [](const Ctx& x) { return D(x.r.m_dQu); }},
     {"杭間隔－橋軸", "%.3f", [](const Ctx& x) { return D(x.r.m_dSpacingAxis); }},
     {"杭間隔－直角", "%.3f", [](const Ctx& x) { return D(x.r.m_dSpacingPerp); }},
@@ -299,18 +358,25 @@ const Item kAnteiAllow[] = {
 
 const Item kAnteiLoads[] = {
     {"荷重番号", nullptr, [](const Ctx& x) { return I(x.i + 1); }},
-    {"荷重方向", nullptr, [](const Ctx& x) { return T(x.r.m_aCases[x.i].nDir == 1 ? "橋軸方向" : "直角方向"); }},
+    {"荷重方向", nullptr,
+     [](const Ctx& x) { return T(x.r.m_aCases[x.i].nDir == 1 ? "橋軸方向" : "直角方向"); }},
     {"荷重状態", nullptr, [](const Ctx& x) { return T(LoadStateText(x.r, x.r.m_aCases[x.i].nKind)); }},
-    {"浮力", nullptr, [](const Ctx& x) { return T(x.r.m_aCases[x.i].nBuoyancy == 0 ? "浮力無視" : "浮力考慮"); }},
+    {"浮力", nullptr,
+     [](const Ctx& x) { return T(x.r.m_aCases[x.i].nBuoyancy == 0 ? "浮力無視" : "浮力考慮"); }},
     {"Ｖ", "%.3f", [](const Ctx& x) { return D(x.r.m_aCases[x.i].dV); }},
     {"Ｈ", "%.3f", [](const Ctx& x) { return D(x.r.m_aCases[x.i].dH); }},
     {"Ｍ", "%.3f", [](const Ctx& x) { return D(x.r.m_aCases[x.i].dM); }},
-    {"バネ扱", nullptr, [](const Ctx& x) { return T(x.r.m_aCases[x.i].nSpringSet == 1 ? "常時" : "地震時"); }},
-    {"許容値扱", nullptr, [](const Ctx& x) { return T(x.r.m_aCases[x.i].nAllowSet == 1 ? "常時" : "地震時"); }},
+    {"バネ扱", nullptr,
+     [](const Ctx& x) { return T(x.r.m_aCases[x.i].nSpringSet == 1 ? "常時" : "地震時"); }},
+    {"許容値扱", nullptr,
+     [](const Ctx& x) { return T(x.r.m_aCases[x.i].nAllowSet == 1 ? "常時" : "地震時"); }},
 };
 
 const Item kAnteiPattern[] = {
-    {"杭配置", nullptr, [](const Ctx& x) { return T(Pick(x.r.m_nPattern, {"格子", "千鳥"})); }},
+    {"杭配置", nullptr,
+     [](const Ctx& x) {
+         return T(Pick(x.r.m_nPattern, {"格子", "千鳥"}));
+     }},
 };
 
 // Entry i of the deleted piles, zeros when the design has none.
@@ -321,7 +387,9 @@ const Item kAnteiDeleted[] = {
 };
 
 // Rows of the bridge axis (x.j 0) or perpendicular (x.j 1).
-const PileRow& RowOf(const Ctx& x) { return x.j == 0 ? x.r.m_aRowsAxis[x.i] : x.r.m_aRowsPerp[x.i]; }
+const PileRow& RowOf(const Ctx& x) {
+    return x.j == 0 ? x.r.m_aRowsAxis[x.i] : x.r.m_aRowsPerp[x.i];
+}
 const Item kAnteiRows[] = {
     {"配置方向", nullptr, [](const Ctx& x) { return T(x.j == 0 ? "橋軸方向" : "直角方向"); }},
     {"配置番号", nullptr, [](const Ctx& x) { return I(x.i + 1); }},
@@ -335,8 +403,12 @@ const Item kAnteiRows[] = {
 std::string DanmenKindText(int kind) {
     return Pick(kind, {"鋼管杭", "RC杭", "PHC杭", "場所打ち杭", "Ｈ鋼杭", "ＳＣ杭", "鋼管ソイル杭"});
 }
-std::string KuiHedKindText(int kind) { return Pick(kind, {"鋼管杭", "RC杭", "PHC杭", "場所打ち杭", "H鋼杭", "SC杭"}); }
-bool Is(const Ctx& x, int kind) { return Kind(x) == kind; }
+std::string KuiHedKindText(int kind) {
+    return Pick(kind, {"鋼管杭", "RC杭", "PHC杭", "場所打ち杭", "H鋼杭", "SC杭"});
+}
+bool Is(const Ctx& x, int kind) {
+    return Kind(x) == kind;
+}
 
 const Item kDanmenBasic[] = {
     {"タイトル", nullptr, [](const Ctx& x) { return T(TitleOf(x.r)); }},
@@ -346,42 +418,75 @@ const Item kDanmenBasic[] = {
     {"鋼管径", "%.3f", [](const Ctx& x) { return D(x.r.m_dPipeDiameter); }},
     {"杭根入長", "%.3f", [](const Ctx& x) { return D(x.r.m_dLength); }},
     {"杭突出長", "%.3f", [](const Ctx& x) { return D(x.r.m_dProjection); }},
-    {"杭先端条件", nullptr, [](const Ctx& x) { return T(Pick(x.r.m_nTipCond, {"固定", "ヒンジ", "自由"})); }},
+    {"杭先端条件", nullptr,
+     [](const Ctx& x) {
+         return T(Pick(x.r.m_nTipCond, {"固定", "ヒンジ", "自由"}));
+     }},
 };
 
 const Item kDanmenConstants[] = {
-    {"杭肉厚", "%.1f", [](const Ctx& x) { return D(x.r.m_dThickness); }, [](const Ctx& x) { return !KindIn(x, {4, 5}); }},
-    {"腐食代", "%.1f", [](const Ctx& x) { return D(x.r.m_dCorrosion); }, [](const Ctx& x) { return KindIn(x, {1, 6, 7}); }},
+    {"杭肉厚", "%.1f", [](const Ctx& x) { return D(x.r.m_dThickness); },
+     [](const Ctx& x) {
+         return !KindIn(x, {4, 5});
+     }},
+    {"腐食代", "%.1f", [](const Ctx& x) { return D(x.r.m_dCorrosion); },
+     [](const Ctx& x) {
+         return KindIn(x, {1, 6, 7});
+     }},
     {"杭弾性係数", "%.0f", [](const Ctx& x) { return D(x.r.m_dYoung); }},
     {"断面２次Ｍ", "%.5e", [](const Ctx& x) { return D(x.r.m_dInertia); }},
     {"常許容応力度", "%.1f", [](const Ctx& x) { return D(x.r.m_dAllowStress); }},
     {"許容せん断応力度", "%.1f", [](const Ctx& x) { return D(x.r.m_dAllowShear); }},
     {"杭種類", nullptr, [](const Ctx& x) { return T(ClassText(x.r.m_nPileClass)); }},
-    {"コンク許容圧縮応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dConcAllowComp); }, [](const Ctx& x) { return KindIn(x, {4, 6}); }},
-    {"一般許容せん断応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dAllowShear); }, [](const Ctx& x) { return Is(x, 2); }},
-    {"杭頭許容せん断応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dAllowShear2); }, [](const Ctx& x) { return Is(x, 2); }},
-    {"鉄筋径", nullptr, [](const Ctx& x) { return I(x.r.m_nRebarDia); }, [](const Ctx& x) { return Is(x, 2); }},
-    {"鉄筋本数", nullptr, [](const Ctx& x) { return I(x.r.m_nRebarCount); }, [](const Ctx& x) { return Is(x, 2); }},
-    {"鉄筋被", "%.3f", [](const Ctx& x) { return D(x.r.m_dRebarCover); }, [](const Ctx& x) { return KindIn(x, {2, 4}); }},
-    {"常鉄筋許容引張応力度", "%.1f", [](const Ctx& x) { return D(x.r.m_dAllowTensionNormal); }, [](const Ctx& x) { return Is(x, 2); }},
-    {"震鉄筋許容引張応力度", "%.1f", [](const Ctx& x) { return D(x.r.m_dAllowTensionSeismic); }, [](const Ctx& x) { return Is(x, 2); }},
+    {"コンク許容圧縮応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dConcAllowComp); },
+     [](const Ctx& x) {
+         return KindIn(x, {4, 6});
+     }},
+    {"一般許容せん断応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dAllowShear); },
+     [](const Ctx& x) { return Is(x, 2); }},
+    {"杭頭許容せん断応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dAllowShear2); },
+     [](const Ctx& x) { return Is(x, 2); }},
+    {"鉄筋径", nullptr, [](const Ctx& x) { return I(x.r.m_nRebarDia); },
+     [](const Ctx& x) { return Is(x, 2); }},
+    {"鉄筋本数", nullptr, [](const Ctx& x) { return I(x.r.m_nRebarCount); },
+     [](const Ctx& x) { return Is(x, 2); }},
+    {"鉄筋被", "%.3f", [](const Ctx& x) { return D(x.r.m_dRebarCover); },
+     [](const Ctx& x) {
+         return KindIn(x, {2, 4});
+     }},
+    {"常鉄筋許容引張応力度", "%.1f", [](const Ctx& x) { return D(x.r.m_dAllowTensionNormal); },
+     [](const Ctx& x) { return Is(x, 2); }},
+    {"震鉄筋許容引張応力度", "%.1f", [](const Ctx& x) { return D(x.r.m_dAllowTensionSeismic); },
+     [](const Ctx& x) { return Is(x, 2); }},
     {"有効プレストレス", "%.3f", [](const Ctx& x) { return D(x.r.m_dPrestress); }},
     {"杭断面積", "%.3f", [](const Ctx& x) { return D(x.r.m_dArea); }, [](const Ctx& x) { return !Is(x, 4); }},
-    {"断面係数", "%.3f", [](const Ctx& x) { return D(x.r.m_dModulus); }, [](const Ctx& x) { return !Is(x, 4); }},
-    {"常コンク許容引張応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dAllowTensionNormal); }, [](const Ctx& x) { return Is(x, 3); }},
-    {"震コンク許容引張応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dAllowTensionSeismic); }, [](const Ctx& x) { return Is(x, 3); }},
-    {"常コンク許容せん断応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dAllowShear); }, [](const Ctx& x) { return Is(x, 3); }},
-    {"震コンク許容せん断応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dAllowShear2); }, [](const Ctx& x) { return Is(x, 3); }},
-    {"杭頭カットオフ", nullptr, [](const Ctx& x) { return T(x.r.m_nCutoff == 1 ? "計算しない" : "計算する"); }, [](const Ctx& x) { return Is(x, 3); }},
+    {"断面係数", "%.3f", [](const Ctx& x) { return D(x.r.m_dModulus); },
+     [](const Ctx& x) { return !Is(x, 4); }},
+    {"常コンク許容引張応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dAllowTensionNormal); },
+     [](const Ctx& x) { return Is(x, 3); }},
+    {"震コンク許容引張応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dAllowTensionSeismic); },
+     [](const Ctx& x) { return Is(x, 3); }},
+    {"常コンク許容せん断応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dAllowShear); },
+     [](const Ctx& x) { return Is(x, 3); }},
+    {"震コンク許容せん断応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dAllowShear2); },
+     [](const Ctx& x) { return Is(x, 3); }},
+    {"杭頭カットオフ", nullptr,
+     [](const Ctx& x) { return T(x.r.m_nCutoff == 1 ? "計算しない" : "計算する"); },
+     [](const Ctx& x) { return Is(x, 3); }},
     {"せん断応力度考方", nullptr,
      [](const Ctx& x) {
-         return T(x.r.m_nShearMode == 1 ? "コンクリートのみでせん断力を負担する場合" : "斜引張鉄筋と共同して負担する場合");
+         return T(x.r.m_nShearMode == 1 ? "コンクリートのみでせん断力を負担する場合"
+                                        : "斜引張鉄筋と共同して負担する場合");
      },
      [](const Ctx& x) { return Is(x, 4); }},
-    {"常基本鉄筋許容引張応力度", "%.1f", [](const Ctx& x) { return D(x.r.m_dAllowTensionNormal); }, [](const Ctx& x) { return Is(x, 4); }},
-    {"震基本鉄筋許容引張応力度", "%.1f", [](const Ctx& x) { return D(x.r.m_dAllowTensionSeismic); }, [](const Ctx& x) { return Is(x, 4); }},
-    {"１２離", "%.3f", [](const Ctx& x) { return D(x.r.m_dRebarGap); }, [](const Ctx& x) { return Is(x, 4); }},
-    {"鉄筋応力度計算位置", nullptr, [](const Ctx& x) { return T(x.r.m_nRebarPos == 1 ? "鉄筋の図心位置" : "最遠鉄筋位置"); },
+    {"常基本鉄筋許容引張応力度", "%.1f", [](const Ctx& x) { return D(x.r.m_dAllowTensionNormal); },
+     [](const Ctx& x) { return Is(x, 4); }},
+    {"震基本鉄筋許容引張応力度", "%.1f", [](const Ctx& x) { return D(x.r.m_dAllowTensionSeismic); },
+     [](const Ctx& x) { return Is(x, 4); }},
+    {"１２離", "%.3f", [](const Ctx& x) { return D(x.r.m_dRebarGap); },
+     [](const Ctx& x) { return Is(x, 4); }},
+    {"鉄筋応力度計算位置", nullptr,
+     [](const Ctx& x) { return T(x.r.m_nRebarPos == 1 ? "鉄筋の図心位置" : "最遠鉄筋位置"); },
      [](const Ctx& x) { return Is(x, 4); }},
     {"サイズ", nullptr,
      [](const Ctx& x) {
@@ -390,19 +495,35 @@ const Item kDanmenConstants[] = {
          return T(Pick(size - 2, {"150", "200", "250", "300", "350", "400"}));
      },
      [](const Ctx& x) { return Is(x, 5); }},
-    {"断面積", "%.2f", [](const Ctx& x) { return D(x.r.m_dArea); }, [](const Ctx& x) { return KindIn(x, {3, 5}); }},
-    {"断面係数", "%.2f", [](const Ctx& x) { return D(x.r.m_dModulus); }, [](const Ctx& x) { return KindIn(x, {3, 5}); }},
-    {"常許容せん断応力度", "%.1f", [](const Ctx& x) { return D(x.r.m_dAllowShear); }, [](const Ctx& x) { return Is(x, 5); }},
-    {"鋼管厚", "%.1f", [](const Ctx& x) { return D(x.r.m_dSteelThickness); }, [](const Ctx& x) { return KindIn(x, {1, 6, 7}); }},
-    {"鋼管断面積", "%.1f", [](const Ctx& x) { return D(x.r.m_dPipeArea); }, [](const Ctx& x) { return Is(x, 6); }},
-    {"コンク断面積", "%.1f", [](const Ctx& x) { return D(x.r.m_dArea); }, [](const Ctx& x) { return Is(x, 6); }},
-    {"鋼管許容引張応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dAllowStress); }, [](const Ctx& x) { return Is(x, 6); }},
-    {"鋼管許容せん断応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dAllowShear); }, [](const Ctx& x) { return Is(x, 6); }},
+    {"断面積", "%.2f", [](const Ctx& x) { return D(x.r.m_dArea); },
+     [](const Ctx& x) {
+         return KindIn(x, {3, 5});
+     }},
+    {"断面係数", "%.2f", [](const Ctx& x) { return D(x.r.m_dModulus); },
+     [](const Ctx& x) {
+         return KindIn(x, {3, 5});
+     }},
+    {"常許容せん断応力度", "%.1f", [](const Ctx& x) { return D(x.r.m_dAllowShear); },
+     [](const Ctx& x) { return Is(x, 5); }},
+    {"鋼管厚", "%.1f", [](const Ctx& x) { return D(x.r.m_dSteelThickness); },
+     [](const Ctx& x) {
+         return KindIn(x, {1, 6, 7});
+     }},
+    {"鋼管断面積", "%.1f", [](const Ctx& x) { return D(x.r.m_dPipeArea); },
+     [](const Ctx& x) { return Is(x, 6); }},
+    {"コンク断面積", "%.1f", [](const Ctx& x) { return D(x.r.m_dArea); },
+     [](const Ctx& x) { return Is(x, 6); }},
+    {"鋼管許容引張応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dAllowStress); },
+     [](const Ctx& x) { return Is(x, 6); }},
+    {"鋼管許容せん断応力度", "%.3f", [](const Ctx& x) { return D(x.r.m_dAllowShear); },
+     [](const Ctx& x) { return Is(x, 6); }},
     {"カットオフ照査範囲", "%.3f", [](const Ctx& x) { return D(x.r.m_dCutoffRange); },
      [](const Ctx& x) { return Is(x, 3) && x.r.m_nCutoff != 1; }},
 };
 
-bool CutoffCalculated(const Ctx& x) { return Is(x, 3) && x.r.m_nCutoff == 2; }
+bool CutoffCalculated(const Ctx& x) {
+    return Is(x, 3) && x.r.m_nCutoff == 2;
+}
 const Item kDanmenCutoff[] = {
     {"杭体内補強鉄筋径", nullptr, [](const Ctx& x) { return I(x.r.m_nRebarDia); }, CutoffCalculated},
     {"杭体内補強鉄筋本数", nullptr, [](const Ctx& x) { return I(x.r.m_nRebarCount); }, CutoffCalculated},
@@ -416,10 +537,14 @@ const Item kDanmenCutoff[] = {
      },
      CutoffCalculated},
     {"杭体コンクせん断応力度", "%.1f", [](const Ctx& x) { return D(x.r.m_dAllowShear); }, CutoffCalculated},
-    {"中詰コンク許容圧縮応力度", "%.2f", [](const Ctx& x) { return D(x.r.m_dFillConcComp); }, CutoffCalculated},
-    {"中詰コンク許容せん断応力度", "%.1f", [](const Ctx& x) { return D(x.r.m_dFillConcShear); }, CutoffCalculated},
-    {"常基本鉄筋許容引張応力度", "%.0f", [](const Ctx& x) { return D(x.r.m_dCutoffRebarNormal); }, CutoffCalculated},
-    {"震基本鉄筋許容引張応力度", "%.0f", [](const Ctx& x) { return D(x.r.m_dCutoffRebarSeismic); }, CutoffCalculated},
+    {"中詰コンク許容圧縮応力度", "%.2f", [](const Ctx& x) { return D(x.r.m_dFillConcComp); },
+     CutoffCalculated},
+    {"中詰コンク許容せん断応力度", "%.1f", [](const Ctx& x) { return D(x.r.m_dFillConcShear); },
+     CutoffCalculated},
+    {"常基本鉄筋許容引張応力度", "%.0f", [](const Ctx& x) { return D(x.r.m_dCutoffRebarNormal); },
+     CutoffCalculated},
+    {"震基本鉄筋許容引張応力度", "%.0f", [](const Ctx& x) { return D(x.r.m_dCutoffRebarSeismic); },
+     CutoffCalculated},
 };
 
 const Item kDanmenSubgrade1[] = {
@@ -436,7 +561,8 @@ const Item kDanmenSubgrade2[] = {
 const Item kKuiHedBasic[] = {
     {"タイトル", nullptr, [](const Ctx& x) { return T(TitleOf(x.r)); }},
     {"杭種類", nullptr, [](const Ctx& x) { return T(KuiHedKindText(x.r.m_nPileKind)); }},
-    {"杭径Ｈ鋼のサイズ", "%.3f", [](const Ctx& x) { return Is(x, 5) ? I(HSize(x.r.m_dDiameter)) : D(x.r.m_dDiameter); }},
+    {"杭径Ｈ鋼のサイズ", "%.3f",
+     [](const Ctx& x) { return Is(x, 5) ? I(HSize(x.r.m_dDiameter)) : D(x.r.m_dDiameter); }},
     {"接合方法", nullptr, [](const Ctx& x) { return T(x.r.m_nJointMethod == 1 ? "方法 A" : "方法 B"); }},
     {"底版コンク設計基準強度", nullptr,
      [](const Ctx& x) {
@@ -447,17 +573,25 @@ const Item kKuiHedBasic[] = {
     {"震鉄筋許容引張応力度基準値", "%.0f", [](const Ctx& x) { return D(x.r.m_dHeadRebarSeismic); }},
 };
 
-bool JointB(const Ctx& x) { return x.r.m_nJointMethod != 1; }
-bool OtherConcrete(const Ctx& x) { return x.r.m_nFootingConcrete == 5; }
+bool JointB(const Ctx& x) {
+    return x.r.m_nJointMethod != 1;
+}
+bool OtherConcrete(const Ctx& x) {
+    return x.r.m_nFootingConcrete == 5;
+}
 const Item kKuiHedSizes[] = {
     {"杭埋込長", "%.1f", [](const Ctx& x) { return D(x.r.m_dHeadEmbed); }},
     {"杭頭－底版上面距離", "%.1f", [](const Ctx& x) { return D(x.r.m_dHeadToTop); }},
     {"杭前面－底版側面距離", "%.1f", [](const Ctx& x) { return D(x.r.m_dFrontToSide); }},
-    {"引抜せん断有効高", "%.1f", [](const Ctx& x) { return D(x.r.m_dPullShearDepth); }, [](const Ctx& x) { return KindIn(x, {1, 6}); }},
+    {"引抜せん断有効高", "%.1f", [](const Ctx& x) { return D(x.r.m_dPullShearDepth); },
+     [](const Ctx& x) {
+         return KindIn(x, {1, 6});
+     }},
     {"仮想鉄筋コンク断面径", "%.1f", [](const Ctx& x) { return D(x.r.m_dVirtualDiameter); }, JointB},
     {"被", "%.1f", [](const Ctx& x) { return D(x.r.m_dVirtualCover); }, JointB},
     {"１２鉄筋離", "%.1f", [](const Ctx& x) { return D(x.r.m_dVirtualRebarGap); }, JointB},
-    {"鉄筋応力度計算位置", nullptr, [](const Ctx& x) { return T(x.r.m_nHeadRebarPos == 1 ? "鉄筋図心位置" : "最遠鉄筋位置"); }, JointB},
+    {"鉄筋応力度計算位置", nullptr,
+     [](const Ctx& x) { return T(x.r.m_nHeadRebarPos == 1 ? "鉄筋図心位置" : "最遠鉄筋位置"); }, JointB},
     {"コンク許容圧縮応力度", "%.2f", [](const Ctx& x) { return D(x.r.m_dHeadConcComp); }, OtherConcrete},
     {"コンク許容せん断応力度", "%.2f", [](const Ctx& x) { return D(x.r.m_dHeadConcShear); }, OtherConcrete},
     {"コンク許容付着応力度", "%.2f", [](const Ctx& x) { return D(x.r.m_dHeadConcBond); }, OtherConcrete},
@@ -467,9 +601,15 @@ const Item kKuiHedSizes[] = {
 
 // ---- stability results
 
-bool Hinged(const Ctx& x) { return x.r.m_nHeadFix == 2; }
-const CheckCase& CaseOf(const Ctx& x) { return x.r.m_aCheckCases[x.c]; }
-bool LiquefactionValid(const Ctx& x) { return CaseOf(x).nSpringSet != 1; }
+bool Hinged(const Ctx& x) {
+    return x.r.m_nHeadFix == 2;
+}
+const CheckCase& CaseOf(const Ctx& x) {
+    return x.r.m_aCheckCases[x.c];
+}
+bool LiquefactionValid(const Ctx& x) {
+    return CaseOf(x).nSpringSet != 1;
+}
 // The rows of case c's direction, within the 30 rows the tables hold.
 int RowsOf(const CDesignRecord& r, int direction) {
     return Clamp(direction == 1 ? r.m_nRowsAxis : r.m_nRowsPerp, 30);
@@ -477,7 +617,9 @@ int RowsOf(const CDesignRecord& r, int direction) {
 double RowDistance(const Ctx& x) {
     return CaseOf(x).nDir == 1 ? x.r.m_aRowsAxis[x.row].dDistance : x.r.m_aRowsPerp[x.row].dDistance;
 }
-const PileResultCell& CellOf(const Ctx& x) { return x.r.m_aReactionTable[x.c][x.row]; }
+const PileResultCell& CellOf(const Ctx& x) {
+    return x.r.m_aReactionTable[x.c][x.row];
+}
 bool RowAnalysed(const Ctx& x) {
     const int d = CaseOf(x).nDir == 1 ? 0 : 1;
     return x.e->m_nRowCalc[d][x.row] != 0;
@@ -494,14 +636,16 @@ const Item kResult1[] = {
     {"杭軸バネ定数Kv", "%.0f", [](const Ctx& x) { return D(x.r.m_dKv); }},
     {"β", "%.5f", [](const Ctx& x) { return D(x.e->m_dBeta); }},
     {"換算載荷幅", "%.2f", [](const Ctx& x) { return D(x.e->m_dBH); }},
-    {"収束ＫH", "%.1f", [](const Ctx& x) { return D(x.r.m_nUnitSI == 0 ? x.e->m_dKh * 1000.0 : x.e->m_dKh); }},
+    {"収束ＫH", "%.1f",
+     [](const Ctx& x) { return D(x.r.m_nUnitSI == 0 ? x.e->m_dKh * 1000.0 : x.e->m_dKh); }},
 };
 
 const Item kResult2[] = {
     {"結果番号", nullptr, [](const Ctx& x) { return I(6 * (x.k - 1) + x.j + 1); }},
     {"Ｋ", nullptr, [](const Ctx& x) { return T(Format("K%d", x.k)); }},
     {"荷重状態", nullptr, [](const Ctx& x) { return T(x.j < 2 ? "常時" : "地震時"); }},
-    {"液状化", nullptr, [](const Ctx& x) { return T(x.j <= 3 ? "考慮" : "無視"); }, [](const Ctx& x) { return x.j >= 2; }},
+    {"液状化", nullptr, [](const Ctx& x) { return T(x.j <= 3 ? "考慮" : "無視"); },
+     [](const Ctx& x) { return x.j >= 2; }},
     {"杭頭条件", nullptr, [](const Ctx& x) { return T(x.j % 2 == 0 ? "剛結" : "ヒンジ"); }},
     {"杭頭剛性係数", "%.0f",
      [](const Ctx& x) {
@@ -519,15 +663,19 @@ const Item kResult3[] = {
     {"荷重方向", nullptr, [](const Ctx& x) { return T(CaseOf(x).nDir == 1 ? "橋軸方向" : "直角方向"); }},
     {"荷重状態", nullptr, [](const Ctx& x) { return T(LoadStateText(x.r, CaseOf(x).nKind)); }},
     {"浮力", nullptr, [](const Ctx& x) { return T(CaseOf(x).nBuoyancy != 0 ? "考慮" : "無視"); }},
-    {"液状化", nullptr, [](const Ctx& x) { return T(CaseOf(x).nLiquefied == 1 ? "考慮" : "無視"); }, LiquefactionValid},
+    {"液状化", nullptr, [](const Ctx& x) { return T(CaseOf(x).nLiquefied == 1 ? "考慮" : "無視"); },
+     LiquefactionValid},
     {"杭頭条件", nullptr, [](const Ctx& x) { return T(Hinged(x) ? "ヒンジ" : "剛結"); }},
     {"Ｖ", "%.3f", [](const Ctx& x) { return D(CaseOf(x).dV); }},
     {"Ｈ", "%.3f", [](const Ctx& x) { return D(CaseOf(x).dH); }},
     {"Ｍ", "%.3f", [](const Ctx& x) { return D(CaseOf(x).dM); }},
-    {"Ｄｘ", "%.2f", [](const Ctx& x) { return D(Hinged(x) ? x.e->m_dDispH[0][x.c] : x.e->m_dDisp[0][x.c]); }},
-    {"Ｄｙ", "%.2f", [](const Ctx& x) { return D(Hinged(x) ? x.e->m_dDispH[1][x.c] : x.e->m_dDisp[1][x.c]); }},
+    {"Ｄｘ", "%.2f",
+     [](const Ctx& x) { return D(Hinged(x) ? x.e->m_dDispH[0][x.c] : x.e->m_dDisp[0][x.c]); }},
+    {"Ｄｙ", "%.2f",
+     [](const Ctx& x) { return D(Hinged(x) ? x.e->m_dDispH[1][x.c] : x.e->m_dDisp[1][x.c]); }},
     {"α", "%.5f", [](const Ctx& x) { return D(Hinged(x) ? x.e->m_dDispH[2][x.c] : x.e->m_dDisp[2][x.c]); }},
-    {"設盤変位量", "%.2f", [](const Ctx& x) { return D(Hinged(x) ? x.e->m_dGroundDispH[x.c] : x.e->m_dGroundDisp[x.c]); }},
+    {"設盤変位量", "%.2f",
+     [](const Ctx& x) { return D(Hinged(x) ? x.e->m_dGroundDispH[x.c] : x.e->m_dGroundDisp[x.c]); }},
 };
 
 // The first pass over every case and row: the values of the design's head condition.
@@ -536,7 +684,8 @@ const Item kResult4[] = {
     {"荷重方向", nullptr, [](const Ctx& x) { return T(CaseOf(x).nDir == 1 ? "橋軸方向" : "直角方向"); }},
     {"荷重状態", nullptr, [](const Ctx& x) { return T(LoadStateText(x.r, CaseOf(x).nKind)); }},
     {"浮力", nullptr, [](const Ctx& x) { return T(CaseOf(x).nBuoyancy != 0 ? "考慮" : "無視"); }},
-    {"液状化", nullptr, [](const Ctx& x) { return T(CaseOf(x).nLiquefied == 1 ? "考慮" : "無視"); }, LiquefactionValid},
+    {"液状化", nullptr, [](const Ctx& x) { return T(CaseOf(x).nLiquefied == 1 ? "考慮" : "無視"); },
+     LiquefactionValid},
     {"杭頭条件", nullptr, [](const Ctx& x) { return T(Hinged(x) ? "ヒンジ" : "剛結"); }},
     {"Ｘ番号", nullptr, [](const Ctx& x) { return I(x.row + 1); }},
     {"Ｘ", "%.2f", [](const Ctx& x) { return D(RowDistance(x)); }},
@@ -564,7 +713,8 @@ const Item kResult4Hinged[] = {
     {"荷重状態", nullptr, [](const Ctx& x) { return T(LoadStateText(x.r, CaseOf(x).nKind)); }},
     {"浮力", nullptr, [](const Ctx& x) { return T(CaseOf(x).nBuoyancy != 0 ? "考慮" : "無視"); }, nullptr,
      [](const Ctx& x) { return x.r.m_nUpliftType == 2 ? "揚圧力" : "浮力"; }},
-    {"液状化", nullptr, [](const Ctx& x) { return T(CaseOf(x).nLiquefied == 1 ? "考慮" : "無視"); }, LiquefactionValid},
+    {"液状化", nullptr, [](const Ctx& x) { return T(CaseOf(x).nLiquefied == 1 ? "考慮" : "無視"); },
+     LiquefactionValid},
     {"杭頭条件", nullptr, [](const Ctx&) { return T("ヒンジ"); }},
     {"Ｘ番号", nullptr, [](const Ctx& x) { return I(x.row + 1); }},
     {"Ｘ", "%.2f", [](const Ctx& x) { return D(RowDistance(x)); }},
@@ -572,7 +722,8 @@ const Item kResult4Hinged[] = {
     {"杭軸角向力Ｎ", "%.2f", [](const Ctx& x) { return D(CellOf(x).dSHinged); }},
     {"杭頭Ｍ", "%.2f", [](const Ctx&) { return D(0.0); }},
     {"地中Ｍｃ", "%.2f", [](const Ctx& x) { return D(RowAnalysed(x) ? CellOf(x).dMGroundHinged : 0.0); }},
-    {"深さ", "%.2f", [](const Ctx& x) { return D(RowAnalysed(x) ? x.e->m_dRowMmax0Depth[x.c][x.row] : 0.0); }},
+    {"深さ", "%.2f",
+     [](const Ctx& x) { return D(RowAnalysed(x) ? x.e->m_dRowMmax0Depth[x.c][x.row] : 0.0); }},
 };
 
 // Rows whose in-ground moment is not analysed write both values as "%.1f" of 0.
@@ -583,8 +734,8 @@ bool ZeroMomentFormat(const Item& item, const Ctx& x) {
 } // namespace
 
 const char* ChosyoLoadStateName(int kind) {
-    static const char* const kLoadStateNames[] = {"常時", "地震時", "温度時", "風時", "衝突時",
-                                                  "地震+温度", "温度+風", "常時", "その他", "架設時"};
+    static const char* const kLoadStateNames[] = {"常時",      "地震時",  "温度時", "風時",   "衝突時",
+                                                  "地震+温度", "温度+風", "常時",   "その他", "架設時"};
     return kind >= 1 && kind <= 10 ? kLoadStateNames[kind - 1] : "";
 }
 
@@ -615,7 +766,8 @@ std::string ChosyoFileNameValue(const std::string& title) {
     return title.substr(0, cut);
 }
 
-CChosyoText::CChosyoText(const CDesignRecord& record, std::string title, const CKuiCalc* antei, int sijiCalcLayers)
+CChosyoText::CChosyoText(const CDesignRecord& record, std::string title, const CKuiCalc* antei,
+                         int sijiCalcLayers)
     : m_rec(record), m_title(std::move(title)), m_pAntei(antei), m_nSijiCalcLayers(sijiCalcLayers) {}
 
 void CChosyoText::ChosyoPrintf(const char* format, ...) {
@@ -643,8 +795,7 @@ void CChosyoText::ChosyoKeyReal(const char* key, const char* format, double valu
 
 namespace {
 
-template <std::size_t N>
-void WriteItems(CChosyoText& out, const Item (&items)[N], const Ctx& x) {
+template <std::size_t N> void WriteItems(CChosyoText& out, const Item (&items)[N], const Ctx& x) {
     for (const Item& item : items) {
         const char* key = item.keyOf ? item.keyOf(x) : item.key;
         const bool valid = item.valid == nullptr || item.valid(x);
@@ -828,14 +979,16 @@ std::string RunDesignReport(const CDesignRecord& record, const std::string& titl
     // Written whole through a temporary file: Qrs2 never starts on a broken text, and a failed
     // write keeps the previous one.
     try {
-        SaveFileAtomically(path, [&](IFile& f) { f.Write(bytes.data(), bytes.size()); }, wrap);
+        SaveFileAtomically(
+            path, [&](IFile& f) { f.Write(bytes.data(), bytes.size()); }, wrap);
     } catch (const FileException& e) {
         AfxMessageBox(Format("%s を作成できません。(%d)", path.c_str(), FileCauseNumber(e.Cause())),
                       MB_OK | MB_ICONWARNING);
         return {};
     } catch (const std::exception&) {
-        AfxMessageBox(Format("%s を作成できません。(%d)", path.c_str(), FileCauseNumber(FileErrorCause::Generic)),
-                      MB_OK | MB_ICONWARNING);
+        AfxMessageBox(
+            Format("%s を作成できません。(%d)", path.c_str(), FileCauseNumber(FileErrorCause::Generic)),
+            MB_OK | MB_ICONWARNING);
         return {};
     }
     if (written == 0)

@@ -29,7 +29,9 @@ std::string ReadFile(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+void WriteFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
 
 // The print file's bytes of UTF-8 lines ending in "\n".
 std::string Bytes(const std::string& utf8) {
@@ -48,7 +50,8 @@ class FakeView;
 // unless it has been told it cannot; 5010 closes it.
 class FakeResultWindow : public CWnd {
   public:
-    FakeResultWindow(fs::path report, std::string name) : m_report(std::move(report)), m_name(std::move(name)) {}
+    FakeResultWindow(fs::path report, std::string name)
+        : m_report(std::move(report)), m_name(std::move(name)) {}
 
     std::vector<int> commands;
     bool canWrite = true;
@@ -113,7 +116,8 @@ class FakeView : public IPrintView {
             {PrintCalc::Section, {"KUIDANMN.PRN", "断面"}},
             {PrintCalc::PileHead, {"KUIHED.PRN", "杭頭"}},
         };
-        owned.push_back(std::make_unique<FakeResultWindow>(work / files.at(calc).first, files.at(calc).second));
+        owned.push_back(
+            std::make_unique<FakeResultWindow>(work / files.at(calc).first, files.at(calc).second));
         windows[calc] = owned.back().get();
         return owned.back().get();
     }
@@ -146,7 +150,8 @@ class PrintSelect : public ::testing::Test {
         const fs::path tool = folder / "prindo";
         std::ofstream(tool) << "#!/bin/sh\nexit 0\n";
         fs::permissions(tool, fs::perms::owner_all);
-        std::ofstream(m_root / "config" / "zeko16" / "prindo.ini") << "[Setup]\nInstallPath=" << folder.string() << "\n";
+        std::ofstream(m_root / "config" / "zeko16" / "prindo.ini")
+            << "[Setup]\nInstallPath=" << folder.string() << "\n";
         return tool;
     }
     fs::path PrintPath() const { return m_view.work / "print.prn"; }
@@ -178,17 +183,35 @@ TEST_F(PrintSelect, BoxesFollowTheCalculationsTheViewHolds) {
         int fluvet;
         std::map<int, bool> ticked;
     } rows[] = {
-        {"after a stability calculation", {{PrintCalc::Stability, true}}, 0,
-         {{IDC_PRINT_CONDITIONS, true}, {IDC_PRINT_RESULT_LIST, true}, {IDC_PRINT_DETAILS, true},
-          {IDC_PRINT_LIQUEFACTION, false}, {IDC_PRINT_BEARING, false}, {IDC_PRINT_STABILITY, true},
-          {IDC_PRINT_SECTION, false}, {IDC_PRINT_PILEHEAD, false}}},
-        {"nothing calculated", {}, 0,
-         {{IDC_PRINT_CONDITIONS, false}, {IDC_PRINT_RESULT_LIST, false}, {IDC_PRINT_DETAILS, false},
+        {"after a stability calculation",
+         {{PrintCalc::Stability, true}},
+         0,
+         {{IDC_PRINT_CONDITIONS, true},
+          {IDC_PRINT_RESULT_LIST, true},
+          {IDC_PRINT_DETAILS, true},
+          {IDC_PRINT_LIQUEFACTION, false},
+          {IDC_PRINT_BEARING, false},
+          {IDC_PRINT_STABILITY, true},
+          {IDC_PRINT_SECTION, false},
+          {IDC_PRINT_PILEHEAD, false}}},
+        {"nothing calculated",
+         {},
+         0,
+         {{IDC_PRINT_CONDITIONS, false},
+          {IDC_PRINT_RESULT_LIST, false},
+          {IDC_PRINT_DETAILS, false},
           {IDC_PRINT_STABILITY, false}}},
-        {"only the liquefaction program", {}, 1,
+        {"only the liquefaction program",
+         {},
+         1,
          {{IDC_PRINT_CONDITIONS, true}, {IDC_PRINT_LIQUEFACTION, true}, {IDC_PRINT_STABILITY, false}}},
-        {"section and pile head", {{PrintCalc::Section, true}, {PrintCalc::PileHead, true}}, 0,
-         {{IDC_PRINT_DETAILS, true}, {IDC_PRINT_SECTION, true}, {IDC_PRINT_PILEHEAD, true}, {IDC_PRINT_BEARING, false}}},
+        {"section and pile head",
+         {{PrintCalc::Section, true}, {PrintCalc::PileHead, true}},
+         0,
+         {{IDC_PRINT_DETAILS, true},
+          {IDC_PRINT_SECTION, true},
+          {IDC_PRINT_PILEHEAD, true},
+          {IDC_PRINT_BEARING, false}}},
     };
     for (const Row& row : rows) {
         m_view.calcs = row.calcs;
@@ -219,7 +242,8 @@ TEST_F(PrintSelect, StabilityWithAllItemsJoinsItsThreeReports) {
                                  w->ReportFor(32907) + Bytes("<RP>\n") + w->ReportFor(32908);
     EXPECT_EQ(ReadFile(PrintPath()), expected);
     ASSERT_EQ(m_ui.services.ProgramsStarted().size(), 1u);
-    EXPECT_EQ(m_ui.services.ProgramsStarted()[0], (std::vector<std::string>{tool.string(), "0", PrintPath().string()}));
+    EXPECT_EQ(m_ui.services.ProgramsStarted()[0],
+              (std::vector<std::string>{tool.string(), "0", PrintPath().string()}));
     EXPECT_FALSE(w->closed); // the user's window stays
     EXPECT_TRUE(m_view.createdHidden.empty());
     EXPECT_TRUE(m_ui.services.Messages().empty());
@@ -233,8 +257,9 @@ TEST_F(PrintSelect, SectionAfterStabilityBeginsWithAPageBreak) {
     FakeResultWindow* danmen = m_view.Open(PrintCalc::Section);
     CPrintSelectDlg dlg(&m_view, 1, 1, 6);
     EXPECT_EQ(Run(dlg, {IDC_PRINT_CONDITIONS, IDC_PRINT_DETAILS}), IDOK);
-    const std::string expected = TitleBlock() + Heading("ゼコＳ") + antei->ReportFor(32907) + Bytes("<RP>\n") +
-                                 Bytes("<RP>\n") + Heading("杭の断面計算") + danmen->ReportFor(32907);
+    const std::string expected = TitleBlock() + Heading("ゼコＳ") + antei->ReportFor(32907) +
+                                 Bytes("<RP>\n") + Bytes("<RP>\n") + Heading("杭の断面計算") +
+                                 danmen->ReportFor(32907);
     EXPECT_EQ(ReadFile(PrintPath()), expected);
     EXPECT_EQ(m_ui.services.ProgramsStarted()[0][1], "1");
 }
@@ -280,7 +305,7 @@ TEST_F(PrintSelect, AHiddenWindowIsMadeForACalculationWithoutOneAndClosedAfterTh
     CPrintSelectDlg dlg(&m_view, 1, 1, 2);
     EXPECT_EQ(Run(dlg, {IDC_PRINT_RESULT_LIST}), IDOK);
     ASSERT_EQ(m_view.createdHidden, std::vector<PrintCalc>{PrintCalc::Stability});
-    EXPECT_EQ(m_view.rec->m_bLinked, 1);
+    EXPECT_EQ(+m_view.rec->m_bLinked, 1);
     FakeResultWindow* w = m_view.windows[PrintCalc::Stability];
     EXPECT_FALSE(w->visible);
     EXPECT_EQ(w->commands, (std::vector<int>{32906, 32908, ID_RESULT_WINDOW_CLOSE}));

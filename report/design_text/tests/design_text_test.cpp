@@ -196,7 +196,7 @@ TEST(DesignTextValues, RealsFollowTheRulesOfTheFile) {
         double value;
         const char* expected;
     } rows[] = {
-        {"%.f", kNotEntered, "0"},            // not entered: 0 in every format
+        {"%.f", kNotEntered, "0"}, // not entered: 0 in every format
         {"%.0f", kNotEntered, "0"},
         {"%.1f", kNotEntered, "0.0"},
         {"%.2f", kNotEntered, "0.00"},
@@ -211,13 +211,13 @@ TEST(DesignTextValues, RealsFollowTheRulesOfTheFile) {
         {"%.3f", 12345678.0, "12345678.000"}, // exactly 12 stays
         {"%.2e", 2e8, "2.00e+008"},           // three exponent digits
         {"%.4e", -1.2345e-5, "-1.2345e-005"},
-        {"%.4e", -12345.0, "-1.2345e+004"},   // 12 characters with three digits
-        {"%.5e", -12345.6, "0"},              // 13 characters
-        {"%.2e", 1e200, "1.00e+200"},         // already three digits
-        {"%.2f", nan, "0"},                   // not a number: like an overlong value
+        {"%.4e", -12345.0, "-1.2345e+004"}, // 12 characters with three digits
+        {"%.5e", -12345.6, "0"},            // 13 characters
+        {"%.2e", 1e200, "1.00e+200"},       // already three digits
+        {"%.2f", nan, "0"},                 // not a number: like an overlong value
         {"%.2e", inf, "0"},
         {"%.1f", -inf, "0"},
-        {"%.1f", -2.5e-200, "-0.0"},          // near the unset value is a value
+        {"%.1f", -2.5e-200, "-0.0"}, // near the unset value is a value
     };
     for (const Row& row : rows)
         EXPECT_EQ(ChosyoRealText(row.format, row.value), row.expected) << row.format << " " << row.value;
@@ -226,7 +226,7 @@ TEST(DesignTextValues, RealsFollowTheRulesOfTheFile) {
 TEST(DesignTextValues, ItemsAndNames) {
     auto r = CDesignRecord::Create();
     CChosyoText t(*r, "test.kui5");
-    t.ChosyoKeyReal("Ｖ", "%.3f", 12.0, false);  // invalid: key, then an empty line
+    t.ChosyoKeyReal("Ｖ", "%.3f", 12.0, false); // invalid: key, then an empty line
     t.ChosyoKeyInt("本数", 7, false);
     t.ChosyoKeyText("杭種類", "PHC杭", false);
     t.ChosyoKeyReal("Ｈ", "%.3f", kNotEntered, true);
@@ -236,8 +236,10 @@ TEST(DesignTextValues, ItemsAndNames) {
                         "[Ext]\n入力・杭頭基本\n[PgmName]\nゼコ\n[FileName]\ntest.\n");
 
     const std::pair<const char*, const char*> titles[] = {
-        {"sample.KUI6", "sample."}, {"sample.KUI", "sample"}, {"設計.KUI", "設計"},
-        {"abcd", ""},  // four bytes or fewer: nothing is left
+        {"sample.KUI6", "sample."},
+        {"sample.KUI", "sample"},
+        {"設計.KUI", "設計"},
+        {"abcd", ""},   // four bytes or fewer: nothing is left
         {"aあbc", "a"}, // the cut falls inside あ, which goes too
     };
     for (const auto& [title, value] : titles)
@@ -254,7 +256,8 @@ TEST(DesignTextValues, ItemsAndNames) {
 
 TEST(DesignTextFile, FixtureDesignMatchesTheTextOfTheTables) {
     auto r = FixtureDesign();
-    const std::string expected = Expand(ReadFile(fs::path(ZEKO_TEST_DATA) / "report/design_text/tests/fixture_input.txt"), "P1.");
+    const std::string expected =
+        Expand(ReadFile(fs::path(ZEKO_TEST_DATA) / "report/design_text/tests/fixture_input.txt"), "P1.");
     const std::string text = Write(*r);
     EXPECT_EQ(text, expected);
     // Without a stability object the file ends with the last pile-head input section.
@@ -431,13 +434,10 @@ TEST(DesignTextResults, SpringsAndCases) {
         const char* head;
         const char* value;
     } rows[] = {
-        {0, "K1", "常時", "", "剛結", "1000"},
-        {1, "K1", "常時", "", "ヒンジ", "500"},
-        {3, "K1", "地震時", "考慮", "ヒンジ", "501"},
-        {4, "K1", "地震時", "無視", "剛結", "1002"},
-        {7, "K2", "常時", "", "ヒンジ", "0"},  // hinged heads have K1 only
-        {10, "K2", "地震時", "無視", "剛結", "2002"},
-        {23, "K4", "地震時", "無視", "ヒンジ", "0"},
+        {0, "K1", "常時", "", "剛結", "1000"},        {1, "K1", "常時", "", "ヒンジ", "500"},
+        {3, "K1", "地震時", "考慮", "ヒンジ", "501"}, {4, "K1", "地震時", "無視", "剛結", "1002"},
+        {7, "K2", "常時", "", "ヒンジ", "0"}, // hinged heads have K1 only
+        {10, "K2", "地震時", "無視", "剛結", "2002"}, {23, "K4", "地震時", "無視", "ヒンジ", "0"},
     };
     for (const Row& row : rows) {
         const TextSection& s = springs[row.index];
@@ -451,7 +451,7 @@ TEST(DesignTextResults, SpringsAndCases) {
 
     const auto cases = Named(all, "結果・安定３");
     ASSERT_EQ(cases.size(), 3u);
-    EXPECT_EQ(cases[0].Value("液状化"), "");  // spring set 1: no liquefaction text
+    EXPECT_EQ(cases[0].Value("液状化"), ""); // spring set 1: no liquefaction text
     EXPECT_EQ(cases[1].Value("液状化"), "考慮");
     EXPECT_EQ(cases[2].Value("液状化"), "無視");
     EXPECT_EQ(cases[2].Value("浮力"), "考慮");
@@ -560,7 +560,8 @@ TEST_F(DesignReportCommand, WritesTheTextInShiftJisAndStartsQrs2) {
     InstallDir((m_root / "qrs").string());
     const std::string path = RunDesignReport(*m_rec, "P1.KUI6", nullptr);
     EXPECT_EQ(path, TextPath().string());
-    const std::string expected = Expand(ReadFile(fs::path(ZEKO_TEST_DATA) / "report/design_text/tests/fixture_input.txt"), "P1.");
+    const std::string expected =
+        Expand(ReadFile(fs::path(ZEKO_TEST_DATA) / "report/design_text/tests/fixture_input.txt"), "P1.");
     std::string crlf;
     for (char ch : ToCp932(expected)) {
         if (ch == '\n')
@@ -569,8 +570,9 @@ TEST_F(DesignReportCommand, WritesTheTextInShiftJisAndStartsQrs2) {
     }
     EXPECT_EQ(ReadFile(TextPath()), crlf);
     ASSERT_EQ(m_ui.services.ProgramsStarted().size(), 1u);
-    EXPECT_EQ(m_ui.services.ProgramsStarted()[0],
-              (std::vector<std::string>{(m_root / "qrs" / "Qrs2.EXE").string(), "4", "2", TextPath().string()}));
+    EXPECT_EQ(
+        m_ui.services.ProgramsStarted()[0],
+        (std::vector<std::string>{(m_root / "qrs" / "Qrs2.EXE").string(), "4", "2", TextPath().string()}));
     EXPECT_TRUE(m_ui.services.Messages().empty());
 
     // A second run replaces the file.
@@ -610,7 +612,9 @@ TEST_F(DesignReportCommand, RefusalsAndWriteErrorsStartNothing) {
     m_rec->m_nLengthMode = 0;
     std::ofstream(TextPath()) << "previous";
     m_ui.services.ClearRecords();
-    const FileWrapper full = [](IFile& f) { return std::make_unique<FaultyFile>(f, FaultyFile::Fault::Cut, 100); };
+    const FileWrapper full = [](IFile& f) {
+        return std::make_unique<FaultyFile>(f, FaultyFile::Fault::Cut, 100);
+    };
     EXPECT_EQ(RunDesignReport(*m_rec, "P1.KUI6", nullptr, -1, full), "");
     EXPECT_EQ(m_ui.services.LastMessage(), TextPath().string() + " を作成できません。(13)");
     EXPECT_EQ(ReadFile(TextPath()), "previous");
