@@ -134,9 +134,12 @@ TEST(AnteiDesignText, EachSampleCarriesTheEnginesResults) {
             EXPECT_GT(static_cast<int>(rows.size()), expectedRows);
         }
         EXPECT_EQ(ui.services.ProgramsStarted().size(), 0u);
-        if (path == files.back())
+        // The last sample's text stays beside the sample reports for a look.
+        if (path == files.back()) {
+            fs::create_directories(ZEKO_REPORT_DIR);
             fs::copy_file(written, fs::path(ZEKO_REPORT_DIR) / "Qrs004.Txt",
                           fs::copy_options::overwrite_existing);
+        }
     }
     if (old)
         ::setenv("XDG_CONFIG_HOME", oldConfig.c_str(), 1);
