@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
-#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -27,6 +26,7 @@ struct Val {
     std::string text;
     int i = 0;
     double d = 0.0;
+    const char* format = nullptr; // a real written in another format than its item's
 };
 Val T(std::string text) {
     return {Val::Text, std::move(text), 0, 0.0};
@@ -36,6 +36,10 @@ Val I(int i) {
 }
 Val D(double d) {
     return {Val::Real, {}, 0, d};
+}
+// The in-ground moment and its depth of a row whose pile body was not analysed.
+Val NotAnalysed() {
+    return {Val::Real, {}, 0, 0.0, "%.1f"};
 }
 
 // What an item may read: the record, the engine and where the walk of a table stands.
@@ -695,13 +699,13 @@ const Item kResult4[] = {
     {"地中Ｍｃ", "%.2f",
      [](const Ctx& x) {
          if (!RowAnalysed(x))
-             return D(0.0);
+             return NotAnalysed();
          return D(HingedMomentSet(x) ? CellOf(x).dMGroundHinged : CellOf(x).dMGround);
      }},
     {"深さ", "%.2f",
      [](const Ctx& x) {
          if (!RowAnalysed(x))
-             return D(0.0);
+             return NotAnalysed();
          return D(HingedMomentSet(x) ? x.e->m_dRowMmax0Depth[x.c][x.row] : x.e->m_dRowMmaxDepth[x.c][x.row]);
      }},
 };
@@ -721,15 +725,11 @@ const Item kResult4Hinged[] = {
     {"杭軸向力Ｎ", "%.2f", [](const Ctx& x) { return D(CellOf(x).dNHinged); }},
     {"杭軸角向力Ｎ", "%.2f", [](const Ctx& x) { return D(CellOf(x).dSHinged); }},
     {"杭頭Ｍ", "%.2f", [](const Ctx&) { return D(0.0); }},
-    {"地中Ｍｃ", "%.2f", [](const Ctx& x) { return D(RowAnalysed(x) ? CellOf(x).dMGroundHinged : 0.0); }},
+    {"地中Ｍｃ", "%.2f",
+     [](const Ctx& x) { return RowAnalysed(x) ? D(CellOf(x).dMGroundHinged) : NotAnalysed(); }},
     {"深さ", "%.2f",
-     [](const Ctx& x) { return D(RowAnalysed(x) ? x.e->m_dRowMmax0Depth[x.c][x.row] : 0.0); }},
+     [](const Ctx& x) { return RowAnalysed(x) ? D(x.e->m_dRowMmax0Depth[x.c][x.row]) : NotAnalysed(); }},
 };
-
-// Rows whose in-ground moment is not analysed write both values as "%.1f" of 0.
-bool ZeroMomentFormat(const Item& item, const Ctx& x) {
-    return (std::strcmp(item.key, "地中Ｍｃ") == 0 || std::strcmp(item.key, "深さ") == 0) && !RowAnalysed(x);
-}
 
 } // namespace
 
@@ -805,7 +805,7 @@ template <std::size_t N> void WriteItems(CChosyoText& out, const Item (&items)[N
         else if (v.kind == Val::Int)
             out.ChosyoKeyInt(key, v.i, valid);
         else
-            out.ChosyoKeyReal(key, ZeroMomentFormat(item, x) ? "%.1f" : item.format, v.d, valid);
+            out.ChosyoKeyReal(key, v.format != nullptr ? v.format : item.format, v.d, valid);
     }
 }
 
