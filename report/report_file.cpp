@@ -20,7 +20,6 @@ const char* AlignName(int index) {
     return index >= 0 && index < 3 ? CReportAlignNames[index] : CReportAlignNames[0];
 }
 
-// The cause numbers the class library gives its file exceptions, shown in the messages.
 int CauseNumber(FileErrorCause cause) {
     switch (cause) {
     case FileErrorCause::Generic:
@@ -279,6 +278,11 @@ CReportFile* ReportOf(const CDesignRecord& record) {
         if (r == &record)
             return report;
     return nullptr;
+}
+
+// The cause numbers the class library gives its file exceptions, shown in the messages.
+int FileCauseNumber(FileErrorCause cause) {
+    return CauseNumber(cause);
 }
 
 } // namespace zeko

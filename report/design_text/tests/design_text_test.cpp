@@ -1,0 +1,632 @@
+// The design-documentation text: the value rules, a fixture design's whole file against the text
+// written from the section tables (fixture_input.txt), the rules of single items that depend on
+// the design, the stability results, and the command that writes the file and starts Qrs2.
+#include "report/design_text/design_text.hpp"
+
+#include "engine/kui_calc.hpp"
+#include "platform/headless.hpp"
+#include "platform/text.hpp"
+#include "record/design_record.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <unistd.h>
+
+namespace zeko {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- reading the text back
+
+struct TextSection {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> items;
+    std::string Value(const std::string& key, int nth = 0) const {
+        for (const auto& [k, v] : items)
+            if (k == key && nth-- == 0)
+                return v;
+        return "<missing>";
+    }
+};
+
+// Sections of the text: heading block, "[key]" / value pairs, empty line.
+std::vector<TextSection> Sections(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    std::vector<TextSection> out;
+    std::size_t i = 0;
+    while (i + 6 <= lines.size()) {
+        EXPECT_EQ(lines[i], "[Ext]");
+        TextSection s{lines[i + 1], {}};
+        i += 6;
+        while (i < lines.size() && !lines[i].empty()) {
+            const std::string& key = lines[i];
+            EXPECT_TRUE(key.size() > 2 && key.front() == '[' && key.back() == ']') << key;
+            s.items.emplace_back(key.substr(1, key.size() - 2), i + 1 < lines.size() ? lines[i + 1] : "");
+            i += 2;
+        }
+        ++i;
+        out.push_back(std::move(s));
+    }
+    EXPECT_EQ(i, lines.size());
+    return out;
+}
+
+std::vector<TextSection> Named(const std::vector<TextSection>& all, const std::string& name) {
+    std::vector<TextSection> out;
+    for (const TextSection& s : all)
+        if (s.name == name)
+            out.push_back(s);
+    return out;
+}
+
+// The expected text from its compact form: "# name" opens a section, "key=value" is an item.
+std::string Expand(const std::string& compact, const std::string& fileNameValue) {
+    std::string out;
+    bool open = false;
+    std::istringstream in(compact);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# ", 0) == 0) {
+            if (open)
+                out += "\n";
+            out += "[Ext]\n" + line.substr(2) + "\n[PgmName]\nゼコ\n[FileName]\n" + fileNameValue + "\n";
+            open = true;
+        } else if (!line.empty()) {
+            const std::size_t eq = line.find('=');
+            out += "[" + line.substr(0, eq) + "]\n" + line.substr(eq + 1) + "\n";
+        }
+    }
+    return open ? out + "\n" : out;
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A PHC pile of a design in gravitational units with no strata and no N values, one layer, one
+// load case, two rows along the axis and one across, cut-off not calculated, joint method A and
+// footing concrete code 2.
+std::unique_ptr<CDesignRecord> FixtureDesign() {
+    auto r = CDesignRecord::Create();
+    CopyToField(r->m_szTitle, ToCp932("橋脚Ｐ１＜基礎＞"));
+    r->m_nUnitSI = 0;
+    r->m_dUnitFactor = 9.80665;
+    r->m_nPileKind = 3;
+    r->m_nMethod = 4;
+    r->m_nPileClass = 2;
+    r->m_dDiameter = 0.6;
+    r->m_dThickness = 90.0;
+    r->m_dYoung = 4.0e7;
+    r->m_dInertia = 4.6e-3;
+    r->m_dFootingDepth = kNotEntered;
+    r->m_dPileLength = 20.0;
+    r->m_nBearingType = 1;
+    r->m_nNsfType = 1;
+    r->m_nTipTreatment = 3;
+    r->m_nTipGround = 2;
+    r->m_dQu = 1234.5;
+    r->m_nE0Method = 4;
+    r->m_dSafetyPushNormal = 3.0;
+    r->m_dSafetyPushSeismic = 2.0;
+    r->m_dSafetyPullNormal = 6.0;
+    r->m_dSafetyPullSeismic = 3.0;
+    r->m_nFrictionType = 1;
+    r->m_dNeutralPoint = 12.5;
+    r->m_dLength = 19.5;
+    r->m_dProjection = 0.5;
+    r->m_nHeadFix = 3;
+    r->m_nTipCond = 3;
+    r->m_dSpacingAxis = 2.5;
+    r->m_dSpacingPerp = 1.8;
+    r->m_dKv = 123456.7;
+    r->m_nLayers = 1;
+    r->m_aLayers[0].dThickness = 20.0;
+    r->m_aLayers[0].dE0 = 2800.0;
+    r->m_aLayers[0].dSeismicFactor = 0.667;
+    r->m_dAllowDisp = 15.0;
+    r->m_dAllowDispL1 = 20.0;
+    r->m_dPushIn = 1500.0;
+    r->m_dPushInL1 = 2250.0;
+    r->m_dPullOut = 300.0;
+    r->m_dPullOutL1 = 450.0;
+    r->m_nCases = 1;
+    LoadCase& lc = r->m_aCases[0];
+    lc.nDir = 2;
+    lc.nKind = 8;
+    lc.nBuoyancy = 1;
+    lc.dV = 5000.0;
+    lc.dH = 600.0;
+    lc.dM = 1200.5;
+    lc.nSpringSet = 1;
+    lc.nAllowSet = 1;
+    r->m_nPattern = 2;
+    r->m_nRowsAxis = 2;
+    r->m_aRowsAxis[0].dDistance = -1.25;
+    r->m_aRowsAxis[0].nPiles = 3;
+    r->m_aRowsAxis[1].dDistance = 1.25;
+    r->m_aRowsAxis[1].nPiles = 3;
+    r->m_aRowAngles[1][0] = 5.5;
+    r->m_nRowsPerp = 1;
+    r->m_aRowsPerp[0].dDistance = 0.0;
+    r->m_aRowsPerp[0].nPiles = 2;
+    r->m_dAllowStress = 100.0;
+    r->m_dAllowShear = 0.7;
+    r->m_dAllowShear2 = 1.1;
+    r->m_dPrestress = 4.9;
+    r->m_dArea = 0.1442;
+    r->m_dModulus = 0.01532;
+    r->m_dAllowTensionNormal = 1.0;
+    r->m_dAllowTensionSeismic = 3.0;
+    r->m_nCutoff = 1;
+    r->m_dCutoffRange = 2.0;
+    r->m_nJointMethod = 1;
+    r->m_nFootingConcrete = 2;
+    r->m_dHeadRebarNormal = 180.0;
+    r->m_dHeadRebarSeismic = 300.0;
+    r->m_dHeadEmbed = 10.0;
+    r->m_dHeadToTop = kNotEntered;
+    r->m_dFrontToSide = 25.0;
+    r->m_dHeadConcComp = 8.0;
+    return r;
+}
+
+std::string Write(const CDesignRecord& r, const CKuiCalc* antei = nullptr, int sijiLayers = -1,
+                  const std::string& title = "P1.KUI6") {
+    CChosyoText text(r, title, antei, sijiLayers);
+    EXPECT_EQ(text.WriteChosyoText(), 1);
+    return text.Text();
+}
+
+// ---- value rules
+
+TEST(DesignTextValues, RealsFollowTheRulesOfTheFile) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        const char* format;
+        double value;
+        const char* expected;
+    } rows[] = {
+        {"%.f", kNotEntered, "0"}, // not entered: 0 in every format
+        {"%.0f", kNotEntered, "0"},
+        {"%.1f", kNotEntered, "0.0"},
+        {"%.2f", kNotEntered, "0.00"},
+        {"%.3f", kNotEntered, "0.000"},
+        {"%.4f", kNotEntered, "0.0000"},
+        {"%.5f", kNotEntered, "0.00000"},
+        {"%.7f", kNotEntered, "0.0000000"},
+        {"%.2e", kNotEntered, "0.00e+000"},
+        {"%.4e", kNotEntered, "0.0000e+000"},
+        {"%.5e", kNotEntered, "0.00000e+000"},
+        {"%.3f", 1e10, "0"},                  // 10000000000.000 is longer than 12
+        {"%.3f", 12345678.0, "12345678.000"}, // exactly 12 stays
+        {"%.2e", 2e8, "2.00e+008"},           // three exponent digits
+        {"%.4e", -1.2345e-5, "-1.2345e-005"},
+        {"%.4e", -12345.0, "-1.2345e+004"}, // 12 characters with three digits
+        {"%.5e", -12345.6, "0"},            // 13 characters
+        {"%.2e", 1e200, "1.00e+200"},       // already three digits
+        {"%.2f", nan, "0"},                 // not a number: like an overlong value
+        {"%.2e", inf, "0"},
+        {"%.1f", -inf, "0"},
+        {"%.1f", -2.5e-200, "-0.0"}, // near the unset value is a value
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ChosyoRealText(row.format, row.value), row.expected) << row.format << " " << row.value;
+}
+
+TEST(DesignTextValues, ItemsAndNames) {
+    auto r = CDesignRecord::Create();
+    CChosyoText t(*r, "test.kui5");
+    t.ChosyoKeyReal("Ｖ", "%.3f", 12.0, false); // invalid: key, then an empty line
+    t.ChosyoKeyInt("本数", 7, false);
+    t.ChosyoKeyText("杭種類", "PHC杭", false);
+    t.ChosyoKeyReal("Ｈ", "%.3f", kNotEntered, true);
+    t.ChosyoKeyInt("本数", -3, true);
+    t.ChosyoHeading("入力・杭頭基本");
+    EXPECT_EQ(t.Text(), "[Ｖ]\n\n[本数]\n\n[杭種類]\n\n[Ｈ]\n0.000\n[本数]\n-3\n"
+                        "[Ext]\n入力・杭頭基本\n[PgmName]\nゼコ\n[FileName]\ntest.\n");
+
+    const std::pair<const char*, const char*> titles[] = {
+        {"sample.KUI6", "sample."},
+        {"sample.KUI", "sample"},
+        {"設計.KUI", "設計"},
+        {"abcd", ""},   // four bytes or fewer: nothing is left
+        {"aあbc", "a"}, // the cut falls inside あ, which goes too
+    };
+    for (const auto& [title, value] : titles)
+        EXPECT_EQ(ChosyoFileNameValue(title), value) << title;
+
+    for (int kind : {0, -1, 11, 32767})
+        EXPECT_STREQ(ChosyoLoadStateName(kind), "") << kind;
+    EXPECT_STREQ(ChosyoLoadStateName(1), "常時");
+    EXPECT_STREQ(ChosyoLoadStateName(8), "常時");
+    EXPECT_STREQ(ChosyoLoadStateName(10), "架設時");
+}
+
+// ---- the whole file of a fixture design
+
+TEST(DesignTextFile, FixtureDesignMatchesTheTextOfTheTables) {
+    auto r = FixtureDesign();
+    const std::string expected =
+        Expand(ReadFile(fs::path(ZEKO_TEST_DATA) / "report/design_text/tests/fixture_input.txt"), "P1.");
+    const std::string text = Write(*r);
+    EXPECT_EQ(text, expected);
+    // Without a stability object the file ends with the last pile-head input section.
+    const auto sections = Sections(text);
+    ASSERT_FALSE(sections.empty());
+    EXPECT_EQ(sections.back().name, "入力・杭頭諸寸法");
+}
+
+// ---- items that depend on the design
+
+TEST(DesignTextItems, EstimatedModuliArePickedUpBelowTheFootingBase) {
+    auto r = FixtureDesign();
+    r->m_nStrataCount = 4;
+    r->m_dFootingDepth = 3.0;
+    for (int i = 0; i < 4; ++i) {
+        r->m_aStrata[i].dThickness = 2.0;
+        r->m_aStrata[i].dE0 = 100.0 * (i + 1);
+    }
+    struct Row {
+        const char* why;
+        int e0Method, reportMode, layers;
+        std::vector<std::string> expected;
+    } rows[] = {
+        // depths 2, 4, 6, 8: the first stratum lies above the base; two layers were calculated
+        {"estimated, bearing object with 2 layers", 4, 0, 2, {"", "100.00", "200.00", ""}},
+        {"estimated, layer count larger than the strata below", 4, 2, 9, {"", "100.00", "200.00", "300.00"}},
+        {"estimated, no bearing object", 4, 0, -1, {"", "", "", ""}},
+        {"estimated, report mode 1", 4, 1, 2, {"", "", "", ""}},
+        {"entered: each stratum's own", 1, 0, -1, {"100.00", "200.00", "300.00", "400.00"}},
+    };
+    for (const Row& row : rows) {
+        r->m_nE0Method = static_cast<int16_t>(row.e0Method);
+        r->m_nReportMode = row.reportMode;
+        const auto strata = Named(Sections(Write(*r, nullptr, row.layers)), "入力・支持地層");
+        ASSERT_EQ(strata.size(), 4u) << row.why;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(strata[i].Value("番号"), std::to_string(i + 1));
+            EXPECT_EQ(strata[i].Value("変形係数"), row.expected[i]) << row.why << " stratum " << i;
+        }
+    }
+}
+
+TEST(DesignTextItems, RulesOfSingleItems) {
+    auto r = FixtureDesign();
+    // H-steel of 0.25 m: the section size text and the pile-head size number.
+    r->m_nPileKind = 5;
+    r->m_dDiameter = 0.25;
+    auto all = Sections(Write(*r));
+    EXPECT_EQ(Named(all, "入力・断面杭の定数")[0].Value("サイズ"), "250");
+    EXPECT_EQ(Named(all, "入力・杭頭基本")[0].Value("杭径Ｈ鋼のサイズ"), "250");
+    EXPECT_EQ(Named(all, "入力・支持杭の定数")[0].Value("Ｈ鋼杭サイズ"), "250");
+    EXPECT_EQ(Named(all, "入力・安定杭定数")[0].Value("サイズ"), "250");
+    EXPECT_EQ(Named(all, "入力・断面基本")[0].Value("杭種類"), "Ｈ鋼杭");
+    EXPECT_EQ(Named(all, "入力・杭頭基本")[0].Value("杭種類"), "H鋼杭");
+    r->m_dDiameter = 0.1;
+    EXPECT_EQ(Named(Sections(Write(*r)), "入力・断面杭の定数")[0].Value("サイズ"), "");
+
+    // A steel pipe: no class text, a corrosion allowance; the footing concrete "その他" with
+    // its allowable stresses; a linked design names kind 8 架設時; a kind outside the table
+    // gives an empty text; the deleted piles.
+    r = FixtureDesign();
+    r->m_nPileKind = 1;
+    r->m_dCorrosion = 1.0;
+    r->m_nFootingConcrete = 5;
+    r->m_bLinked = 1;
+    r->m_nCases = 2;
+    r->m_aCases[1].nKind = 12;
+    r->m_nDeleted = 2;
+    r->m_aDeleted[0] = {2, 1};
+    r->m_aDeleted[1] = {3, 2};
+    r->m_nUnitSI = 1;
+    all = Sections(Write(*r));
+    const TextSection constants = Named(all, "入力・支持杭の定数")[0];
+    EXPECT_EQ(constants.Value("腐食代"), "1.0");
+    EXPECT_EQ(Named(all, "入力・支持基本")[0].Value("杭種類Ａ"), "");
+    const TextSection head = Named(all, "入力・杭頭基本")[0];
+    EXPECT_EQ(head.Value("底版コンク設計基準強度"), "その他");
+    EXPECT_EQ(Named(all, "入力・杭頭諸寸法")[0].Value("コンク許容圧縮応力度"), "8.00");
+    EXPECT_EQ(Named(all, "入力・杭頭諸寸法")[0].Value("引抜せん断有効高"), "0.0");
+    const auto loads = Named(all, "入力・安定作用力");
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(loads[0].Value("荷重状態"), "架設時");
+    EXPECT_EQ(loads[1].Value("荷重状態"), "");
+    const auto deleted = Named(all, "入力・安定杭配置２");
+    ASSERT_EQ(deleted.size(), 2u);
+    EXPECT_EQ(deleted[1].Value("削除杭番号"), "2");
+    EXPECT_EQ(deleted[1].Value("削除列"), "3");
+    EXPECT_EQ(deleted[1].Value("削除行"), "2");
+    EXPECT_EQ(Named(all, "入力・安定基本")[0].Value("入出力単位"), "SI");
+
+    // A PHC pile whose cut-off is calculated fills the cut-off section.
+    r = FixtureDesign();
+    r->m_nCutoff = 2;
+    r->m_dRebarGap = -7.9;
+    all = Sections(Write(*r));
+    EXPECT_EQ(Named(all, "入力・断面カットオフ")[0].Value("中詰部分鉄筋杭体内面位置"), "-7");
+    EXPECT_EQ(Named(all, "入力・断面杭の定数")[0].Value("カットオフ照査範囲"), "2.000");
+    EXPECT_EQ(Named(all, "入力・断面杭の定数")[0].Value("杭種類", 0), "B種");
+}
+
+// ---- stability results
+
+struct Results {
+    std::unique_ptr<CDesignRecord> rec = FixtureDesign();
+    std::unique_ptr<CKuiCalc> calc = std::make_unique<CKuiCalc>(rec.get());
+
+    // Two load cases along the axis: the second a level-1 case computed with and without
+    // liquefaction, so three calculated cases.
+    Results() {
+        CDesignRecord& r = *rec;
+        CKuiCalc& e = *calc;
+        r.m_nCases = 2;
+        r.m_nCalcCases = 3;
+        for (int c = 0; c < 3; ++c) {
+            CheckCase& k = r.m_aCheckCases[c];
+            k.nDir = 1;
+            k.nKind = c == 0 ? 1 : 2;
+            k.nBuoyancy = c == 2 ? 1 : 0;
+            k.dV = 1000.0 * (c + 1);
+            k.nSpringSet = c == 0 ? 1 : (c == 1 ? 2 : 3);
+            k.nLiquefied = c == 1 ? 1 : 0;
+            e.m_dDisp[0][c] = 1.0 + c;
+            e.m_dDispH[0][c] = 10.0 + c;
+            e.m_dDisp[2][c] = 0.123456;
+            e.m_dGroundDisp[c] = 0.5;
+            e.m_dGroundDispH[c] = 5.5;
+            for (int i = 0; i < 2; ++i) {
+                PileResultCell& cell = r.m_aReactionTable[c][i];
+                cell.dN = 100.0 * (c + 1) + i;
+                cell.dS = 10.0;
+                cell.dMHead = -50.0;
+                cell.dMGround = 20.0;
+                cell.dNHinged = 200.0 * (c + 1) + i;
+                cell.dSHinged = 11.0;
+                cell.dMGroundHinged = -30.0;
+                e.m_dRowMmaxDepth[c][i] = 1.5;
+                e.m_dRowMmax0Depth[c][i] = 2.5;
+            }
+        }
+        // Only the first row was analysed.
+        e.m_nRowCalc[0][0] = 1;
+        e.m_dBeta = 0.3123456;
+        e.m_dBH = 3.456;
+        e.m_dKh = 12.34;
+        for (int s = 0; s < 3; ++s) {
+            e.m_dK1[s] = 1000.0 + s;
+            e.m_dK2[s] = 2000.0 + s;
+            e.m_dK3[s] = 3000.0 + s;
+            e.m_dK4[s] = 4000.0 + s;
+            e.m_dKHinge[s] = 500.0 + s;
+        }
+    }
+    std::vector<TextSection> Text() { return Sections(Write(*rec, calc.get())); }
+};
+
+TEST(DesignTextResults, SpringsAndCases) {
+    Results d;
+    d.rec->m_nHeadFix = 1;
+    const auto all = d.Text();
+    const auto first = Named(all, "結果・安定１");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].Value("杭軸バネ定数Kv"), "123457");
+    EXPECT_EQ(first[0].Value("β"), "0.31235");
+    EXPECT_EQ(first[0].Value("換算載荷幅"), "3.46");
+    EXPECT_EQ(first[0].Value("収束ＫH"), "12340.0"); // gravitational units: times 1000
+
+    const auto springs = Named(all, "結果・安定２");
+    ASSERT_EQ(springs.size(), 24u);
+    struct Row {
+        int index;
+        const char* k;
+        const char* state;
+        const char* liq;
+        const char* head;
+        const char* value;
+    } rows[] = {
+        {0, "K1", "常時", "", "剛結", "1000"},        {1, "K1", "常時", "", "ヒンジ", "500"},
+        {3, "K1", "地震時", "考慮", "ヒンジ", "501"}, {4, "K1", "地震時", "無視", "剛結", "1002"},
+        {7, "K2", "常時", "", "ヒンジ", "0"}, // hinged heads have K1 only
+        {10, "K2", "地震時", "無視", "剛結", "2002"}, {23, "K4", "地震時", "無視", "ヒンジ", "0"},
+    };
+    for (const Row& row : rows) {
+        const TextSection& s = springs[row.index];
+        EXPECT_EQ(s.Value("結果番号"), std::to_string(row.index + 1));
+        EXPECT_EQ(s.Value("Ｋ"), row.k);
+        EXPECT_EQ(s.Value("荷重状態"), row.state);
+        EXPECT_EQ(s.Value("液状化"), row.liq) << row.index;
+        EXPECT_EQ(s.Value("杭頭条件"), row.head);
+        EXPECT_EQ(s.Value("杭頭剛性係数"), row.value) << row.index;
+    }
+
+    const auto cases = Named(all, "結果・安定３");
+    ASSERT_EQ(cases.size(), 3u);
+    EXPECT_EQ(cases[0].Value("液状化"), ""); // spring set 1: no liquefaction text
+    EXPECT_EQ(cases[1].Value("液状化"), "考慮");
+    EXPECT_EQ(cases[2].Value("液状化"), "無視");
+    EXPECT_EQ(cases[2].Value("浮力"), "考慮");
+    EXPECT_EQ(cases[1].Value("荷重状態"), "地震時");
+    EXPECT_EQ(cases[1].Value("Ｖ"), "2000.000");
+    EXPECT_EQ(cases[1].Value("Ｄｘ"), "2.00");
+    EXPECT_EQ(cases[1].Value("α"), "0.12346");
+    EXPECT_EQ(cases[1].Value("設盤変位量"), "0.50");
+    EXPECT_EQ(cases[1].Value("杭頭条件"), "剛結");
+}
+
+TEST(DesignTextResults, PileForcesOfEachHeadCondition) {
+    Results d;
+    // Fixed heads: a row whose hinged in-ground moment is larger in magnitude reports it, with
+    // its depth; the row that was not analysed reports 0.0 for both.
+    d.rec->m_nHeadFix = 1;
+    auto rows = Named(d.Text(), "結果・安定４");
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0].Value("結果番号"), "1");
+    EXPECT_EQ(rows[0].Value("杭頭条件"), "剛結");
+    EXPECT_EQ(rows[0].Value("Ｘ"), "-1.25");
+    EXPECT_EQ(rows[0].Value("杭軸向力Ｎ"), "100.00");
+    EXPECT_EQ(rows[0].Value("杭頭Ｍ"), "-50.00");
+    EXPECT_EQ(rows[0].Value("地中Ｍｃ"), "-30.00");
+    EXPECT_EQ(rows[0].Value("深さ"), "2.50");
+    EXPECT_EQ(rows[1].Value("Ｘ番号"), "2");
+    EXPECT_EQ(rows[1].Value("地中Ｍｃ"), "0.0");
+    EXPECT_EQ(rows[1].Value("深さ"), "0.0");
+    EXPECT_EQ(rows[5].Value("結果番号"), "6");
+
+    // Hinged heads: hinged forces, no head moment.
+    d.rec->m_nHeadFix = 2;
+    rows = Named(d.Text(), "結果・安定４");
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[2].Value("杭頭条件"), "ヒンジ");
+    EXPECT_EQ(rows[2].Value("杭軸向力Ｎ"), "400.00");
+    EXPECT_EQ(rows[2].Value("杭頭Ｍ"), "0.00");
+    EXPECT_EQ(rows[2].Value("地中Ｍｃ"), "-30.00");
+    EXPECT_EQ(Named(d.Text(), "結果・安定３")[0].Value("Ｄｘ"), "10.00");
+
+    // Both head conditions, the first pass with the fixed set although the hinged moment is
+    // larger; then the hinged pass over the load cases' chosen calculated cases.
+    d.rec->m_nHeadFix = 3;
+    d.rec->m_nUpliftType = 2;
+    d.rec->m_aStabilityCaseMap[0] = 0;
+    d.rec->m_aStabilityCaseMap[1] = 2;
+    d.rec->m_aStabilityCaseMap[2] = 1; // stale: there are only two load cases
+    rows = Named(d.Text(), "結果・安定４");
+    ASSERT_EQ(rows.size(), 6u + 4u);
+    EXPECT_EQ(rows[0].Value("地中Ｍｃ"), "20.00");
+    EXPECT_EQ(rows[0].Value("深さ"), "1.50");
+    EXPECT_EQ(rows[0].Value("浮力"), "無視");
+    const TextSection& hinged = rows[8];
+    EXPECT_EQ(hinged.Value("結果番号"), "9");
+    EXPECT_EQ(hinged.Value("揚圧力"), "考慮"); // calculated case 2
+    EXPECT_EQ(hinged.Value("浮力"), "<missing>");
+    EXPECT_EQ(hinged.Value("杭頭条件"), "ヒンジ");
+    EXPECT_EQ(hinged.Value("杭軸向力Ｎ"), "600.00");
+    EXPECT_EQ(hinged.Value("杭頭Ｍ"), "0.00");
+    EXPECT_EQ(hinged.Value("地中Ｍｃ"), "-30.00");
+    EXPECT_EQ(hinged.Value("深さ"), "2.50");
+    EXPECT_EQ(rows[9].Value("地中Ｍｃ"), "0.0");
+
+    // A map entry that names no calculated case is skipped.
+    d.rec->m_aStabilityCaseMap[1] = 7;
+    d.rec->m_nUpliftType = 0;
+    rows = Named(d.Text(), "結果・安定４");
+    ASSERT_EQ(rows.size(), 6u + 2u);
+    EXPECT_EQ(rows[7].Value("浮力"), "無視");
+}
+
+// ---- the command
+
+class DesignReportCommand : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_root = fs::temp_directory_path() / ("zeko_qrs_" + std::to_string(::getpid()));
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "config" / "zeko16");
+        fs::create_directories(m_root / "work");
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        m_oldConfig = old ? std::optional<std::string>(old) : std::nullopt;
+        ::setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
+        const std::string work = (m_root / "work").string() + "/";
+        CopyToField(m_rec->m_szWorkDir, work);
+    }
+    void TearDown() override {
+        if (m_oldConfig)
+            ::setenv("XDG_CONFIG_HOME", m_oldConfig->c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
+        fs::remove_all(m_root);
+    }
+    void InstallDir(const std::string& dir) {
+        std::ofstream(m_root / "config" / "zeko16" / "Qrs2.INI") << "[Install]\nInstallDir=" << dir << "\n";
+    }
+    fs::path TextPath() const { return m_root / "work" / "Qrs004.Txt"; }
+
+    HeadlessSession m_ui;
+    fs::path m_root;
+    std::optional<std::string> m_oldConfig;
+    std::unique_ptr<CDesignRecord> m_rec = FixtureDesign();
+};
+
+TEST_F(DesignReportCommand, WritesTheTextInShiftJisAndStartsQrs2) {
+    InstallDir((m_root / "qrs").string());
+    const std::string path = RunDesignReport(*m_rec, "P1.KUI6", nullptr);
+    EXPECT_EQ(path, TextPath().string());
+    const std::string expected =
+        Expand(ReadFile(fs::path(ZEKO_TEST_DATA) / "report/design_text/tests/fixture_input.txt"), "P1.");
+    std::string crlf;
+    for (char ch : ToCp932(expected)) {
+        if (ch == '\n')
+            crlf += '\r';
+        crlf += ch;
+    }
+    EXPECT_EQ(ReadFile(TextPath()), crlf);
+    ASSERT_EQ(m_ui.services.ProgramsStarted().size(), 1u);
+    EXPECT_EQ(
+        m_ui.services.ProgramsStarted()[0],
+        (std::vector<std::string>{(m_root / "qrs" / "Qrs2.EXE").string(), "4", "2", TextPath().string()}));
+    EXPECT_TRUE(m_ui.services.Messages().empty());
+
+    // A second run replaces the file.
+    m_rec->m_dPileLength = 21.0;
+    RunDesignReport(*m_rec, "P1.KUI6", nullptr);
+    EXPECT_NE(ReadFile(TextPath()).find("21.000"), std::string::npos);
+}
+
+TEST_F(DesignReportCommand, MissingQrs2IsNamedAndTheTextStays) {
+    InstallDir((m_root / "nowhere").string());
+    m_ui.services.StartForReal(true);
+    EXPECT_FALSE(RunDesignReport(*m_rec, "P1.KUI6", nullptr).empty());
+    EXPECT_TRUE(fs::exists(TextPath()));
+    ASSERT_EQ(m_ui.services.Messages().size(), 1u);
+    EXPECT_NE(m_ui.services.LastMessage().find("Qrs2.EXE"), std::string::npos) << m_ui.services.LastMessage();
+
+    // No folder given: nothing is started, the message names the program all the same.
+    fs::remove(TextPath());
+    InstallDir("");
+    m_ui.services.ClearRecords();
+    EXPECT_FALSE(RunDesignReport(*m_rec, "P1.KUI6", nullptr).empty());
+    EXPECT_TRUE(fs::exists(TextPath()));
+    EXPECT_TRUE(m_ui.services.ProgramsStarted().empty());
+    EXPECT_NE(m_ui.services.LastMessage().find("Qrs2.EXE"), std::string::npos);
+}
+
+TEST_F(DesignReportCommand, RefusalsAndWriteErrorsStartNothing) {
+    InstallDir((m_root / "qrs").string());
+    // Piles of different lengths: refused before any file is written.
+    m_rec->m_nLengthMode = 1;
+    EXPECT_EQ(RunDesignReport(*m_rec, "P1.KUI6", nullptr), "");
+    EXPECT_EQ(m_ui.services.LastMessage(), "異長杭の場合は設計調書への出力は行なえません。");
+    EXPECT_FALSE(fs::exists(TextPath()));
+    EXPECT_TRUE(m_ui.services.ProgramsStarted().empty());
+
+    // A disk that fills up halfway: the message, the previous text untouched, no start.
+    m_rec->m_nLengthMode = 0;
+    std::ofstream(TextPath()) << "previous";
+    m_ui.services.ClearRecords();
+    const FileWrapper full = [](IFile& f) {
+        return std::make_unique<FaultyFile>(f, FaultyFile::Fault::Cut, 100);
+    };
+    EXPECT_EQ(RunDesignReport(*m_rec, "P1.KUI6", nullptr, -1, full), "");
+    EXPECT_EQ(m_ui.services.LastMessage(), TextPath().string() + " を作成できません。(13)");
+    EXPECT_EQ(ReadFile(TextPath()), "previous");
+    EXPECT_TRUE(m_ui.services.ProgramsStarted().empty());
+
+    // A work folder that does not exist.
+    m_ui.services.ClearRecords();
+    CopyToField(m_rec->m_szWorkDir, (m_root / "missing").string() + "/");
+    EXPECT_EQ(RunDesignReport(*m_rec, "P1.KUI6", nullptr), "");
+    EXPECT_NE(m_ui.services.LastMessage().find(" を作成できません。("), std::string::npos);
+    EXPECT_TRUE(m_ui.services.ProgramsStarted().empty());
+}
+
+} // namespace
+} // namespace zeko
