@@ -623,3 +623,31 @@ TEST(DesignConditionsArrangement, AFigureThatCannotBeMadeIsLeftOutWithTheMessage
 }
 
 } // namespace
+
+namespace {
+
+// A different-length design's design-conditions report (mode 4) with its figures, left in the
+// build folder for a look in the output tool; the mark-up reader knows every tag of it.
+TEST(DesignConditionsReport, DifferentLengthFixtureReadsBackWhole) {
+    Calculated c(true);
+    ASSERT_NE(c.a, nullptr);
+    const fs::path out = fs::path(ZEKO_REPORT_DIR);
+    fs::create_directories(out);
+    CopyToField(c.r().m_szWorkDir, out.string() + "/multi_");
+    c.r().m_nReportMode = 4;
+    const fs::path path = out / "multi_conditions.prn";
+    {
+        CReportFile f(path.string(), 0);
+        ReportBinding bind(c.r(), f);
+        EXPECT_EQ(c.a->Run(3, nullptr, c.d.get(), 0), 0);
+    }
+    const markup::Document doc = markup::ReadMarkup(FileBytes(path));
+    EXPECT_TRUE(doc.unknownTags.empty());
+    const std::string text = TextOf(FileBytes(path));
+    EXPECT_EQ(Count(text, "杭種番号"), 6) << "three groups, each in the basic conditions and the coefficients";
+    EXPECT_EQ(Count(text, "<IMG SRC="), 2);
+    EXPECT_TRUE(fs::exists(out / "multi_KUIHAICHI.EMF"));
+    EXPECT_TRUE(c.ui.services.Problems().empty());
+}
+
+} // namespace
