@@ -88,8 +88,8 @@ std::string PileDescription(const CDesignRecord& r) {
         s = "SC杭 φ" + d + " t=" + t + "(鋼管厚 " + ts + "mm 腐食代 " + c + "mm)";
         break;
     case 7:
-        s = "鋼管ソイルセメント杭 φS" + MillimetreText(r.m_dColumnDiameter) + " φP" + MillimetreText(r.m_dPipeDiameter) +
-            "(鋼管厚 " + ts + "mm 腐食代 " + c + "mm)";
+        s = "鋼管ソイルセメント杭 φS" + MillimetreText(r.m_dColumnDiameter) + " φP" +
+            MillimetreText(r.m_dPipeDiameter) + "(鋼管厚 " + ts + "mm 腐食代 " + c + "mm)";
         break;
     default:
         break;
@@ -109,8 +109,8 @@ std::string PileDescription(const CDesignRecord& r) {
 }
 
 double PhcWallThickness(double diameter, double fallback) {
-    static const double kRows[10][2] = {{0.3, 60},  {0.35, 60}, {0.4, 65},  {0.45, 70},  {0.5, 80},
-                                        {0.6, 90},  {0.7, 100}, {0.8, 110}, {0.9, 120}, {1.0, 130}};
+    static const double kRows[10][2] = {{0.3, 60}, {0.35, 60}, {0.4, 65},  {0.45, 70}, {0.5, 80},
+                                        {0.6, 90}, {0.7, 100}, {0.8, 110}, {0.9, 120}, {1.0, 130}};
     for (const auto& row : kRows)
         if (diameter == row[0])
             return row[1];
@@ -160,7 +160,8 @@ void CAntei::LoadReportVariant(int g, int v, int part, bool loadSubgradeValues) 
         e.m_dBH = e.m_dGroupKhValues[2][g][j];
         e.m_dKh = e.m_dGroupKhValues[3][g][j];
     }
-    double* arrays[6] = {m_pKh[0], m_pKh[1], m_pKh[2], m_pKhUnrelaxed[0], m_pKhUnrelaxed[1], m_pKhUnrelaxed[2]};
+    double* arrays[6] = {m_pKh[0],          m_pKh[1],          m_pKh[2],
+                         m_pKhUnrelaxed[0], m_pKhUnrelaxed[1], m_pKhUnrelaxed[2]};
     const PileLayerEntry& t = r->m_aPileLayers[g];
     const int d = gePerp ? 1 : geAxis ? 0 : j;
     for (int i = 0; i < layers; ++i) {
@@ -200,7 +201,8 @@ void CAntei::WriteKvDerivation(CReportFile* report, int g) {
         return;
     double Lc = r.m_dLength;
     if (r.m_nRakedPiles == 1 && r.m_nRakedLengthMethod == 1 && g >= 0 && g < 30) {
-        const double theta = r.m_nLengthMode != 0 && r.m_nSlopeDir != 0 ? r.m_adGroupAnglePerp[g] : r.m_adGroupAngleAxis[g];
+        const double theta =
+            r.m_nLengthMode != 0 && r.m_nSlopeDir != 0 ? r.m_adGroupAnglePerp[g] : r.m_adGroupAngleAxis[g];
         Lc *= std::cos(theta * pi / 180.0);
     }
     const double D = r.m_dDiameter;
@@ -273,7 +275,9 @@ void CAntei::WriteKvDerivation(CReportFile* report, int g) {
         case 2:
         case 3:
         case 6:
-            alpha = method == 1 ? 0.014 * ratio + 0.72 : method == 4 ? 0.010 * ratio + 0.36 : 0.013 * ratio + 0.53;
+            alpha = method == 1   ? 0.014 * ratio + 0.72
+                    : method == 4 ? 0.010 * ratio + 0.36
+                                  : 0.013 * ratio + 0.53;
             break;
         case 4:
             alpha = 0.031 * ratio - 0.15;
@@ -307,19 +311,22 @@ void CAntei::WriteKvDerivation(CReportFile* report, int g) {
     CReportFile* f = report;
     f->Printf("<MATH>\n");
     if (kind <= 5)
-        f->Printf("　　　     Kv = α<BOX>ApEp<OVER>L</BOX> = %5.3f <BOX>%7.3f × %.2E<OVER>%6.3f</BOX>\n", alpha, A,
-                  r.m_dYoung, Lf);
+        f->Printf("　　　     Kv = α<BOX>ApEp<OVER>L</BOX> = %5.3f <BOX>%7.3f × %.2E<OVER>%6.3f</BOX>\n",
+                  alpha, A, r.m_dYoung, Lf);
     else if (kind == 7)
-        f->Printf("　　　     Kv = α<BOX>AspEsp+AscEsc<OVER>l</BOX> = %5.3f <BOX>%7.3f × %.2E +%7.3f × %.2E<OVER>%6.3f</BOX>\n",
+        f->Printf("　　　     Kv = α<BOX>AspEsp+AscEsc<OVER>l</BOX> = %5.3f <BOX>%7.3f × %.2E +%7.3f × "
+                  "%.2E<OVER>%6.3f</BOX>\n",
                   alpha, Asp, r.m_dYoung, Asc, Esc, Lf);
     else if (phcLower)
-        f->Printf("　　　     Kv = α<BOX>ApEp<OVER>L</BOX> = %5.3f <BOX>%7.3f × %.2E<OVER>%6.3f</BOX>\n", alpha, Ac, 4.0e7,
-                  Lf);
+        f->Printf("　　　     Kv = α<BOX>ApEp<OVER>L</BOX> = %5.3f <BOX>%7.3f × %.2E<OVER>%6.3f</BOX>\n",
+                  alpha, Ac, 4.0e7, Lf);
     else if (composite)
-        f->Printf("　　　     Kv = α<BOX>(Ac + As・n)・Ep<OVER>L</BOX> = %5.3f <BOX>(%9.4f + %9.4f × %3.3f)×%9.0f<OVER>%6.3f</BOX>\n",
+        f->Printf("　　　     Kv = α<BOX>(Ac + As・n)・Ep<OVER>L</BOX> = %5.3f <BOX>(%9.4f + %9.4f × "
+                  "%3.3f)×%9.0f<OVER>%6.3f</BOX>\n",
                   alpha, A - As, As, n, r.m_dYoung, Lf);
     else
-        f->Printf("　　　     Kv = α<BOX>ApEp<OVER>L</BOX> = %5.3f <BOX>%9.4f×%9.0f<OVER>%6.3f</BOX>\n", alpha, A, r.m_dYoung, Lf);
+        f->Printf("　　　     Kv = α<BOX>ApEp<OVER>L</BOX> = %5.3f <BOX>%9.4f×%9.0f<OVER>%6.3f</BOX>\n",
+                  alpha, A, r.m_dYoung, Lf);
     f->Printf("</MATH>\n");
 
     if (r.m_bAlphaInput != 0) {
@@ -360,7 +367,8 @@ void CAntei::WriteKvDerivation(CReportFile* report, int g) {
         f->Printf("　　　                L  :杭長\n");
         f->Printf("　　　　　　　　　　　D  :杭径\n");
         f->Printf("　　　　　　　　　　　Ap :杭の純断面積\n");
-        f->Printf(phcLower ? "　　　　　　　　　　　Ep :杭の弾性係数(PHC杭)\n\n" : "　　　　　　　　　　　Ep :杭の弾性係数\n\n");
+        f->Printf(phcLower ? "　　　　　　　　　　　Ep :杭の弾性係数(PHC杭)\n\n"
+                           : "　　　　　　　　　　　Ep :杭の弾性係数\n\n");
     } else if (kind == 7) {
         f->Printf("　　　               L  :杭長\n");
         f->Printf("　　　　　　　　　　　D  :ソイルセメント柱径\n");
@@ -392,13 +400,14 @@ void CAntei::WriteDesignConditions(CReportFile* report, int mode) {
     f->Printf("<PRE>\n");
     f->Printf("<OUTLINE,LEVEL=2>　設計条件</OUTLINE>\n\n");
     f->Printf("<OUTLINE,LEVEL=3>　　基本条件</OUTLINE>\n\n");
-    f->Printf("　　　躯体形式                      %s\n\n",
-              r.m_nStructure == 1 ? "擁壁" : r.m_nPier != 0 ? "橋脚" : "橋台");
+    f->Printf("　　　躯体形式                      %s\n\n", r.m_nStructure == 1 ? "擁壁"
+                                                            : r.m_nPier != 0    ? "橋脚"
+                                                                                : "橋台");
     f->Printf("　　　杭の形式                      %s\n\n", r.m_nLengthMode != 0 ? "異長杭" : "単一長杭");
-    f->Printf("　　　地震時の計算ケース        　　%s\n\n",
-              r.m_nLiquefaction != 0 ? "液状化無視時"
-              : r.m_nLiqCases != 0   ? "液状化考慮時"
-                                     : "液状化考慮時および液状化無視時");
+    f->Printf("　　　地震時の計算ケース        　　%s\n\n", r.m_nLiquefaction != 0 ? "液状化無視時"
+                                                            : r.m_nLiqCases != 0
+                                                                ? "液状化考慮時"
+                                                                : "液状化考慮時および液状化無視時");
     if (r.m_nRakedPiles == 1)
         f->Printf("　　　斜杭計算方法　  　　　　　　　%s\n\n",
                   r.m_nRakedLengthMethod != 0 ? "鉛直杭換算長を使用" : "斜杭長を使用");
@@ -423,18 +432,24 @@ void CAntei::WriteDesignConditions(CReportFile* report, int mode) {
             }
         } else if (kind == 7) {
             f->Printf("　　　杭の種類    %s\n", desc.c_str());
-            f->Printf("　　　                φS:ソイルセメント柱径,φP:鋼管径  (鋼管ソイルセメント杭工法)\n\n");
+            f->Printf(
+                "　　　                φS:ソイルセメント柱径,φP:鋼管径  (鋼管ソイルセメント杭工法)\n\n");
         } else {
             f->Printf("　　　杭の種類    %s\n\n", desc.c_str());
         }
         if (kind == 6)
-            f->Printf("　　　杭のヤング係数比 n　　            %3.3f \n\n", static_cast<double>(r.m_dYoungRatio));
-        f->Printf("　　　杭の弾性係数　　　                %.2E (kN/m<SUP>2</SUP>)\n\n", static_cast<double>(r.m_dYoung));
+            f->Printf("　　　杭のヤング係数比 n　　            %3.3f \n\n",
+                      static_cast<double>(r.m_dYoungRatio));
+        f->Printf("　　　杭の弾性係数　　　                %.2E (kN/m<SUP>2</SUP>)\n\n",
+                  static_cast<double>(r.m_dYoung));
         if (kind == 5) {
-            f->Printf("　　　強軸回りの断面2次モーメント    %.5E (m<SUP>4</SUP>)\n\n", static_cast<double>(r.m_dInertia));
-            f->Printf("　　　弱軸回りの断面2次モーメント    %.5E (m<SUP>4</SUP>)\n\n", static_cast<double>(r.m_dInertiaWeak));
+            f->Printf("　　　強軸回りの断面2次モーメント    %.5E (m<SUP>4</SUP>)\n\n",
+                      static_cast<double>(r.m_dInertia));
+            f->Printf("　　　弱軸回りの断面2次モーメント    %.5E (m<SUP>4</SUP>)\n\n",
+                      static_cast<double>(r.m_dInertiaWeak));
         } else {
-            f->Printf("　　　杭の断面2次モーメント　　　    %.5E (m<SUP>4</SUP>)\n\n", static_cast<double>(r.m_dInertia));
+            f->Printf("　　　杭の断面2次モーメント　　　    %.5E (m<SUP>4</SUP>)\n\n",
+                      static_cast<double>(r.m_dInertia));
         }
         f->Printf("　　　杭軸方向バネ定数　　　       %10.0f (kN/m)\n\n", static_cast<double>(r.m_dKv));
         if (kind == 7)
@@ -442,12 +457,14 @@ void CAntei::WriteDesignConditions(CReportFile* report, int mode) {
         WriteKvDerivation(f, g);
         f->Printf("　　　杭の根入れ長                   %6.3f (m)\n\n", static_cast<double>(r.m_dLength));
         f->Printf("　　　杭の突出長                     %6.3f (m)\n\n", static_cast<double>(r.m_dProjection));
-        f->Printf("　　　杭の列数   %s   %3d           %s   %3d\n\n", AxisWord(r), static_cast<int>(r.m_nRowsAxis),
-                  PerpWord(r), static_cast<int>(r.m_nRowsPerp));
-        f->Printf("　　　杭頭固定条件              %s\n\n",
-                  r.m_nHeadFix == 1 ? "固定" : r.m_nHeadFix == 2 ? "ヒンジ" : "固定 & ヒンジ");
-        f->Printf("　　　杭下端固定条件            %s\n\n",
-                  r.m_nTipCond == 1 ? "固定" : r.m_nTipCond == 2 ? "ヒンジ" : "自由");
+        f->Printf("　　　杭の列数   %s   %3d           %s   %3d\n\n", AxisWord(r),
+                  static_cast<int>(r.m_nRowsAxis), PerpWord(r), static_cast<int>(r.m_nRowsPerp));
+        f->Printf("　　　杭頭固定条件              %s\n\n", r.m_nHeadFix == 1   ? "固定"
+                                                            : r.m_nHeadFix == 2 ? "ヒンジ"
+                                                                                : "固定 & ヒンジ");
+        f->Printf("　　　杭下端固定条件            %s\n\n", r.m_nTipCond == 1   ? "固定"
+                                                            : r.m_nTipCond == 2 ? "ヒンジ"
+                                                                                : "自由");
         if (r.m_bLinked != 0)
             f->Printf("　　　杭頭拘束モーメント        %s\n\n", OnOff(r.m_nHeadMoment));
         f->Printf("　　　杭間隔     %s   %6.3f (m)    %s   %6.3f (m)\n\n", AxisWord(r),
@@ -459,9 +476,10 @@ void CAntei::WriteDesignConditions(CReportFile* report, int mode) {
         f->Printf("</PRE>\n");
         CopyGroupLayersToCurrent(&r, g, std::clamp<int>(r.m_nLayers, 0, 30));
         LoadReportVariant(g, 0, 0, false);
-        WriteModulusSection(f, 0, 1, &r, e.m_dE0Avg, e.m_dBeta, e.m_dBH, e.m_dKh, e.m_dRelaxFactor, m_pKhUnrelaxed[0],
-                            m_pKhUnrelaxed[1], m_pKhUnrelaxed[2], m_pKh[0], m_pKh[1], m_pKh[2], e.m_dLayerBeta,
-                            e.m_dK1, e.m_dK2, e.m_dK3, e.m_dK4, e.m_dKHinge, 0, GroupAngle(r, g));
+        WriteModulusSection(f, 0, 1, &r, e.m_dE0Avg, e.m_dBeta, e.m_dBH, e.m_dKh, e.m_dRelaxFactor,
+                            m_pKhUnrelaxed[0], m_pKhUnrelaxed[1], m_pKhUnrelaxed[2], m_pKh[0], m_pKh[1],
+                            m_pKh[2], e.m_dLayerBeta, e.m_dK1, e.m_dK2, e.m_dK3, e.m_dK4, e.m_dKHinge, 0,
+                            GroupAngle(r, g));
         f->Printf("<RP>\n");
     }
     if (mode != 1)

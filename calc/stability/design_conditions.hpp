@@ -12,12 +12,13 @@ class CReportFile;
 
 // The subgrade-reaction section of a design-conditions chapter: the ground summary (caller 0,
 // part 1) or the KH section of one subgrade variant, from the values handed in.
-void WriteModulusSection(CReportFile* report, int caller, int part, const CDesignRecord* record, double e0Mean,
-                         double beta, double bh, double kh, double relax, const double* khUnrelaxedNormal,
-                         const double* khUnrelaxedLiq, const double* khUnrelaxedNoLiq, const double* khNormal,
-                         const double* khLiq, const double* khNoLiq, const double (*layerBeta)[30], const double* k1,
-                         const double* k2, const double* k3, const double* k4, const double* kHinge, short variant,
-                         double angle);
+void WriteModulusSection(CReportFile* report, int caller, int part, const CDesignRecord* record,
+                         double e0Mean, double beta, double bh, double kh, double relax,
+                         const double* khUnrelaxedNormal, const double* khUnrelaxedLiq,
+                         const double* khUnrelaxedNoLiq, const double* khNormal, const double* khLiq,
+                         const double* khNoLiq, const double (*layerBeta)[30], const double* k1,
+                         const double* k2, const double* k3, const double* k4, const double* kHinge,
+                         short variant, double angle);
 
 namespace design_conditions {
 

@@ -91,18 +91,20 @@ void WritePileTable(const CDesignRecord& r, CReportFile* f) {
             const int k = perpGroups ? b : a;
             f->Printf("<TD=%2d-%2d,ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", a + 1, b + 1, row);
             f->Printf("<TD=%2d,    ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", k + 1, row);
-            f->Printf("<TD=%7.3f,  ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", static_cast<double>(r.m_aRowsPerp[b].dDistance),
-                      row);
-            f->Printf("<TD=%7.3f,  ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", static_cast<double>(r.m_aRowsAxis[a].dDistance),
-                      row);
+            f->Printf("<TD=%7.3f,  ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n",
+                      static_cast<double>(r.m_aRowsPerp[b].dDistance), row);
+            f->Printf("<TD=%7.3f,  ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n",
+                      static_cast<double>(r.m_aRowsAxis[a].dDistance), row);
             if (r.m_nRakedPiles != 1) {
                 f->Printf("<TD=---,  ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", row);
                 f->Printf("<TD=---,  ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", row);
                 f->Printf("<TD=---,  ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", row);
                 f->Printf("<TD=---,  ROW=%d,SCOL=7,ECOL=7,ALIGN=CENTER>\n", row);
             } else {
-                f->Printf("<TD=%6.3f,  ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", static_cast<double>(r.m_aRowAngles[b][1]), row);
-                f->Printf("<TD=%6.3f,  ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", static_cast<double>(r.m_aRowAngles[a][0]), row);
+                f->Printf("<TD=%6.3f,  ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n",
+                          static_cast<double>(r.m_aRowAngles[b][1]), row);
+                f->Printf("<TD=%6.3f,  ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n",
+                          static_cast<double>(r.m_aRowAngles[a][0]), row);
                 if (perpGroups) {
                     f->Printf("<TD=%6.3f,  ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n",
                               static_cast<double>(r.m_adGroupAnglePerp[b]), row);
@@ -149,15 +151,19 @@ void WriteRowTables(const CDesignRecord& r, CReportFile* f) {
     for (int i = 0; i < rowsAxis; ++i) {
         const int row = i + 1;
         f->Printf("<TD=%2d,   ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", i + 1, row);
-        f->Printf("<TD=%7.3f, ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", static_cast<double>(r.m_aRowsAxis[i].dDistance), row);
-        f->Printf("<TD=%3d,   ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", static_cast<int>(r.m_aRowsAxis[i].nPiles), row);
+        f->Printf("<TD=%7.3f, ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n",
+                  static_cast<double>(r.m_aRowsAxis[i].dDistance), row);
+        f->Printf("<TD=%3d,   ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n",
+                  static_cast<int>(r.m_aRowsAxis[i].nPiles), row);
         if (!raked) {
             f->Printf("<TD=---, ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", row);
             f->Printf("<TD=---, ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", row);
         } else {
-            f->Printf("<TD=%7.3f, ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", static_cast<double>(r.m_aRowAngles[i][0]), row);
+            f->Printf("<TD=%7.3f, ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n",
+                      static_cast<double>(r.m_aRowAngles[i][0]), row);
             if (i == 0)
-                f->Printf("<TD=%7.3f, ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", static_cast<double>(r.m_adGroupAngleAxis[0]), row);
+                f->Printf("<TD=%7.3f, ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n",
+                          static_cast<double>(r.m_adGroupAngleAxis[0]), row);
             else
                 f->Printf("<TD=---, ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", row);
         }
@@ -181,16 +187,19 @@ void WriteRowTables(const CDesignRecord& r, CReportFile* f) {
     for (int i = 0; i < rowsPerp; ++i) {
         const int row = i + 1;
         f->Printf("<TD=%2d,  ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", i + 1, row);
-        f->Printf("<TD=%7.3f,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", static_cast<double>(r.m_aRowsPerp[i].dDistance), row);
-        f->Printf("<TD=%3d,  ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", static_cast<int>(r.m_aRowsPerp[i].nPiles), row);
+        f->Printf("<TD=%7.3f,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n",
+                  static_cast<double>(r.m_aRowsPerp[i].dDistance), row);
+        f->Printf("<TD=%3d,  ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", static_cast<int>(r.m_aRowsPerp[i].nPiles),
+                  row);
         if (!raked) {
             f->Printf("<TD=---,  ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", row);
             f->Printf("<TD=---,  ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", row);
         } else {
-            f->Printf("<TD=%7.3f,  ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", static_cast<double>(r.m_aRowAngles[i][1]), row);
+            f->Printf("<TD=%7.3f,  ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n",
+                      static_cast<double>(r.m_aRowAngles[i][1]), row);
             if (i == 0)
-                f->Printf("<TD=%7.3f,  ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", static_cast<double>(r.m_adGroupAnglePerp[0]),
-                          row);
+                f->Printf("<TD=%7.3f,  ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n",
+                          static_cast<double>(r.m_adGroupAnglePerp[0]), row);
             else
                 f->Printf("<TD=---,  ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", row);
         }
@@ -243,8 +252,10 @@ void CAntei::WriteArrangement(CReportFile* report) {
             f->Printf("<TL=9,SROW=1,SCOL=%d,EROW=%d,ECOL=%d>\n", c, deleted, c);
         for (int i = 0; i < deleted; ++i) {
             f->Printf("<TD=%d,ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", i + 1, i + 1);
-            f->Printf("<TD=%d,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", static_cast<int>(r.m_aDeleted[i].nAxis), i + 1);
-            f->Printf("<TD=%d,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", static_cast<int>(r.m_aDeleted[i].nPerp), i + 1);
+            f->Printf("<TD=%d,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", static_cast<int>(r.m_aDeleted[i].nAxis),
+                      i + 1);
+            f->Printf("<TD=%d,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", static_cast<int>(r.m_aDeleted[i].nPerp),
+                      i + 1);
         }
         f->Printf("</LOOP>\n");
         f->Printf("</TABLE>\n");

@@ -116,8 +116,10 @@ void CAntei::WriteAllowables(CReportFile* report) {
                 else
                     f->Printf("<TD= レベル1地震時(液状化無視),ROW=%d,SCOL=1,ECOL=1,ALIGN=LEFT>\n", row);
                 f->Printf("<TD=%5.1f,                     ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", v.disp, row);
-                f->Printf("<TD=%8.2f,                     ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", v.pushIn, row);
-                f->Printf("<TD=%8.2f,                     ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", v.pullOut, row);
+                f->Printf("<TD=%8.2f,                     ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", v.pushIn,
+                          row);
+                f->Printf("<TD=%8.2f,                     ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", v.pullOut,
+                          row);
                 ++row;
             }
         }
@@ -169,8 +171,10 @@ void CAntei::WriteAllowables(CReportFile* report) {
             // Caisson limits: index 2 with liquefaction considered, 1 ignoring it.
             const int k = s == 1 ? 2 : 1;
             f->Printf("<TD=%7.1f,ROW=2,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", v.disp, col, col);
-            f->Printf("<TD=%7.1f,ROW=3,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", Min(v.pushIn, r.m_adCaissonPushIn[0][k]), col, col);
-            f->Printf("<TD=%7.1f,ROW=4,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", Min(v.pushIn, r.m_adCaissonPushIn[1][k]), col, col);
+            f->Printf("<TD=%7.1f,ROW=3,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n",
+                      Min(v.pushIn, r.m_adCaissonPushIn[0][k]), col, col);
+            f->Printf("<TD=%7.1f,ROW=4,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n",
+                      Min(v.pushIn, r.m_adCaissonPushIn[1][k]), col, col);
             f->Printf("<TD=%7.1f,ROW=5,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", v.pullOut, col, col);
             ++col;
         }
@@ -249,14 +253,18 @@ void CAntei::WriteLoads(CReportFile* report) {
         const LoadCase& k = r.m_aCases[i];
         const int row = i + 1;
         f->Printf("<TD=%d,ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", i + 1, row);
-        f->Printf("<TD=%s,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", k.nDir == 1 ? AxisWord(r) : PerpWord(r), row);
-        f->Printf("<TD=%s,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", ReportCellText(CaseStateName(r, k)).c_str(), row);
+        f->Printf("<TD=%s,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", k.nDir == 1 ? AxisWord(r) : PerpWord(r),
+                  row);
+        f->Printf("<TD=%s,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", ReportCellText(CaseStateName(r, k)).c_str(),
+                  row);
         f->Printf("<TD=%s,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", k.nBuoyancy != 0 ? "考慮" : "無視", row);
         f->Printf("<TD=%9.2f,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", static_cast<double>(k.dV), row, 4, 4);
         f->Printf("<TD=%9.2f,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", static_cast<double>(k.dH), row, 5, 5);
         f->Printf("<TD=%9.2f,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", static_cast<double>(k.dM), row, 6, 6);
-        f->Printf("<TD=%s,ROW=%d,SCOL=7,ECOL=7,ALIGN=CENTER>\n", k.nSpringSet == 1 ? "常　時" : "LV1地震時", row);
-        f->Printf("<TD=%s,ROW=%d,SCOL=8,ECOL=8,ALIGN=CENTER>\n", k.nAllowSet == 1 ? "常　時" : "LV1地震時", row);
+        f->Printf("<TD=%s,ROW=%d,SCOL=7,ECOL=7,ALIGN=CENTER>\n", k.nSpringSet == 1 ? "常　時" : "LV1地震時",
+                  row);
+        f->Printf("<TD=%s,ROW=%d,SCOL=8,ECOL=8,ALIGN=CENTER>\n", k.nAllowSet == 1 ? "常　時" : "LV1地震時",
+                  row);
     }
     f->Printf("</LOOP>\n");
     f->Printf("</TABLE>\n");
@@ -309,10 +317,14 @@ void CAntei::WritePileBodyLoads(CReportFile* report) {
         for (int j = 0; j < k; ++j) {
             const int row = j + 1;
             f->Printf("<TD=%d,ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", j + 1, row);
-            f->Printf("<TD=%6.3f,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", static_cast<double>(loads.adH[j][0]), row);
-            f->Printf("<TD=%6.3f,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", static_cast<double>(loads.adH[j][1]), row);
-            f->Printf("<TD=%6.3f,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", static_cast<double>(loads.adP[j][0]), row);
-            f->Printf("<TD=%6.3f,ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", static_cast<double>(loads.adP[j][1]), row);
+            f->Printf("<TD=%6.3f,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", static_cast<double>(loads.adH[j][0]),
+                      row);
+            f->Printf("<TD=%6.3f,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", static_cast<double>(loads.adH[j][1]),
+                      row);
+            f->Printf("<TD=%6.3f,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", static_cast<double>(loads.adP[j][0]),
+                      row);
+            f->Printf("<TD=%6.3f,ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", static_cast<double>(loads.adP[j][1]),
+                      row);
         }
         f->Printf("</LOOP>\n");
         f->Printf("</TABLE>\n");

@@ -49,12 +49,17 @@ void CopyDirection(Table& to, const Table& from, int d) {
 
 void WriteFrontResistance(const CDesignRecord& r, const CKuiCalc& e, CReportFile* f) {
     f->Printf("　　　  　レベル1地震時のみ底版の前面抵抗を考慮\n\n");
-    f->Printf("　　　    Axx =       Σ(K<SUB>1</SUB>･cos<SUP>2</sup>θi+Kv･sin<SUP>2</SUP>θi) + 1/2･kH･Be･Le\n");
+    f->Printf(
+        "　　　    Axx =       Σ(K<SUB>1</SUB>･cos<SUP>2</sup>θi+Kv･sin<SUP>2</SUP>θi) + 1/2･kH･Be･Le\n");
     f->Printf("　　　    Axy = Ayx = Σ(Kv-K<SUB>1</SUB>)sinθi･cosθi\n");
-    f->Printf("　　　    Axa = Aax = Σ{(Kv-K<SUB>1</SUB>)･xi･sinθi･cosθi-K<SUB>2</SUB>･cosθi} + 1/6･kH･Be･Le<SUP>2</SUP>\n");
+    f->Printf("　　　    Axa = Aax = Σ{(Kv-K<SUB>1</SUB>)･xi･sinθi･cosθi-K<SUB>2</SUB>･cosθi} + "
+              "1/6･kH･Be･Le<SUP>2</SUP>\n");
     f->Printf("　　　    Ayy =       Σ(Kv･cos<SUP>2</SUP>θi+K<SUB>1</SUB>･sin<SUP>2</SUP>θi)\n");
-    f->Printf("　　　    Aya = Aay = Σ{(Kv･cos<SUP>2</SUP>θi+K<SUB>1</SUB>･sin<SUP>2</SUP>θi)･xi+K<SUB>2</SUB>･sinθi}\n");
-    f->Printf("　　　    Aaa =       Σ{(Kv･cos<SUP>2</SUP>θi+K<SUB>1</SUB>･sin<SUP>2</SUP>θi)･xi<SUP>2</SUP>+(K<SUB>2</SUB>+K<SUB>3</SUB>)･xi･sinθi+K<SUB>4</SUB>} + 1/12･kH･Be･Le<SUP>3</SUP>\n\n");
+    f->Printf("　　　    Aya = Aay = "
+              "Σ{(Kv･cos<SUP>2</SUP>θi+K<SUB>1</SUB>･sin<SUP>2</SUP>θi)･xi+K<SUB>2</SUB>･sinθi}\n");
+    f->Printf("　　　    Aaa =       "
+              "Σ{(Kv･cos<SUP>2</SUP>θi+K<SUB>1</SUB>･sin<SUP>2</SUP>θi)･xi<SUP>2</SUP>+(K<SUB>2</"
+              "SUB>+K<SUB>3</SUB>)･xi･sinθi+K<SUB>4</SUB>} + 1/12･kH･Be･Le<SUP>3</SUP>\n\n");
     f->Printf("</PRE>\n");
     f->Printf("<PROTECT><PRE>\n");
     f->Printf("　　　　　なお、上の各係数を用いて求められた底版下面での反力度 Pd = kH･δx が、その点の\n");
@@ -69,14 +74,16 @@ void WriteFrontResistance(const CDesignRecord& r, const CKuiCalc& e, CReportFile
     f->Printf("　　　　　　　　　      BH = √(Be･Le)\n");
     f->Printf("　　　　　　　　　kH0 : 平板載荷に相当する水平方向地盤反力係数 (kN/m<sup>3</sup>)\n");
     f->Printf("　　　　　　　　　      kH0  = 1/0.3･αE0 = %6.2f (kN/m<sup>3</sup>)\n", e.m_dFrontKh0);
-    f->Printf("　　　　　　　　　      αE0 = %6.2f (kN/m<sup>3</sup>)\n", static_cast<double>(r.m_dFrontAlphaE0));
+    f->Printf("　　　　　　　　　      αE0 = %6.2f (kN/m<sup>3</sup>)\n",
+              static_cast<double>(r.m_dFrontAlphaE0));
     f->Printf("　　　　　　　　　Kep : レベル1地震時の受働土圧係数\n");
     f->Printf("　　　　　　　　　φ  : 底版前面地盤のせん断抵抗角 　　　　　　　　 %6.3f (度)\n",
               static_cast<double>(r.m_dFrontPhi));
     f->Printf("　　　　　　　　　γ  : 底版前面地盤の有効単位体積重量　浮力考慮時　%6.2f (kN/m<sup>3</sup>)\n",
               static_cast<double>(r.m_dFrontGammaBuoy));
-    f->Printf("　　　　　　　　　　 　 　　　　　　　　　　　　　　　　浮力無視時　%6.2f (kN/m<sup>3</sup>)\n\n",
-              static_cast<double>(r.m_dFrontGamma));
+    f->Printf(
+        "　　　　　　　　　　 　 　　　　　　　　　　　　　　　　浮力無視時　%6.2f (kN/m<sup>3</sup>)\n\n",
+        static_cast<double>(r.m_dFrontGamma));
     f->Printf("</PRE></PROTECT>\n");
     f->Printf("<PROTECT>\n");
 
@@ -170,13 +177,17 @@ void WriteMatrices(const CDesignRecord& r, const CKuiCalc& e, const Table& total
                     f->Printf("<PROTECT><PRE>\n\n         レベル1地震時(液状化無視)\n");
                 const double* c = total[d][h][s];
                 f->Printf("<BR SIZE=2>\n");
-                f->Printf("                 ┌　    　   　┐　 ┌                                           ┐\n");
+                f->Printf(
+                    "                 ┌　    　   　┐　 ┌                                           ┐\n");
                 f->Printf("                 │Axx  Axa  Axy│　 │%13.1f  %13.1f  %13.1f│\n", c[0], c[2], c[1]);
-                f->Printf("                 │　    　     │　 │                                           │\n");
+                f->Printf(
+                    "                 │　    　     │　 │                                           │\n");
                 f->Printf("                 │Aax  Aaa  Aay│ = │%13.1f  %13.1f  %13.1f│\n", c[2], c[5], c[4]);
-                f->Printf("                 │　    　     │　 │                                           │\n");
+                f->Printf(
+                    "                 │　    　     │　 │                                           │\n");
                 f->Printf("                 │Ayx  Aya  Ayy│　 │%13.1f  %13.1f  %13.1f│\n", c[1], c[4], c[3]);
-                f->Printf("                 └　    　     ┘　 └                                           ┘\n");
+                f->Printf(
+                    "                 └　    　     ┘　 └                                           ┘\n");
                 f->Printf("<BR SIZE=1>\n");
                 f->Printf("</PRE></PROTECT>\n\n");
             }
@@ -229,8 +240,8 @@ void CAntei::WriteSubgradeCoefficients(CReportFile* report, int mode) {
                 CopyDirection(kept, out, 1);
             }
             WriteModulusSection(f, 0, mode, &r, e.m_dE0Avg, e.m_dBeta, e.m_dBH, e.m_dKh, e.m_dRelaxFactor,
-                                m_pKhUnrelaxed[0], m_pKhUnrelaxed[1], m_pKhUnrelaxed[2], m_pKh[0], m_pKh[1], m_pKh[2],
-                                e.m_dLayerBeta, e.m_dK1, e.m_dK2, e.m_dK3, e.m_dK4, e.m_dKHinge,
+                                m_pKhUnrelaxed[0], m_pKhUnrelaxed[1], m_pKhUnrelaxed[2], m_pKh[0], m_pKh[1],
+                                m_pKh[2], e.m_dLayerBeta, e.m_dK1, e.m_dK2, e.m_dK3, e.m_dK4, e.m_dKHinge,
                                 static_cast<short>(v), GroupAngle(r, g));
         }
         double* t = &total[0][0][0][0];
@@ -272,8 +283,11 @@ void CAntei::WriteSubgradeCoefficients(CReportFile* report, int mode) {
         f->Printf("　　　    Axy = Ayx = Σ(Kv-K<SUB>1</SUB>)sinθi･cosθi\n");
         f->Printf("　　　    Axa = Aax = Σ{(Kv-K<SUB>1</SUB>)･xi･sinθi･cosθi-K<SUB>2</SUB>･cosθi}\n");
         f->Printf("　　　    Ayy =       Σ(Kv･cos<SUP>2</SUP>θi+K<SUB>1</SUB>･sin<SUP>2</SUP>θi)\n");
-        f->Printf("　　　    Aya = Aay = Σ{(Kv･cos<SUP>2</SUP>θi+K<SUB>1</SUB>･sin<SUP>2</SUP>θi)･xi+K<SUB>2</SUB>･sinθi}\n");
-        f->Printf("　　　    Aaa =       Σ{(Kv･cos<SUP>2</SUP>θi+K<SUB>1</SUB>･sin<SUP>2</SUP>θi)･xi<SUP>2</SUP>+(K<SUB>2</SUB>+K<SUB>3</SUB>)･xi･sinθi+K<SUB>4</SUB>}\n\n");
+        f->Printf("　　　    Aya = Aay = "
+                  "Σ{(Kv･cos<SUP>2</SUP>θi+K<SUB>1</SUB>･sin<SUP>2</SUP>θi)･xi+K<SUB>2</SUB>･sinθi}\n");
+        f->Printf("　　　    Aaa =       "
+                  "Σ{(Kv･cos<SUP>2</SUP>θi+K<SUB>1</SUB>･sin<SUP>2</SUP>θi)･xi<SUP>2</SUP>+(K<SUB>2</"
+                  "SUB>+K<SUB>3</SUB>)･xi･sinθi+K<SUB>4</SUB>}\n\n");
         f->Printf("</PRE>\n");
     }
     WriteMatrices(r, e, total, f);

@@ -4,10 +4,10 @@
 
 namespace zeko {
 
-__attribute__((weak)) void WriteModulusSection(CReportFile*, int, int, const CDesignRecord*, double, double, double,
-                                               double, double, const double*, const double*, const double*,
-                                               const double*, const double*, const double*, const double (*)[30],
+__attribute__((weak)) void WriteModulusSection(CReportFile*, int, int, const CDesignRecord*, double, double,
+                                               double, double, double, const double*, const double*,
                                                const double*, const double*, const double*, const double*,
-                                               const double*, short, double) {}
+                                               const double (*)[30], const double*, const double*,
+                                               const double*, const double*, const double*, short, double) {}
 
 } // namespace zeko

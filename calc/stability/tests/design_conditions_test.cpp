@@ -32,7 +32,8 @@ struct Calculated {
         d.Case(2, 2, 9000.0, 1200.0, 3000.0, 2, "LV1地震時");
         a = RunAntei(d.get());
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("zeko_conditions_" + std::to_string(::getpid()) + "_" + info->name());
+        dir = fs::temp_directory_path() /
+              ("zeko_conditions_" + std::to_string(::getpid()) + "_" + info->name());
         fs::create_directories(dir);
         CopyToField(d->m_szWorkDir, dir.string() + "/");
     }
@@ -98,7 +99,8 @@ TEST(DesignConditionsBasic, GeneralLinesAndGroupBlocksFollowTheRecord) {
         std::vector<const char*> present, absent;
     };
     const Row rows[] = {
-        {"bridge abutment", [](CDesignRecord&) {},
+        {"bridge abutment",
+         [](CDesignRecord&) {},
          {"躯体形式                      橋台", "杭の列数   橋軸方向     3           直角方向     3",
           "杭の種類    場所打ち杭 φ1000(打込み杭工法(打撃))"},
          {"斜杭計算方法", "杭頭拘束モーメント", "杭種番号", "1/βの範囲"}},
@@ -120,12 +122,14 @@ TEST(DesignConditionsBasic, GeneralLinesAndGroupBlocksFollowTheRecord) {
           "1/βの範囲の地盤反力係数  考慮する"},
          {}},
         {"raked 2", [](CDesignRecord& r) { r.m_nRakedPiles = 2; }, {}, {"斜杭計算方法"}},
-        {"pier, liquefaction cases", [](CDesignRecord& r) {
+        {"pier, liquefaction cases",
+         [](CDesignRecord& r) {
              r.m_nPier = 1;
              r.m_nLiquefaction = 0;
              r.m_nLiqCases = 0;
          },
-         {"橋脚", "液状化考慮時および液状化無視時"}, {}},
+         {"橋脚", "液状化考慮時および液状化無視時"},
+         {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -151,14 +155,17 @@ TEST(DesignConditionsBasic, DifferentLengthGroupsFollowTheSlopeDirection) {
         Calculated c(true);
         ASSERT_NE(c.a, nullptr);
         c.r().m_nSlopeDir = static_cast<int16_t>(slope);
-        c.r().m_nRowsPerp = 2;   // fewer perpendicular rows than bridge-axis rows
+        c.r().m_nRowsPerp = 2; // fewer perpendicular rows than bridge-axis rows
         const std::string text = c.Chapter(1);
         const int groups = slope != 0 ? 2 : 3;
         EXPECT_EQ(Count(text, "杭種番号"), groups);
         EXPECT_EQ(Count(text, "<RP>\n"), groups);
         EXPECT_TRUE(Has(text, Format("(%d) 杭種番号 %d\n", groups, groups)));
-        EXPECT_EQ(c.r().m_nCurGroup, groups - 1) << "the last group stays current";
-        EXPECT_EQ(c.r().m_dLength, c.r().m_aGroupLength[groups - 1]);
+        // Packed record fields, read by value.
+        const int current = c.r().m_nCurGroup;
+        const double length = c.r().m_dLength, groupLength = c.r().m_aGroupLength[groups - 1];
+        EXPECT_EQ(current, groups - 1) << "the last group stays current";
+        EXPECT_EQ(length, groupLength);
     }
 }
 
@@ -184,13 +191,14 @@ TEST(DesignConditionsKv, SteelPipeDrivenEqualsTheHandValue) {
     EXPECT_NEAR(Ap, 0.0202853, 1e-7);
     EXPECT_NEAR(alpha, 1.186667, 1e-6);
     EXPECT_NEAR(kv, 240718.46, 0.01);
-    auto a = std::make_unique<CAntei>(r.get());   // the engine is megabytes: on the heap
+    auto a = std::make_unique<CAntei>(r.get()); // the engine is megabytes: on the heap
     for (double delta : {0.0, 0.0009, -0.0009, 0.0011, -0.002}) {
         SCOPED_TRACE(delta);
         r->m_dKv = kv + delta;
         const std::string block = KvBlock(*a);
         if (std::fabs(delta) < 0.001) {
-            EXPECT_EQ(block.rfind("<MATH>\n　　　     Kv = α<BOX>ApEp<OVER>L</BOX> = 1.187 <BOX>  0.020 × 2.00E+08<OVER>20.000</BOX>\n"
+            EXPECT_EQ(block.rfind("<MATH>\n　　　     Kv = α<BOX>ApEp<OVER>L</BOX> = 1.187 <BOX>  0.020 × "
+                                  "2.00E+08<OVER>20.000</BOX>\n"
                                   "</MATH>\n　　　        ここで、α :0.014(L/D) + 0.72\n",
                                   0),
                       0u)
@@ -216,22 +224,25 @@ TEST(DesignConditionsKv, ShortPilesScPilesEnteredAlphaAndTheMethodLine) {
         int kind, method;
         double D, L, E, t;
         int shortRule, lowerPhc, alphaInput;
-        double kv;                 // the value that must be entered for the block
-        const char* formula;       // part of the formula line
-        const char* coefficient;   // the coefficient line, "" for none
+        double kv;               // the value that must be entered for the block
+        const char* formula;     // part of the formula line
+        const char* coefficient; // the coefficient line, "" for none
     };
-    const double castA = q;   // D = 1
+    const double castA = q; // D = 1
     const Row rows[] = {
-        {"L/D 8 short rule off", 4, 1, 1.0, 8.0, 2.5e7, 0, 0, 0, 0, 0.16 * castA * 2.5e7 / 10.0, "<OVER>10.000</BOX>",
-         "ここで、α :0.014(L/D) + 0.72"},
-        {"L/D 8 short rule on", 4, 3, 1.0, 8.0, 2.5e7, 0, 1, 0, 0, 0.16 * castA * 2.5e7 / 8.0, "<OVER> 8.000</BOX>",
-         "ここで、α :0.031(L/D) - 0.15"},
+        {"L/D 8 short rule off", 4, 1, 1.0, 8.0, 2.5e7, 0, 0, 0, 0, 0.16 * castA * 2.5e7 / 10.0,
+         "<OVER>10.000</BOX>", "ここで、α :0.014(L/D) + 0.72"},
+        {"L/D 8 short rule on", 4, 3, 1.0, 8.0, 2.5e7, 0, 1, 0, 0, 0.16 * castA * 2.5e7 / 8.0,
+         "<OVER> 8.000</BOX>", "ここで、α :0.031(L/D) - 0.15"},
         {"L/D exactly 10", 4, 3, 1.0, 10.0, 2.5e7, 0, 0, 0, 0, 0.16 * castA * 2.5e7 / 10.0, "= 0.160 ", ""},
-        {"H steel by method 4 line", 5, 4, 0.3, 15.0, 2.0e8, 0, 0, 0, 0, 0.0, "", "ここで、α :0.010(L/D) + 0.36"},
+        {"H steel by method 4 line", 5, 4, 0.3, 15.0, 2.0e8, 0, 0, 0, 0, 0.0, "",
+         "ここで、α :0.010(L/D) + 0.36"},
         {"SC with PHC lower pile", 6, 1, 0.6, 20.0, 3.5e7, 100.0, 0, 1, 0,
-         (0.014 * (20.0 / 0.6) + 0.72) * pi * 0.25 * (0.36 - 0.42 * 0.42) * 4.0e7 / 20.0, "× 4.00E+07<OVER>", ""},
+         (0.014 * (20.0 / 0.6) + 0.72) * pi * 0.25 * (0.36 - 0.42 * 0.42) * 4.0e7 / 20.0, "× 4.00E+07<OVER>",
+         ""},
         {"SC with PHC lower pile of no table row", 6, 1, 0.55, 20.0, 3.5e7, 100.0, 0, 1, 0,
-         (0.014 * (20.0 / 0.55) + 0.72) * pi * 0.25 * (0.55 * 0.55 - 0.35 * 0.35) * 4.0e7 / 20.0, "× 4.00E+07<OVER>", ""},
+         (0.014 * (20.0 / 0.55) + 0.72) * pi * 0.25 * (0.55 * 0.55 - 0.35 * 0.35) * 4.0e7 / 20.0,
+         "× 4.00E+07<OVER>", ""},
         {"entered alpha", 4, 1, 1.0, 8.0, 2.5e7, 0, 0, 0, 1, 0.5 * castA * 2.5e7 / 8.0, "= 0.500 ",
          "ここで、α :杭の根入れ比(L/D)から決まる係数"},
     };
@@ -266,6 +277,34 @@ TEST(DesignConditionsKv, ShortPilesScPilesEnteredAlphaAndTheMethodLine) {
     }
 }
 
+TEST(DesignConditionsKv, RakedPilesShortenTheLengthOnlyByTheVerticalMethod) {
+    HeadlessSession ui;
+    auto r = CDesignRecord::Create();
+    auto a = std::make_unique<CAntei>(r.get());
+    r->m_nPileKind = 4;
+    r->m_nMethod = 3;
+    r->m_dDiameter = 1.0;
+    r->m_dLength = 20.0;
+    r->m_dYoung = 2.5e7;
+    r->m_nRakedPiles = 1;
+    r->m_adGroupAngleAxis[0] = 60.0;
+    const double A = 0.7853981633974475;
+    struct Row {
+        int method;
+        double kv;
+        const char* over;
+    };
+    // Vertical length 20·cos 60° = 10: r = 10, α = 0.16; the raked length: r = 20, α = 0.47.
+    for (const Row& row :
+         {Row{1, 0.16 * A * 2.5e7 / (20.0 * std::cos(60.0 * 3.14159265358979 / 180.0)), "<OVER>10.000"},
+          Row{0, 0.47 * A * 2.5e7 / 20.0, "<OVER>20.000"}}) {
+        SCOPED_TRACE(row.method);
+        r->m_nRakedLengthMethod = static_cast<int16_t>(row.method);
+        r->m_dKv = row.kv;
+        EXPECT_TRUE(Has(KvBlock(*a), row.over)) << KvBlock(*a);
+    }
+}
+
 TEST(DesignConditionsSubgrade, VariantsByKindGroupEffectAndSpacings) {
     struct Row {
         int kind, effect;
@@ -273,10 +312,14 @@ TEST(DesignConditionsSubgrade, VariantsByKindGroupEffectAndSpacings) {
         std::vector<int> variants;
     };
     const Row rows[] = {
-        {4, 0, 2.0, 3.0, {0}},          {5, 0, 2.0, 3.0, {0, 1}},
-        {4, 1, 2.0, 2.0, {0, 2}},       {4, 1, 2.0, kNotEntered, {0, 2}},
-        {4, 1, kNotEntered, kNotEntered, {0, 2}}, {4, 1, 2.0, 3.0, {0, 2, 3}},
-        {5, 1, 2.0, 3.0, {0, 1, 2, 3}}, {5, 1, 2.0, 2.00005, {0, 1, 2}},
+        {4, 0, 2.0, 3.0, {0}},
+        {5, 0, 2.0, 3.0, {0, 1}},
+        {4, 1, 2.0, 2.0, {0, 2}},
+        {4, 1, 2.0, kNotEntered, {0, 2}},
+        {4, 1, kNotEntered, kNotEntered, {0, 2}},
+        {4, 1, 2.0, 3.0, {0, 2, 3}},
+        {5, 1, 2.0, 3.0, {0, 1, 2, 3}},
+        {5, 1, 2.0, 2.00005, {0, 1, 2}},
     };
     auto r = CDesignRecord::Create();
     for (const Row& row : rows) {
@@ -286,7 +329,8 @@ TEST(DesignConditionsSubgrade, VariantsByKindGroupEffectAndSpacings) {
         r->m_dGroupSpacingPerp = row.perp;
         int v[4];
         const int n = SubgradeVariants(*r, v);
-        EXPECT_EQ(std::vector<int>(v, v + n), row.variants) << row.kind << " " << row.effect << " " << row.perp;
+        EXPECT_EQ(std::vector<int>(v, v + n), row.variants)
+            << row.kind << " " << row.effect << " " << row.perp;
     }
 }
 
@@ -644,7 +688,8 @@ TEST(DesignConditionsReport, DifferentLengthFixtureReadsBackWhole) {
     const markup::Document doc = markup::ReadMarkup(FileBytes(path));
     EXPECT_TRUE(doc.unknownTags.empty());
     const std::string text = TextOf(FileBytes(path));
-    EXPECT_EQ(Count(text, "杭種番号"), 6) << "three groups, each in the basic conditions and the coefficients";
+    EXPECT_EQ(Count(text, "杭種番号"), 6)
+        << "three groups, each in the basic conditions and the coefficients";
     EXPECT_EQ(Count(text, "<IMG SRC="), 2);
     EXPECT_TRUE(fs::exists(out / "multi_KUIHAICHI.EMF"));
     EXPECT_TRUE(c.ui.services.Problems().empty());
