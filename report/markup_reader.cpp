@@ -108,6 +108,21 @@ std::size_t FindUnquoted(std::string_view s, std::size_t from, char stop) {
     return std::string_view::npos;
 }
 
+// An attribute name without the blanks around it, full-width blanks (U+3000) included: writers
+// line up their cells with them.
+std::string KeyName(std::string_view s) {
+    static constexpr std::string_view kWide = "\u3000";
+    for (;;) {
+        s = Trim(s);
+        if (s.substr(0, kWide.size()) == kWide)
+            s.remove_prefix(kWide.size());
+        else if (s.size() >= kWide.size() && s.substr(s.size() - kWide.size()) == kWide)
+            s.remove_suffix(kWide.size());
+        else
+            return Upper(s);
+    }
+}
+
 // "KEY=VALUE" pieces separated by commas outside quotes; blanks around pieces are dropped and
 // a quoted value loses its quotes.
 void ParseAttrs(std::string_view body, Token* tok) {
@@ -125,7 +140,7 @@ void ParseAttrs(std::string_view body, Token* tok) {
             } else if (!value.empty() && value.front() == '"') {
                 value.remove_prefix(1);
             }
-            tok->attrs.emplace_back(Upper(Trim(piece.substr(0, eq))), std::string(value));
+            tok->attrs.emplace_back(KeyName(piece.substr(0, eq)), std::string(value));
         }
         if (comma == std::string_view::npos)
             break;

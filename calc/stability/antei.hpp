@@ -84,6 +84,18 @@ class CAntei : public CDialog {
     // Label of calculated case `caseIndex`: direction, water pressure, load state and, when both
     // liquefaction runs are made, which of them (UTF-8).
     std::string CaseLabel(int direction, int upliftType, int buoyancy, int caseIndex) const;
+    // The design-conditions chapter (design_conditions*.cpp). Each pile group in turn becomes
+    // current in the record and the engine; the chapter leaves the last one current.
+    void WriteDesignConditions(CReportFile* report, int mode);
+    void SelectReportGroup(int g);
+    void LoadReportVariant(int g, int v, int part, bool loadSubgradeValues);
+    void WriteKvDerivation(CReportFile* report, int g);
+    void WriteSubgradeCoefficients(CReportFile* report, int mode);
+    void WriteAllowables(CReportFile* report);
+    void WriteLoads(CReportFile* report);
+    void WritePileBodyLoads(CReportFile* report);
+    void WriteArrangement(CReportFile* report);
+    void WriteStandards(CReportFile* report);
 
     bool OnInitDialog() override;
     void FillResultGrids();

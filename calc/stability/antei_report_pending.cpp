@@ -4,7 +4,7 @@
 namespace zeko {
 
 void AnteiWriteDesignConditions(CAntei& antei, CReportFile* report, int mode) {
-    (void)antei, (void)report, (void)mode;
+    antei.WriteDesignConditions(report, mode);
 }
 
 } // namespace zeko

@@ -135,6 +135,9 @@ TEST(MarkupReader, LinesTheWritersEmit) {
         {"<TABLE ROW=2,COL=2>\n<TD=(kN/m<SUP>2</SUP>),ROW=1,SCOL=1,ECOL=1,ALIGN=RIGHT>\n<TD=a=b "
          "c,ROW=0,SCOL=0,ECOL=0>\n</TABLE>\n",
          "T2x2L w=8,8, td1/1-1R:(kN/m^{2}) td0/0-0L:a=b c"},
+        // full-width blanks before an attribute name, as in the allowables table of pile groups
+        {"<TABLE ROW=3,COL=1>\n<TD=2,　　       ROW=2,SCOL=0,ECOL=0,ALIGN=CENTER>\n</TABLE>\n",
+         "T3x1L w=8, td2/0-0C:2"},
         // two-line cells split at the first blank
         {"<TABLE ROW=2,COL=4>\n<TD=Lv2地震時 タイプ,ROW=0,SCOL=0,ECOL=1,ARRANG=2,ALIGN=CENTER>\n"
          "<TD=低減係数　レベル2, ROW=0,SCOL=2,ECOL=3,ARRNG=2,ALIGN=CENTER>\n"

@@ -79,6 +79,14 @@ inline std::vector<markup::Table> TablesOf(const std::string& cp932) {
     return out;
 }
 
+// The tables written after the first occurrence of `heading` (UTF-8); none when it is absent.
+inline std::vector<markup::Table> TablesAfter(const std::string& cp932, const std::string& heading) {
+    const auto at = cp932.find(ToCp932(heading));
+    if (at == std::string::npos)
+        return {};
+    return TablesOf(cp932.substr(at));
+}
+
 // The text of the cell at (row, col) as the reader found it; "<none>" when there is none.
 inline std::string CellAt(const markup::Table& t, int row, int col) {
     for (const markup::Cell& c : t.cells) {

@@ -49,6 +49,8 @@ TEST(AnteiReportSample, TheSummaryOfEachSampleHoldsTheEnginesValues) {
         const bool both = rec->m_nHeadFix == 3;
 
         rec->m_nReportMode = 3;
+        // The figures go beside the report, where the output tool looks for them.
+        CopyToField(rec->m_szWorkDir, out.string() + "/");
         const fs::path path = out / ("sample" + std::to_string(i + 1) + ".prn");
         int result = -1;
         ui.services.Then([&] { ui.driver.Click(IDOK); });
@@ -65,7 +67,7 @@ TEST(AnteiReportSample, TheSummaryOfEachSampleHoldsTheEnginesValues) {
 
         // The first summary table holds the first 13 cases: with both head conditions the fixed
         // heads, whose extremes the run's evaluation (all cases, design fixity) does not give.
-        const auto tables = TablesOf(bytes);
+        const auto tables = TablesAfter(bytes, "<OUTLINE,LEVEL=2>　計算結果一覧表</OUTLINE>");
         ASSERT_FALSE(tables.empty());
         const markup::Table& t = tables[0];
         for (int c = 0; c < std::min(n, 13); ++c) {
@@ -83,7 +85,8 @@ TEST(AnteiReportSample, TheSummaryOfEachSampleHoldsTheEnginesValues) {
             EXPECT_EQ(Trim(CellAt(t, row, 4)), Format("V=%9.2f", rec->m_aCheckCases[c].dV));
         }
         const std::string text = TextOf(bytes);
-        EXPECT_EQ(Count(text, "<OUTLINE,LEVEL=3>"), n) << "one block per case";
+        const std::string resultsText = text.substr(text.find("<OUTLINE,LEVEL=2>　計算結果一覧表</OUTLINE>"));
+        EXPECT_EQ(Count(resultsText, "<OUTLINE,LEVEL=3>"), n) << "one block per case";
     }
 }
 

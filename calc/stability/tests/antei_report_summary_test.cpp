@@ -26,17 +26,18 @@ struct TwoCaseDesign : AnteiDesign {
 };
 
 const char* const kTop = "<PRE>\n<OUTLINE,LEVEL=1>ゼコＳ</OUTLINE>\n\n</PRE>\n";
+const char* const kConditionsHeading = "<OUTLINE,LEVEL=2>　設計条件</OUTLINE>";
 const char* const kSummaryHeading = "<OUTLINE,LEVEL=2>　計算結果一覧表</OUTLINE>";
 const char* const kDetailsHeading = "　　杭反力及び変位の計算";
 
 TEST(AnteiReportDriver, EachModeWritesItsChaptersInOrder) {
     struct Row {
         int mode;
-        bool top, summary, details;
+        bool top, conditions, summary, details;
     };
     const Row rows[] = {
-        {1, true, false, false},  {2, true, true, false},  {3, true, true, true},
-        {4, false, false, false}, {5, false, true, false}, {6, false, false, true},
+        {1, true, true, false, false},  {2, true, true, true, false},  {3, true, true, true, true},
+        {4, false, true, false, false}, {5, false, false, true, false}, {6, false, false, false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mode);
@@ -50,15 +51,20 @@ TEST(AnteiReportDriver, EachModeWritesItsChaptersInOrder) {
         EXPECT_TRUE(ui.services.Problems().empty()) << "a dialog nobody expected";
         EXPECT_FALSE(ui.services.StepsLeft()) << "the output-items dialog did not open";
         EXPECT_EQ(out.text.rfind(kTop, 0) == 0, row.top) << "an empty title writes no title line";
+        const auto conditions = out.text.find(kConditionsHeading);
         const auto summary = out.text.find(kSummaryHeading);
         const auto details = out.text.find(kDetailsHeading);
+        EXPECT_EQ(conditions != std::string::npos, row.conditions);
+        if (row.conditions && row.summary) {
+            EXPECT_LT(conditions, summary);
+        }
         EXPECT_EQ(summary != std::string::npos, row.summary);
         EXPECT_EQ(details != std::string::npos, row.details);
         if (row.summary && row.details) {
             EXPECT_LT(summary, details);
         }
-        if (!row.top && !row.summary && !row.details) {
-            EXPECT_EQ(out.text, "");
+        if (!row.top && row.conditions) {
+            EXPECT_EQ(out.text.rfind("<PRE>\n<OUTLINE,LEVEL=2>", 0), 0u) << "no title block";
         }
     }
 }
@@ -317,7 +323,7 @@ TEST(AnteiReportSummary, ACaseNamedWithCommaAndBracketKeepsEveryCellInPlace) {
     const ReportedRun out = RunReport(*a, ui, 3, IDOK);
     EXPECT_NE(out.text.find("<OUTLINE,LEVEL=3>　　橋軸方向  浮力  無視 L1,常時＜</OUTLINE>"),
               std::string::npos);
-    auto tables = TablesOf(out.bytes);
+    auto tables = TablesAfter(out.bytes, kSummaryHeading);
     ASSERT_GE(tables.size(), 1u);
     tables.resize(1);
     const markup::Table& t = tables[0];
