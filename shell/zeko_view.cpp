@@ -356,6 +356,28 @@ void CZekoView::CalcStability(CZekoDoc& doc) {
     delete old;
 }
 
+// The print dialog joins the stability report through the result window: the open one, or one
+// made hidden for the purpose (it closes itself once the dialog is done with it).
+CWnd* CZekoView::PrintResultWindow(PrintCalc calc) {
+    if (calc != PrintCalc::Stability || !m_pAnteiWnd)
+        return nullptr;
+    return &m_pAnteiWnd->Window();
+}
+
+CWnd* CZekoView::PrintCreateResultWindow(PrintCalc calc) {
+    CZekoDoc* doc = GetDocument();
+    CDesignRecord* rec = Record();
+    if (calc != PrintCalc::Stability || !m_pAntei || !doc || !rec || !GetViewSeams().anteiWindow)
+        return nullptr;
+    if (m_pAnteiWnd)
+        return &m_pAnteiWnd->Window();
+    std::unique_ptr<IAnteiResultWindow> wnd = GetViewSeams().anteiWindow(m_pAntei, rec);
+    if (!wnd || !wnd->Create(GetMainFrame(), this, doc, false))
+        return nullptr;
+    m_pAnteiWnd = wnd.release();
+    return &m_pAnteiWnd->Window();
+}
+
 // ---- Messages
 
 LRESULT CZekoView::OnInputSheetClosed(WPARAM, LPARAM) {

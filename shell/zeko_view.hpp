@@ -106,6 +106,8 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView, public I
     CDocument* PrintDocument() override { return GetDocument(); }
     CDesignRecord* PrintRecord() override;
     CAntei* PrintStabilityCalc() override { return m_pAntei; }
+    CWnd* PrintResultWindow(PrintCalc calc) override;
+    CWnd* PrintCreateResultWindow(PrintCalc calc) override;
     int PrintFluvetStarted() const override { return m_bFluvetStarted; }
     bool PrintCalcEnabled(UINT id) const override { return IsCalcEnabled(id); }
 

@@ -214,6 +214,11 @@ void WriteDiagram(CReportFile* rep, CAntei& a, const std::string& name, double M
 void FitParabola(double x1, double x2, double x3, double y1, double y2, double y3, double* a, double* b,
                  double* c) {
     const double den = x1 * x1 * (x2 - x3) + x2 * x2 * (x3 - x1) + x3 * x3 * (x1 - x2);
+    // Two equal abscissae leave no parabola: no curve rather than infinite coefficients.
+    if (den == 0.0) {
+        *a = *b = *c = 0.0;
+        return;
+    }
     *a = (y1 * (x2 - x3) + y2 * (x3 - x1) + y3 * (x1 - x2)) / den;
     *b = (x1 * x1 * (y2 - y3) + x2 * x2 * (y3 - y1) + x3 * x3 * (y1 - y2)) / den;
     *c =

@@ -145,9 +145,5 @@ class COuryokuCalc : private StressDesignCopy, public CDanmenCalc {
     bool ItemsFinite() const;
 };
 
-// Coefficients of y = a·x² + b·x + c through three points (Cramer's rule); all 0 when two
-// abscissas coincide.
-void FitParabola(double x1, double x2, double x3, double y1, double y2, double y3, double* a, double* b,
-                 double* c);
 
 } // namespace zeko

@@ -3,6 +3,7 @@
 // neighbouring points and sampled eight times per interval; each change of side of the half
 // value starts a search along the pile with the engine's own pile-body analysis.
 #include "calc/stress/ouryoku_calc.hpp"
+#include "calc/stability/ground_forces.hpp"
 
 #include "calc/section/engine/current_pile_guard.hpp"
 
@@ -32,18 +33,6 @@ Parabola Through(const double* x, const double* m, int i) {
 
 } // namespace
 
-void FitParabola(double x1, double x2, double x3, double y1, double y2, double y3, double* a, double* b,
-                 double* c) {
-    const double delta = x1 * x1 * (x2 - x3) + x2 * x2 * (x3 - x1) + x3 * x3 * (x1 - x2);
-    if (delta == 0.0) {
-        *a = *b = *c = 0.0;
-        return;
-    }
-    *a = ((x2 - x3) * y1 + (x3 - x1) * y2 + (x1 - x2) * y3) / delta;
-    *b = (x1 * x1 * (y2 - y3) + x2 * x2 * (y3 - y1) + x3 * x3 * (y1 - y2)) / delta;
-    *c = (x1 * x1 * (x2 * y3 - x3 * y2) + x2 * x2 * (x3 * y1 - x1 * y3) + x3 * x3 * (x1 * y2 - x2 * y1)) /
-         delta;
-}
 
 void COuryokuCalc::FindHalfMomentPosition(double Mmax, double L, double h, int kHSet) {
     const double target = std::fabs(Mmax / 2.0);

@@ -145,7 +145,8 @@ TEST(DesignConditionsBasic, GeneralLinesAndGroupBlocksFollowTheRecord) {
         // single group.
         EXPECT_FALSE(Has(text, "杭の地盤反力係数"));
         EXPECT_EQ(Count(text, "<RP>\n"), 1);
-        EXPECT_TRUE(Has(text, "</PRE>\n<RP>\n<BR>\n<PROTECT><PRE>\n<OUTLINE,LEVEL=3>　　許容値"));
+        // The group's ground summary ends the page.
+        EXPECT_TRUE(Has(text, "</PROTECT>\n<BR>\n<RP>\n<BR>\n<PROTECT><PRE>\n<OUTLINE,LEVEL=3>　　許容値"));
     }
 }
 
@@ -435,7 +436,15 @@ TEST(DesignConditionsSubgrade, FrontResistanceFormAndBodyLoadTerms) {
         EXPECT_EQ(Has(text, "Axx･δx+Axy･δy+Axa･α = H0 + GH\n"), row.gh);
         EXPECT_EQ(Has(text, "Axx･δx+Axy･δy+Axa･α = H0\n"), !row.gh);
         EXPECT_EQ(Has(text, "レベル1地震時のみ底版の前面抵抗を考慮"), row.front);
-        const auto tables = TablesOf(ToCp932(text));
+        const auto all = TablesOf(ToCp932(text));
+        // The front-resistance form's two tables (the subgrade sections add tables of their own).
+        std::vector<markup::Table> tables;
+        for (std::size_t i = 0; i + 1 < all.size(); ++i)
+            if (all[i].rows == 4 && all[i].cols == 5 && Trim(CellAt(all[i], 2, 0)) == "橋軸方向" &&
+                Trim(CellAt(all[i + 1], 2, 0)) == "3.1234") {
+                tables = {all[i], all[i + 1]};
+                break;
+            }
         if (row.front) {
             ASSERT_EQ(tables.size(), 2u);
             EXPECT_EQ(tables[0].rows, 4);
@@ -690,7 +699,9 @@ TEST(DesignConditionsReport, DifferentLengthFixtureReadsBackWhole) {
     const std::string text = TextOf(FileBytes(path));
     EXPECT_EQ(Count(text, "杭種番号"), 6)
         << "three groups, each in the basic conditions and the coefficients";
-    EXPECT_EQ(Count(text, "<IMG SRC="), 2);
+    // The arrangement's two figures, beside the subgrade sections' own.
+    EXPECT_EQ(Count(text, "KUIHAICHI.EMF\""), 1);
+    EXPECT_EQ(Count(text, "KUINEIRE.EMF\""), 1);
     EXPECT_TRUE(fs::exists(out / "multi_KUIHAICHI.EMF"));
     EXPECT_TRUE(c.ui.services.Problems().empty());
 }

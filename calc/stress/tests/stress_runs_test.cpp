@@ -4,6 +4,7 @@
 // piles that cannot be computed, different-length designs, the M1/2 search on a long pile
 // against the semi-infinite pile, and the design left as it was.
 #include "calc/stress/ouryoku_calc.hpp"
+#include "calc/stability/ground_forces.hpp"
 
 #include "engine/tests/design_fixture.hpp"
 #include "platform/text.hpp"
