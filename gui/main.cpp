@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
         if (zeko.m_cmdInfo.m_bRunAutomated || zeko.m_cmdInfo.m_bRunEmbedded) {
             const int answers = zeko::ReserveStandardOutput();
             automation = std::make_unique<zeko::CZekoAutomation>(zeko);
+            zeko::InstallAutomationWriters(*automation);
             automation->m_postQuit = [](int exitCode) {
                 QMetaObject::invokeMethod(qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
             };

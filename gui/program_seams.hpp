@@ -5,4 +5,8 @@ namespace zeko {
 
 void InstallProgramSeams();
 
+class CZekoAutomation;
+// The report writers the automation members call.
+void InstallAutomationWriters(CZekoAutomation& automation);
+
 } // namespace zeko
