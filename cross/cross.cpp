@@ -132,7 +132,9 @@ double ArcTan(double dx, double dy) {
     return angle;
 }
 
-double CorrectAngle(double angle) { return reduceTurns(angle); }
+double CorrectAngle(double angle) {
+    return reduceTurns(angle);
+}
 
 double CalcArcLength(double radius, double angle1, double angle2, int flag) {
     const double a1 = CorrectAngle(angle1);
@@ -192,9 +194,13 @@ double RadToDeg(double radians, double* degrees, double* minutes, double* second
     return radians < 0 ? -v : v;
 }
 
-double RevCos(double angle) { return quarterTurnValue(angle, true); }
+double RevCos(double angle) {
+    return quarterTurnValue(angle, true);
+}
 
-double RevSin(double angle) { return quarterTurnValue(angle, false); }
+double RevSin(double angle) {
+    return quarterTurnValue(angle, false);
+}
 
 // ---- Lines, rays and points ----
 

@@ -23,8 +23,8 @@ CROSS_API double RevCos(double angle);
 CROSS_API double RevSin(double angle);
 
 // Lines, rays and points. Mode 0: on both segments; 2: on segment 3-4 only; other: unbounded.
-CROSS_API int LineToLine(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
-                         double* x, double* y, int mode);
+CROSS_API int LineToLine(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                         double y4, double* x, double* y, int mode);
 CROSS_API int LineToAngle(double x1, double y1, double x2, double y2, double px, double py, double length,
                           double angle, double* x, double* y, int mode);
 CROSS_API int AngleToAngle(double x1, double y1, double length1, double angle1, double x2, double y2,

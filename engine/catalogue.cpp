@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::size_t kMaxFieldChars = 79;
 constexpr std::size_t kChunkBytes = 80;
-constexpr int kMaxFields = 10;   // the highest field any catalogue uses is 9
+constexpr int kMaxFields = 10; // the highest field any catalogue uses is 9
 
 std::filesystem::path g_folder;
 
@@ -80,14 +80,13 @@ enum class FieldKind { Number, Class, Integer };
 // Scans a catalogue and calls onRow for every complete row; stops after the diameter field of
 // a row that exceeds maxDiameter (m). Fields beyond kMaxFields are counted but not kept.
 class Scanner {
-public:
+  public:
     Scanner(double maxDiameter, const FieldKind* kinds, int kindCount)
         : m_maxDiameter(maxDiameter), m_kinds(kinds), m_kindCount(kindCount) {}
 
     bool stopped() const { return m_stopped; }
 
-    template <class OnRow>
-    void Feed(const char* data, std::size_t size, OnRow&& onRow) {
+    template <class OnRow> void Feed(const char* data, std::size_t size, OnRow&& onRow) {
         for (std::size_t i = 0; i < size && !m_stopped; ++i) {
             const unsigned char ch = static_cast<unsigned char>(data[i]);
             if (m_inComment) {
@@ -122,13 +121,17 @@ public:
         }
     }
 
-private:
+  private:
     void EndField() {
         const int index = m_row.fields++;
         if (index < m_kindCount) {
             switch (m_kinds[index]) {
-            case FieldKind::Number: m_row.value[index] = FieldNumber(m_field); break;
-            case FieldKind::Class: m_row.classCode = static_cast<unsigned char>(m_field[0]) - 64; break;
+            case FieldKind::Number:
+                m_row.value[index] = FieldNumber(m_field);
+                break;
+            case FieldKind::Class:
+                m_row.classCode = static_cast<unsigned char>(m_field[0]) - 64;
+                break;
             case FieldKind::Integer:
                 if (const std::optional<short> v = FieldShort(m_field))
                     m_row.integer[index] = *v;
@@ -177,18 +180,24 @@ bool ScanCatalogue(const char* name, double D, const FieldKind* kinds, int kindC
     return true;
 }
 
-bool Near(double a, double b) { return std::fabs(a - b) < 0.001; }
+bool Near(double a, double b) {
+    return std::fabs(a - b) < 0.001;
+}
 
 } // namespace
 
-std::filesystem::path CatalogueFolder() { return g_folder.empty() ? ProgramFolder() : g_folder; }
+std::filesystem::path CatalogueFolder() {
+    return g_folder.empty() ? ProgramFolder() : g_folder;
+}
 
-void SetCatalogueFolder(const std::filesystem::path& folder) { g_folder = folder; }
+void SetCatalogueFolder(const std::filesystem::path& folder) {
+    g_folder = folder;
+}
 
 int ReadRCPileCatalogue(double D, short cls, double t, double* thickness, double* inertia2, double* inertia,
                         short* barDesignation, short* barCount) {
     using K = FieldKind;
-    static const K kinds[] = {K::Number, K::Number,  K::Class,  K::Integer, K::Integer,
+    static const K kinds[] = {K::Number, K::Number, K::Class,  K::Integer, K::Integer,
                               K::Number, K::Number, K::Number, K::Number};
     std::optional<Row> match;
     const bool ok = ScanCatalogue("RC.DAT", D, kinds, 9, [&](const Row& row) {
@@ -240,8 +249,8 @@ int ReadPHCPileCatalogue(double D, short cls, double t, double* thickness, doubl
     return 1;
 }
 
-int ReadSCPileCatalogue(double D, double ts, double* thickness, double* inertia, double* area, double* steelArea,
-                        double* modulusZ) {
+int ReadSCPileCatalogue(double D, double ts, double* thickness, double* inertia, double* area,
+                        double* steelArea, double* modulusZ) {
     using K = FieldKind;
     static const K kinds[] = {K::Number, K::Number, K::Number, K::Number, K::Number,
                               K::Number, K::Number, K::Number, K::Number, K::Number};

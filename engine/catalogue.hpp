@@ -20,8 +20,8 @@ int ReadPHCPileCatalogue(double D, short cls, double t, double* thickness, doubl
 // SC.DAT: D in m, steel-pipe thickness ts in mm. Writes t (mm), I (m4), the concrete and the
 // steel-pipe areas (cm2) and Z (cm3). A row of the right diameter writes t even when its pipe
 // thickness does not match.
-int ReadSCPileCatalogue(double D, double ts, double* thickness, double* inertia, double* area, double* steelArea,
-                        double* modulusZ);
+int ReadSCPileCatalogue(double D, double ts, double* thickness, double* inertia, double* area,
+                        double* steelArea, double* modulusZ);
 
 // The folder the catalogues are read from: the program's own folder unless the application
 // (its ExecDir setting) or a test sets another. A missing catalogue is told in a message box.

@@ -31,7 +31,8 @@ bool MakeCurrent(CKuiCalc& e, int g, const CaseSetup& cs) {
 
 // Footing displacements (m, m, rad) with rigid or hinged heads, the stiffness summed over every
 // group row; the front face and its passive limit as in the single-length analysis.
-int SolveGroups(CKuiCalc& e, const CaseSetup& cs, bool hinged, double* Pd, double* Hp, double* Mp, double out[3]) {
+int SolveGroups(CKuiCalc& e, const CaseSetup& cs, bool hinged, double* Pd, double* Hp, double* Mp,
+                double out[3]) {
     const Layout lay = LayoutOf(e.m_pRec);
     double H = cs.H;
     double M = cs.M;
@@ -44,10 +45,10 @@ int SolveGroups(CKuiCalc& e, const CaseSetup& cs, bool hinged, double* Pd, doubl
                 return kCalcFailed;
             const int k = cs.k;
             double coef[6];
-            const int status = hinged ? e.AssembleGroupStiffness(lay.positions, e.m_dKHinge[k], 0.0, 0.0, 0.0, 0.0,
-                                                                 0.0, 0.0, coef)
-                                      : e.AssembleGroupStiffness(lay.positions, e.m_dK1[k], e.m_dK2[k], e.m_dK3[k],
-                                                                 e.m_dK4[k], 0.0, 0.0, 0.0, coef);
+            const int status = hinged ? e.AssembleGroupStiffness(lay.positions, e.m_dKHinge[k], 0.0, 0.0, 0.0,
+                                                                 0.0, 0.0, 0.0, coef)
+                                      : e.AssembleGroupStiffness(lay.positions, e.m_dK1[k], e.m_dK2[k],
+                                                                 e.m_dK3[k], e.m_dK4[k], 0.0, 0.0, 0.0, coef);
             if (status != 0)
                 return kCalcFailed;
             for (int j = 0; j < 6; ++j)
@@ -63,9 +64,15 @@ int SolveGroups(CKuiCalc& e, const CaseSetup& cs, bool hinged, double* Pd, doubl
             Axx * Ayy * Aaa + 2.0 * Axy * Axa * Aya - Axx * Aya * Aya - Aaa * Axy * Axy - Ayy * Axa * Axa;
         double dx = 0.0, dy = 0.0, da = 0.0;
         if (det != 0.0) {
-            dx = (Aaa * Ayy * H + Aya * Axy * M + Axa * Aya * V - Ayy * Axa * M - Aya * Aya * H - Aaa * Axy * V) / det;
-            dy = (Aaa * Axx * V + Axa * Aya * H + Axy * Axa * M - Axa * Axa * V - Axx * Aya * M - Aaa * Axy * H) / det;
-            da = (Axx * Ayy * M + Axy * Axa * V + Axy * Aya * H - Axa * Ayy * H - Axy * Axy * M - Aya * Axx * V) / det;
+            dx = (Aaa * Ayy * H + Aya * Axy * M + Axa * Aya * V - Ayy * Axa * M - Aya * Aya * H -
+                  Aaa * Axy * V) /
+                 det;
+            dy = (Aaa * Axx * V + Axa * Aya * H + Axy * Axa * M - Axa * Axa * V - Axx * Aya * M -
+                  Aaa * Axy * H) /
+                 det;
+            da = (Axx * Ayy * M + Axy * Axa * V + Axy * Aya * H - Axa * Ayy * H - Axy * Axy * M -
+                  Aya * Axx * V) /
+                 det;
         }
         if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(da))
             return kCalcFailed;
@@ -89,8 +96,9 @@ void PositionDisplacement(const CKuiCalc& e, int i, const double u[3], double* a
 }
 
 int Fail(CKuiCalc& e, int c) {
-    return RefuseCalc(e, "計算ケース%dの杭の断面力が計算できません。\n杭グループの諸元とバネ定数を確認してください。",
-                      c + 1);
+    return RefuseCalc(
+        e, "計算ケース%dの杭の断面力が計算できません。\n杭グループの諸元とバネ定数を確認してください。",
+        c + 1);
 }
 
 int RigidHeads(CKuiCalc& e, const CaseSetup& cs) {

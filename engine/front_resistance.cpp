@@ -37,9 +37,9 @@ int CKuiCalc::CalcFrontResistance() {
     if (r->m_nFrontResist != 1 || r->m_dProtrusion > 0.0)
         return 0;
 
-    const double inputs[] = {r->m_dFrontDepth,   r->m_dFootingSizeAxis, r->m_dFootingSizePerp,
-                             r->m_dFootingThickness, r->m_dFrontAlphaE0, r->m_dFrontPhi,
-                             r->m_dFrontGammaSub, r->m_dFrontGamma};
+    const double inputs[] = {r->m_dFrontDepth,       r->m_dFootingSizeAxis, r->m_dFootingSizePerp,
+                             r->m_dFootingThickness, r->m_dFrontAlphaE0,    r->m_dFrontPhi,
+                             r->m_dFrontGammaSub,    r->m_dFrontGamma};
     for (double v : inputs)
         if (!IsEntered(v) || !std::isfinite(v))
             return kCalcFailed;
@@ -67,8 +67,8 @@ int CKuiCalc::CalcFrontResistance() {
         pp[b][0] = kep * gamma[b] * MaxDouble(depth - thickness, 0.0);
         pp[b][1] = kep * gamma[b] * MaxDouble(depth, 0.0);
     }
-    if (!std::isfinite(kep) || !std::isfinite(pp[0][0]) || !std::isfinite(pp[0][1]) || !std::isfinite(pp[1][0]) ||
-        !std::isfinite(pp[1][1]))
+    if (!std::isfinite(kep) || !std::isfinite(pp[0][0]) || !std::isfinite(pp[0][1]) ||
+        !std::isfinite(pp[1][0]) || !std::isfinite(pp[1][1]))
         return kCalcFailed;
 
     for (int d = 0; d < 2; ++d) {
@@ -100,7 +100,8 @@ void CKuiCalc::FrontTerms(int direction, int set, double* T1, double* T2, double
     *T3 = k * le * le * le / 12.0;
 }
 
-int CKuiCalc::FrontPassiveLimit(int direction, int buoyancy, double dx, double* Pd, double* Hp, double* Mp) const {
+int CKuiCalc::FrontPassiveLimit(int direction, int buoyancy, double dx, double* Pd, double* Hp,
+                                double* Mp) const {
     *Pd = *Hp = *Mp = 0.0;
     if (direction < 0 || direction > 1 || buoyancy < 0 || buoyancy > 1)
         return kCalcFailed;

@@ -15,7 +15,6 @@ namespace {
 constexpr int kMaxRows = 30;
 constexpr double kNoHeadDisp[2] = {0.0, 0.0};
 
-
 // Computed cases, rows and layers as the analysis indexes them; the cases may come from a
 // design file or an automation call without passing through the driver.
 int CheckComputedCases(CKuiCalc& e) {
@@ -40,7 +39,8 @@ int CheckComputedCases(CKuiCalc& e) {
     if (r->m_nRowsAxis < 0 || r->m_nRowsAxis > kMaxRows || r->m_nRowsPerp < 0 || r->m_nRowsPerp > kMaxRows)
         return RefuseCalc(e, "杭の列数が正しくありません。");
     if (r->m_nGroupEffect != 0 && r->m_nGroupEffect != 1)
-        return RefuseCalc(e, "群杭の影響の指定 (%d) が正しくありません。", static_cast<int>(r->m_nGroupEffect));
+        return RefuseCalc(e, "群杭の影響の指定 (%d) が正しくありません。",
+                          static_cast<int>(r->m_nGroupEffect));
     if (r->m_nLayers < 1 || r->m_nLayers > 30)
         return RefuseCalc(e, "地層数 (%d) が正しくありません。", static_cast<int>(r->m_nLayers));
     return 0;
@@ -88,7 +88,8 @@ double EvaluationDepth(const CDesignRecord* r, int set) {
 int SolveFooting(CKuiCalc& e, const CaseSetup& cs, int rows, double K1, double K2, double K3, double K4,
                  double V, double H, double M, double* Pd, double* Hp, double* Mp, double disp[3]) {
     *Pd = *Hp = *Mp = 0.0;
-    if (e.SolveGroupStiffness(rows, K1, K2, K3, K4, V, H, M, cs.T1, cs.T2, cs.T3, &disp[0], &disp[1], &disp[2]) != 0)
+    if (e.SolveGroupStiffness(rows, K1, K2, K3, K4, V, H, M, cs.T1, cs.T2, cs.T3, &disp[0], &disp[1],
+                              &disp[2]) != 0)
         return kCalcFailed;
     if (!cs.front || e.FrontPassiveLimit(cs.d, cs.b, disp[0], Pd, Hp, Mp) != 1)
         return 0;
@@ -97,7 +98,8 @@ int SolveFooting(CKuiCalc& e, const CaseSetup& cs, int rows, double K1, double K
 }
 
 int FootingFailure(CKuiCalc& e, int c) {
-    return RefuseCalc(e, "計算ケース%dの基礎の変位が計算できません。\n杭の諸元とバネ定数を確認してください。", c + 1);
+    return RefuseCalc(e, "計算ケース%dの基礎の変位が計算できません。\n杭の諸元とバネ定数を確認してください。",
+                      c + 1);
 }
 
 int BodyFailure(CKuiCalc& e, int c) {
@@ -214,8 +216,9 @@ int AnalyseSingleLengthCase(CKuiCalc& e, const CaseSetup& cs) {
     if (fix == 1)
         return 0;
     double disp[3];
-    if (SolveFooting(e, cs, n, e.m_dKHinge[k], 0.0, 0.0, 0.0, cs.V + e.m_dProtSumH[0][c], cs.H + e.m_dProtSumH[1][c],
-                     cs.M + e.m_dProtSumH[2][c], &e.m_dPdH[c], &e.m_dHpH[c], &e.m_dMpH[c], disp) != 0)
+    if (SolveFooting(e, cs, n, e.m_dKHinge[k], 0.0, 0.0, 0.0, cs.V + e.m_dProtSumH[0][c],
+                     cs.H + e.m_dProtSumH[1][c], cs.M + e.m_dProtSumH[2][c], &e.m_dPdH[c], &e.m_dHpH[c],
+                     &e.m_dMpH[c], disp) != 0)
         return FootingFailure(e, c);
     for (int j = 0; j < 3; ++j)
         e.m_dDispH[j][c] = disp[j] * 1000.0;
@@ -277,7 +280,9 @@ int CKuiCalc::AnalysePileGroup() {
     if (r->m_nFrontResist == 1 && !(r->m_dProtrusion > 0.0) && CalcFrontResistance() != 0) {
         for (int c = 0; c < m; ++c)
             if (FrontResistanceApplies(r->m_aCheckCases[c].m_nKhSet - 1))
-                return RefuseCalc(*this, "底版の前面抵抗が計算できません。\n底版下面深度と底版の厚さ、前面地盤の値を確認してください。");
+                return RefuseCalc(
+                    *this,
+                    "底版の前面抵抗が計算できません。\n底版下面深度と底版の厚さ、前面地盤の値を確認してください。");
     }
 
     std::memset(&r->m_aReactionTable[0][0], 0, sizeof r->m_aReactionTable);

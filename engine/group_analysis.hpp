@@ -16,14 +16,14 @@ inline constexpr int kMaxInputCases = 50;
 
 // Values of one computed case that every path uses.
 struct CaseSetup {
-    int c;          // computed case
-    int d;          // direction 0 bridge axis, 1 perpendicular
-    int k;          // kH set 0..2
-    int b;          // buoyancy 0 ignored, 1 considered
-    double V, H, M; // loads of the case
+    int c;             // computed case
+    int d;             // direction 0 bridge axis, 1 perpendicular
+    int k;             // kH set 0..2
+    int b;             // buoyancy 0 ignored, 1 considered
+    double V, H, M;    // loads of the case
     double T1, T2, T3; // front-face terms added to Axx, Axα, Aαα (0 where they do not apply)
-    bool front;     // the front face resists (and limits) this case
-    double z;       // depth of the ground displacement (below liquefied top layers)
+    bool front;        // the front face resists (and limits) this case
+    double z;          // depth of the ground displacement (below liquefied top layers)
 };
 
 // Writes the refusal text (printf form) into the engine's m_szCalcError and returns 1, the
@@ -56,20 +56,19 @@ int AnalyseDifferentLengthCase(CKuiCalc& engine, const CaseSetup& cs);
 // The ground moment the engine keeps is part of what a computation leaves, so it is kept too.
 struct BodyResults {
     double body[4] = {};
-    double mmax = 0.0, depth = 0.0;     // largest body moment of (H, M) and its depth
-    double mmax0 = 0.0, depth0 = 0.0;   // the same with M = 0, where the caller asks for it
+    double mmax = 0.0, depth = 0.0;   // largest body moment of (H, M) and its depth
+    double mmax0 = 0.0, depth0 = 0.0; // the same with M = 0, where the caller asks for it
     double groundMoment = 0.0;
 };
 
 class BodyMemo {
-public:
+  public:
     // Forgets every pair: call it whenever the group, the case or the layer state changes.
     void Clear() { m_count = 0; }
 
     // 0 with the results of (H, M), computed by `compute` (0 or a failure code) or taken from an
     // earlier identical pair, in which case the engine's ground moment is set as it was left.
-    template <class Compute>
-    int Get(CKuiCalc& e, double H, double M, BodyResults* out, Compute compute) {
+    template <class Compute> int Get(CKuiCalc& e, double H, double M, BodyResults* out, Compute compute) {
         for (int i = 0; i < m_count; ++i) {
             if (Same(m_keys[i][0], H) && Same(m_keys[i][1], M)) {
                 *out = m_values[i];
@@ -88,7 +87,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     static constexpr int kSlots = 8;
     static bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
     double m_keys[kSlots][2] = {};

@@ -77,9 +77,9 @@ int CKuiCalc::AssembleGroupStiffness(int rows, double K1, double K2, double K3, 
     return 0;
 }
 
-int CKuiCalc::SolveGroupStiffness(int rows, double K1, double K2, double K3, double K4, double V, double H, double M,
-                                  double addXX, double addXA, double addAA, double* dx, double* dy, double* alpha,
-                                  double coef[6]) {
+int CKuiCalc::SolveGroupStiffness(int rows, double K1, double K2, double K3, double K4, double V, double H,
+                                  double M, double addXX, double addXA, double addAA, double* dx, double* dy,
+                                  double* alpha, double coef[6]) {
     *dx = *dy = *alpha = 0.0;
     double a[6];
     const int assembled = AssembleGroupStiffness(rows, K1, K2, K3, K4, addXX, addXA, addAA, a);
@@ -93,15 +93,21 @@ int CKuiCalc::SolveGroupStiffness(int rows, double K1, double K2, double K3, dou
     if (assembled != 0 || !AllFinite({V, H, M}))
         return kCalcFailed;
 
-    const double det = a[0] * a[3] * a[5] + 2.0 * a[1] * a[2] * a[4] - a[0] * a[4] * a[4] - a[3] * a[2] * a[2] -
-                       a[5] * a[1] * a[1];
+    const double det = a[0] * a[3] * a[5] + 2.0 * a[1] * a[2] * a[4] - a[0] * a[4] * a[4] -
+                       a[3] * a[2] * a[2] - a[5] * a[1] * a[1];
     if (!std::isfinite(det))
         return kCalcFailed;
     double ux = 0.0, uy = 0.0, ua = 0.0;
     if (det != 0.0) {
-        ux = (H * (a[3] * a[5] - a[4] * a[4]) + V * (a[2] * a[4] - a[1] * a[5]) + M * (a[1] * a[4] - a[2] * a[3])) / det;
-        uy = (V * (a[0] * a[5] - a[2] * a[2]) + H * (a[2] * a[4] - a[1] * a[5]) + M * (a[1] * a[2] - a[0] * a[4])) / det;
-        ua = (M * (a[0] * a[3] - a[1] * a[1]) + V * (a[1] * a[2] - a[0] * a[4]) + H * (a[1] * a[4] - a[2] * a[3])) / det;
+        ux = (H * (a[3] * a[5] - a[4] * a[4]) + V * (a[2] * a[4] - a[1] * a[5]) +
+              M * (a[1] * a[4] - a[2] * a[3])) /
+             det;
+        uy = (V * (a[0] * a[5] - a[2] * a[2]) + H * (a[2] * a[4] - a[1] * a[5]) +
+              M * (a[1] * a[2] - a[0] * a[4])) /
+             det;
+        ua = (M * (a[0] * a[3] - a[1] * a[1]) + V * (a[1] * a[2] - a[0] * a[4]) +
+              H * (a[1] * a[4] - a[2] * a[3])) /
+             det;
     }
     // A determinant that is not zero but tiny can still throw the solution out of range.
     if (!AllFinite({ux, uy, ua}))

@@ -16,9 +16,9 @@ namespace zeko {
 
 // kH set of a spring or load case; a computed case stores it as KhSet + 1.
 enum KhSet : int {
-    kKhNormal = 0,       // 常時
-    kKhQuakeLiq = 1,     // レベル1地震時 液状化考慮 (with the reduction factor DE)
-    kKhQuakeNoLiq = 2,   // レベル1地震時 液状化無視
+    kKhNormal = 0,     // 常時
+    kKhQuakeLiq = 1,   // レベル1地震時 液状化考慮 (with the reduction factor DE)
+    kKhQuakeNoLiq = 2, // レベル1地震時 液状化無視
 };
 
 // Result of an engine step that can refuse its input (not-entered or non-finite values, counts
@@ -27,7 +27,7 @@ enum KhSet : int {
 inline constexpr int kCalcFailed = -1;
 
 class CKuiCalcBase {
-public:
+  public:
     explicit CKuiCalcBase(CDesignRecord* record);
     ~CKuiCalcBase();
     CKuiCalcBase(const CKuiCalcBase&) = delete;
@@ -42,8 +42,8 @@ public:
     // Loads on the protruding part of the pile between the head and `limit` below it: resultant
     // P, its moment Q about that point, and the cantilever integrals R and S.
     void ProtrusionLoad(double limit, double* P, double* Q, double* R, double* S) const;
-    static void ProtrusionLoadTerms(double w1, double w2, double g, double h, double* P, double* Q,
-                                    double* R, double* S);
+    static void ProtrusionLoadTerms(double w1, double w2, double g, double h, double* P, double* Q, double* R,
+                                    double* S);
 
     // Pile body of the current pile (pile_body.cpp). A value query gives (y, θ, m, s) at depth z
     // along the pile below the ground (negative z: on the protrusion), m and s being the negated
@@ -51,8 +51,8 @@ public:
     // returns 0, or kCalcFailed with zero outputs for a set, layer count or value it cannot use.
     int AnalysePileBody(double EI, double H, double M, int set, const double headDisp[2], double z,
                         double out[4]);
-    int PileBodyTransfer(int set, double EI, double z, const double groundState[5],
-                         const double headState[5], double out[4]);
+    int PileBodyTransfer(int set, double EI, double z, const double groundState[5], const double headState[5],
+                         double out[4]);
     // out[2] of PileBodyTransfer alone (0 where it fails).
     double PileBodyMomentTransfer(int set, double EI, double z, const double groundState[5],
                                   const double headState[5]);
@@ -66,26 +66,26 @@ public:
     int PileBodyDistribution(int closedForm, int set, double EI, const double groundState[5],
                              const double headState[5], double* Mmax, double* depth);
 
-    int m_nStatus{};                                 // 1 once a transfer matrix overflowed
-    CDesignRecord* m_pRec{};                         // not owned
-    double m_dLayerBeta[3][30]{};                    // β per kH set and layer (1/m)
-    double m_dLayerBetaL[3][30]{};                   // β × layer length along the pile
-    double m_dLayerDepth[31]{};                      // layer boundaries along the pile, first 0
-    double m_dHeadFlex[4][3]{};                      // head flexibilities HH, HM, MH, MM per set
-    double m_dGroundFlex[4][3]{};                    // ground-level flexibilities per set
-    double m_dTransfer[3][30][5][5]{};               // cumulative transfer matrices per set
-    double m_dGroupBeta[30][2][3][30]{};             // per group and direction
-    double m_dGroupBetaGE[2][30][3][30]{};           // with the group-pile effect
+    int m_nStatus{};                       // 1 once a transfer matrix overflowed
+    CDesignRecord* m_pRec{};               // not owned
+    double m_dLayerBeta[3][30]{};          // β per kH set and layer (1/m)
+    double m_dLayerBetaL[3][30]{};         // β × layer length along the pile
+    double m_dLayerDepth[31]{};            // layer boundaries along the pile, first 0
+    double m_dHeadFlex[4][3]{};            // head flexibilities HH, HM, MH, MM per set
+    double m_dGroundFlex[4][3]{};          // ground-level flexibilities per set
+    double m_dTransfer[3][30][5][5]{};     // cumulative transfer matrices per set
+    double m_dGroupBeta[30][2][3][30]{};   // per group and direction
+    double m_dGroupBetaGE[2][30][3][30]{}; // with the group-pile effect
     double m_dGroupBetaL[30][2][3][30]{};
     double m_dGroupBetaLGE[2][30][3][30]{};
     double m_dGroupDepth[30][2][31]{};
     double m_dGroupFlex[8][30][4][3]{};
     double m_dGroupTransfer[2][30][3][30][5][5]{};
-    int16_t m_bBodyLoad{};                           // current case loads the protrusion
-    PileLoadEntry m_BodyLoad{};                      // copy of the current case's body loads
-    double m_dGroundMoment{};                        // moment at the ground level
+    int16_t m_bBodyLoad{};      // current case loads the protrusion
+    PileLoadEntry m_BodyLoad{}; // copy of the current case's body loads
+    double m_dGroundMoment{};   // moment at the ground level
 
-private:
+  private:
     // The moment rows of the largest-moment scan at its fixed depths (0, 0.01, then every 0.5 m
     // from 0.1), kept for the layer state they were built from: they depend on the layers, the kH
     // set and EI alone, not on the head forces, so the piles and cases of one group share them.
@@ -95,9 +95,9 @@ private:
         int set = -1;
         double EI = 0.0;
         int layers = 0;
-        std::vector<double> state;   // depths, β of the set, cumulative matrices of the set
-        std::vector<double> rows;    // 5 per depth
-        std::vector<char> overflow;  // per depth: the segment overflowed (status 1, moment 0)
+        std::vector<double> state;  // depths, β of the set, cumulative matrices of the set
+        std::vector<double> rows;   // 5 per depth
+        std::vector<char> overflow; // per depth: the segment overflowed (status 1, moment 0)
     };
     // A few layer states at once: the cases of a design alternate between directions and kH sets.
     static constexpr int kScanStates = 6;
@@ -113,7 +113,7 @@ private:
 };
 
 class CKuiCalc : public CKuiCalcBase {
-public:
+  public:
     explicit CKuiCalc(CDesignRecord* record);
     ~CKuiCalc();
 
@@ -162,7 +162,9 @@ public:
                             double M, double addXX, double addXA, double addAA, double* dx, double* dy,
                             double* alpha, double coef[6] = nullptr);
     int CalcGroupStiffnessTable(double out[72]);
-    int CalcGroupStiffnessTable(double (&out)[2][2][3][6]) { return CalcGroupStiffnessTable(&out[0][0][0][0]); }
+    int CalcGroupStiffnessTable(double (&out)[2][2][3][6]) {
+        return CalcGroupStiffnessTable(&out[0][0][0][0]);
+    }
 
     // Footing front resistance (front_resistance.cpp). CalcFrontResistance fills m_dFrontBe ..
     // m_dPp when the option is on and the pile has no protrusion: 0, or kCalcFailed when the
@@ -195,7 +197,7 @@ public:
     void CheckReactions(int type);
 
     double m_dK1[3]{}, m_dK2[3]{}, m_dK3[3]{}, m_dK4[3]{}; // rigid-head springs per kH set
-    double m_dKHinge[3]{};                           // hinged-head horizontal spring
+    double m_dKHinge[3]{};                                 // hinged-head horizontal spring
     int16_t m_nRowCalc[2][30]{};
     double m_dMaxPN[100]{}, m_dMinPN[100]{}, m_dGovPN[100]{}, m_dPushAllow[100]{}, m_dPullAllow[100]{},
         m_dGovAllow[100]{}, m_dMaxHeadM[100]{}, m_dMaxBodyM[100]{}, m_dMaxPH[100]{};
@@ -239,7 +241,7 @@ public:
     // Why the last CalcPileGroup or AnalysePileGroup refused the design (UTF-8); empty otherwise.
     char m_szCalcError[256] = {};
 
-private:
+  private:
     double m_dLayerKh[6][30]{};
     // Layer lengths along the pile of the last CalcSpringConstants: a layer without soil
     // (β = 0) is a plain beam segment of this length.
@@ -266,14 +268,13 @@ double MinDouble(double a, double b);
 
 void SwapShort(short* a, short* b);
 void SwapInt(int* a, int* b);
-void SwapDouble(double* a, double* b);   // bit for bit, no floating-point load
+void SwapDouble(double* a, double* b); // bit for bit, no floating-point load
 // Exchanges two NUL-terminated texts of at most 51 bytes; longer texts are cut at a CP932
 // character boundary so that neither buffer is overrun beyond its 52 bytes.
 void SwapNameBuffer(char* a, char* b);
 // Exchanges two fixed text fields whole, NUL or not (the form for record fields such as the
 // 11-byte case names, whose content a damaged file may leave unterminated).
-template <std::size_t N>
-void SwapNameField(char (&a)[N], char (&b)[N]) {
+template <std::size_t N> void SwapNameField(char (&a)[N], char (&b)[N]) {
     for (std::size_t i = 0; i < N; ++i) {
         const char t = a[i];
         a[i] = b[i];

@@ -27,10 +27,11 @@ namespace {
 constexpr int kMaxRows = 30;
 constexpr int kMaxLayers = 30;
 
-
 // A level-1 seismic case ("LV1地震時") that uses the seismic springs: the case that is computed
 // twice when the ground liquefies and both calculations are wanted.
-bool SplitsInTwo(int kind, int springCase) { return kind == 2 && springCase == 2; }
+bool SplitsInTwo(int kind, int springCase) {
+    return kind == 2 && springCase == 2;
+}
 
 int GroupCount(const CDesignRecord* r) {
     if (r->m_nLengthMode == 0)
@@ -63,16 +64,18 @@ int CheckDesign(CKuiCalc& e, bool bothRuns) {
             ++computed;
     }
     if (computed > kMaxComputedCases)
-        return RefuseCalc(e,
-                          "計算ケース数が%dケースになり、上限の%dケースを超えます。\n"
-                          "液状化を考慮する計算と無視する計算の両方を行うLV1地震時のケースは2ケースと数えます。",
-                          computed, kMaxComputedCases);
+        return RefuseCalc(
+            e,
+            "計算ケース数が%dケースになり、上限の%dケースを超えます。\n"
+            "液状化を考慮する計算と無視する計算の両方を行うLV1地震時のケースは2ケースと数えます。",
+            computed, kMaxComputedCases);
     if (r->m_nRowsAxis < 0 || r->m_nRowsAxis > kMaxRows || r->m_nRowsPerp < 0 || r->m_nRowsPerp > kMaxRows)
         return RefuseCalc(e, "杭の列数が正しくありません。");
     // The analysis takes the group-effect springs whenever the switch is not 0, but they are
     // computed only for 1: any other value would analyse with springs never computed.
     if (r->m_nGroupEffect != 0 && r->m_nGroupEffect != 1)
-        return RefuseCalc(e, "群杭の影響の指定 (%d) が正しくありません。", static_cast<int>(r->m_nGroupEffect));
+        return RefuseCalc(e, "群杭の影響の指定 (%d) が正しくありません。",
+                          static_cast<int>(r->m_nGroupEffect));
     const int groups = GroupCount(r);
     for (int g = 0; g < groups; ++g) {
         const int layers = r->m_aPileLayers[g].nLayers;
@@ -205,7 +208,7 @@ void BuildComputedCases(CKuiCalc& e, int rebuild) {
             }
             r->m_aCheckCases[c + 1].m_nKhSet = 3; // 液状化無視
             r->m_aCheckCases[c + 1].m_nLiquefaction = 0;
-            r->m_aCheckCases[c].m_nKhSet = 2;     // 液状化考慮
+            r->m_aCheckCases[c].m_nKhSet = 2; // 液状化考慮
             r->m_aCheckCases[c].m_nLiquefaction = 1;
             m += 1;
             c += 2;
@@ -334,7 +337,8 @@ int SpringFailure(CKuiCalc& e, bool multi, int g, bool groupEffect) {
         return RefuseCalc(e, "軸直角バネ定数が作成できません");
     const char* what = groupEffect ? "群杭の影響を考慮したバネ定数" : "地盤反力係数とバネ定数";
     if (multi)
-        return RefuseCalc(e, "杭グループ%dの%sが計算できません。\n杭の諸元と地層データを確認してください。", g + 1, what);
+        return RefuseCalc(e, "杭グループ%dの%sが計算できません。\n杭の諸元と地層データを確認してください。",
+                          g + 1, what);
     return RefuseCalc(e, "%sが計算できません。\n杭の諸元と地層データを確認してください。", what);
 }
 

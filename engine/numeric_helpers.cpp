@@ -57,6 +57,8 @@ void SwapNameBuffer(char* a, char* b) {
     std::memcpy(b, ta, std::strlen(ta) + 1);
 }
 
-void SwapCString(std::string* a, std::string* b) { a->swap(*b); }
+void SwapCString(std::string* a, std::string* b) {
+    a->swap(*b);
+}
 
 } // namespace zeko

@@ -32,7 +32,9 @@ bool Finite(std::initializer_list<double> values) {
     return true;
 }
 
-bool LayersValid(const CDesignRecord* r) { return r->m_nLayers >= 1 && r->m_nLayers <= 30; }
+bool LayersValid(const CDesignRecord* r) {
+    return r->m_nLayers >= 1 && r->m_nLayers <= 30;
+}
 
 // The long single-layer pile of the spring calculation: one layer and βℓ ≥ 3 in all sets.
 bool UsesClosedForm(const CKuiCalcBase& e) {
@@ -87,7 +89,9 @@ void ProtrusionValues(const CKuiCalcBase& e, double EI, double z, const double h
     out[3] = -(H + P);
 }
 
-bool OnProtrusion(const CKuiCalcBase& e, double z) { return z < 0.0 && e.m_pRec->m_dProtrusion > 0.0; }
+bool OnProtrusion(const CKuiCalcBase& e, double z) {
+    return z < 0.0 && e.m_pRec->m_dProtrusion > 0.0;
+}
 
 bool StatesFinite(const double a[5], const double b[5]) {
     for (int i = 0; i < 5; ++i)
@@ -98,7 +102,8 @@ bool StatesFinite(const double a[5], const double b[5]) {
 
 } // namespace
 
-int CKuiCalcBase::PileBodyClosedForm(int set, double EI, double z, const double head[5], double out[4]) const {
+int CKuiCalcBase::PileBodyClosedForm(int set, double EI, double z, const double head[5],
+                                     double out[4]) const {
     Zero(out, 4);
     if (set < 0 || set > 2 || !Finite({EI, z}) || EI == 0.0)
         return kCalcFailed;
@@ -243,8 +248,8 @@ void CKuiCalcBase::SnapshotLayerState(int set, std::vector<double>& out) const {
 }
 
 bool CKuiCalcBase::ScanRowsValid(const ScanRows& kept, int set, double EI, int points) const {
-    if (kept.set != set || kept.layers != m_pRec->m_nLayers ||
-        std::memcmp(&kept.EI, &EI, sizeof EI) != 0 || static_cast<int>(kept.overflow.size()) < points)
+    if (kept.set != set || kept.layers != m_pRec->m_nLayers || std::memcmp(&kept.EI, &EI, sizeof EI) != 0 ||
+        static_cast<int>(kept.overflow.size()) < points)
         return false;
     // Compared in place, without copying the state.
     const int n = m_pRec->m_nLayers;
@@ -305,8 +310,8 @@ int CKuiCalcBase::AnalysePileBody(double EI, double H, double M, int set, const 
     return PileBodyTransfer(set, EI, z, ground, head, out);
 }
 
-int CKuiCalcBase::MaxPileBodyMoment(int set, double EI, double H, double M, const double headDisp[2], double* Mmax,
-                                    double* depth) {
+int CKuiCalcBase::MaxPileBodyMoment(int set, double EI, double H, double M, const double headDisp[2],
+                                    double* Mmax, double* depth) {
     *Mmax = *depth = 0.0;
     if (set < 0 || set > 2 || !LayersValid(m_pRec))
         return kCalcFailed;
@@ -315,10 +320,11 @@ int CKuiCalcBase::MaxPileBodyMoment(int set, double EI, double H, double M, cons
     return MaxMomentGeneral(set, EI, H, M, headDisp, Mmax, depth);
 }
 
-int CKuiCalcBase::MaxMomentLongPile(int set, double EI, double H, double M, const double headDisp[2], double* Mmax,
-                                    double* depth) {
+int CKuiCalcBase::MaxMomentLongPile(int set, double EI, double H, double M, const double headDisp[2],
+                                    double* Mmax, double* depth) {
     *Mmax = *depth = 0.0;
-    if (set < 0 || set > 2 || !LayersValid(m_pRec) || !Finite({EI, H, M, headDisp[0], headDisp[1]}) || EI == 0.0)
+    if (set < 0 || set > 2 || !LayersValid(m_pRec) || !Finite({EI, H, M, headDisp[0], headDisp[1]}) ||
+        EI == 0.0)
         return kCalcFailed;
     const double h0 = m_pRec->m_dProtrusion;
     const double b = m_dLayerBeta[set][0];
@@ -347,10 +353,11 @@ int CKuiCalcBase::MaxMomentLongPile(int set, double EI, double H, double M, cons
     return PileBodyDistribution(1, set, EI, ground, head, Mmax, depth);
 }
 
-int CKuiCalcBase::MaxMomentGeneral(int set, double EI, double H, double M, const double headDisp[2], double* Mmax,
-                                   double* depth) {
+int CKuiCalcBase::MaxMomentGeneral(int set, double EI, double H, double M, const double headDisp[2],
+                                   double* Mmax, double* depth) {
     *Mmax = *depth = 0.0;
-    if (set < 0 || set > 2 || !LayersValid(m_pRec) || !Finite({EI, H, M, headDisp[0], headDisp[1]}) || EI == 0.0)
+    if (set < 0 || set > 2 || !LayersValid(m_pRec) || !Finite({EI, H, M, headDisp[0], headDisp[1]}) ||
+        EI == 0.0)
         return kCalcFailed;
     double head[5], ground[5];
     const double M0 = PileStates(*this, EI, H, M, set, headDisp, head, ground);

@@ -74,7 +74,8 @@ int FillGroupRows(CKuiCalc& e, int g, int d) {
     return n;
 }
 
-int CKuiCalc::ListPilePositions(short caseIndex, short direction, short rows[], short cols[], short* count) const {
+int CKuiCalc::ListPilePositions(short caseIndex, short direction, short rows[], short cols[],
+                                short* count) const {
     (void)caseIndex;
     *count = 0;
     const CDesignRecord* r = m_pRec;
@@ -113,7 +114,7 @@ void CopyGroupPileToCurrent(CDesignRecord* r, int g) {
     r->m_dWallThickness = r->m_aGroupWallThickness[g];
     r->m_dCorrosion = r->m_aGroupCorrosion[g];
     r->m_dInnerSoilWeight = r->m_adGroupInnerSoilWeight[g];
-    r->m_nInnerSoilInput = r->m_anGroupInnerSoilInput[g];   // short, sign-extended
+    r->m_nInnerSoilInput = r->m_anGroupInnerSoilInput[g]; // short, sign-extended
     r->m_nLowerPile = r->m_aGroupLowerPile[g];
     r->m_nNsfType = r->m_aGroupNsfType[g];
     r->m_dNeutralDepth = r->m_aGroupNeutralPoint[g];
@@ -154,7 +155,8 @@ int CKuiCalc::SelectPileGroup(int g, int d) {
     r->m_dSectionMM = r->m_aStirrupPitch[g];
 
     CopyGroupLayersToCurrent(r, g, layers);
-    double* arrays[6] = {LayerArray1(), LayerArray2(), LayerArray3(), LayerArray4(), LayerArray5(), LayerArray6()};
+    double* arrays[6] = {LayerArray1(), LayerArray2(), LayerArray3(),
+                         LayerArray4(), LayerArray5(), LayerArray6()};
     for (int i = 0; i < 30; ++i) {
         arrays[0][i] = r->m_aGroupKh1[g][d][i];
         arrays[1][i] = r->m_aGroupKh2[g][d][i];
@@ -222,7 +224,9 @@ void RestoreLayerState(CKuiCalc& e, int g, int d, int s) {
     std::memcpy(e.m_dTransfer[s], e.m_dGroupTransfer[d][g][s], sizeof e.m_dTransfer[s]);
 }
 
-bool ArgumentsValid(int g, int d, int s) { return g >= 0 && g < kMaxGroups && d >= 0 && d <= 1 && s >= 0 && s <= 2; }
+bool ArgumentsValid(int g, int d, int s) {
+    return g >= 0 && g < kMaxGroups && d >= 0 && d <= 1 && s >= 0 && s <= 2;
+}
 
 } // namespace
 

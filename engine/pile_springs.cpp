@@ -198,8 +198,8 @@ int CKuiCalc::CalcSpringConstants(int direction, double angleDeg) {
         m_dLayerLength[i] = length;
         m_dLayerDepth[i + 1] = m_dLayerDepth[i] + length;
         for (int j = 0; j < 3; ++j) {
-            const double beta =
-                si ? std::pow(kh[j][i] * D / (4.0 * EI), 0.25) : std::pow(kh[j][i] * 1000.0 * D / (4.0 * EI), 0.25);
+            const double beta = si ? std::pow(kh[j][i] * D / (4.0 * EI), 0.25)
+                                   : std::pow(kh[j][i] * 1000.0 * D / (4.0 * EI), 0.25);
             // A negative or not-entered kH gives NaN here.
             if (!std::isfinite(beta))
                 return kCalcFailed;
@@ -239,9 +239,15 @@ int CKuiCalc::LayeredPileSpringConstants(double EI, double h) {
         }
 
         switch (tip) {
-        case 1: SpringConstantsFixedTip(j, T); break;
-        case 2: SpringConstantsHingedTip(j, T); break;
-        default: SpringConstantsFreeTip(j, T); break;
+        case 1:
+            SpringConstantsFixedTip(j, T);
+            break;
+        case 2:
+            SpringConstantsHingedTip(j, T);
+            break;
+        default:
+            SpringConstantsFreeTip(j, T);
+            break;
         }
 
         const double fHH = m_dGroundFlex[0][j];
@@ -268,8 +274,8 @@ int CKuiCalc::LayeredPileSpringConstants(double EI, double h) {
         }
         m_dKHinge[j] = dHH != 0.0 ? 1.0 / dHH : 0.0;
 
-        const double results[] = {fHH, fHM, fMH, fMM, dHH, dHM, dMH, dMM,
-                                  m_dK1[j], m_dK2[j], m_dK3[j], m_dK4[j], m_dKHinge[j]};
+        const double results[] = {fHH, fHM,      fMH,      fMM,      dHH,      dHM,         dMH,
+                                  dMM, m_dK1[j], m_dK2[j], m_dK3[j], m_dK4[j], m_dKHinge[j]};
         for (double v : results) {
             if (!std::isfinite(v)) {
                 m_nStatus = 1;
@@ -293,9 +299,15 @@ void CKuiCalc::StoreTipFlexibilities(int set, const double T[5][5], int a, int b
     }
 }
 
-void CKuiCalc::SpringConstantsFixedTip(int set, const double T[5][5]) { StoreTipFlexibilities(set, T, 0, 1); }
-void CKuiCalc::SpringConstantsHingedTip(int set, const double T[5][5]) { StoreTipFlexibilities(set, T, 0, 2); }
-void CKuiCalc::SpringConstantsFreeTip(int set, const double T[5][5]) { StoreTipFlexibilities(set, T, 2, 3); }
+void CKuiCalc::SpringConstantsFixedTip(int set, const double T[5][5]) {
+    StoreTipFlexibilities(set, T, 0, 1);
+}
+void CKuiCalc::SpringConstantsHingedTip(int set, const double T[5][5]) {
+    StoreTipFlexibilities(set, T, 0, 2);
+}
+void CKuiCalc::SpringConstantsFreeTip(int set, const double T[5][5]) {
+    StoreTipFlexibilities(set, T, 2, 3);
+}
 
 int CKuiCalc::LongPileSpringConstants(double EI, double h) {
     const int status = LayeredPileSpringConstants(EI, h);

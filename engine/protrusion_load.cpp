@@ -36,7 +36,7 @@ void CKuiCalcBase::ProtrusionLoad(double limit, double* P, double* Q, double* R,
     if (!(h0 > 0.0) || m_bBodyLoad == 0)
         return;
     // The count comes from the design file: never more segments than the entry holds.
-    const int32_t stored = m_BodyLoad.nCount;   // packed: copy before use
+    const int32_t stored = m_BodyLoad.nCount; // packed: copy before use
     const int count = std::clamp<int>(stored, 0, 10);
     const double c = std::min(limit, h0);
     for (int k = 0; k < count; ++k) {

@@ -18,11 +18,16 @@ int SlotCount(const CDesignRecord* r, int type) {
     int n = -1;
     switch (type) {
     case 0:
-    case 4: n = r->m_nCalcCases; break;
+    case 4:
+        n = r->m_nCalcCases;
+        break;
     case 1:
     case 2:
-    case 3: n = r->m_nCases; break;
-    default: return -1;
+    case 3:
+        n = r->m_nCases;
+        break;
+    default:
+        return -1;
     }
     return n >= 0 && n <= kMaxComputedCases ? n : -1;
 }
@@ -78,7 +83,8 @@ Allowables AllowablesOf(const CDesignRecord* r, const CheckCase& cc, int g, int 
     Allowables a{};
     if (cc.m_nAllowCase == 1) {
         a.push = r->m_aAllowPushNormal[g];
-        if (cc.m_nKind == 8 && r->m_nSijiDone != 0 && r->m_nNegFriction != 1 && r->m_aAllowPushNsf[g] < a.push)
+        if (cc.m_nKind == 8 && r->m_nSijiDone != 0 && r->m_nNegFriction != 1 &&
+            r->m_aAllowPushNsf[g] < a.push)
             a.push = r->m_aAllowPushNsf[g];
         if (caisson && r->m_aCaissonPush[d][0] < a.push)
             a.push = r->m_aCaissonPush[d][0];
@@ -198,7 +204,8 @@ void CKuiCalc::CheckReactions(int type) {
         short count = 0;
         if (ListPilePositions(static_cast<short>(c), static_cast<short>(direction), rows, cols, &count) != 0)
             continue;
-        const bool firstIsGroup = (r->m_nSlopeDir == 0 && direction == 1) || (r->m_nSlopeDir == 1 && direction == 2);
+        const bool firstIsGroup =
+            (r->m_nSlopeDir == 0 && direction == 1) || (r->m_nSlopeDir == 1 && direction == 2);
         Ratio push{0, -1000.0};
         Ratio pull{0, -1000.0};
         Ratio gov{0, -1000.0};

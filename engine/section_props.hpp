@@ -16,8 +16,8 @@ double PileYoungModulus(short kind, int si);
 double RebarArea(short designation, double* perimeter);
 
 // Kept beside the others; nothing in the program calls them.
-double PileSectionModulusByKind(short kind, double D, double c, double t);   // cm3
-double PileSectionAreaByKind(short kind, double D, double c, double t);      // cm2
+double PileSectionModulusByKind(short kind, double D, double c, double t); // cm3
+double PileSectionAreaByKind(short kind, double D, double c, double t);    // cm2
 double RoundTimes2p5(double x);
 
 } // namespace zeko

@@ -15,7 +15,9 @@ constexpr int kMaxKhPasses = 1000;
 // The bisection for 1/β gives up in this pass and averages over the whole pile.
 constexpr int kLastBisectionPass = 501;
 
-bool Finite(double v) { return std::isfinite(v); }
+bool Finite(double v) {
+    return std::isfinite(v);
+}
 
 void SetLayer(CDesignRecord* r, int i, double thickness, double e0, double de) {
     r->m_aLayers[i].dThickness = thickness;
@@ -27,9 +29,9 @@ void SetLayer(CDesignRecord* r, int i, double thickness, double e0, double de) {
 struct LayerWalk {
     const CDesignRecord* r;
     int n;
-    double c;       // inclination factor: layer thickness → length along the pile
-    double alpha;   // E0 → kH0 factor
-    double w0;      // reference width, 0.3 m or 30 cm
+    double c;     // inclination factor: layer thickness → length along the pile
+    double alpha; // E0 → kH0 factor
+    double w0;    // reference width, 0.3 m or 30 cm
 
     double Kh0(int i) const { return alpha * r->m_aLayers[i].dE0 / w0; }
 
@@ -100,10 +102,15 @@ int CKuiCalc::SetupSubgradeReaction(int direction, double angleDeg, int fillLaye
     double alpha = 0.0;
     switch (r->m_nE0Method) {
     case 1:
-    case 4: alpha = 1.0; break;
+    case 4:
+        alpha = 1.0;
+        break;
     case 2:
-    case 3: alpha = 4.0; break;
-    default: return kCalcFailed;
+    case 3:
+        alpha = 4.0;
+        break;
+    default:
+        return kCalcFailed;
     }
     const int si = r->m_nUnitSI != 0 ? 1 : 0;
     const LayerWalk walk{r, n, c, alpha, si != 0 ? 0.3 : 30.0};
@@ -191,7 +198,8 @@ int CKuiCalc::SetupSubgradeReaction(int direction, double angleDeg, int fillLaye
                 if (n >= 30)
                     return kCalcFailed;
                 for (int l = n; l >= k + 1; --l)
-                    SetLayer(r, l, r->m_aLayers[l - 1].dThickness, r->m_aLayers[l - 1].dE0, r->m_aLayers[l - 1].dDE);
+                    SetLayer(r, l, r->m_aLayers[l - 1].dThickness, r->m_aLayers[l - 1].dE0,
+                             r->m_aLayers[l - 1].dDE);
                 const double thickness = r->m_aLayers[k].dThickness;
                 const double top = depth - thickness;
                 const double upperPart = z - top;

@@ -35,14 +35,16 @@ QHash<QByteArray, QByteArray>& NamedRegistry() {
     return registry;
 }
 
-
 // Draws the SVG into `target`, centred, at the largest size that keeps its proportions.
 void Paint(QPainter& painter, const QByteArray& svg, const QRect& target) {
     QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) return;
+    if (!renderer.isValid())
+        return;
     QSizeF natural = renderer.viewBoxF().size();
-    if (natural.isEmpty()) natural = renderer.defaultSize();
-    if (natural.isEmpty()) return;
+    if (natural.isEmpty())
+        natural = renderer.defaultSize();
+    if (natural.isEmpty())
+        return;
     QSizeF fitted = natural.scaled(target.size(), Qt::KeepAspectRatio);
     QRectF place(QPointF(target.x() + (target.width() - fitted.width()) / 2.0,
                          target.y() + (target.height() - fitted.height()) / 2.0),
@@ -51,62 +53,74 @@ void Paint(QPainter& painter, const QByteArray& svg, const QRect& target) {
 }
 
 class PictureView : public QFrame {
-public:
+  public:
     explicit PictureView(QWidget* parent) : QFrame(parent) { setFrameStyle(QFrame::Panel | QFrame::Sunken); }
     void SetBitmap(int id) {
-        if (id == m_id) return;
+        if (id == m_id)
+            return;
         m_id = id;
         m_svg = BitmapSvg(id);
         update();
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override {
         QFrame::paintEvent(event);
-        if (m_svg.isEmpty()) return;
+        if (m_svg.isEmpty())
+            return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         Paint(painter, m_svg, contentsRect().adjusted(2, 2, -2, -2));
     }
 
-private:
+  private:
     int m_id = 0;
     QByteArray m_svg;
 };
 
 class PictureBinding : public Binding {
-public:
+  public:
     PictureBinding(CStatic& picture, PictureView* view) : Binding(picture, view), m_view(view) { SyncAll(); }
 
-protected:
+  protected:
     void Sync(Change what) override {
         // A new bitmap is reported as a text change.
-        if (what == Change::Text) m_view->SetBitmap(static_cast<CStatic*>(Model())->GetBitmap());
-        else Binding::Sync(what);
+        if (what == Change::Text)
+            m_view->SetBitmap(static_cast<CStatic*>(Model())->GetBitmap());
+        else
+            Binding::Sync(what);
     }
 
-private:
+  private:
     PictureView* m_view;
 };
 
 } // namespace
 
-void RegisterBitmap(int id, const QByteArray& svg) { Registry().insert(id, svg); }
+void RegisterBitmap(int id, const QByteArray& svg) {
+    Registry().insert(id, svg);
+}
 
 QByteArray BitmapSvg(int id) {
-    if (id == 0) return {};
+    if (id == 0)
+        return {};
     auto it = Registry().constFind(id);
-    if (it != Registry().constEnd()) return *it;
+    if (it != Registry().constEnd())
+        return *it;
     InitBuiltInBitmaps();
     QFile builtIn(QString(":/bitmaps/%1.svg").arg(id));
-    if (!builtIn.open(QIODevice::ReadOnly)) return {};
+    if (!builtIn.open(QIODevice::ReadOnly))
+        return {};
     return builtIn.readAll();
 }
 
-QPixmap RenderBitmap(int id, QSize size) { return Draw(BitmapSvg(id), size); }
+QPixmap RenderBitmap(int id, QSize size) {
+    return Draw(BitmapSvg(id), size);
+}
 
 QPixmap Draw(const QByteArray& svg, QSize size) {
-    if (svg.isEmpty() || size.isEmpty()) return {};
+    if (svg.isEmpty() || size.isEmpty())
+        return {};
     QPixmap pixmap(size);
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
@@ -125,9 +139,13 @@ QWidget* MakePictureControl(CStatic& picture, QWidget* parent) {
 
 namespace zeko {
 
-void RegisterBitmap(const QByteArray& name, const QByteArray& svg) { NamedRegistry().insert(name, svg); }
+void RegisterBitmap(const QByteArray& name, const QByteArray& svg) {
+    NamedRegistry().insert(name, svg);
+}
 
-QByteArray BitmapSvg(const QByteArray& name) { return NamedRegistry().value(name); }
+QByteArray BitmapSvg(const QByteArray& name) {
+    return NamedRegistry().value(name);
+}
 
 QPixmap RenderBitmap(const QByteArray& name, QSize size) {
     const QByteArray svg = BitmapSvg(name);

@@ -13,11 +13,12 @@ namespace zeko {
 namespace {
 QString JapaneseFace() {
     static const QString face = [] {
-        const QStringList wanted = {"Noto Sans CJK JP", "Noto Sans JP", "IPAexGothic", "IPAGothic", "VL Gothic",
-                                    "TakaoPGothic", "Droid Sans Japanese"};
+        const QStringList wanted = {"Noto Sans CJK JP", "Noto Sans JP", "IPAexGothic",        "IPAGothic",
+                                    "VL Gothic",        "TakaoPGothic", "Droid Sans Japanese"};
         const QStringList families = QFontDatabase::families();
         for (const QString& w : wanted) {
-            if (families.contains(w)) return w;
+            if (families.contains(w))
+                return w;
         }
         return QString("Sans Serif");
     }();
@@ -26,14 +27,16 @@ QString JapaneseFace() {
 } // namespace
 
 QFont DialogFont(const std::string& face, int points) {
-    (void)face;  // every template face is a Japanese UI Gothic; one installed face stands in
+    (void)face; // every template face is a Japanese UI Gothic; one installed face stands in
     QFont f(JapaneseFace());
     f.setPointSize(points > 0 ? points : 9);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
 
-QFont ApplicationFont() { return DialogFont("MS UI Gothic", 9); }
+QFont ApplicationFont() {
+    return DialogFont("MS UI Gothic", 9);
+}
 
 DialogUnits UnitsOf(const QFont& font) {
     QFontMetricsF fm(font);
@@ -51,7 +54,11 @@ QRect DialogUnits::ToPixels(const Rect& r) const {
                  static_cast<int>(std::lround(r.w * x)), static_cast<int>(std::lround(r.h * y)));
 }
 
-int DialogUnits::Width(int dlu) const { return static_cast<int>(std::lround(dlu * x)); }
-int DialogUnits::Height(int dlu) const { return static_cast<int>(std::lround(dlu * y)); }
+int DialogUnits::Width(int dlu) const {
+    return static_cast<int>(std::lround(dlu * x));
+}
+int DialogUnits::Height(int dlu) const {
+    return static_cast<int>(std::lround(dlu * y));
+}
 
 } // namespace zeko

@@ -14,14 +14,21 @@ namespace zeko {
 
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
-int Px(long twips) { return static_cast<int>((twips + CGridCtrl::kTwipsPerPixel / 2) / CGridCtrl::kTwipsPerPixel); }
+int Px(long twips) {
+    return static_cast<int>((twips + CGridCtrl::kTwipsPerPixel / 2) / CGridCtrl::kTwipsPerPixel);
+}
 
-QColor ColorOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor ColorOf(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 bool LooksNumeric(const std::string& t) {
-    if (t.empty()) return false;
+    if (t.empty())
+        return false;
     char* end = nullptr;
     std::strtod(t.c_str(), &end);
     return end && *end == '\0';
@@ -38,30 +45,47 @@ Qt::Alignment AlignmentOf(int code, const std::string& text) {
 
 short VirtualKeyOf(int qtKey) {
     switch (qtKey) {
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Down:
+        return VK_DOWN;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Backtab:
+        return VK_TAB;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_Delete: return VK_DELETE;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_F2: return VK_F2;
-    default: return 0;
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_PageUp:
+        return VK_PRIOR;
+    case Qt::Key_PageDown:
+        return VK_NEXT;
+    case Qt::Key_Delete:
+        return VK_DELETE;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_F2:
+        return VK_F2;
+    default:
+        return 0;
     }
 }
 
 short ShiftOf(Qt::KeyboardModifiers m) {
     short s = 0;
-    if (m & Qt::ShiftModifier) s |= kShiftMask;
-    if (m & Qt::ControlModifier) s |= kCtrlMask;
-    if (m & Qt::AltModifier) s |= kAltMask;
+    if (m & Qt::ShiftModifier)
+        s |= kShiftMask;
+    if (m & Qt::ControlModifier)
+        s |= kCtrlMask;
+    if (m & Qt::AltModifier)
+        s |= kAltMask;
     return s;
 }
 
@@ -70,7 +94,8 @@ short ShiftOf(Qt::KeyboardModifiers m) {
 void PassTyped(CGridCtrl& g, const QString& typed) {
     QString before = Q(g.GetEditText());
     if (typed.startsWith(before)) {
-        for (char32_t ch : typed.mid(before.size()).toUcs4()) g.UserEditChar(ch);
+        for (char32_t ch : typed.mid(before.size()).toUcs4())
+            g.UserEditChar(ch);
     } else {
         g.UserSetEditText(typed.toStdString());
     }
@@ -86,8 +111,12 @@ GridTableModel::GridTableModel(CGridCtrl& grid, QObject* parent)
     m_cols = static_cast<int>(grid.GetCols());
 }
 
-int GridTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
-int GridTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_cols; }
+int GridTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows;
+}
+int GridTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_cols;
+}
 
 void GridTableModel::Reset() {
     beginResetModel();
@@ -99,38 +128,47 @@ void GridTableModel::Reset() {
 
 Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
     CGridCtrl* g = Grid();
-    if (!g || !index.isValid()) return Qt::NoItemFlags;
+    if (!g || !index.isValid())
+        return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled;
-    if (index.row() >= g->GetFixedRows() && index.column() >= g->GetFixedCols()) f |= Qt::ItemIsEditable;
+    if (index.row() >= g->GetFixedRows() && index.column() >= g->GetFixedCols())
+        f |= Qt::ItemIsEditable;
     return f;
 }
 
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     CGridCtrl* g = Grid();
-    if (!g || !index.isValid() || index.row() >= g->GetRows() || index.column() >= g->GetCols()) return {};
+    if (!g || !index.isValid() || index.row() >= g->GetRows() || index.column() >= g->GetCols())
+        return {};
     long r = index.row(), c = index.column();
     bool fixed = r < g->GetFixedRows() || c < g->GetFixedCols();
     bool check = g->HasCheckBox(r, c);
-    bool selected = !fixed && g->GetSelectionMode() == flexSelectionByRow && r >= std::min(g->GetRow(), g->GetRowSel()) &&
+    bool selected = !fixed && g->GetSelectionMode() == flexSelectionByRow &&
+                    r >= std::min(g->GetRow(), g->GetRowSel()) &&
                     r <= std::max(g->GetRow(), g->GetRowSel()) && g->GetRow() >= 0;
     std::string text = g->GetTextMatrix(r, c);
     switch (role) {
     case Qt::DisplayRole:
         // A caption's closing line break only makes room below it; drawn, it would elide the caption.
         if (fixed)
-            while (!text.empty() && text.back() == '\n') text.pop_back();
+            while (!text.empty() && text.back() == '\n')
+                text.pop_back();
         return check && g->GetColDataType(c) == flexDTBoolean ? QVariant() : QVariant(Q(text));
     case Qt::CheckStateRole:
-        if (!check) return {};
+        if (!check)
+            return {};
         return g->GetCellChecked(r, c) ? Qt::Checked : Qt::Unchecked;
     case Qt::BackgroundRole: {
-        if (selected) return ColorOf(g->GetHighlightColor());
+        if (selected)
+            return ColorOf(g->GetHighlightColor());
         COLORREF back = static_cast<COLORREF>(g->GetCell(CellProperty::BackColor, r, c));
-        if (back != 0) return ColorOf(back);
+        if (back != 0)
+            return ColorOf(back);
         return fixed ? QApplication::palette().color(QPalette::Button) : QColor(Qt::white);
     }
     case Qt::ForegroundRole: {
-        if (selected) return QColor(Qt::white);
+        if (selected)
+            return QColor(Qt::white);
         COLORREF fore = static_cast<COLORREF>(g->GetCell(CellProperty::ForeColor, r, c));
         return fore != 0 ? ColorOf(fore) : QColor(Qt::black);
     }
@@ -143,7 +181,8 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
 
 // ---- View
 
-GridView::GridView(CGridCtrl& grid, QWidget* parent) : QTableView(parent), m_model(new GridTableModel(grid, this)) {
+GridView::GridView(CGridCtrl& grid, QWidget* parent)
+    : QTableView(parent), m_model(new GridTableModel(grid, this)) {
     setModel(m_model);
     setItemDelegate(new GridDelegate(this));
     horizontalHeader()->hide();
@@ -159,7 +198,7 @@ GridView::GridView(CGridCtrl& grid, QWidget* parent) : QTableView(parent), m_mod
     // The header rows stay at the top while the rows below scroll under them.
     m_frozen = new QTableView(this);
     m_frozen->setModel(m_model);
-    m_frozen->setItemDelegate(new GridDelegate(this));  // its own: editors belong to one view
+    m_frozen->setItemDelegate(new GridDelegate(this)); // its own: editors belong to one view
     m_frozen->setFocusPolicy(Qt::NoFocus);
     m_frozen->horizontalHeader()->hide();
     m_frozen->verticalHeader()->hide();
@@ -170,16 +209,19 @@ GridView::GridView(CGridCtrl& grid, QWidget* parent) : QTableView(parent), m_mod
     m_frozen->setEditTriggers(NoEditTriggers);
     m_frozen->setFrameStyle(QFrame::NoFrame);
     m_frozen->viewport()->installEventFilter(this);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_frozen->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_frozen->horizontalScrollBar(),
+            &QScrollBar::setValue);
     SyncFromModel();
 }
 
 int GridView::FrozenHeight() const {
     CGridCtrl* g = Grid();
-    if (!g) return 0;
+    if (!g)
+        return 0;
     int h = 0;
     for (long r = 0; r < g->GetFixedRows() && r < m_model->rowCount(); ++r) {
-        if (!isRowHidden(static_cast<int>(r))) h += rowHeight(static_cast<int>(r));
+        if (!isRowHidden(static_cast<int>(r)))
+            h += rowHeight(static_cast<int>(r));
     }
     return h;
 }
@@ -192,9 +234,10 @@ void GridView::PlaceFrozen() {
 
 void GridView::SyncFromModel() {
     CGridCtrl* g = Grid();
-    if (!g) return;
+    if (!g)
+        return;
     if (state() == EditingState) {
-        m_syncPending = true;  // the open editor would close under a reset
+        m_syncPending = true; // the open editor would close under a reset
         return;
     }
     m_syncPending = false;
@@ -207,7 +250,8 @@ void GridView::SyncFromModel() {
         bool hidden = g->GetColHidden(c) || w == 0;
         for (QTableView* v : {static_cast<QTableView*>(this), m_frozen}) {
             v->setColumnHidden(static_cast<int>(c), hidden);
-            if (!hidden) v->setColumnWidth(static_cast<int>(c), w);
+            if (!hidden)
+                v->setColumnWidth(static_cast<int>(c), w);
         }
     }
     for (long r = 0; r < g->GetRows(); ++r) {
@@ -218,7 +262,8 @@ void GridView::SyncFromModel() {
             // down over several rows sharing them out.
             for (long c = 0; c < g->GetCols(); ++c) {
                 std::string t = g->GetTextMatrix(r, c);
-                while (!t.empty() && t.back() == '\n') t.pop_back();
+                while (!t.empty() && t.back() == '\n')
+                    t.pop_back();
                 int lines = 1 + static_cast<int>(std::count(t.begin(), t.end(), '\n'));
                 CellRange b = g->GetMergedRange(r, c);
                 int rows = static_cast<int>(b.r2 - b.r1 + 1);
@@ -234,7 +279,8 @@ void GridView::SyncFromModel() {
         for (long c = 0; c < g->GetCols(); ++c) {
             CellRange b = g->GetMergedRange(r, c);
             if (b.r1 == r && b.c1 == c && (b.r2 > r || b.c2 > c)) {
-                setSpan(static_cast<int>(r), static_cast<int>(c), static_cast<int>(b.r2 - r + 1), static_cast<int>(b.c2 - c + 1));
+                setSpan(static_cast<int>(r), static_cast<int>(c), static_cast<int>(b.r2 - r + 1),
+                        static_cast<int>(b.c2 - c + 1));
                 m_frozen->setSpan(static_cast<int>(r), static_cast<int>(c), static_cast<int>(b.r2 - r + 1),
                                   static_cast<int>(b.c2 - c + 1));
             }
@@ -244,7 +290,8 @@ void GridView::SyncFromModel() {
     if (g->GetRow() >= 0 && g->GetCol() >= 0) {
         QModelIndex cur = m_model->index(static_cast<int>(g->GetRow()), static_cast<int>(g->GetCol()));
         selectionModel()->setCurrentIndex(cur, QItemSelectionModel::NoUpdate);
-        if (g->GetShowRow() >= 0) scrollTo(cur);
+        if (g->GetShowRow() >= 0)
+            scrollTo(cur);
     }
     PlaceFrozen();
     viewport()->update();
@@ -252,7 +299,8 @@ void GridView::SyncFromModel() {
 }
 
 void GridView::ScheduleSync() {
-    if (m_syncScheduled) return;
+    if (m_syncScheduled)
+        return;
     m_syncScheduled = true;
     QTimer::singleShot(0, this, [this] {
         m_syncScheduled = false;
@@ -269,34 +317,45 @@ void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     QTableView::scrollTo(index, hint);
     // Keep the cell out from under the frozen header rows.
     CGridCtrl* g = Grid();
-    if (!g || index.row() < g->GetFixedRows()) return;
+    if (!g || index.row() < g->GetFixedRows())
+        return;
     QRect r = visualRect(index);
     int h = FrozenHeight();
-    if (r.top() < h) verticalScrollBar()->setValue(verticalScrollBar()->value() - (h - r.top()));
+    if (r.top() < h)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - (h - r.top()));
 }
 
-void GridView::Press(QTableView* view, const QPoint& pos, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+void GridView::Press(QTableView* view, const QPoint& pos, Qt::MouseButton button,
+                     Qt::KeyboardModifiers mods) {
     CGridCtrl* g = Grid();
     QModelIndex index = view->indexAt(pos);
-    if (!g || !index.isValid()) return;
+    if (!g || !index.isValid())
+        return;
     setFocus(Qt::MouseFocusReason);
-    float x = static_cast<float>((pos.x() + view->horizontalScrollBar()->value()) * CGridCtrl::kTwipsPerPixel);
+    float x =
+        static_cast<float>((pos.x() + view->horizontalScrollBar()->value()) * CGridCtrl::kTwipsPerPixel);
     float y = static_cast<float>((pos.y() + view->verticalScrollBar()->value()) * CGridCtrl::kTwipsPerPixel);
     short b = button == Qt::RightButton ? 2 : button == Qt::MiddleButton ? 4 : 1;
     std::weak_ptr<bool> alive = g->AliveToken();
     bool onButton = GridDelegate::ButtonRect(view->visualRect(index)).contains(pos);
     g->UserClickCell(index.row(), index.column(), b, ShiftOf(mods), x, y);
-    if (alive.expired()) return;
-    if (onButton && g->GetRow() == index.row() && g->GetCol() == index.column()) g->UserClickCellButton();
+    if (alive.expired())
+        return;
+    if (onButton && g->GetRow() == index.row() && g->GetCol() == index.column())
+        g->UserClickCellButton();
 }
 
-void GridView::mousePressEvent(QMouseEvent* event) { Press(this, event->position().toPoint(), event->button(), event->modifiers()); }
+void GridView::mousePressEvent(QMouseEvent* event) {
+    Press(this, event->position().toPoint(), event->button(), event->modifiers());
+}
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
     CGridCtrl* g = Grid();
     QModelIndex index = indexAt(event->position().toPoint());
-    if (!g || !index.isValid()) return;
-    if (g->GetRow() == index.row() && g->GetCol() == index.column() && g->UserBeginEdit()) OpenEditor();
+    if (!g || !index.isValid())
+        return;
+    if (g->GetRow() == index.row() && g->GetCol() == index.column() && g->UserBeginEdit())
+        OpenEditor();
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
@@ -306,14 +365,16 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
             Press(m_frozen, me->position().toPoint(), me->button(), me->modifiers());
             return true;
         }
-        if (event->type() == QEvent::MouseButtonDblClick) return true;
+        if (event->type() == QEvent::MouseButtonDblClick)
+            return true;
     }
     return QTableView::eventFilter(watched, event);
 }
 
 void GridView::OpenEditor() {
     CGridCtrl* g = Grid();
-    if (!g || !g->IsEditing()) return;
+    if (!g || !g->IsEditing())
+        return;
     QModelIndex index = m_model->index(static_cast<int>(g->EditRow()), static_cast<int>(g->EditCol()));
     setCurrentIndex(index);
     edit(index, AllEditTriggers, nullptr);
@@ -321,23 +382,29 @@ void GridView::OpenEditor() {
 
 void GridView::keyPressEvent(QKeyEvent* event) {
     CGridCtrl* g = Grid();
-    if (!g) return;
+    if (!g)
+        return;
     short vk = VirtualKeyOf(event->key());
     short shift = ShiftOf(event->modifiers());
-    if (event->key() == Qt::Key_Backtab) shift |= kShiftMask;
+    if (event->key() == Qt::Key_Backtab)
+        shift |= kShiftMask;
     std::weak_ptr<bool> alive = g->AliveToken();
     if (vk != 0) {
         g->UserKeyDown(vk, shift);
-        if (!alive.expired() && g->IsEditing()) OpenEditor();  // F2
+        if (!alive.expired() && g->IsEditing())
+            OpenEditor(); // F2
         return;
     }
     QString text = event->text();
     if (!text.isEmpty() && text[0].isPrint()) {
         // Typing over a cell opens its editor with what was typed.
-        if (!g->UserBeginEdit() || alive.expired()) return;
+        if (!g->UserBeginEdit() || alive.expired())
+            return;
         g->SetEditText({});
-        for (char32_t ch : text.toUcs4()) g->UserEditChar(ch);
-        if (!alive.expired()) OpenEditor();
+        for (char32_t ch : text.toUcs4())
+            g->UserEditChar(ch);
+        if (!alive.expired())
+            OpenEditor();
         return;
     }
     QTableView::keyPressEvent(event);
@@ -346,13 +413,19 @@ void GridView::keyPressEvent(QKeyEvent* event) {
 void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     CGridCtrl* g = Grid();
-    if (!g) return;
+    if (!g)
+        return;
     std::weak_ptr<bool> alive = g->AliveToken();
-    if (g->IsEditing()) g->UserCancelEdit();  // Esc: the editor closed without its text
-    if (alive.expired()) return;
-    if (hint == QAbstractItemDelegate::EditNextItem) g->UserKeyDown(VK_TAB, 0);
-    if (hint == QAbstractItemDelegate::EditPreviousItem) g->UserKeyDown(VK_TAB, kShiftMask);
-    if (!alive.expired() && m_syncPending) QTimer::singleShot(0, this, [this] { SyncFromModel(); });
+    if (g->IsEditing())
+        g->UserCancelEdit(); // Esc: the editor closed without its text
+    if (alive.expired())
+        return;
+    if (hint == QAbstractItemDelegate::EditNextItem)
+        g->UserKeyDown(VK_TAB, 0);
+    if (hint == QAbstractItemDelegate::EditPreviousItem)
+        g->UserKeyDown(VK_TAB, kShiftMask);
+    if (!alive.expired() && m_syncPending)
+        QTimer::singleShot(0, this, [this] { SyncFromModel(); });
 }
 
 // ---- Editors
@@ -366,21 +439,25 @@ QRect GridDelegate::ButtonRect(const QRect& cell) {
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
     CGridCtrl* g = m_view->Grid();
-    if (!g || !g->IsEditing()) return nullptr;
+    if (!g || !g->IsEditing())
+        return nullptr;
     CGridCtrl::EditorKind kind = g->EditorFor(g->EditRow(), g->EditCol());
     if (kind.list) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(kind.editable);
-        for (const std::string& item : kind.items) combo->addItem(Q(item));
+        for (const std::string& item : kind.items)
+            combo->addItem(Q(item));
         combo->setCurrentIndex(static_cast<int>(g->GetComboIndex()));
         if (kind.editable) {
             combo->setEditText(Q(g->GetEditText()));
             connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this](const QString& t) {
-                if (CGridCtrl* grid = m_view->Grid()) PassTyped(*grid, t);
+                if (CGridCtrl* grid = m_view->Grid())
+                    PassTyped(*grid, t);
             });
         }
         connect(combo, &QComboBox::activated, combo, [this](int i) {
-            if (CGridCtrl* grid = m_view->Grid()) grid->UserChooseListItem(i);
+            if (CGridCtrl* grid = m_view->Grid())
+                grid->UserChooseListItem(i);
         });
         QTimer::singleShot(0, combo, [combo] { combo->showPopup(); });
         return combo;
@@ -389,10 +466,12 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     edit->setText(Q(g->GetEditText()));
     connect(edit, &QLineEdit::textEdited, edit, [this, edit](const QString& t) {
         CGridCtrl* grid = m_view->Grid();
-        if (!grid) return;
+        if (!grid)
+            return;
         PassTyped(*grid, t);
         QString now = Q(grid->GetEditText());
-        if (grid->IsEditing() && now != edit->text()) edit->setText(now);  // a dropped key
+        if (grid->IsEditing() && now != edit->text())
+            edit->setText(now); // a dropped key
     });
     return edit;
 }
@@ -401,7 +480,8 @@ void GridDelegate::setEditorData(QWidget*, const QModelIndex&) const {}
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const {
     CGridCtrl* g = m_view->Grid();
-    if (!g || !g->IsEditing()) return;
+    if (!g || !g->IsEditing())
+        return;
     QString text;
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         if (!combo->isEditable()) {
@@ -412,11 +492,13 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QMod
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         text = edit->text();
     }
-    if (Q(g->GetEditText()) != text) g->UserSetEditText(text.toStdString());
+    if (Q(g->GetEditText()) != text)
+        g->UserSetEditText(text.toStdString());
     g->UserCommitEdit();
 }
 
-void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
     QStyleOptionViewItem opt = option;
     opt.state &= ~QStyle::State_HasFocus;
     CGridCtrl* g = m_view->Grid();
@@ -450,17 +532,19 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
 namespace {
 class GridBinding : public Binding {
-public:
+  public:
     // A grid created hidden (or disabled) shows so from the start.
     GridBinding(CGridCtrl& grid, GridView* view) : Binding(grid, view), m_view(view) { SyncAll(); }
 
-protected:
+  protected:
     void Sync(Change what) override {
-        if (what == Change::Grid || what == Change::Enabled) m_view->ScheduleSync();
-        else Binding::Sync(what);
+        if (what == Change::Grid || what == Change::Enabled)
+            m_view->ScheduleSync();
+        else
+            Binding::Sync(what);
     }
 
-private:
+  private:
     GridView* m_view;
 };
 } // namespace

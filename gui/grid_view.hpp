@@ -15,7 +15,7 @@ namespace zeko {
 
 class GridTableModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit GridTableModel(CGridCtrl& grid, QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -24,7 +24,7 @@ public:
     void Reset();
     CGridCtrl* Grid() const { return m_alive.expired() ? nullptr : &m_grid; }
 
-private:
+  private:
     CGridCtrl& m_grid;
     std::weak_ptr<bool> m_alive;
     int m_rows = 0, m_cols = 0;
@@ -32,7 +32,7 @@ private:
 
 class GridView : public QTableView {
     Q_OBJECT
-public:
+  public:
     GridView(CGridCtrl& grid, QWidget* parent);
     CGridCtrl* Grid() const { return m_model->Grid(); }
     // Brings the view up to the grid model (layout, spans, current cell); deferred while an
@@ -46,7 +46,7 @@ public:
     void OpenEditor();
     QTableView* FrozenRows() const { return m_frozen; }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -55,7 +55,7 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void PlaceFrozen();
     int FrozenHeight() const;
 
@@ -67,16 +67,18 @@ private:
 
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
-public:
+  public:
     explicit GridDelegate(GridView* view);
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     // Where the ellipsis button of a cell is drawn.
     static QRect ButtonRect(const QRect& cell);
 
-private:
+  private:
     GridView* m_view;
 };
 

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     zeko::InstallProgramSeams();
 
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
 
     zeko::CZekoApp zeko(zeko::AppEnvironment::FromProcess());
     std::unique_ptr<zeko::MainWindow> window;
@@ -53,11 +54,13 @@ int main(int argc, char** argv) {
             automation = std::make_unique<zeko::CZekoAutomation>(zeko);
             zeko::InstallAutomationWriters(*automation);
             automation->m_postQuit = [](int exitCode) {
-                QMetaObject::invokeMethod(qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
             };
             automation->m_insideNestedLoop = [] { return QThread::currentThread()->loopLevel() > 1; };
             automation->StartSession();
-            transport = std::make_unique<zeko::AutomationTransport>(*automation, 0, answers >= 0 ? answers : 1);
+            transport =
+                std::make_unique<zeko::AutomationTransport>(*automation, 0, answers >= 0 ? answers : 1);
             input = std::make_unique<QSocketNotifier>(0, QSocketNotifier::Read);
             QObject::connect(input.get(), &QSocketNotifier::activated, [&] {
                 // One request at a time: a message box of a member does not start the next one.

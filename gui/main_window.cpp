@@ -125,7 +125,8 @@ void MainWindow::RebuildMenuBar() {
     if (m_frameAlive.expired())
         return;
     // clear() leaves the menus themselves alive; they go with their actions.
-    for (QMenu* old : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
+    for (QMenu* old : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        old->deleteLater();
     menuBar()->clear();
     const std::vector<MenuItem> menu = m_frame.GetMenuForDisplay();
     for (std::size_t i = 0; i < menu.size(); ++i) {
@@ -164,7 +165,8 @@ void MainWindow::RefreshMenu(QMenu* menu, int index) {
     const std::vector<MenuItem> fresh = m_frame.GetMenuForDisplay();
     if (index < 0 || index >= static_cast<int>(fresh.size()))
         return;
-    for (QMenu* old : menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
+    for (QMenu* old : menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        old->deleteLater();
     menu->clear();
     FillMenu(menu, fresh[static_cast<std::size_t>(index)].popup);
 }

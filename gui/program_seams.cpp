@@ -21,13 +21,13 @@ namespace zeko {
 namespace {
 
 class SoilFigure final : public ISoilFigure {
-public:
+  public:
     void DrawBoringLog(CDC* dc, CRect* rect, CSize* size, CDesignRecord* rec, int zoom, BOOL half) override {
         m_figure.DrawBoringLog(dc, rect, size, rec, zoom, half);
     }
     void SetRebuild() override { m_figure.m_bRebuild = 1; }
 
-private:
+  private:
     CChisoFigure m_figure;
 };
 

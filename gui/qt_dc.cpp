@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kMaxTextPixels = 2000;
 
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor ToQColor(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 QPen ToQPen(const LOGPEN& log) {
     if (log.lopnStyle == PS_NULL)
@@ -30,11 +32,21 @@ QPen ToQPen(const LOGPEN& log) {
         pen.setWidth(log.lopnWidth);
     }
     switch (log.lopnStyle) {
-    case PS_DASH: pen.setStyle(Qt::DashLine); break;
-    case PS_DOT: pen.setStyle(Qt::DotLine); break;
-    case PS_DASHDOT: pen.setStyle(Qt::DashDotLine); break;
-    case PS_DASHDOTDOT: pen.setStyle(Qt::DashDotDotLine); break;
-    default: pen.setStyle(Qt::SolidLine); break;
+    case PS_DASH:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case PS_DOT:
+        pen.setStyle(Qt::DotLine);
+        break;
+    case PS_DASHDOT:
+        pen.setStyle(Qt::DashDotLine);
+        break;
+    case PS_DASHDOTDOT:
+        pen.setStyle(Qt::DashDotDotLine);
+        break;
+    default:
+        pen.setStyle(Qt::SolidLine);
+        break;
     }
     pen.setCapStyle(Qt::FlatCap);
     return pen;
@@ -69,7 +81,9 @@ CQtDC::CQtDC(QPainter& painter) : m_painter(painter), m_base(painter.worldTransf
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-CQtDC::~CQtDC() { m_painter.restore(); }
+CQtDC::~CQtDC() {
+    m_painter.restore();
+}
 
 void CQtDC::OnViewportOrg() {
     const CPoint org = GetViewportOrg();

@@ -17,12 +17,12 @@ namespace zeko {
 QFont FigureFont(const LOGFONT& font);
 
 class CQtDC : public CDC {
-public:
+  public:
     // Draws on `painter` in its current transform (the viewport origin is added to it).
     explicit CQtDC(QPainter& painter);
     ~CQtDC() override;
 
-protected:
+  protected:
     void OnLineTo(CPoint from, CPoint to) override;
     void OnRectangle(const CRect& r) override;
     void OnEllipse(const CRect& r) override;
@@ -30,7 +30,7 @@ protected:
     void OnTextOut(CPoint at, std::string_view utf8, CSize extent) override;
     void OnViewportOrg() override;
 
-private:
+  private:
     void UsePenAndBrush();
 
     QPainter& m_painter;

@@ -15,21 +15,31 @@
 namespace zeko {
 
 namespace {
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
-QWidget* Owner() { return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow(); }
+QWidget* Owner() {
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                             : QApplication::activeWindow();
+}
 } // namespace
 
 void ConnectMessageQueueToQt() {
     Ui().wake = [] {
-        if (qApp) QMetaObject::invokeMethod(qApp, [] { PumpMessages(); }, Qt::QueuedConnection);
+        if (qApp)
+            QMetaObject::invokeMethod(
+                qApp, [] { PumpMessages(); }, Qt::QueuedConnection);
     };
 }
 
-QtServices::QtServices() { ConnectMessageQueueToQt(); }
+QtServices::QtServices() {
+    ConnectMessageQueueToQt();
+}
 
 QtServices::~QtServices() {
-    if (Ui().services == this) SetServices(nullptr);
+    if (Ui().services == this)
+        SetServices(nullptr);
 }
 
 int QtServices::MessageBox(std::string_view text, std::string_view caption, UINT flags) {
@@ -37,11 +47,20 @@ int QtServices::MessageBox(std::string_view text, std::string_view caption, UINT
     box.setWindowTitle(Q(caption.empty() ? std::string_view(AppName()) : caption));
     box.setText(Q(text));
     switch (flags & MB_ICONMASK) {
-    case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
-    case MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case MB_ICONHAND:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MB_ICONEXCLAMATION:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MB_ICONASTERISK:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
     struct Button {
         int id;
@@ -49,33 +68,51 @@ int QtServices::MessageBox(std::string_view text, std::string_view caption, UINT
     };
     std::vector<Button> buttons;
     switch (flags & MB_TYPEMASK) {
-    case MB_OKCANCEL: buttons = {{IDOK, "OK"}, {IDCANCEL, "キャンセル"}}; break;
-    case MB_ABORTRETRYIGNORE: buttons = {{IDABORT, "中止(&A)"}, {IDRETRY, "再試行(&R)"}, {IDIGNORE, "無視(&I)"}}; break;
-    case MB_YESNOCANCEL: buttons = {{IDYES, "はい(&Y)"}, {IDNO, "いいえ(&N)"}, {IDCANCEL, "キャンセル"}}; break;
-    case MB_YESNO: buttons = {{IDYES, "はい(&Y)"}, {IDNO, "いいえ(&N)"}}; break;
-    case MB_RETRYCANCEL: buttons = {{IDRETRY, "再試行(&R)"}, {IDCANCEL, "キャンセル"}}; break;
-    default: buttons = {{IDOK, "OK"}}; break;
+    case MB_OKCANCEL:
+        buttons = {{IDOK, "OK"}, {IDCANCEL, "キャンセル"}};
+        break;
+    case MB_ABORTRETRYIGNORE:
+        buttons = {{IDABORT, "中止(&A)"}, {IDRETRY, "再試行(&R)"}, {IDIGNORE, "無視(&I)"}};
+        break;
+    case MB_YESNOCANCEL:
+        buttons = {{IDYES, "はい(&Y)"}, {IDNO, "いいえ(&N)"}, {IDCANCEL, "キャンセル"}};
+        break;
+    case MB_YESNO:
+        buttons = {{IDYES, "はい(&Y)"}, {IDNO, "いいえ(&N)"}};
+        break;
+    case MB_RETRYCANCEL:
+        buttons = {{IDRETRY, "再試行(&R)"}, {IDCANCEL, "キャンセル"}};
+        break;
+    default:
+        buttons = {{IDOK, "OK"}};
+        break;
     }
     int def = DefaultButtonAnswer(flags);
     std::vector<std::pair<QAbstractButton*, int>> made;
     for (const Button& b : buttons) {
         QPushButton* w = box.addButton(Q(b.text), QMessageBox::AcceptRole);
         made.emplace_back(w, b.id);
-        if (b.id == def) box.setDefaultButton(w);
-        if (b.id == IDCANCEL || (b.id == IDNO && buttons.size() == 2)) box.setEscapeButton(w);
+        if (b.id == def)
+            box.setDefaultButton(w);
+        if (b.id == IDCANCEL || (b.id == IDNO && buttons.size() == 2))
+            box.setEscapeButton(w);
     }
     box.exec();
     for (auto& [w, id] : made) {
-        if (box.clickedButton() == w) return id;
+        if (box.clickedButton() == w)
+            return id;
     }
     return buttons.size() == 1 ? IDOK : IDCANCEL;
 }
 
-void QtServices::Beep(UINT) { QApplication::beep(); }
+void QtServices::Beep(UINT) {
+    QApplication::beep();
+}
 
 void QtServices::SetStatusText(std::string_view text) {
     m_status = std::string(text);
-    if (m_sink) m_sink(m_status);
+    if (m_sink)
+        m_sink(m_status);
 }
 
 std::optional<std::string> QtServices::FileDialog(const FileDialogRequest& request) {
@@ -87,26 +124,34 @@ std::optional<std::string> QtServices::FileDialog(const FileDialogRequest& reque
         QStringList both;
         for (const QString& p : patterns.split(' ', Qt::SkipEmptyParts)) {
             both << p;
-            if (p.toLower() != p) both << p.toLower();
-            if (p.toUpper() != p) both << p.toUpper();
+            if (p.toLower() != p)
+                both << p.toLower();
+            if (p.toUpper() != p)
+                both << p.toUpper();
         }
         filters << QString("%1 (%2)").arg(Q(f.name), both.join(' '));
     }
     QFileDialog dialog(Owner(), Q(request.title), QFileInfo(Q(request.proposedName)).path());
     dialog.setNameFilters(filters);
-    if (request.initialFilter >= 0 && request.initialFilter < filters.size()) dialog.selectNameFilter(filters[request.initialFilter]);
+    if (request.initialFilter >= 0 && request.initialFilter < filters.size())
+        dialog.selectNameFilter(filters[request.initialFilter]);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open && request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(Q(request.defaultExtension));
-    if (!request.proposedName.empty()) dialog.selectFile(Q(request.proposedName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (!request.overwritePrompt)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.defaultExtension.empty())
+        dialog.setDefaultSuffix(Q(request.defaultExtension));
+    if (!request.proposedName.empty())
+        dialog.selectFile(Q(request.proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }
 
 std::optional<std::string> QtServices::BrowseFolder(std::string_view title, std::string_view initialFolder) {
     QString dir = QFileDialog::getExistingDirectory(Owner(), Q(title), Q(initialFolder));
-    if (dir.isEmpty()) return std::nullopt;
+    if (dir.isEmpty())
+        return std::nullopt;
     return dir.toStdString();
 }
 
@@ -120,7 +165,9 @@ void QtServices::ShowHelp(std::string_view helpRoot, std::string_view topic) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void QtServices::RunModalLoop(CDialog& dialog) { RunModalOnScreen(dialog); }
+void QtServices::RunModalLoop(CDialog& dialog) {
+    RunModalOnScreen(dialog);
+}
 
 StartResult QtServices::Launch(const std::vector<std::string>& argv, std::string* message) {
     return SpawnDetached(argv, message);

@@ -10,7 +10,7 @@
 namespace zeko {
 
 class QtServices final : public Services {
-public:
+  public:
     QtServices();
     ~QtServices() override;
 
@@ -26,10 +26,10 @@ public:
     // Where the status text goes (the main window's status bar).
     void SetStatusSink(std::function<void(const std::string&)> sink) { m_sink = std::move(sink); }
 
-protected:
+  protected:
     StartResult Launch(const std::vector<std::string>& argv, std::string* message) override;
 
-private:
+  private:
     std::string m_status;
     std::function<void(const std::string&)> m_sink;
 };

@@ -31,26 +31,36 @@ namespace {
 
 const char* const kBindingProperty = "zekoBinding";
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string U(const QString& s) { return s.toStdString(); }
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+std::string U(const QString& s) {
+    return s.toStdString();
+}
 
 // Windows marks mnemonics with "&" in statics too; labels show the text without it.
 QString WithoutMnemonic(const QString& s) {
     QString out;
     for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] == '&' && i + 1 < s.size()) ++i;
+        if (s[i] == '&' && i + 1 < s.size())
+            ++i;
         out += s[i];
     }
     return out;
 }
 
-QColor ColorOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor ColorOf(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 Qt::Alignment AlignOf(Align a) {
     switch (a) {
-    case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::Center:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -58,14 +68,16 @@ Qt::Alignment AlignOf(Align a) {
 
 // ---- Binding
 
-Binding::Binding(CWnd& wnd, QWidget* widget) : QObject(widget), m_wnd(&wnd), m_widget(widget), m_alive(wnd.AliveToken()) {
+Binding::Binding(CWnd& wnd, QWidget* widget)
+    : QObject(widget), m_wnd(&wnd), m_widget(widget), m_alive(wnd.AliveToken()) {
     widget->setProperty(kBindingProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     wnd.SetObserver(this);
 }
 
 Binding::~Binding() {
     if (CWnd* w = Model()) {
-        if (w->GetObserver() == this) w->SetObserver(nullptr);
+        if (w->GetObserver() == this)
+            w->SetObserver(nullptr);
     }
 }
 
@@ -73,7 +85,8 @@ Binding* Binding::Of(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
         QVariant v = w->property(kBindingProperty);
         if (v.isValid()) {
-            if (auto* b = qobject_cast<Binding*>(v.value<QObject*>())) return b;
+            if (auto* b = qobject_cast<Binding*>(v.value<QObject*>()))
+                return b;
         }
     }
     return nullptr;
@@ -85,15 +98,16 @@ QWidget* Binding::WidgetOf(const CWnd& wnd) {
 }
 
 void Binding::OnModelChanged(CWnd&, Change what) {
-    if (!Model()) return;
+    if (!Model())
+        return;
     m_syncing = true;
     Sync(what);
     m_syncing = false;
 }
 
 void Binding::SyncAll() {
-    for (Change c : {Change::Text, Change::Enabled, Change::Visible, Change::Check, Change::Color, Change::Alignment,
-                     Change::Items, Change::Selection, Change::Grid}) {
+    for (Change c : {Change::Text, Change::Enabled, Change::Visible, Change::Check, Change::Color,
+                     Change::Alignment, Change::Items, Change::Selection, Change::Grid}) {
         OnModelChanged(*m_wnd, c);
     }
 }
@@ -105,24 +119,27 @@ void Binding::Sync(Change what) {
         m_widget->setEnabled(w->IsWindowEnabled());
         break;
     case Change::Visible:
-        if (w->Kind() != ControlKind::Dialog) m_widget->setVisible(w->IsShown());
+        if (w->Kind() != ControlKind::Dialog)
+            m_widget->setVisible(w->IsShown());
         break;
     case Change::Color: {
         if (!w->HasTextColor()) {
-            m_widget->setPalette(QPalette());  // back to the inherited colours
+            m_widget->setPalette(QPalette()); // back to the inherited colours
             break;
         }
         // The colour of enabled text only; disabled text keeps its grey.
         QPalette p = m_widget->palette();
         QColor c = ColorOf(w->GetTextColor());
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-            for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(g, r, c);
+            for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                p.setColor(g, r, c);
         }
         m_widget->setPalette(p);
         break;
     }
     case Change::Focus:
-        if (CWnd::GetFocus() == w && !m_widget->hasFocus() && m_widget->isVisible()) m_widget->setFocus(Qt::OtherFocusReason);
+        if (CWnd::GetFocus() == w && !m_widget->hasFocus() && m_widget->isVisible())
+            m_widget->setFocus(Qt::OtherFocusReason);
         break;
     default:
         break;
@@ -134,59 +151,66 @@ namespace {
 // ---- Control bindings
 
 class StaticBinding : public Binding {
-public:
+  public:
     StaticBinding(CWnd& w, QLabel* label) : Binding(w, label), m_label(label) {
         label->setWordWrap(true);
         SyncAll();
     }
 
-protected:
+  protected:
     void Sync(Change what) override {
         CWnd* w = Model();
-        if (what == Change::Text) m_label->setText(WithoutMnemonic(Q(w->GetWindowText())));
-        else if (what == Change::Alignment) m_label->setAlignment((AlignOf(w->GetAlignment()) & ~Qt::AlignVCenter) | Qt::AlignTop);
-        else Binding::Sync(what);
+        if (what == Change::Text)
+            m_label->setText(WithoutMnemonic(Q(w->GetWindowText())));
+        else if (what == Change::Alignment)
+            m_label->setAlignment((AlignOf(w->GetAlignment()) & ~Qt::AlignVCenter) | Qt::AlignTop);
+        else
+            Binding::Sync(what);
     }
 
-private:
+  private:
     QLabel* m_label;
 };
 
 class GroupBinding : public Binding {
-public:
+  public:
     GroupBinding(CWnd& w, QGroupBox* box) : Binding(w, box), m_box(box) { SyncAll(); }
 
-protected:
+  protected:
     void Sync(Change what) override {
-        if (what == Change::Text) m_box->setTitle(WithoutMnemonic(Q(Model()->GetWindowText())));
-        else Binding::Sync(what);
+        if (what == Change::Text)
+            m_box->setTitle(WithoutMnemonic(Q(Model()->GetWindowText())));
+        else
+            Binding::Sync(what);
     }
 
-private:
+  private:
     QGroupBox* m_box;
 };
 
 class ButtonBinding : public Binding {
-public:
+  public:
     ButtonBinding(CWnd& w, QAbstractButton* button) : Binding(w, button), m_button(button) {
         if (auto* push = qobject_cast<QPushButton*>(button)) {
-            push->setAutoDefault(false);  // Enter goes to the model's default button
+            push->setAutoDefault(false); // Enter goes to the model's default button
             push->setDefault(false);
         }
-        button->setAutoExclusive(false);  // radio groups are the model's
+        button->setAutoExclusive(false); // radio groups are the model's
         button->setFocusPolicy(Qt::StrongFocus);
-        button->installEventFilter(this);  // a face is drawn at the button's size
+        button->installEventFilter(this); // a face is drawn at the button's size
         QObject::connect(button, &QAbstractButton::clicked, this, [this] {
-            if (m_syncing) return;
+            if (m_syncing)
+                return;
             if (CWnd* m = Model()) {
                 user::Click(*m);
-                if (Model()) OnModelChanged(*Model(), Change::Check);  // undo Qt's own toggle where the model said no
+                if (Model())
+                    OnModelChanged(*Model(), Change::Check); // undo Qt's own toggle where the model said no
             }
         });
         SyncAll();
     }
 
-protected:
+  protected:
     void Sync(Change what) override {
         CWnd* w = Model();
         if (what == Change::Text) {
@@ -195,7 +219,8 @@ protected:
         } else if (what == Change::Check && m_button->isCheckable()) {
             m_button->setChecked(w->GetCheck() != 0);
             ShowBitmap();
-        } else Binding::Sync(what);
+        } else
+            Binding::Sync(what);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -205,17 +230,18 @@ protected:
         return Binding::eventFilter(watched, event);
     }
 
-private:
+  private:
     // A bitmap button shows its drawing beside (or, without text, in place of) its text.
     void ShowBitmap() {
         auto* b = dynamic_cast<CButton*>(Model());
         const int id = b ? b->GetBitmap() : 0;
         if (id == 0) {
             // A push-like button whose caption names a face shows the face of its state.
-            const QByteArray face = QByteArray::fromStdString(Model()->GetWindowText()) +
-                                    (Model()->GetCheck() != 0 ? "D" : "U");
-            const QPixmap pixmap = (Model()->GetStyle() & StylePushLike) ? RenderBitmap(face, m_button->size() - QSize(6, 6))
-                                                                          : QPixmap();
+            const QByteArray face =
+                QByteArray::fromStdString(Model()->GetWindowText()) + (Model()->GetCheck() != 0 ? "D" : "U");
+            const QPixmap pixmap = (Model()->GetStyle() & StylePushLike)
+                                       ? RenderBitmap(face, m_button->size() - QSize(6, 6))
+                                       : QPixmap();
             if (pixmap.isNull()) {
                 m_button->setIcon(QIcon());
                 return;
@@ -234,24 +260,27 @@ private:
 };
 
 class EditBinding : public Binding {
-public:
+  public:
     EditBinding(CEdit& w, QLineEdit* edit) : Binding(w, edit), m_edit(edit) {
         QObject::connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) { OnTyped(text); });
         SyncAll();
     }
 
-protected:
+  protected:
     void Sync(Change what) override {
         auto* e = static_cast<CEdit*>(Model());
         switch (what) {
         case Change::Text:
         case Change::Selection: {
             QString text = Q(e->GetWindowText());
-            if (m_edit->text() != text) m_edit->setText(text);
+            if (m_edit->text() != text)
+                m_edit->setText(text);
             int s = 0, t = 0;
             e->GetSel(s, t);
-            if (s == t) m_edit->setCursorPosition(s);
-            else m_edit->setSelection(s, t - s);
+            if (s == t)
+                m_edit->setCursorPosition(s);
+            else
+                m_edit->setSelection(s, t - s);
             break;
         }
         case Change::Alignment:
@@ -263,53 +292,62 @@ protected:
         }
     }
 
-private:
+  private:
     // The person changed the text: tell the model the change as a replaced range, so that the
     // caret stays where it was and the page sees one update per change.
     void OnTyped(const QString& typed) {
         auto* e = static_cast<CEdit*>(Model());
-        if (!e) return;
-        if (CWnd::GetFocus() != e) user::Focus(*e);
+        if (!e)
+            return;
+        if (CWnd::GetFocus() != e)
+            user::Focus(*e);
         QList<uint> before = Q(e->GetWindowText()).toUcs4(), after = typed.toUcs4();
         qsizetype prefix = 0;
-        while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) ++prefix;
+        while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
+            ++prefix;
         qsizetype suffix = 0;
         while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
                before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
             ++suffix;
         QList<uint> inserted = after.mid(prefix, after.size() - prefix - suffix);
         e->SetSel(static_cast<int>(prefix), static_cast<int>(before.size() - suffix));
-        e->ReplaceSel(U(QString::fromUcs4(reinterpret_cast<const char32_t*>(inserted.constData()), inserted.size())));
-        if (Model()) OnModelChanged(*Model(), Change::Text);  // the model may have refused or rewritten it
+        e->ReplaceSel(
+            U(QString::fromUcs4(reinterpret_cast<const char32_t*>(inserted.constData()), inserted.size())));
+        if (Model())
+            OnModelChanged(*Model(), Change::Text); // the model may have refused or rewritten it
     }
 
     QLineEdit* m_edit;
 };
 
 class ComboBinding : public Binding {
-public:
+  public:
     ComboBinding(CComboBox& w, QComboBox* combo) : Binding(w, combo), m_combo(combo) {
         combo->setEditable(!w.IsDropDownList());
         if (combo->lineEdit()) {
             QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-                if (auto* c = static_cast<CComboBox*>(Model())) user::TypeComboText(*c, U(text));
+                if (auto* c = static_cast<CComboBox*>(Model()))
+                    user::TypeComboText(*c, U(text));
             });
         }
         QObject::connect(combo, &QComboBox::activated, this, [this](int index) {
-            if (m_syncing) return;
-            if (auto* c = static_cast<CComboBox*>(Model())) user::ChooseItem(*c, index);
+            if (m_syncing)
+                return;
+            if (auto* c = static_cast<CComboBox*>(Model()))
+                user::ChooseItem(*c, index);
         });
         SyncAll();
     }
 
-protected:
+  protected:
     void Sync(Change what) override {
         auto* c = static_cast<CComboBox*>(Model());
         switch (what) {
         case Change::Items: {
             QSignalBlocker block(m_combo);
             m_combo->clear();
-            for (int i = 0; i < c->GetCount(); ++i) m_combo->addItem(Q(c->GetLBText(i)));
+            for (int i = 0; i < c->GetCount(); ++i)
+                m_combo->addItem(Q(c->GetLBText(i)));
             m_combo->setCurrentIndex(c->GetCurSel());
             break;
         }
@@ -317,7 +355,8 @@ protected:
         case Change::Text: {
             QSignalBlocker block(m_combo);
             m_combo->setCurrentIndex(c->GetCurSel());
-            if (m_combo->isEditable()) m_combo->setEditText(Q(c->GetWindowText()));
+            if (m_combo->isEditable())
+                m_combo->setEditText(Q(c->GetWindowText()));
             break;
         }
         default:
@@ -325,26 +364,28 @@ protected:
         }
     }
 
-private:
+  private:
     QComboBox* m_combo;
 };
 
 class ListBinding : public Binding {
-public:
+  public:
     ListBinding(CListBox& w, QListWidget* list) : Binding(w, list), m_list(list) {
         QObject::connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-            if (auto* l = static_cast<CListBox*>(Model())) user::ChooseItem(*l, m_list->row(item));
+            if (auto* l = static_cast<CListBox*>(Model()))
+                user::ChooseItem(*l, m_list->row(item));
         });
         SyncAll();
     }
 
-protected:
+  protected:
     void Sync(Change what) override {
         auto* l = static_cast<CListBox*>(Model());
         if (what == Change::Items) {
             QSignalBlocker block(m_list);
             m_list->clear();
-            for (int i = 0; i < l->GetCount(); ++i) m_list->addItem(Q(l->GetText(i)));
+            for (int i = 0; i < l->GetCount(); ++i)
+                m_list->addItem(Q(l->GetText(i)));
         }
         if (what == Change::Items || what == Change::Selection) {
             QSignalBlocker block(m_list);
@@ -354,18 +395,20 @@ protected:
         Binding::Sync(what);
     }
 
-private:
+  private:
     QListWidget* m_list;
 };
 
 // A dialog's tab control: the tab texts and the selection follow the model; a tab the person
 // picks goes through the model's choice (which the dialog may refuse), then shows its answer.
 class TabControlBinding : public Binding {
-public:
+  public:
     TabControlBinding(CTabCtrl& w, QTabBar* bar) : Binding(w, bar), m_bar(bar) {
         QObject::connect(bar, &QTabBar::currentChanged, this, [this](int index) {
-            if (m_syncing || index < 0) return;
-            if (auto* t = static_cast<CTabCtrl*>(Model())) user::ChooseTab(*t, index);
+            if (m_syncing || index < 0)
+                return;
+            if (auto* t = static_cast<CTabCtrl*>(Model()))
+                user::ChooseTab(*t, index);
             if (Model()) {
                 m_syncing = true;
                 Sync(Change::Selection);
@@ -375,13 +418,15 @@ public:
         SyncAll();
     }
 
-protected:
+  protected:
     void Sync(Change what) override {
         auto* t = static_cast<CTabCtrl*>(Model());
         if (what == Change::Items) {
             QSignalBlocker block(m_bar);
-            while (m_bar->count() > 0) m_bar->removeTab(0);
-            for (int i = 0; i < t->GetItemCount(); ++i) m_bar->addTab(Q(t->GetItemText(i)));
+            while (m_bar->count() > 0)
+                m_bar->removeTab(0);
+            for (int i = 0; i < t->GetItemCount(); ++i)
+                m_bar->addTab(Q(t->GetItemText(i)));
         }
         if (what == Change::Items || what == Change::Selection) {
             QSignalBlocker block(m_bar);
@@ -391,42 +436,44 @@ protected:
         Binding::Sync(what);
     }
 
-private:
+  private:
     QTabBar* m_bar;
 };
 
 // A dialog or page: its caption, and its end for the modal window.
 class DialogBinding : public Binding {
-public:
+  public:
     DialogBinding(CWnd& w, QWidget* widget) : Binding(w, widget) {}
     std::function<void()> onEnd;
 
-protected:
+  protected:
     void Sync(Change what) override {
         if (what == Change::Caption) {
-            if (m_ownCaption) Widget()->window()->setWindowTitle(Q(Model()->GetWindowText()));
+            if (m_ownCaption)
+                Widget()->window()->setWindowTitle(Q(Model()->GetWindowText()));
             return;
         }
         if ((what == Change::Visible || what == Change::Destroyed) && onEnd) {
             auto* d = dynamic_cast<CDialog*>(Model());
-            if (what == Change::Destroyed || (d && d->IsEnding())) onEnd();
+            if (what == Change::Destroyed || (d && d->IsEnding()))
+                onEnd();
             return;
         }
-        if (what == Change::Enabled || what == Change::Color) Binding::Sync(what);
+        if (what == Change::Enabled || what == Change::Color)
+            Binding::Sync(what);
     }
 
-public:
+  public:
     bool m_ownCaption = false;
 };
 
 // A click anywhere in a check box's or radio's rectangle presses it, as on Windows (Qt takes only
 // clicks on the mark and the text).
-template <class Base>
-class WholeRectButton : public Base {
-public:
+template <class Base> class WholeRectButton : public Base {
+  public:
     using Base::Base;
 
-protected:
+  protected:
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
 
@@ -488,7 +535,8 @@ QWidget* MakeControl(CWnd& c, QWidget* parent) {
     case ControlKind::TabControl: {
         auto* bar = new QTabBar(parent);
         bar->setExpanding(false);
-        if (auto* tabs = dynamic_cast<CTabCtrl*>(&c)) new TabControlBinding(*tabs, bar);
+        if (auto* tabs = dynamic_cast<CTabCtrl*>(&c))
+            new TabControlBinding(*tabs, bar);
         w = bar;
         break;
     }
@@ -502,7 +550,8 @@ QWidget* MakeControl(CWnd& c, QWidget* parent) {
 
 bool HasRects(const CWnd& dialog) {
     for (CWnd* c : ControlsInOrder(dialog)) {
-        if (!c->GetRect().IsEmpty()) return true;
+        if (!c->GetRect().IsEmpty())
+            return true;
     }
     return false;
 }
@@ -510,15 +559,17 @@ bool HasRects(const CWnd& dialog) {
 // Controls at their dialog-unit places; group boxes first, so what they frame lies above them.
 void PlaceByRects(CWnd& parentModel, QWidget* parent, const DialogUnits& du) {
     for (CWnd* c : parentModel.Children()) {
-        if (c->Kind() == ControlKind::Dialog) continue;
+        if (c->Kind() == ControlKind::Dialog)
+            continue;
         QWidget* w = MakeControl(*c, parent);
         QRect rect = du.ToPixels(c->GetRect());
         // A combo's template height includes its drop-down list; the closed box is one line.
-        if (c->Kind() == ControlKind::Combo) rect.setHeight(std::min(rect.height(), w->sizeHint().height()));
+        if (c->Kind() == ControlKind::Combo)
+            rect.setHeight(std::min(rect.height(), w->sizeHint().height()));
         w->setGeometry(rect);
         if (c->Kind() == ControlKind::GroupBox) {
             w->lower();
-            PlaceByRects(*c, parent, du);  // its controls carry dialog co-ordinates too
+            PlaceByRects(*c, parent, du); // its controls carry dialog co-ordinates too
         }
     }
 }
@@ -528,7 +579,8 @@ void LayOut(CWnd& parentModel, QWidget* parent, QBoxLayout* layout) {
     const std::vector<CWnd*>& children = parentModel.Children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         CWnd* c = children[i];
-        if (c->Kind() == ControlKind::Dialog) continue;
+        if (c->Kind() == ControlKind::Dialog)
+            continue;
         QWidget* w = MakeControl(*c, parent);
         if (c->Kind() == ControlKind::GroupBox) {
             auto* inner = new QVBoxLayout(w);
@@ -536,8 +588,9 @@ void LayOut(CWnd& parentModel, QWidget* parent, QBoxLayout* layout) {
             layout->addWidget(w);
             continue;
         }
-        bool pairs = c->Kind() == ControlKind::Static && i + 1 < children.size() &&
-                     (children[i + 1]->Kind() == ControlKind::Edit || children[i + 1]->Kind() == ControlKind::Combo);
+        bool pairs =
+            c->Kind() == ControlKind::Static && i + 1 < children.size() &&
+            (children[i + 1]->Kind() == ControlKind::Edit || children[i + 1]->Kind() == ControlKind::Combo);
         if (pairs) {
             auto* row = new QHBoxLayout;
             row->addWidget(w);
@@ -560,8 +613,11 @@ QWidget* RenderDialog(CDialog& dialog, QWidget* parent) {
     if (HasRects(dialog)) {
         PlaceByRects(dialog, widget, du);
         QRect size = du.ToPixels(dialog.GetRect());
-        if (!size.isEmpty()) widget->setFixedSize(size.size());
-        else widget->setMinimumSize(widget->childrenRect().bottomRight().x() + 8, widget->childrenRect().bottomRight().y() + 8);
+        if (!size.isEmpty())
+            widget->setFixedSize(size.size());
+        else
+            widget->setMinimumSize(widget->childrenRect().bottomRight().x() + 8,
+                                   widget->childrenRect().bottomRight().y() + 8);
     } else {
         auto* layout = new QVBoxLayout(widget);
         LayOut(dialog, widget, layout);
@@ -574,32 +630,39 @@ QWidget* RenderDialog(CDialog& dialog, QWidget* parent) {
 namespace {
 
 class SheetBinding : public DialogBinding {
-public:
+  public:
     SheetBinding(CPropertySheet& sheet, QWidget* widget, QTabBar* tabs, QStackedWidget* stack)
         : DialogBinding(sheet, widget), m_sheet(sheet), m_tabs(tabs), m_stack(stack) {
         tabs->setFocusPolicy(Qt::StrongFocus);
         QObject::connect(tabs, &QTabBar::tabBarClicked, this, [this](int index) {
-            if (m_syncing || !Model()) return;
+            if (m_syncing || !Model())
+                return;
             user::SelectPage(m_sheet, index);
-            if (Model()) OnModelChanged(m_sheet, Change::Pages);  // a refused switch keeps the old tab
+            if (Model())
+                OnModelChanged(m_sheet, Change::Pages); // a refused switch keeps the old tab
         });
         SyncPages();
     }
 
-protected:
+  protected:
     void Sync(Change what) override {
-        if (what == Change::Pages) SyncPages();
-        else DialogBinding::Sync(what);
+        if (what == Change::Pages)
+            SyncPages();
+        else
+            DialogBinding::Sync(what);
     }
 
-private:
+  private:
     void SyncPages() {
         QSignalBlocker block(m_tabs);
-        while (m_tabs->count() > m_sheet.GetPageCount()) m_tabs->removeTab(m_tabs->count() - 1);
+        while (m_tabs->count() > m_sheet.GetPageCount())
+            m_tabs->removeTab(m_tabs->count() - 1);
         for (int i = 0; i < m_sheet.GetPageCount(); ++i) {
             QString caption = Q(m_sheet.GetPage(i)->GetCaption());
-            if (i < m_tabs->count()) m_tabs->setTabText(i, caption);
-            else m_tabs->addTab(caption);
+            if (i < m_tabs->count())
+                m_tabs->setTabText(i, caption);
+            else
+                m_tabs->addTab(caption);
         }
         // Widgets of pages that no longer exist go; created pages get theirs.
         for (int i = m_stack->count() - 1; i >= 0; --i) {
@@ -613,10 +676,12 @@ private:
         }
         for (int i = 0; i < m_sheet.GetPageCount(); ++i) {
             CPropertyPage* page = m_sheet.GetPage(i);
-            if (page->IsCreated() && !Binding::WidgetOf(*page)) m_stack->addWidget(RenderDialog(*page, m_stack));
+            if (page->IsCreated() && !Binding::WidgetOf(*page))
+                m_stack->addWidget(RenderDialog(*page, m_stack));
         }
         if (CPropertyPage* active = m_sheet.GetActivePage()) {
-            if (QWidget* w = Binding::WidgetOf(*active)) m_stack->setCurrentWidget(w);
+            if (QWidget* w = Binding::WidgetOf(*active))
+                m_stack->setCurrentWidget(w);
             m_tabs->setCurrentIndex(m_sheet.GetActiveIndex());
         }
     }
@@ -628,7 +693,7 @@ private:
 
 // The tab bar stands for the sheet's tabs control in the model, so focus moves there on a click.
 class TabsBinding : public Binding {
-public:
+  public:
     TabsBinding(CWnd& w, QTabBar* bar) : Binding(w, bar) {}
 };
 
@@ -636,7 +701,8 @@ public:
 
 QWidget* RenderSheet(CPropertySheet& sheet, QWidget* parent) {
     auto* widget = new QWidget(parent);
-    widget->setFont(DialogFont(sheet.GetFontFace().empty() ? "MS UI Gothic" : sheet.GetFontFace(), sheet.GetFontPoints()));
+    widget->setFont(DialogFont(sheet.GetFontFace().empty() ? "MS UI Gothic" : sheet.GetFontFace(),
+                               sheet.GetFontPoints()));
     auto* layout = new QVBoxLayout(widget);
     auto* tabs = new QTabBar(widget);
     tabs->setExpanding(false);
@@ -646,7 +712,8 @@ QWidget* RenderSheet(CPropertySheet& sheet, QWidget* parent) {
     stack->setFrameStyle(QFrame::StyledPanel);
     layout->addWidget(tabs);
     layout->addWidget(stack, 1);
-    if (CWnd* tabsModel = sheet.GetDlgItem(ID_SHEET_TABS)) new TabsBinding(*tabsModel, tabs);
+    if (CWnd* tabsModel = sheet.GetDlgItem(ID_SHEET_TABS))
+        new TabsBinding(*tabsModel, tabs);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP}) {
@@ -662,24 +729,29 @@ QWidget* RenderSheet(CPropertySheet& sheet, QWidget* parent) {
     QSize largest;
     for (int i = 0; i < sheet.GetPageCount(); ++i) {
         const DialogTemplate* t = sheet.GetPage(i)->GetTemplate();
-        if (t) largest = largest.expandedTo(du.ToPixels(t->size).size());
+        if (t)
+            largest = largest.expandedTo(du.ToPixels(t->size).size());
     }
-    if (!largest.isEmpty()) stack->setMinimumSize(largest);
+    if (!largest.isEmpty())
+        stack->setMinimumSize(largest);
     auto* binding = new SheetBinding(sheet, widget, tabs, stack);
     binding->m_ownCaption = true;
     return widget;
 }
 
 QWidget* Render(CDialog& dialog, QWidget* parent) {
-    if (auto* sheet = dynamic_cast<CPropertySheet*>(&dialog)) return RenderSheet(*sheet, parent);
+    if (auto* sheet = dynamic_cast<CPropertySheet*>(&dialog))
+        return RenderSheet(*sheet, parent);
     QWidget* w = RenderDialog(dialog, parent);
-    if (auto* b = dynamic_cast<DialogBinding*>(Binding::Of(w))) b->m_ownCaption = true;
+    if (auto* b = dynamic_cast<DialogBinding*>(Binding::Of(w)))
+        b->m_ownCaption = true;
     return w;
 }
 
 // ---- The modal window
 
-ModalHost::ModalHost(CDialog& dialog, QWidget* parent) : QDialog(parent), m_dialog(dialog), m_alive(dialog.AliveToken()) {
+ModalHost::ModalHost(CDialog& dialog, QWidget* parent)
+    : QDialog(parent), m_dialog(dialog), m_alive(dialog.AliveToken()) {
     setWindowTitle(Q(dialog.GetWindowText()));
     setFont(ApplicationFont());
     auto* layout = new QVBoxLayout(this);
@@ -687,13 +759,15 @@ ModalHost::ModalHost(CDialog& dialog, QWidget* parent) : QDialog(parent), m_dial
     QWidget* content = Render(dialog, this);
     layout->addWidget(content);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    if (auto* b = dynamic_cast<DialogBinding*>(Binding::Of(content))) b->onEnd = [this] { CheckEnded(); };
+    if (auto* b = dynamic_cast<DialogBinding*>(Binding::Of(content)))
+        b->onEnd = [this] { CheckEnded(); };
 }
 
 ModalHost::~ModalHost() = default;
 
 void ModalHost::CheckEnded() {
-    if (m_closing) return;
+    if (m_closing)
+        return;
     if (m_alive.expired() || m_dialog.IsEnding() || !m_dialog.IsCreated()) {
         m_closing = true;
         QDialog::done(m_alive.expired() ? IDCANCEL : m_dialog.GetModalResult());
@@ -701,7 +775,8 @@ void ModalHost::CheckEnded() {
 }
 
 void ModalHost::keyPressEvent(QKeyEvent* event) {
-    if (m_alive.expired()) return;
+    if (m_alive.expired())
+        return;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -725,7 +800,7 @@ void ModalHost::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    event->ignore();  // the model decides (it may ask first)
+    event->ignore(); // the model decides (it may ask first)
     user::CloseBox(m_dialog);
     CheckEnded();
 }
@@ -742,27 +817,32 @@ void ModalHost::reject() {
 void ModalHost::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (CWnd* f = CWnd::GetFocus()) {
-        if (QWidget* w = Binding::WidgetOf(*f)) w->setFocus(Qt::OtherFocusReason);
+        if (QWidget* w = Binding::WidgetOf(*f))
+            w->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void RunModalOnScreen(CDialog& dialog) {
     InstallFocusTracking();
     PumpMessages();
-    if (dialog.IsEnding()) return;
+    if (dialog.IsEnding())
+        return;
     ModalHost host(dialog, QApplication::activeWindow());
     host.exec();
 }
 
 void InstallFocusTracking() {
     static bool installed = false;
-    if (installed || !qApp) return;
+    if (installed || !qApp)
+        return;
     installed = true;
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
         Binding* b = now ? Binding::Of(now) : nullptr;
         CWnd* w = b ? b->Model() : nullptr;
-        if (!w || w == CWnd::GetFocus()) return;
-        if (w->Kind() == ControlKind::Dialog) return;  // the page itself: the focus stays where it is
+        if (!w || w == CWnd::GetFocus())
+            return;
+        if (w->Kind() == ControlKind::Dialog)
+            return; // the page itself: the focus stays where it is
         user::Focus(*w);
     });
 }

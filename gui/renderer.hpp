@@ -18,7 +18,7 @@ namespace zeko {
 // detaches from the model when either side goes away.
 class Binding : public QObject, public WindowObserver {
     Q_OBJECT
-public:
+  public:
     Binding(CWnd& wnd, QWidget* widget);
     ~Binding() override;
 
@@ -33,11 +33,11 @@ public:
     // The widget rendering `wnd`, or nullptr.
     static QWidget* WidgetOf(const CWnd& wnd);
 
-protected:
+  protected:
     virtual void Sync(Change what);
-    bool m_syncing = false;  // set while the binding writes to the widget
+    bool m_syncing = false; // set while the binding writes to the widget
 
-private:
+  private:
     CWnd* m_wnd;
     QWidget* m_widget;
     std::weak_ptr<bool> m_alive;
@@ -54,22 +54,22 @@ QWidget* Render(CDialog& dialog, QWidget* parent);
 // model, and the window closes when the model ends the dialog.
 class ModalHost : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit ModalHost(CDialog& dialog, QWidget* parent = nullptr);
     ~ModalHost() override;
     CDialog& Dialog() const { return m_dialog; }
     // Closes the window if the model has ended the dialog.
     void CheckEnded();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-public slots:
+  public slots:
     void reject() override;
 
-private:
+  private:
     CDialog& m_dialog;
     std::weak_ptr<bool> m_alive;
     bool m_closing = false;

@@ -17,7 +17,7 @@ class CView;
 class CFrameWnd;
 
 class CWinApp : public CCmdTarget {
-public:
+  public:
     explicit CWinApp(std::string name = {});
     ~CWinApp() override;
 
@@ -25,7 +25,7 @@ public:
     // The main window; commands that reach no window go to the application.
     CWnd* m_pMainWnd = nullptr;
 
-private:
+  private:
     std::string m_name;
 };
 
@@ -34,7 +34,7 @@ CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
 
 class CDocument : public CCmdTarget {
-public:
+  public:
     CDocument() = default;
     ~CDocument() override;
 
@@ -51,7 +51,7 @@ public:
     const std::string& GetPathName() const { return m_path; }
     void SetPathName(std::string path) { m_path = std::move(path); }
 
-private:
+  private:
     std::vector<CView*> m_views;
     bool m_modified = false;
     std::string m_title;
@@ -59,7 +59,7 @@ private:
 };
 
 class CView : public CWnd {
-public:
+  public:
     CView() : CWnd(ControlKind::Window) {}
     ~CView() override;
 
@@ -72,13 +72,13 @@ public:
     void Invalidate(bool erase = true);
     int InvalidateCount() const { return m_invalidated; }
 
-private:
+  private:
     CDocument* m_pDocument = nullptr;
     int m_invalidated = 0;
 };
 
 class CFrameWnd : public CWnd {
-public:
+  public:
     CFrameWnd() : CWnd(ControlKind::Window) {}
 
     void SetActiveView(CView* view) { m_activeView = view; }
@@ -94,20 +94,20 @@ public:
     // Asks the handlers whether command `id` is enabled; true when none answers.
     bool IsCommandEnabled(UINT id);
 
-private:
+  private:
     CView* m_activeView = nullptr;
 };
 
 class CMDIChildWnd : public CFrameWnd {};
 
 class CMDIFrameWnd : public CFrameWnd {
-public:
+  public:
     void MDIActivate(CMDIChildWnd* child) { m_activeChild = child; }
     CMDIChildWnd* MDIGetActive() const { return m_activeChild; }
     // The active child frame first (its view, document, itself), then this frame as above.
     bool OnCmdMsg(UINT id, int code, CCmdUI* ui) override;
 
-private:
+  private:
     CMDIChildWnd* m_activeChild = nullptr;
 };
 

@@ -97,7 +97,9 @@ BOOL CDC::TextOut(int x, int y, std::string_view utf8) {
     return 1;
 }
 
-CSize CDC::GetTextExtent(std::string_view utf8) const { return TextExtentOf(m_font->Log(), utf8); }
+CSize CDC::GetTextExtent(std::string_view utf8) const {
+    return TextExtentOf(m_font->Log(), utf8);
+}
 
 const CPen* CDC::SelectObject(const CPen* pen) {
     if (pen == nullptr)
@@ -159,12 +161,13 @@ CPoint CDC::SetViewportOrg(int x, int y) {
 std::string Describe(const DrawOp& op) {
     static const char* const kNames[] = {"line", "rect", "ellipse", "fill", "text"};
     char buf[512];
-    std::snprintf(buf, sizeof buf, "%s %d,%d-%d,%d", kNames[op.kind], op.rect.left, op.rect.top, op.rect.right,
-                  op.rect.bottom);
+    std::snprintf(buf, sizeof buf, "%s %d,%d-%d,%d", kNames[op.kind], op.rect.left, op.rect.top,
+                  op.rect.right, op.rect.bottom);
     std::string s = buf;
     switch (op.kind) {
     case DrawOp::Line:
-        std::snprintf(buf, sizeof buf, " pen %u/%d/%06x", op.pen.lopnStyle, op.pen.lopnWidth, op.pen.lopnColor);
+        std::snprintf(buf, sizeof buf, " pen %u/%d/%06x", op.pen.lopnStyle, op.pen.lopnWidth,
+                      op.pen.lopnColor);
         break;
     case DrawOp::Rectangle:
     case DrawOp::Ellipse:
@@ -214,9 +217,13 @@ void CRecordingDC::OnLineTo(CPoint from, CPoint to) {
     m_ops.push_back(Snapshot(DrawOp::Line, CRect(from.x, from.y, to.x, to.y)));
 }
 
-void CRecordingDC::OnRectangle(const CRect& r) { m_ops.push_back(Snapshot(DrawOp::Rectangle, r)); }
+void CRecordingDC::OnRectangle(const CRect& r) {
+    m_ops.push_back(Snapshot(DrawOp::Rectangle, r));
+}
 
-void CRecordingDC::OnEllipse(const CRect& r) { m_ops.push_back(Snapshot(DrawOp::Ellipse, r)); }
+void CRecordingDC::OnEllipse(const CRect& r) {
+    m_ops.push_back(Snapshot(DrawOp::Ellipse, r));
+}
 
 void CRecordingDC::OnFillRect(const CRect& r, const LOGBRUSH& brush) {
     DrawOp op = Snapshot(DrawOp::FillRect, r);

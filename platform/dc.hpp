@@ -52,7 +52,7 @@ enum : std::uint8_t { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SHIFTJIS_CHARSET = 
 
 struct LOGPEN {
     unsigned lopnStyle = PS_SOLID;
-    int lopnWidth = 0;  // 0 and 1 are one device pixel
+    int lopnWidth = 0; // 0 and 1 are one device pixel
     COLORREF lopnColor = 0;
     bool operator==(const LOGPEN&) const = default;
 };
@@ -64,9 +64,9 @@ struct LOGBRUSH {
 };
 
 struct LOGFONT {
-    std::int32_t lfHeight = 0;       // negative: character height; positive: cell height
+    std::int32_t lfHeight = 0; // negative: character height; positive: cell height
     std::int32_t lfWidth = 0;
-    std::int32_t lfEscapement = 0;   // tenths of a degree, counter-clockwise
+    std::int32_t lfEscapement = 0; // tenths of a degree, counter-clockwise
     std::int32_t lfOrientation = 0;
     std::int32_t lfWeight = 0;
     std::uint8_t lfItalic = 0;
@@ -77,41 +77,41 @@ struct LOGFONT {
     std::uint8_t lfClipPrecision = 0;
     std::uint8_t lfQuality = 0;
     std::uint8_t lfPitchAndFamily = 0;
-    std::string lfFaceName;  // UTF-8; the metafile keeps up to 31 UTF-16 units
+    std::string lfFaceName; // UTF-8; the metafile keeps up to 31 UTF-16 units
     bool operator==(const LOGFONT&) const = default;
 };
 
 // Drawing objects: descriptions that any canvas can select. The caller owns them and keeps
 // them alive while they are selected.
 class CGdiObject {
-public:
+  public:
     virtual ~CGdiObject() = default;
 };
 
 class CPen : public CGdiObject {
-public:
+  public:
     CPen() = default;
     CPen(unsigned style, int width, COLORREF colour) : m_log{style, width, colour} {}
     explicit CPen(const LOGPEN& log) : m_log(log) {}
     const LOGPEN& Log() const { return m_log; }
 
-private:
+  private:
     LOGPEN m_log;
 };
 
 class CBrush : public CGdiObject {
-public:
+  public:
     CBrush() = default;
     explicit CBrush(COLORREF colour) : m_log{BS_SOLID, colour} {}
     explicit CBrush(const LOGBRUSH& log) : m_log(log) {}
     const LOGBRUSH& Log() const { return m_log; }
 
-private:
+  private:
     LOGBRUSH m_log;
 };
 
 class CFont : public CGdiObject {
-public:
+  public:
     CFont() = default;
     explicit CFont(const LOGFONT& log) : m_log(log) {}
     BOOL CreateFontIndirect(const LOGFONT* log) {
@@ -120,7 +120,7 @@ public:
     }
     const LOGFONT& Log() const { return m_log; }
 
-private:
+  private:
     LOGFONT m_log;
 };
 
@@ -144,7 +144,7 @@ constexpr int kDeviceLimit = 1000000;
 int ToDevice(double v);
 
 class CDC {
-public:
+  public:
     CDC();
     virtual ~CDC();
     CDC(const CDC&) = delete;
@@ -181,7 +181,7 @@ public:
     // True for a canvas that writes a metafile.
     virtual bool IsMetafile() const { return false; }
 
-protected:
+  protected:
     // What a backend does with each operation; the state above is already updated.
     virtual void OnMoveTo(CPoint to) { (void)to; }
     virtual void OnLineTo(CPoint from, CPoint to) = 0;
@@ -197,7 +197,7 @@ protected:
     virtual void OnBkMode() {}
     virtual void OnViewportOrg() {}
 
-private:
+  private:
     const CPen* m_pen;
     const CBrush* m_brush;
     const CFont* m_font;
@@ -212,8 +212,8 @@ private:
 struct DrawOp {
     enum Kind { Line, Rectangle, Ellipse, FillRect, Text };
     Kind kind = Line;
-    CRect rect;        // Line: from (left, top) to (right, bottom); text: its box
-    std::string text;  // UTF-8
+    CRect rect;       // Line: from (left, top) to (right, bottom); text: its box
+    std::string text; // UTF-8
     LOGPEN pen;
     LOGBRUSH brush;
     LOGFONT font;
@@ -227,19 +227,19 @@ struct DrawOp {
 std::string Describe(const DrawOp& op);
 
 class CRecordingDC : public CDC {
-public:
+  public:
     std::vector<DrawOp> m_ops;
 
     std::vector<const DrawOp*> OfKind(DrawOp::Kind kind) const;
 
-protected:
+  protected:
     void OnLineTo(CPoint from, CPoint to) override;
     void OnRectangle(const CRect& r) override;
     void OnEllipse(const CRect& r) override;
     void OnFillRect(const CRect& r, const LOGBRUSH& brush) override;
     void OnTextOut(CPoint at, std::string_view utf8, CSize extent) override;
 
-private:
+  private:
     DrawOp Snapshot(DrawOp::Kind kind, const CRect& rect) const;
 };
 

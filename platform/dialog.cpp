@@ -15,30 +15,35 @@ namespace {
 
 std::string Trim(std::string_view s) {
     std::size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string_view::npos) return {};
+    if (b == std::string_view::npos)
+        return {};
     std::size_t e = s.find_last_not_of(" \t\r\n");
     return std::string(s.substr(b, e - b + 1));
 }
 
 bool ParseInt(std::string_view text, long* out) {
     std::string t = Trim(text);
-    if (t.empty()) return false;
+    if (t.empty())
+        return false;
     errno = 0;
     char* end = nullptr;
     long v = std::strtol(t.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
+    if (errno != 0 || *end != '\0' || v < INT_MIN || v > INT_MAX)
+        return false;
     *out = v;
     return true;
 }
 
 // Sets a control's text only when it differs, so that loading unchanged data raises no update.
 void SetTextIfChanged(CWnd* w, std::string_view text) {
-    if (w->GetWindowText() != text) w->SetWindowText(text);
+    if (w->GetWindowText() != text)
+        w->SetWindowText(text);
 }
 
 bool IntExchange(CDataExchange* pDX, int id, long* value) {
     CWnd* w = pDX->m_pDlgWnd->GetDlgItem(id);
-    if (!w) return false;
+    if (!w)
+        return false;
     pDX->m_lastControl = w;
     if (!pDX->m_bSaveAndValidate) {
         SetTextIfChanged(w, std::to_string(*value));
@@ -58,20 +63,25 @@ bool IntExchange(CDataExchange* pDX, int id, long* value) {
 
 void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
     CWnd* w = pDX->m_pDlgWnd->GetDlgItem(id);
-    if (!w) return;
+    if (!w)
+        return;
     pDX->m_lastControl = w;
-    if (pDX->m_bSaveAndValidate) value = w->GetWindowText();
-    else SetTextIfChanged(w, value);
+    if (pDX->m_bSaveAndValidate)
+        value = w->GetWindowText();
+    else
+        SetTextIfChanged(w, value);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, int& value) {
     long v = value;
-    if (IntExchange(pDX, id, &v)) value = static_cast<int>(v);
+    if (IntExchange(pDX, id, &v))
+        value = static_cast<int>(v);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, short& value) {
     long v = value;
-    if (!IntExchange(pDX, id, &v)) return;
+    if (!IntExchange(pDX, id, &v))
+        return;
     if (v < SHRT_MIN || v > SHRT_MAX) {
         AfxMessageBox("整数を入力してください。", MB_ICONEXCLAMATION);
         pDX->Fail();
@@ -82,7 +92,8 @@ void DDX_Text(CDataExchange* pDX, int id, short& value) {
 
 void DDX_Radio(CDataExchange* pDX, int id, int& index) {
     CWnd* first = pDX->m_pDlgWnd->GetDlgItem(id);
-    if (!first || first->Kind() != ControlKind::Radio) return;
+    if (!first || first->Kind() != ControlKind::Radio)
+        return;
     pDX->m_lastControl = first;
     std::vector<CWnd*> group = RadioGroupOf(first);
     if (pDX->m_bSaveAndValidate) {
@@ -95,56 +106,72 @@ void DDX_Radio(CDataExchange* pDX, int id, int& index) {
         }
         return;
     }
-    for (std::size_t i = 0; i < group.size(); ++i) group[i]->SetCheck(static_cast<int>(i) == index ? 1 : 0);
+    for (std::size_t i = 0; i < group.size(); ++i)
+        group[i]->SetCheck(static_cast<int>(i) == index ? 1 : 0);
 }
 
 void DDX_Check(CDataExchange* pDX, int id, int& value) {
     CWnd* w = pDX->m_pDlgWnd->GetDlgItem(id);
-    if (!w) return;
+    if (!w)
+        return;
     pDX->m_lastControl = w;
-    if (pDX->m_bSaveAndValidate) value = w->GetCheck();
-    else w->SetCheck(value);
+    if (pDX->m_bSaveAndValidate)
+        value = w->GetCheck();
+    else
+        w->SetCheck(value);
 }
 
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
     auto* c = pDX->m_pDlgWnd->GetDlgItemAs<CComboBox>(id);
-    if (!c) return;
+    if (!c)
+        return;
     pDX->m_lastControl = c;
-    if (pDX->m_bSaveAndValidate) index = c->GetCurSel();
-    else c->SetCurSel(index);
+    if (pDX->m_bSaveAndValidate)
+        index = c->GetCurSel();
+    else
+        c->SetCurSel(index);
 }
 
 void DDX_CBString(CDataExchange* pDX, int id, std::string& value) {
     auto* c = pDX->m_pDlgWnd->GetDlgItemAs<CComboBox>(id);
-    if (!c) return;
+    if (!c)
+        return;
     pDX->m_lastControl = c;
     if (pDX->m_bSaveAndValidate) {
         value = c->GetWindowText();
         return;
     }
     int found = c->FindStringExact(-1, value);
-    if (found >= 0) c->SetCurSel(found);
-    else c->SetWindowText(value);
+    if (found >= 0)
+        c->SetCurSel(found);
+    else
+        c->SetWindowText(value);
 }
 
 void DDX_LBIndex(CDataExchange* pDX, int id, int& index) {
     auto* l = pDX->m_pDlgWnd->GetDlgItemAs<CListBox>(id);
-    if (!l) return;
+    if (!l)
+        return;
     pDX->m_lastControl = l;
-    if (pDX->m_bSaveAndValidate) index = l->GetCurSel();
-    else l->SetCurSel(index);
+    if (pDX->m_bSaveAndValidate)
+        index = l->GetCurSel();
+    else
+        l->SetCurSel(index);
 }
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
     CDialog* dlg = pDX->m_pDlgWnd;
-    if (std::find(dlg->m_bound.begin(), dlg->m_bound.end(), &control) != dlg->m_bound.end()) return;
-    if (dlg->SubclassDlgItem(id, control)) dlg->m_bound.push_back(&control);
+    if (std::find(dlg->m_bound.begin(), dlg->m_bound.end(), &control) != dlg->m_bound.end())
+        return;
+    if (dlg->SubclassDlgItem(id, control))
+        dlg->m_bound.push_back(&control);
 }
 
 void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int maxChars) {
     auto* edit = dynamic_cast<CEdit*>(pDX->m_lastControl);
     if (!pDX->m_bSaveAndValidate) {
-        if (edit) edit->SetLimitText(maxChars);
+        if (edit)
+            edit->SetLimitText(maxChars);
         return;
     }
     // Counted as the record field holds it: CP932 bytes.
@@ -157,10 +184,12 @@ void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int maxChars) {
 
 // ---- CDialog
 
-CDialog::CDialog(UINT idTemplate, CWnd* parent) : CWnd(ControlKind::Dialog, 0), m_idTemplate(idTemplate), m_parentWnd(parent) {}
+CDialog::CDialog(UINT idTemplate, CWnd* parent)
+    : CWnd(ControlKind::Dialog, 0), m_idTemplate(idTemplate), m_parentWnd(parent) {}
 
 CDialog::CDialog(const DialogTemplate& tmpl, CWnd* parent)
-    : CWnd(ControlKind::Dialog, 0), m_idTemplate(static_cast<UINT>(tmpl.id)), m_template(&tmpl), m_parentWnd(parent) {}
+    : CWnd(ControlKind::Dialog, 0), m_idTemplate(static_cast<UINT>(tmpl.id)), m_template(&tmpl),
+      m_parentWnd(parent) {}
 
 CDialog::~CDialog() {
     auto& stack = Ui().modalStack;
@@ -181,7 +210,8 @@ const MessageMap* CDialog::ClassMessageMap() {
 
 void CDialog::SetTemplate(const DialogTemplate* tmpl) {
     m_template = tmpl;
-    if (tmpl && m_idTemplate == 0) m_idTemplate = static_cast<UINT>(tmpl->id);
+    if (tmpl && m_idTemplate == 0)
+        m_idTemplate = static_cast<UINT>(tmpl->id);
 }
 
 void CDialog::SetDialogFont(std::string face, int points) {
@@ -193,15 +223,19 @@ namespace {
 void BuildInto(CWnd& parent, const std::vector<ControlTemplate>& controls) {
     for (const ControlTemplate& t : controls) {
         CWnd* w = parent.AddControl(CreateControl(t));
-        if (!t.children.empty()) BuildInto(*w, t.children);
+        if (!t.children.empty())
+            BuildInto(*w, t.children);
     }
 }
 } // namespace
 
 void CDialog::BuildControls() {
-    if (!m_template) return;
-    if (m_text.empty()) m_text = m_template->caption;
-    if (m_rect.IsEmpty()) m_rect = m_template->size;
+    if (!m_template)
+        return;
+    if (m_text.empty())
+        m_text = m_template->caption;
+    if (m_rect.IsEmpty())
+        m_rect = m_template->size;
     if (m_fontFace.empty()) {
         m_fontFace = m_template->font;
         m_fontPoints = m_template->pointSize;
@@ -210,7 +244,8 @@ void CDialog::BuildControls() {
 }
 
 bool CDialog::CreateWindowTree(CWnd* parent, bool focusFirst) {
-    if (m_created) return false;
+    if (m_created)
+        return false;
     m_ending = false;
     m_result = 0;
     if (parent) {
@@ -219,10 +254,12 @@ bool CDialog::CreateWindowTree(CWnd* parent, bool focusFirst) {
     }
     BuildControls();
     MarkCreated(true);
-    if (parent) parent->Changed(Change::Children);
+    if (parent)
+        parent->Changed(Change::Children);
     std::weak_ptr<bool> alive = AliveToken();
     bool wantsFocus = OnInitDialog();
-    if (alive.expired() || !m_created) return false;
+    if (alive.expired() || !m_created)
+        return false;
     if (wantsFocus && focusFirst && !m_ending) {
         for (CWnd* c : ControlsInOrder(*this)) {
             if ((c->GetStyle() & StyleTabStop) && c->CanTakeFocus()) {
@@ -239,8 +276,10 @@ std::intptr_t CDialog::RunModal() {
     m_modal = true;
     ui.modalStack.push_back(this);
     std::weak_ptr<bool> alive = AliveToken();
-    if (!m_ending) GetServices().RunModalLoop(*this);
-    if (alive.expired()) return IDCANCEL;
+    if (!m_ending)
+        GetServices().RunModalLoop(*this);
+    if (alive.expired())
+        return IDCANCEL;
     ui.modalStack.erase(std::remove(ui.modalStack.begin(), ui.modalStack.end(), this), ui.modalStack.end());
     m_modal = false;
     int result = m_result;
@@ -249,17 +288,22 @@ std::intptr_t CDialog::RunModal() {
 }
 
 std::intptr_t CDialog::DoModal() {
-    if (m_created) return -1;
-    if (!CreateWindowTree(nullptr, true)) return -1;
+    if (m_created)
+        return -1;
+    if (!CreateWindowTree(nullptr, true))
+        return -1;
     return RunModal();
 }
 
-bool CDialog::Create(CWnd* parent) { return CreateWindowTree(parent, true); }
+bool CDialog::Create(CWnd* parent) {
+    return CreateWindowTree(parent, true);
+}
 
 void CDialog::EndDialog(int result) {
     m_result = result;
     m_ending = true;
-    if (!m_modal) m_visible = false;
+    if (!m_modal)
+        m_visible = false;
     Changed(Change::Visible);
 }
 
@@ -269,17 +313,21 @@ bool CDialog::OnInitDialog() {
 }
 
 void CDialog::OnOK() {
-    if (!UpdateData(true)) return;
+    if (!UpdateData(true))
+        return;
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 bool CDialog::UpdateData(bool save) {
     CDataExchange dx(this, save);
     DoDataExchange(&dx);
     if (dx.Failed()) {
-        if (dx.m_lastControl && dx.m_lastControl->CanTakeFocus()) dx.m_lastControl->SetFocus();
+        if (dx.m_lastControl && dx.m_lastControl->CanTakeFocus())
+            dx.m_lastControl->SetFocus();
         return false;
     }
     return true;
@@ -290,7 +338,8 @@ namespace {
 // The dialog whose controls a Tab key moves through: the one that holds the focus.
 CWnd* FocusDialog(CWnd* self) {
     CWnd* focus = CWnd::GetFocus();
-    if (!focus) return self;
+    if (!focus)
+        return self;
     CWnd* d = focus->GetParentDialog();
     return d ? d : self;
 }
@@ -298,16 +347,19 @@ CWnd* FocusDialog(CWnd* self) {
 std::vector<CWnd*> TabStops(const CWnd& dialog) {
     std::vector<CWnd*> stops;
     for (CWnd* c : ControlsInOrder(dialog)) {
-        if ((c->GetStyle() & StyleTabStop) && c->CanTakeFocus()) stops.push_back(c);
+        if ((c->GetStyle() & StyleTabStop) && c->CanTakeFocus())
+            stops.push_back(c);
     }
     return stops;
 }
 
 // A radio group is one tab stop: the focus lands on its checked radio.
 CWnd* LandingOf(CWnd* stop) {
-    if (stop->Kind() != ControlKind::Radio) return stop;
+    if (stop->Kind() != ControlKind::Radio)
+        return stop;
     for (CWnd* r : RadioGroupOf(stop)) {
-        if (r->GetCheck() && r->CanTakeFocus()) return r;
+        if (r->GetCheck() && r->CanTakeFocus())
+            return r;
     }
     return stop;
 }
@@ -315,7 +367,8 @@ CWnd* LandingOf(CWnd* stop) {
 void MoveTab(CWnd* self, int step) {
     CWnd* dialog = FocusDialog(self);
     std::vector<CWnd*> stops = TabStops(*dialog);
-    if (stops.empty()) return;
+    if (stops.empty())
+        return;
     CWnd* focus = CWnd::GetFocus();
     int at = -1;
     for (std::size_t i = 0; i < stops.size() && focus; ++i) {
@@ -336,18 +389,26 @@ void MoveTab(CWnd* self, int step) {
 
 } // namespace
 
-void CDialog::NextDlgCtrl() { MoveTab(this, +1); }
-void CDialog::PrevDlgCtrl() { MoveTab(this, -1); }
+void CDialog::NextDlgCtrl() {
+    MoveTab(this, +1);
+}
+void CDialog::PrevDlgCtrl() {
+    MoveTab(this, -1);
+}
 
 void CDialog::GotoDlgCtrl(CWnd* control) {
-    if (control && control->CanTakeFocus()) control->SetFocus();
+    if (control && control->CanTakeFocus())
+        control->SetFocus();
 }
 
 LRESULT CDialog::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NEXTDLGCTL) {
-        if (LOWORD(static_cast<WPARAM>(lParam)) != 0) GotoDlgCtrl(reinterpret_cast<CWnd*>(wParam));
-        else if (wParam != 0) PrevDlgCtrl();
-        else NextDlgCtrl();
+        if (LOWORD(static_cast<WPARAM>(lParam)) != 0)
+            GotoDlgCtrl(reinterpret_cast<CWnd*>(wParam));
+        else if (wParam != 0)
+            PrevDlgCtrl();
+        else
+            NextDlgCtrl();
         return 0;
     }
     return CWnd::WindowProc(msg, wParam, lParam);
@@ -365,7 +426,8 @@ void CDialog::OnSysCommand(UINT id, LPARAM lParam) {
 void CDialog::CheckRadioButton(int first, int last, int check) {
     for (int id = first; id <= last; ++id) {
         if (CWnd* w = GetDlgItem(id)) {
-            if (w->Kind() == ControlKind::Radio) w->SetCheck(id == check ? 1 : 0);
+            if (w->Kind() == ControlKind::Radio)
+                w->SetCheck(id == check ? 1 : 0);
         }
     }
 }
@@ -373,13 +435,15 @@ void CDialog::CheckRadioButton(int first, int last, int check) {
 int CDialog::GetCheckedRadioButton(int first, int last) const {
     for (int id = first; id <= last; ++id) {
         CWnd* w = GetDlgItem(id);
-        if (w && w->Kind() == ControlKind::Radio && w->GetCheck()) return id;
+        if (w && w->Kind() == ControlKind::Radio && w->GetCheck())
+            return id;
     }
     return 0;
 }
 
 void CDialog::CheckDlgButton(int id, int check) {
-    if (CWnd* w = GetDlgItem(id)) w->SetCheck(check);
+    if (CWnd* w = GetDlgItem(id))
+        w->SetCheck(check);
 }
 
 int CDialog::IsDlgButtonChecked(int id) const {
@@ -388,7 +452,8 @@ int CDialog::IsDlgButtonChecked(int id) const {
 }
 
 void CDialog::SetDlgItemText(int id, std::string_view text) {
-    if (CWnd* w = GetDlgItem(id)) w->SetWindowText(text);
+    if (CWnd* w = GetDlgItem(id))
+        w->SetWindowText(text);
 }
 
 std::string CDialog::GetDlgItemText(int id) const {
@@ -396,26 +461,30 @@ std::string CDialog::GetDlgItemText(int id) const {
     return w ? w->GetWindowText() : std::string();
 }
 
-void CDialog::SetDlgItemInt(int id, int value) { SetDlgItemText(id, std::to_string(value)); }
+void CDialog::SetDlgItemInt(int id, int value) {
+    SetDlgItemText(id, std::to_string(value));
+}
 
 int CDialog::GetDlgItemInt(int id, bool* ok) const {
     long v = 0;
     bool good = ParseInt(GetDlgItemText(id), &v);
-    if (ok) *ok = good;
+    if (ok)
+        *ok = good;
     return good ? static_cast<int>(v) : 0;
 }
 
 int CDialog::GetDefaultButtonId() const {
     for (CWnd* c : ControlsInOrder(*this)) {
-        if (c->Kind() == ControlKind::Button && (c->GetStyle() & StyleDefaultButton) && c->IsWindowEnabled() &&
-            c->IsShown())
+        if (c->Kind() == ControlKind::Button && (c->GetStyle() & StyleDefaultButton) &&
+            c->IsWindowEnabled() && c->IsShown())
             return c->GetDlgCtrlID();
     }
     return IDOK;
 }
 
 void CDialog::DestroyWindow() {
-    if (!m_created) return;
+    if (!m_created)
+        return;
     m_ending = true;
     CWnd::DestroyWindow();
     m_bound.clear();

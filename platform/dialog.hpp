@@ -13,7 +13,7 @@ class CDialog;
 
 // Data exchange between controls and members: saving (controls -> members) or loading.
 class CDataExchange {
-public:
+  public:
     CDataExchange(CDialog* dlg, bool save) : m_pDlgWnd(dlg), m_bSaveAndValidate(save) {}
     // Ends a failed exchange: UpdateData returns false and the focus goes to the last control.
     void Fail() { m_failed = true; }
@@ -23,7 +23,7 @@ public:
     bool m_bSaveAndValidate;
     CWnd* m_lastControl = nullptr;
 
-private:
+  private:
     bool m_failed = false;
 };
 
@@ -46,7 +46,7 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int maxChars);
 
 class CDialog : public CWnd {
-public:
+  public:
     explicit CDialog(UINT idTemplate = 0, CWnd* parent = nullptr);
     CDialog(const DialogTemplate& tmpl, CWnd* parent = nullptr);
     ~CDialog() override;
@@ -107,7 +107,7 @@ public:
 
     void DestroyWindow() override;
 
-protected:
+  protected:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnSysCommand(UINT id, LPARAM lParam) override;
     // Builds the controls of the template under this window.
@@ -125,7 +125,7 @@ protected:
     bool m_modal = false;
     bool m_ending = false;
     int m_result = 0;
-    std::vector<CWnd*> m_bound;  // member controls bound by DDX_Control
+    std::vector<CWnd*> m_bound; // member controls bound by DDX_Control
 
     friend void DDX_Control(CDataExchange*, int, CWnd&);
 };

@@ -54,13 +54,13 @@ enum : std::uint32_t {
     EMR_EXTTEXTOUTW = 84,
 };
 
-constexpr std::uint32_t kSignature = 0x464D4520;  // " EMF"
+constexpr std::uint32_t kSignature = 0x464D4520; // " EMF"
 constexpr std::uint32_t kVersion = 0x00010000;
 constexpr std::uint32_t kHeaderSize = 108;
-constexpr std::uint32_t kHeaderMinSize = 88;      // without the two header extensions
+constexpr std::uint32_t kHeaderMinSize = 88; // without the two header extensions
 constexpr std::uint32_t kLogFontSize = 92;
 constexpr std::uint32_t kLogFontPanoseSize = 320;
-constexpr std::uint32_t kTextHeaderSize = 76;     // EMR_EXTTEXTOUTW up to its string
+constexpr std::uint32_t kTextHeaderSize = 76; // EMR_EXTTEXTOUTW up to its string
 
 // Stock objects: the high bit and the stock number.
 constexpr std::uint32_t kStockBit = 0x80000000;
@@ -81,8 +81,8 @@ enum : std::uint32_t {
 // The reference device: a screen of 1920 × 1080 pixels at 96 per inch.
 constexpr std::int32_t kRefPixelsX = 1920;
 constexpr std::int32_t kRefPixelsY = 1080;
-constexpr std::int32_t kRefMillimetresX = 508;       // 1920 / 96 × 25.4
-constexpr std::int32_t kRefMillimetresY = 286;       // 1080 / 96 × 25.4 = 285.75
+constexpr std::int32_t kRefMillimetresX = 508; // 1920 / 96 × 25.4
+constexpr std::int32_t kRefMillimetresY = 286; // 1080 / 96 × 25.4 = 285.75
 constexpr std::int32_t kRefMicrometresX = 508000;
 constexpr std::int32_t kRefMicrometresY = 285750;
 

@@ -23,7 +23,9 @@ std::uint32_t U32At(const std::uint8_t* p) {
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-std::int32_t I32At(const std::uint8_t* p) { return static_cast<std::int32_t>(U32At(p)); }
+std::int32_t I32At(const std::uint8_t* p) {
+    return static_cast<std::int32_t>(U32At(p));
+}
 
 std::string Where(const char* record, std::size_t offset, const char* what) {
     char buf[160];
@@ -32,15 +34,17 @@ std::string Where(const char* record, std::size_t offset, const char* what) {
 }
 
 // A coordinate from the file as the canvas takes it: bounded like every computed coordinate.
-int Coord(std::int32_t v) { return std::clamp(v, -kDeviceLimit, kDeviceLimit); }
+int Coord(std::int32_t v) {
+    return std::clamp(v, -kDeviceLimit, kDeviceLimit);
+}
 
 class Player {
-public:
+  public:
     Player(const std::uint8_t* data, std::size_t size, CDC& dc) : m_data(data), m_size(size), m_dc(dc) {
         m_stockPens[0] = std::make_unique<CPen>(PS_SOLID, 0, RGB(255, 255, 255));
         m_stockPens[1] = std::make_unique<CPen>(PS_NULL, 0, RGB(0, 0, 0));
-        const COLORREF greys[5] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128), RGB(64, 64, 64),
-                                   RGB(0, 0, 0)};
+        const COLORREF greys[5] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
+                                   RGB(64, 64, 64), RGB(0, 0, 0)};
         for (int k = 0; k < 5; ++k)
             m_stockBrushes[k] = std::make_unique<CBrush>(greys[k]);
         m_stockBrushes[5] = std::make_unique<CBrush>(LOGBRUSH{BS_NULL, 0});
@@ -119,7 +123,7 @@ public:
         }
     }
 
-private:
+  private:
     // Plays one record; an error names it. `p` holds `size` checked bytes.
     std::string PlayRecord(std::uint32_t type, const std::uint8_t* p, std::uint32_t size, std::size_t at) {
         auto need = [&](std::uint32_t bytes, const char* name) -> std::string {
@@ -166,12 +170,13 @@ private:
         case EMR_SETBKMODE:
             if (!(e = need(12, "EMR_SETBKMODE")).empty())
                 return e;
-            m_dc.SetBkMode(static_cast<int>(U32At(p + 8) & 0xFF));  // other modes are ignored
+            m_dc.SetBkMode(static_cast<int>(U32At(p + 8) & 0xFF)); // other modes are ignored
             return {};
         case EMR_CREATEPEN: {
             if (!(e = need(28, "EMR_CREATEPEN")).empty())
                 return e;
-            const LOGPEN pen{U32At(p + 12) & 0xFF, std::clamp(I32At(p + 16), 0, 1000), U32At(p + 24) & 0xFFFFFF};
+            const LOGPEN pen{U32At(p + 12) & 0xFF, std::clamp(I32At(p + 16), 0, 1000),
+                             U32At(p + 24) & 0xFFFFFF};
             return Store(U32At(p + 8), std::make_unique<CPen>(pen), "EMR_CREATEPEN", at);
         }
         case EMR_CREATEBRUSHINDIRECT: {
@@ -194,7 +199,7 @@ private:
         case EMR_EXTTEXTOUTW:
             return Text(p, size, at);
         default:
-            return {};  // a record this player does not draw
+            return {}; // a record this player does not draw
         }
     }
 
@@ -247,7 +252,8 @@ private:
         return {};
     }
 
-    std::string Store(std::uint32_t handle, std::unique_ptr<CGdiObject> object, const char* name, std::size_t at) {
+    std::string Store(std::uint32_t handle, std::unique_ptr<CGdiObject> object, const char* name,
+                      std::size_t at) {
         if (handle == 0 || handle >= m_handles.size())
             return Where(name, at + 8, "handle outside the header's table");
         Release(std::move(m_handles[handle]));
@@ -265,7 +271,7 @@ private:
             else if (stock == BLACK_PEN)
                 m_dc.SelectObject(&StockBlackPen());
             else if (stock >= 10 && stock <= 17 && stock != 15)
-                m_dc.SelectObject(&StockSystemFont());  // every stock font stands for the system font
+                m_dc.SelectObject(&StockSystemFont()); // every stock font stands for the system font
             SweepRetired();
             return {};
         }
@@ -284,7 +290,7 @@ private:
 
     std::string Delete(std::uint32_t handle, std::size_t at) {
         if ((handle & kStockBit) != 0)
-            return {};  // stock objects are never deleted
+            return {}; // stock objects are never deleted
         if (handle == 0 || handle >= m_handles.size() || m_handles[handle] == nullptr)
             return Where("EMR_DELETEOBJECT", at + 8, "no object with this handle");
         Release(std::move(m_handles[handle]));
@@ -318,7 +324,7 @@ private:
 
 // The header reader needs a canvas to construct a player; this one draws nothing.
 class NullDC : public CDC {
-protected:
+  protected:
     void OnLineTo(CPoint, CPoint) override {}
     void OnRectangle(const CRect&) override {}
     void OnEllipse(const CRect&) override {}

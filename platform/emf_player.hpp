@@ -12,10 +12,10 @@
 namespace zeko {
 
 struct EmfPlayResult {
-    bool ok = false;       // the header was sound and the records ran up to EMR_EOF
-    std::string error;     // what stopped the play: the record, its offset and the field
-    CRect bounds;          // the picture's bounds (inclusive device units) from the header
-    int records = 0;       // records played or skipped, the header included
+    bool ok = false;   // the header was sound and the records ran up to EMR_EOF
+    std::string error; // what stopped the play: the record, its offset and the field
+    CRect bounds;      // the picture's bounds (inclusive device units) from the header
+    int records = 0;   // records played or skipped, the header included
 };
 
 // Reads only the header: the bounds, or an error for a file that is no metafile.

@@ -19,7 +19,7 @@ using namespace emf;
 
 // One record under construction: type, a size slot, and the body in little-endian.
 class CMetaFileDC::Record {
-public:
+  public:
     explicit Record(std::uint32_t type) {
         U32(type);
         U32(0);
@@ -69,7 +69,7 @@ public:
         return m_bytes;
     }
 
-private:
+  private:
     std::vector<std::uint8_t> m_bytes;
 };
 
@@ -122,18 +122,20 @@ std::vector<std::uint8_t> CMetaFileDC::Finish() {
     // An empty picture has the bounds (0, 0, -1, -1), as the format has it for no drawing.
     const CRect bounds = m_empty ? CRect(0, 0, -1, -1) : CRect(m_minX, m_minY, m_maxX, m_maxY);
     // The frame in 0.01 mm covers the bounds' pixels at 96 per inch.
-    auto hundredths = [](int px) { return static_cast<std::int32_t>(static_cast<long long>(px) * 2540 / 96); };
+    auto hundredths = [](int px) {
+        return static_cast<std::int32_t>(static_cast<long long>(px) * 2540 / 96);
+    };
     const CRect frame = m_empty ? CRect(0, 0, -1, -1)
-                                : CRect(hundredths(bounds.left), hundredths(bounds.top), hundredths(bounds.right + 1),
-                                        hundredths(bounds.bottom + 1));
+                                : CRect(hundredths(bounds.left), hundredths(bounds.top),
+                                        hundredths(bounds.right + 1), hundredths(bounds.bottom + 1));
     Record header(EMR_HEADER);
     header.Rect(bounds).Rect(frame).U32(kSignature).U32(kVersion);
     header.U32(static_cast<std::uint32_t>(kHeaderSize + m_records.size()));
     header.U32(m_recordCount + 1);
     header.U16(static_cast<std::uint16_t>(std::min<std::size_t>(m_used.size(), 0xFFFF))).U16(0);
-    header.U32(0).U32(0).U32(0);  // no description, no palette
+    header.U32(0).U32(0).U32(0); // no description, no palette
     header.I32(kRefPixelsX).I32(kRefPixelsY).I32(kRefMillimetresX).I32(kRefMillimetresY);
-    header.U32(0).U32(0).U32(0);  // no pixel format, no OpenGL
+    header.U32(0).U32(0).U32(0); // no pixel format, no OpenGL
     header.I32(kRefMicrometresX).I32(kRefMicrometresY);
     std::vector<std::uint8_t> out = header.Bytes();
     out.insert(out.end(), m_records.begin(), m_records.end());
@@ -222,10 +224,18 @@ void CMetaFileDC::OnSelectFont() {
         Select(kFont, CreateFont(CurrentFont()->Log()));
 }
 
-void CMetaFileDC::OnTextColor() { Emit(Record(EMR_SETTEXTCOLOR).U32(GetTextColor())); }
-void CMetaFileDC::OnBkColor() { Emit(Record(EMR_SETBKCOLOR).U32(GetBkColor())); }
-void CMetaFileDC::OnBkMode() { Emit(Record(EMR_SETBKMODE).U32(static_cast<std::uint32_t>(GetBkMode()))); }
-void CMetaFileDC::OnViewportOrg() { Emit(Record(EMR_SETVIEWPORTORGEX).Point(GetViewportOrg())); }
+void CMetaFileDC::OnTextColor() {
+    Emit(Record(EMR_SETTEXTCOLOR).U32(GetTextColor()));
+}
+void CMetaFileDC::OnBkColor() {
+    Emit(Record(EMR_SETBKCOLOR).U32(GetBkColor()));
+}
+void CMetaFileDC::OnBkMode() {
+    Emit(Record(EMR_SETBKMODE).U32(static_cast<std::uint32_t>(GetBkMode())));
+}
+void CMetaFileDC::OnViewportOrg() {
+    Emit(Record(EMR_SETVIEWPORTORGEX).Point(GetViewportOrg()));
+}
 
 void CMetaFileDC::Include(int x, int y) {
     const CPoint org = GetViewportOrg();
@@ -251,7 +261,9 @@ void CMetaFileDC::IncludeBox(const CRect& r) {
     Include(rr > l ? rr - 1 : rr, b > t ? b - 1 : b);
 }
 
-void CMetaFileDC::OnMoveTo(CPoint to) { Emit(Record(EMR_MOVETOEX).Point(to)); }
+void CMetaFileDC::OnMoveTo(CPoint to) {
+    Emit(Record(EMR_MOVETOEX).Point(to));
+}
 
 void CMetaFileDC::OnLineTo(CPoint from, CPoint to) {
     Emit(Record(EMR_LINETO).Point(to));
@@ -303,8 +315,8 @@ void CMetaFileDC::OnTextOut(CPoint at, std::string_view utf8, CSize extent) {
         r.Rect(CRect(0, 0, -1, -1));
     else
         r.Rect(CRect(box.left + org.x, box.top + org.y, box.right + org.x - 1, box.bottom + org.y - 1));
-    r.U32(1);                                      // compatible graphics mode
-    r.F32(2540.0f / 96.0f).F32(2540.0f / 96.0f);   // page units to 0.01 mm at the reference
+    r.U32(1);                                    // compatible graphics mode
+    r.F32(2540.0f / 96.0f).F32(2540.0f / 96.0f); // page units to 0.01 mm at the reference
     r.Point(at).U32(chars).U32(offString).U32(0).Rect(CRect()).U32(offDx);
     for (char16_t u : text)
         r.U16(static_cast<std::uint16_t>(u));
@@ -313,7 +325,7 @@ void CMetaFileDC::OnTextOut(CPoint at, std::string_view utf8, CSize extent) {
     // advances add up to the extent (a half-width character is half a full-width one).
     const int h = FontCharHeight(font);
     LOGFONT unit;
-    unit.lfHeight = 2;  // width in CP932 bytes
+    unit.lfHeight = 2; // width in CP932 bytes
     long long bytesSoFar = 0;
     long long placed = 0;
     for (char16_t u : text) {

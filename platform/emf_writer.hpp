@@ -14,7 +14,7 @@
 namespace zeko {
 
 class CMetaFileDC : public CDC {
-public:
+  public:
     CMetaFileDC();
     ~CMetaFileDC() override;
 
@@ -29,7 +29,7 @@ public:
 
     bool IsMetafile() const override { return true; }
 
-protected:
+  protected:
     void OnMoveTo(CPoint to) override;
     void OnLineTo(CPoint from, CPoint to) override;
     void OnRectangle(const CRect& r) override;
@@ -44,7 +44,7 @@ protected:
     void OnBkMode() override;
     void OnViewportOrg() override;
 
-private:
+  private:
     enum Slot { kPen, kBrush, kFont };
     class Record;
 
@@ -63,7 +63,7 @@ private:
     std::string m_path;
     std::vector<std::uint8_t> m_records;
     std::uint32_t m_recordCount = 0;
-    std::vector<bool> m_used{false};  // index 0 is reserved
+    std::vector<bool> m_used{false}; // index 0 is reserved
     std::uint32_t m_selected[3];
     bool m_finished = false;
     bool m_empty = true;

@@ -27,7 +27,8 @@ std::string Describe(const std::string& path, const std::string& operation, int 
 
 } // namespace
 
-FileException::FileException(FileErrorCause cause, int osError, std::string path, const std::string& operation)
+FileException::FileException(FileErrorCause cause, int osError, std::string path,
+                             const std::string& operation)
     : std::runtime_error(Describe(path, operation, osError)), m_cause(cause), m_osError(osError),
       m_path(std::move(path)) {}
 
@@ -217,7 +218,7 @@ namespace {
 
 // Removes the temporary file unless the save went through.
 class TempFileGuard {
-public:
+  public:
     explicit TempFileGuard(std::filesystem::path path) : m_path(std::move(path)) {}
     ~TempFileGuard() {
         if (!m_released)
@@ -225,7 +226,7 @@ public:
     }
     void Release() { m_released = true; }
 
-private:
+  private:
     std::filesystem::path m_path;
     bool m_released = false;
 };

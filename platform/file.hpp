@@ -29,7 +29,7 @@ enum class FileErrorCause {
 };
 
 class FileException : public std::runtime_error {
-public:
+  public:
     // `osError` is the errno value (0 when the failure did not come from the system).
     FileException(FileErrorCause cause, int osError, std::string path, const std::string& operation);
 
@@ -40,7 +40,7 @@ public:
     // The cause that an errno value stands for.
     static FileErrorCause CauseOf(int osError);
 
-private:
+  private:
     FileErrorCause m_cause;
     int m_osError;
     std::string m_path;
@@ -48,7 +48,7 @@ private:
 
 // The operations every design-file reader and writer uses. Offsets count from the file's start.
 class IFile {
-public:
+  public:
     virtual ~IFile() = default;
 
     virtual void Seek(std::uint64_t offset) = 0;
@@ -65,11 +65,11 @@ public:
 
 // A file of the file system, opened on construction and closed by the destructor.
 class File final : public IFile {
-public:
+  public:
     enum class Mode {
-        Read,       // existing file, reading only
-        ReadWrite,  // existing file, reading and writing
-        Create,     // created or truncated, reading and writing
+        Read,      // existing file, reading only
+        ReadWrite, // existing file, reading and writing
+        Create,    // created or truncated, reading and writing
     };
 
     File(const std::filesystem::path& path, Mode mode);
@@ -89,7 +89,7 @@ public:
     // Closes now and reports a failure the destructor would have to swallow.
     void Close();
 
-private:
+  private:
     [[noreturn]] void Fail(const char* operation, int osError) const;
 
     std::filesystem::path m_path;
@@ -99,7 +99,7 @@ private:
 
 // A file held in memory: the fuzz target's input and the tests' scratch file.
 class MemoryFile final : public IFile {
-public:
+  public:
     MemoryFile() = default;
     explicit MemoryFile(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes)) {}
 
@@ -112,7 +112,7 @@ public:
 
     const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
 
-private:
+  private:
     std::vector<std::uint8_t> m_bytes;
     std::uint64_t m_position = 0;
 };
@@ -123,7 +123,7 @@ private:
 //   Cut:  reads see the file end at byte N (a short read, no error); a write transfers the
 //         bytes below N and then throws a disk-full FileException.
 class FaultyFile final : public IFile {
-public:
+  public:
     // Fail: the read or write fails; Cut: it stops short; OutOfMemory: a read throws bad_alloc.
     enum class Fault { Fail, Cut, OutOfMemory };
 
@@ -136,7 +136,7 @@ public:
     std::uint64_t Length() const override;
     std::string Name() const override { return m_inner.Name(); }
 
-private:
+  private:
     IFile& m_inner;
     Fault m_fault;
     std::uint64_t m_at;

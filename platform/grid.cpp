@@ -28,28 +28,36 @@ std::string Utf8Of(char32_t ch) {
     return out;
 }
 
-bool TextMeansChecked(const std::string& t) { return !(t.empty() || t == "0" || t == "False" || t == "false"); }
+bool TextMeansChecked(const std::string& t) {
+    return !(t.empty() || t == "0" || t == "False" || t == "false");
+}
 
 } // namespace
 
-CGridCtrl::CGridCtrl(int id) : CWnd(ControlKind::Grid, id) { Resize(m_rows, m_cols); }
+CGridCtrl::CGridCtrl(int id) : CWnd(ControlKind::Grid, id) {
+    Resize(m_rows, m_cols);
+}
 
 // ---- Bounds
 
 bool CGridCtrl::CheckCell(long row, long col) const {
-    if (ValidCell(row, col)) return true;
-    if (row != -1 && col != -1) ++m_outOfRange;  // -1 is "no current cell", not a page fault
+    if (ValidCell(row, col))
+        return true;
+    if (row != -1 && col != -1)
+        ++m_outOfRange; // -1 is "no current cell", not a page fault
     return false;
 }
 
 bool CGridCtrl::CheckCol(long col) const {
-    if (col >= 0 && col < m_cols) return true;
+    if (col >= 0 && col < m_cols)
+        return true;
     ++m_outOfRange;
     return false;
 }
 
 bool CGridCtrl::CheckRow(long row) const {
-    if (row >= 0 && row < m_rows) return true;
+    if (row >= 0 && row < m_rows)
+        return true;
     ++m_outOfRange;
     return false;
 }
@@ -68,8 +76,10 @@ long CGridCtrl::GetOption(int dispid) const {
 }
 
 void CGridCtrl::Touch() {
-    if (m_redraw) Changed(Change::Grid);
-    else m_dirty = true;
+    if (m_redraw)
+        Changed(Change::Grid);
+    else
+        m_dirty = true;
 }
 
 // ---- Size
@@ -79,7 +89,8 @@ void CGridCtrl::Resize(long rows, long cols) {
     for (long r = 0; r < std::min(rows, m_rows); ++r) {
         for (long c = 0; c < std::min(cols, m_cols); ++c) {
             std::size_t from = static_cast<std::size_t>(r * m_cols + c);
-            if (from < m_cells.size()) cells[static_cast<std::size_t>(r * cols + c)] = std::move(m_cells[from]);
+            if (from < m_cells.size())
+                cells[static_cast<std::size_t>(r * cols + c)] = std::move(m_cells[from]);
         }
     }
     m_cells = std::move(cells);
@@ -89,12 +100,16 @@ void CGridCtrl::Resize(long rows, long cols) {
     m_rowInfo.resize(static_cast<std::size_t>(rows));
     m_fixedRows = std::min(m_fixedRows, rows);
     m_fixedCols = std::min(m_fixedCols, cols);
-    if (m_row >= rows) m_row = rows - 1;
-    if (m_col >= cols) m_col = cols - 1;
-    if (m_row < 0 || m_col < 0) m_row = m_col = -1;
+    if (m_row >= rows)
+        m_row = rows - 1;
+    if (m_col >= cols)
+        m_col = cols - 1;
+    if (m_row < 0 || m_col < 0)
+        m_row = m_col = -1;
     m_rowSel = std::min(m_rowSel, rows - 1);
     m_colSel = std::min(m_colSel, cols - 1);
-    if (m_editing && (m_editRow >= rows || m_editCol >= cols)) m_editing = false;
+    if (m_editing && (m_editRow >= rows || m_editCol >= cols))
+        m_editing = false;
     Touch();
 }
 
@@ -137,8 +152,10 @@ void CGridCtrl::SetFixedCols(long n) {
 // ---- Current cell
 
 bool CGridCtrl::MoveTo(long row, long col) {
-    if (row == m_row && col == m_col) return true;
-    if (m_editing) UserCommitEdit();
+    if (row == m_row && col == m_col)
+        return true;
+    if (m_editing)
+        UserCommitEdit();
     std::weak_ptr<bool> alive = AliveToken();
     GridEventArgs before;
     before.kind = GridEvent::BeforeRowColChange;
@@ -147,9 +164,11 @@ bool CGridCtrl::MoveTo(long row, long col) {
     before.newRow = row;
     before.newCol = col;
     FireEvent(before);
-    if (alive.expired() || before.cancel) return false;
+    if (alive.expired() || before.cancel)
+        return false;
     // A handler may have resized the grid.
-    if (row >= m_rows || col >= m_cols) return false;
+    if (row >= m_rows || col >= m_cols)
+        return false;
     m_row = row;
     m_col = col;
     m_rowSel = row;
@@ -180,8 +199,10 @@ void CGridCtrl::SetCol(long col) {
 }
 
 void CGridCtrl::Select(long row, long col, long rowSel, long colSel) {
-    if (!CheckCell(row, col)) return;
-    if (!MoveTo(row, col)) return;
+    if (!CheckCell(row, col))
+        return;
+    if (!MoveTo(row, col))
+        return;
     m_rowSel = rowSel < 0 ? row : std::min(rowSel, m_rows - 1);
     m_colSel = colSel < 0 ? col : std::min(colSel, m_cols - 1);
     Touch();
@@ -189,8 +210,10 @@ void CGridCtrl::Select(long row, long col, long rowSel, long colSel) {
 
 std::vector<long> CGridCtrl::GetSelectedRows() const {
     std::vector<long> rows;
-    if (m_row < 0 || m_rowSel < 0) return rows;
-    for (long r = std::min(m_row, m_rowSel); r <= std::max(m_row, m_rowSel); ++r) rows.push_back(r);
+    if (m_row < 0 || m_rowSel < 0)
+        return rows;
+    for (long r = std::min(m_row, m_rowSel); r <= std::max(m_row, m_rowSel); ++r)
+        rows.push_back(r);
     return rows;
 }
 
@@ -232,7 +255,8 @@ void CGridCtrl::SetCellForeColor(COLORREF color) {
 
 int CGridCtrl::GetCellAlignment() const {
     const Cell* c = CellAt(m_row, m_col);
-    return c && c->align >= 0 ? c->align : (m_col >= 0 && m_col < m_cols ? GetColAlignment(m_col) : flexAlignGeneral);
+    return c && c->align >= 0 ? c->align
+                              : (m_col >= 0 && m_col < m_cols ? GetColAlignment(m_col) : flexAlignGeneral);
 }
 
 void CGridCtrl::SetCellAlignment(int align) {
@@ -257,24 +281,41 @@ void CGridCtrl::SetTextMatrix(long row, long col, std::string_view text) {
 }
 
 void CGridCtrl::SetCell(CellProperty what, long r1, long c1, long r2, long c2, long value) {
-    if (r2 < 0) r2 = r1;
-    if (c2 < 0) c2 = c1;
-    if (!CheckCell(r1, c1) || !CheckCell(r2, c2)) return;
-    if (r1 > r2) std::swap(r1, r2);
-    if (c1 > c2) std::swap(c1, c2);
+    if (r2 < 0)
+        r2 = r1;
+    if (c2 < 0)
+        c2 = c1;
+    if (!CheckCell(r1, c1) || !CheckCell(r2, c2))
+        return;
+    if (r1 > r2)
+        std::swap(r1, r2);
+    if (c1 > c2)
+        std::swap(c1, c2);
     for (long r = r1; r <= r2; ++r) {
         for (long c = c1; c <= c2; ++c) {
             Cell& cell = m_cells[static_cast<std::size_t>(r * m_cols + c)];
             switch (what) {
-            case CellProperty::Text: cell.text = std::to_string(value); break;
-            case CellProperty::Alignment: cell.align = static_cast<int>(value); break;
-            case CellProperty::PictureAlignment: cell.pictureAlign = static_cast<int>(value); break;
-            case CellProperty::Checked:
-                if (GetColDataType(c) == flexDTBoolean) cell.text = value == 1 ? "1" : "0";
-                else m_checked[{r, c}] = static_cast<int>(value);
+            case CellProperty::Text:
+                cell.text = std::to_string(value);
                 break;
-            case CellProperty::BackColor: cell.back = static_cast<COLORREF>(value); break;
-            case CellProperty::ForeColor: cell.fore = static_cast<COLORREF>(value); break;
+            case CellProperty::Alignment:
+                cell.align = static_cast<int>(value);
+                break;
+            case CellProperty::PictureAlignment:
+                cell.pictureAlign = static_cast<int>(value);
+                break;
+            case CellProperty::Checked:
+                if (GetColDataType(c) == flexDTBoolean)
+                    cell.text = value == 1 ? "1" : "0";
+                else
+                    m_checked[{r, c}] = static_cast<int>(value);
+                break;
+            case CellProperty::BackColor:
+                cell.back = static_cast<COLORREF>(value);
+                break;
+            case CellProperty::ForeColor:
+                cell.fore = static_cast<COLORREF>(value);
+                break;
             }
         }
     }
@@ -282,96 +323,121 @@ void CGridCtrl::SetCell(CellProperty what, long r1, long c1, long r2, long c2, l
 }
 
 void CGridCtrl::SetCellText(long r1, long c1, long r2, long c2, std::string_view text) {
-    if (r2 < 0) r2 = r1;
-    if (c2 < 0) c2 = c1;
-    if (!CheckCell(r1, c1) || !CheckCell(r2, c2)) return;
+    if (r2 < 0)
+        r2 = r1;
+    if (c2 < 0)
+        c2 = c1;
+    if (!CheckCell(r1, c1) || !CheckCell(r2, c2))
+        return;
     for (long r = std::min(r1, r2); r <= std::max(r1, r2); ++r) {
-        for (long c = std::min(c1, c2); c <= std::max(c1, c2); ++c) m_cells[static_cast<std::size_t>(r * m_cols + c)].text = std::string(text);
+        for (long c = std::min(c1, c2); c <= std::max(c1, c2); ++c)
+            m_cells[static_cast<std::size_t>(r * m_cols + c)].text = std::string(text);
     }
     Touch();
 }
 
 long CGridCtrl::GetCell(CellProperty what, long row, long col) const {
     const Cell* cell = CellAt(row, col);
-    if (!cell) return 0;
+    if (!cell)
+        return 0;
     switch (what) {
-    case CellProperty::Text: return std::atol(cell->text.c_str());
-    case CellProperty::Alignment: return cell->align >= 0 ? cell->align : GetColAlignment(col);
-    case CellProperty::PictureAlignment: return cell->pictureAlign;
-    case CellProperty::Checked: return GetCellChecked(row, col) ? 1 : 2;
-    case CellProperty::BackColor: return static_cast<long>(cell->back);
-    case CellProperty::ForeColor: return static_cast<long>(cell->fore);
+    case CellProperty::Text:
+        return std::atol(cell->text.c_str());
+    case CellProperty::Alignment:
+        return cell->align >= 0 ? cell->align : GetColAlignment(col);
+    case CellProperty::PictureAlignment:
+        return cell->pictureAlign;
+    case CellProperty::Checked:
+        return GetCellChecked(row, col) ? 1 : 2;
+    case CellProperty::BackColor:
+        return static_cast<long>(cell->back);
+    case CellProperty::ForeColor:
+        return static_cast<long>(cell->fore);
     }
     return 0;
 }
 
 int CGridCtrl::GetEffectiveAlignment(long row, long col) const {
     const Cell* cell = CellAt(row, col);
-    if (!cell) return flexAlignGeneral;
-    if (cell->align >= 0) return cell->align;
+    if (!cell)
+        return flexAlignGeneral;
+    if (cell->align >= 0)
+        return cell->align;
     return row < m_fixedRows || col < m_fixedCols ? GetFixedAlignment(col) : GetColAlignment(col);
 }
 
 bool CGridCtrl::GetCellChecked(long row, long col) const {
     const Cell* cell = CellAt(row, col);
-    if (!cell) return false;
-    if (GetColDataType(col) == flexDTBoolean) return TextMeansChecked(cell->text);
+    if (!cell)
+        return false;
+    if (GetColDataType(col) == flexDTBoolean)
+        return TextMeansChecked(cell->text);
     auto it = m_checked.find({row, col});
     return it != m_checked.end() && it->second == 1;
 }
 
 bool CGridCtrl::HasCheckBox(long row, long col) const {
-    if (!ValidCell(row, col)) return false;
-    if (row >= m_fixedRows && GetColDataType(col) == flexDTBoolean) return true;
+    if (!ValidCell(row, col))
+        return false;
+    if (row >= m_fixedRows && GetColDataType(col) == flexDTBoolean)
+        return true;
     return m_checked.count({row, col}) != 0;
 }
 
 // ---- Columns and rows
 
 int CGridCtrl::GetColWidth(long col) const {
-    if (!CheckCol(col)) return 0;
+    if (!CheckCol(col))
+        return 0;
     int w = m_colInfo[static_cast<std::size_t>(col)].width;
     return w < 0 ? kDefaultColWidth : w;
 }
 
 void CGridCtrl::SetColWidth(long col, int twips) {
-    if (!CheckCol(col)) return;
+    if (!CheckCol(col))
+        return;
     m_colInfo[static_cast<std::size_t>(col)].width = twips < 0 ? -1 : twips;
     Touch();
 }
 
 int CGridCtrl::GetRowHeight(long row) const {
-    if (!CheckRow(row)) return 0;
+    if (!CheckRow(row))
+        return 0;
     int h = m_rowInfo[static_cast<std::size_t>(row)].height;
     return h < 0 ? kDefaultRowHeight : h;
 }
 
 void CGridCtrl::SetRowHeight(long row, int twips) {
-    if (!CheckRow(row)) return;
+    if (!CheckRow(row))
+        return;
     m_rowInfo[static_cast<std::size_t>(row)].height = twips < 0 ? -1 : twips;
     Touch();
 }
 
 int CGridCtrl::GetColAlignment(long col) const {
-    if (!CheckCol(col)) return flexAlignGeneral;
+    if (!CheckCol(col))
+        return flexAlignGeneral;
     int a = m_colInfo[static_cast<std::size_t>(col)].align;
     return a < 0 ? flexAlignGeneral : a;
 }
 
 void CGridCtrl::SetColAlignment(long col, int align) {
-    if (!CheckCol(col)) return;
+    if (!CheckCol(col))
+        return;
     m_colInfo[static_cast<std::size_t>(col)].align = align;
     Touch();
 }
 
 int CGridCtrl::GetFixedAlignment(long col) const {
-    if (!CheckCol(col)) return flexAlignGeneral;
+    if (!CheckCol(col))
+        return flexAlignGeneral;
     int a = m_colInfo[static_cast<std::size_t>(col)].fixedAlign;
     return a < 0 ? GetColAlignment(col) : a;
 }
 
 void CGridCtrl::SetFixedAlignment(long col, int align) {
-    if (!CheckCol(col)) return;
+    if (!CheckCol(col))
+        return;
     m_colInfo[static_cast<std::size_t>(col)].fixedAlign = align;
     Touch();
 }
@@ -381,7 +447,8 @@ int CGridCtrl::GetColDataType(long col) const {
 }
 
 void CGridCtrl::SetColDataType(long col, int type) {
-    if (!CheckCol(col)) return;
+    if (!CheckCol(col))
+        return;
     m_colInfo[static_cast<std::size_t>(col)].dataType = type;
     Touch();
 }
@@ -391,7 +458,8 @@ bool CGridCtrl::GetColHidden(long col) const {
 }
 
 void CGridCtrl::SetColHidden(long col, bool hidden) {
-    if (!CheckCol(col)) return;
+    if (!CheckCol(col))
+        return;
     m_colInfo[static_cast<std::size_t>(col)].hidden = hidden;
     Touch();
 }
@@ -401,7 +469,8 @@ bool CGridCtrl::GetRowHidden(long row) const {
 }
 
 void CGridCtrl::SetRowHidden(long row, bool hidden) {
-    if (!CheckRow(row)) return;
+    if (!CheckRow(row))
+        return;
     m_rowInfo[static_cast<std::size_t>(row)].hidden = hidden;
     Touch();
 }
@@ -411,7 +480,8 @@ std::string CGridCtrl::GetColComboList(long col) const {
 }
 
 void CGridCtrl::SetColComboList(long col, std::string_view list) {
-    if (!CheckCol(col)) return;
+    if (!CheckCol(col))
+        return;
     m_colInfo[static_cast<std::size_t>(col)].comboList = std::string(list);
     Touch();
 }
@@ -421,7 +491,8 @@ bool CGridCtrl::GetMergeRow(long row) const {
 }
 
 void CGridCtrl::SetMergeRow(long row, bool merge) {
-    if (!CheckRow(row)) return;
+    if (!CheckRow(row))
+        return;
     m_rowInfo[static_cast<std::size_t>(row)].merge = merge;
     Touch();
 }
@@ -431,41 +502,55 @@ bool CGridCtrl::GetMergeCol(long col) const {
 }
 
 void CGridCtrl::SetMergeCol(long col, bool merge) {
-    if (!CheckCol(col)) return;
+    if (!CheckCol(col))
+        return;
     m_colInfo[static_cast<std::size_t>(col)].merge = merge;
     Touch();
 }
 
 bool CGridCtrl::MergeAllowed(long row, long col) const {
-    if (m_mergeMode == flexMergeNever) return false;
-    if (m_mergeMode == flexMergeFixedOnly) return row < m_fixedRows || col < m_fixedCols;
+    if (m_mergeMode == flexMergeNever)
+        return false;
+    if (m_mergeMode == flexMergeFixedOnly)
+        return row < m_fixedRows || col < m_fixedCols;
     return true;
 }
 
 CellRange CGridCtrl::GetMergedRange(long row, long col) const {
     CellRange block{row, col, row, col};
-    if (!ValidCell(row, col) || !MergeAllowed(row, col)) return block;
-    auto text = [this](long r, long c) -> const std::string& { return m_cells[static_cast<std::size_t>(r * m_cols + c)].text; };
+    if (!ValidCell(row, col) || !MergeAllowed(row, col))
+        return block;
+    auto text = [this](long r, long c) -> const std::string& {
+        return m_cells[static_cast<std::size_t>(r * m_cols + c)].text;
+    };
     const std::string& t = text(row, col);
-    if (t.empty()) return block;
+    if (t.empty())
+        return block;
     // Along the row first.
     auto run = [&](long r, long& c1, long& c2) {
         c1 = c2 = col;
-        if (!GetMergeRow(r)) return;
-        while (c1 > 0 && MergeAllowed(r, c1 - 1) && text(r, c1 - 1) == t) --c1;
-        while (c2 + 1 < m_cols && MergeAllowed(r, c2 + 1) && text(r, c2 + 1) == t) ++c2;
+        if (!GetMergeRow(r))
+            return;
+        while (c1 > 0 && MergeAllowed(r, c1 - 1) && text(r, c1 - 1) == t)
+            --c1;
+        while (c2 + 1 < m_cols && MergeAllowed(r, c2 + 1) && text(r, c2 + 1) == t)
+            ++c2;
     };
     run(row, block.c1, block.c2);
     // Then down the column, over rows whose run covers the same columns.
-    if (!GetMergeCol(col)) return block;
+    if (!GetMergeCol(col))
+        return block;
     auto sameRun = [&](long r) {
-        if (!MergeAllowed(r, col) || text(r, col) != t) return false;
+        if (!MergeAllowed(r, col) || text(r, col) != t)
+            return false;
         long a = 0, b = 0;
         run(r, a, b);
         return a == block.c1 && b == block.c2;
     };
-    while (block.r1 > 0 && sameRun(block.r1 - 1)) --block.r1;
-    while (block.r2 + 1 < m_rows && sameRun(block.r2 + 1)) ++block.r2;
+    while (block.r1 > 0 && sameRun(block.r1 - 1))
+        --block.r1;
+    while (block.r2 + 1 < m_rows && sameRun(block.r2 + 1))
+        ++block.r2;
     return block;
 }
 
@@ -492,14 +577,18 @@ void CGridCtrl::SetComboIndex(long index) {
     m_comboIndex = index;
     if (m_editing && index >= 0) {
         EditorKind k = EditorFor(m_editRow, m_editCol);
-        if (index < static_cast<long>(k.items.size())) m_editText = k.items[static_cast<std::size_t>(index)];
+        if (index < static_cast<long>(k.items.size()))
+            m_editText = k.items[static_cast<std::size_t>(index)];
     }
 }
 
 void CGridCtrl::ShowCell(long row, long col) {
-    if (!CheckCell(row, col)) return;
-    if (row >= m_fixedRows && row < m_topRow) m_topRow = row;
-    if (col >= m_fixedCols && col < m_leftCol) m_leftCol = col;
+    if (!CheckCell(row, col))
+        return;
+    if (row >= m_fixedRows && row < m_topRow)
+        m_topRow = row;
+    if (col >= m_fixedCols && col < m_leftCol)
+        m_leftCol = col;
     m_showRow = row;
     m_showCol = col;
     Touch();
@@ -513,9 +602,11 @@ void CGridCtrl::Refresh() {
 void CGridCtrl::Clear(int where, int what) {
     for (long r = 0; r < m_rows; ++r) {
         for (long c = 0; c < m_cols; ++c) {
-            if (where == 1 && (r < m_fixedRows || c < m_fixedCols)) continue;
+            if (where == 1 && (r < m_fixedRows || c < m_fixedCols))
+                continue;
             Cell& cell = m_cells[static_cast<std::size_t>(r * m_cols + c)];
-            if (what == 0 || what == 1) cell.text.clear();
+            if (what == 0 || what == 1)
+                cell.text.clear();
             if (what == 0 || what == 2) {
                 cell.back = cell.fore = 0;
                 cell.align = cell.pictureAlign = -1;
@@ -529,7 +620,8 @@ void CGridCtrl::Clear(int where, int what) {
 long CGridCtrl::ColPos(long col) const {
     long x = 0;
     for (long c = 0; c < std::min(col, m_cols); ++c) {
-        if (!GetColHidden(c)) x += GetColWidth(c);
+        if (!GetColHidden(c))
+            x += GetColWidth(c);
     }
     return x;
 }
@@ -537,21 +629,25 @@ long CGridCtrl::ColPos(long col) const {
 long CGridCtrl::RowPos(long row) const {
     long y = 0;
     for (long r = 0; r < std::min(row, m_rows); ++r) {
-        if (!GetRowHidden(r)) y += GetRowHeight(r);
+        if (!GetRowHidden(r))
+            y += GetRowHeight(r);
     }
     return y;
 }
 
 CGridCtrl::EditorKind CGridCtrl::EditorFor(long row, long col) const {
     EditorKind k;
-    if (!ValidCell(row, col)) return k;
+    if (!ValidCell(row, col))
+        return k;
     if (GetColDataType(col) == flexDTBoolean) {
         k.checkBox = true;
         k.editable = false;
         return k;
     }
-    std::string list = !m_comboList.empty() && row == m_row && col == m_col ? m_comboList : GetColComboList(col);
-    if (list.empty()) return k;
+    std::string list =
+        !m_comboList.empty() && row == m_row && col == m_col ? m_comboList : GetColComboList(col);
+    if (list.empty())
+        return k;
     if (list == "...") {
         k.ellipsis = true;
         return k;
@@ -563,7 +659,8 @@ CGridCtrl::EditorKind CGridCtrl::EditorFor(long row, long col) const {
         std::size_t bar = list.find('|', pos);
         std::string item = list.substr(pos, bar == std::string::npos ? std::string::npos : bar - pos);
         if (bar == std::string::npos) {
-            if (!item.empty()) k.items.push_back(item);  // a closing bar leaves no entry behind it
+            if (!item.empty())
+                k.items.push_back(item); // a closing bar leaves no entry behind it
             break;
         }
         k.items.push_back(item);
@@ -574,21 +671,24 @@ CGridCtrl::EditorKind CGridCtrl::EditorFor(long row, long col) const {
 
 long CGridCtrl::FirstScrollableCol() const {
     for (long c = m_fixedCols; c < m_cols; ++c) {
-        if (!GetColHidden(c) && GetColWidth(c) > 0) return c;
+        if (!GetColHidden(c) && GetColWidth(c) > 0)
+            return c;
     }
     return m_fixedCols < m_cols ? m_fixedCols : -1;
 }
 
 long CGridCtrl::NextVisibleCol(long col, int step) const {
     for (long c = col + step; c >= m_fixedCols && c < m_cols; c += step) {
-        if (!GetColHidden(c) && GetColWidth(c) > 0) return c;
+        if (!GetColHidden(c) && GetColWidth(c) > 0)
+            return c;
     }
     return -1;
 }
 
 long CGridCtrl::NextVisibleRow(long row, int step) const {
     for (long r = row + step; r >= m_fixedRows && r < m_rows; r += step) {
-        if (!GetRowHidden(r)) return r;
+        if (!GetRowHidden(r))
+            return r;
     }
     return -1;
 }
@@ -597,15 +697,18 @@ long CGridCtrl::NextVisibleRow(long row, int step) const {
 
 void CGridCtrl::FireEvent(GridEventArgs& args) {
     CWnd* parent = GetParentDialog();
-    if (!parent || !m_created) return;
+    if (!parent || !m_created)
+        return;
     parent->HandleGridEvent(static_cast<UINT>(m_id), args);
 }
 
 void CGridCtrl::UserClickCell(long row, long col, short button, short shift, float xTwips, float yTwips) {
-    if (!ValidCell(row, col) || !m_created || !m_enabled) return;
+    if (!ValidCell(row, col) || !m_created || !m_enabled)
+        return;
     std::weak_ptr<bool> alive = AliveToken();
     SetFocus();
-    if (alive.expired()) return;
+    if (alive.expired())
+        return;
     GridEventArgs down;
     down.kind = GridEvent::MouseDown;
     down.button = button;
@@ -613,14 +716,17 @@ void CGridCtrl::UserClickCell(long row, long col, short button, short shift, flo
     down.x = xTwips >= 0 ? xTwips : static_cast<float>(ColPos(col) + GetColWidth(col) / 2);
     down.y = yTwips >= 0 ? yTwips : static_cast<float>(RowPos(row) + GetRowHeight(row) / 2);
     FireEvent(down);
-    if (alive.expired() || !ValidCell(row, col)) return;
+    if (alive.expired() || !ValidCell(row, col))
+        return;
 
     bool moved = false;
     if (row >= m_fixedRows) {
         bool rowHeader = col < m_fixedCols;
         long target = rowHeader ? FirstScrollableCol() : col;
-        if (target >= 0) moved = MoveTo(row, target);
-        if (alive.expired()) return;
+        if (target >= 0)
+            moved = MoveTo(row, target);
+        if (alive.expired())
+            return;
         if (moved && m_selectionMode == flexSelectionByRow) {
             m_colSel = m_cols - 1;
             Touch();
@@ -634,24 +740,29 @@ void CGridCtrl::UserClickCell(long row, long col, short button, short shift, flo
         before.row = row;
         before.col = col;
         FireEvent(before);
-        if (alive.expired()) return;
+        if (alive.expired())
+            return;
         if (!before.cancel && ValidCell(row, col)) {
             bool on = !GetCellChecked(row, col);
-            if (GetColDataType(col) == flexDTBoolean) m_cells[static_cast<std::size_t>(row * m_cols + col)].text = on ? "1" : "0";
-            else m_checked[{row, col}] = on ? 1 : 2;
+            if (GetColDataType(col) == flexDTBoolean)
+                m_cells[static_cast<std::size_t>(row * m_cols + col)].text = on ? "1" : "0";
+            else
+                m_checked[{row, col}] = on ? 1 : 2;
             Touch();
             GridEventArgs after;
             after.kind = GridEvent::AfterEdit;
             after.row = row;
             after.col = col;
             FireEvent(after);
-            if (alive.expired()) return;
+            if (alive.expired())
+                return;
         }
     }
     GridEventArgs up = down;
     up.kind = GridEvent::MouseUp;
     FireEvent(up);
-    if (alive.expired()) return;
+    if (alive.expired())
+        return;
     GridEventArgs click;
     click.kind = GridEvent::Click;
     FireEvent(click);
@@ -660,26 +771,33 @@ void CGridCtrl::UserClickCell(long row, long col, short button, short shift, flo
 void CGridCtrl::UserDblClickCell(long row, long col) {
     std::weak_ptr<bool> alive = AliveToken();
     UserClickCell(row, col);
-    if (alive.expired()) return;
+    if (alive.expired())
+        return;
     GridEventArgs dbl;
     dbl.kind = GridEvent::DblClick;
     FireEvent(dbl);
 }
 
 bool CGridCtrl::UserBeginEdit() {
-    if (m_editing) return true;
+    if (m_editing)
+        return true;
     long r = m_row, c = m_col;
-    if (!ValidCell(r, c) || r < m_fixedRows || c < m_fixedCols) return false;
-    if (m_editable == flexEDNone || GetRowHidden(r) || GetColHidden(c)) return false;
-    if (EditorFor(r, c).checkBox) return false;  // check boxes toggle under the mouse
+    if (!ValidCell(r, c) || r < m_fixedRows || c < m_fixedCols)
+        return false;
+    if (m_editable == flexEDNone || GetRowHidden(r) || GetColHidden(c))
+        return false;
+    if (EditorFor(r, c).checkBox)
+        return false; // check boxes toggle under the mouse
     std::weak_ptr<bool> alive = AliveToken();
     GridEventArgs before;
     before.kind = GridEvent::BeforeEdit;
     before.row = r;
     before.col = c;
     FireEvent(before);
-    if (alive.expired() || before.cancel) return false;
-    if (!ValidCell(r, c) || m_row != r || m_col != c || m_editable == flexEDNone) return false;
+    if (alive.expired() || before.cancel)
+        return false;
+    if (!ValidCell(r, c) || m_row != r || m_col != c || m_editable == flexEDNone)
+        return false;
     // The handler may have set the list; read the editor kind now.
     EditorKind k = EditorFor(r, c);
     m_editing = true;
@@ -688,14 +806,16 @@ bool CGridCtrl::UserBeginEdit() {
     m_editText = m_cells[static_cast<std::size_t>(r * m_cols + c)].text;
     m_comboIndex = -1;
     for (std::size_t i = 0; i < k.items.size(); ++i) {
-        if (k.items[i] == m_editText) m_comboIndex = static_cast<long>(i);
+        if (k.items[i] == m_editText)
+            m_comboIndex = static_cast<long>(i);
     }
     Touch();
     return true;
 }
 
 bool CGridCtrl::UserEditChar(char32_t ch) {
-    if (!m_editing) return false;
+    if (!m_editing)
+        return false;
     std::weak_ptr<bool> alive = AliveToken();
     short original = static_cast<short>(ch <= 0x7FFF ? ch : 0x7FFF);
     GridEventArgs press;
@@ -704,12 +824,15 @@ bool CGridCtrl::UserEditChar(char32_t ch) {
     press.col = m_editCol;
     press.key = original;
     FireEvent(press);
-    if (alive.expired() || !m_editing || press.key == 0) return false;
-    char32_t typed = press.key == original ? ch : static_cast<char32_t>(static_cast<unsigned short>(press.key));
+    if (alive.expired() || !m_editing || press.key == 0)
+        return false;
+    char32_t typed =
+        press.key == original ? ch : static_cast<char32_t>(static_cast<unsigned short>(press.key));
     if (typed == VK_BACK) {
         // Backspace removes the last character.
         std::size_t n = m_editText.size();
-        while (n > 0 && (static_cast<unsigned char>(m_editText[n - 1]) & 0xC0) == 0x80) --n;
+        while (n > 0 && (static_cast<unsigned char>(m_editText[n - 1]) & 0xC0) == 0x80)
+            --n;
         m_editText.resize(n > 0 ? n - 1 : 0);
     } else {
         m_editText += Utf8Of(typed);
@@ -723,12 +846,14 @@ bool CGridCtrl::UserEditChar(char32_t ch) {
 }
 
 void CGridCtrl::UserSetEditText(std::string_view text) {
-    if (!m_editing) return;
+    if (!m_editing)
+        return;
     m_editText = std::string(text);
     m_comboIndex = -1;
     EditorKind k = EditorFor(m_editRow, m_editCol);
     for (std::size_t i = 0; i < k.items.size(); ++i) {
-        if (k.items[i] == m_editText) m_comboIndex = static_cast<long>(i);
+        if (k.items[i] == m_editText)
+            m_comboIndex = static_cast<long>(i);
     }
     GridEventArgs change;
     change.kind = GridEvent::ChangeEdit;
@@ -736,9 +861,11 @@ void CGridCtrl::UserSetEditText(std::string_view text) {
 }
 
 bool CGridCtrl::UserChooseListItem(int index) {
-    if (!m_editing) return false;
+    if (!m_editing)
+        return false;
     EditorKind k = EditorFor(m_editRow, m_editCol);
-    if (!k.list || index < 0 || index >= static_cast<int>(k.items.size())) return false;
+    if (!k.list || index < 0 || index >= static_cast<int>(k.items.size()))
+        return false;
     m_editText = k.items[static_cast<std::size_t>(index)];
     m_comboIndex = index;
     Touch();
@@ -749,10 +876,12 @@ bool CGridCtrl::UserChooseListItem(int index) {
 }
 
 void CGridCtrl::UserCommitEdit() {
-    if (!m_editing) return;
+    if (!m_editing)
+        return;
     long r = m_editRow, c = m_editCol;
     m_editing = false;
-    if (!ValidCell(r, c)) return;
+    if (!ValidCell(r, c))
+        return;
     m_cells[static_cast<std::size_t>(r * m_cols + c)].text = m_editText;
     Touch();
     GridEventArgs after;
@@ -763,17 +892,22 @@ void CGridCtrl::UserCommitEdit() {
 }
 
 void CGridCtrl::UserCancelEdit() {
-    if (!m_editing) return;
+    if (!m_editing)
+        return;
     m_editing = false;
     Touch();
 }
 
 void CGridCtrl::UserKeyDown(short key, short shift) {
-    if (!m_created) return;
+    if (!m_created)
+        return;
     if (m_editing) {
-        if (key == VK_RETURN || key == VK_TAB) UserCommitEdit();
-        else if (key == VK_ESCAPE) UserCancelEdit();
-        if (key != VK_TAB) return;
+        if (key == VK_RETURN || key == VK_TAB)
+            UserCommitEdit();
+        else if (key == VK_ESCAPE)
+            UserCancelEdit();
+        if (key != VK_TAB)
+            return;
     }
     std::weak_ptr<bool> alive = AliveToken();
     GridEventArgs down;
@@ -781,27 +915,49 @@ void CGridCtrl::UserKeyDown(short key, short shift) {
     down.key = key;
     down.shift = shift;
     FireEvent(down);
-    if (alive.expired()) return;
+    if (alive.expired())
+        return;
     key = down.key;
     if (key != 0 && m_row >= 0 && m_col >= 0) {
         long r = m_row, c = m_col;
         bool back = (shift & kShiftMask) != 0;
         switch (key) {
-        case VK_LEFT: c = NextVisibleCol(m_col, -1); break;
-        case VK_RIGHT: c = NextVisibleCol(m_col, +1); break;
-        case VK_TAB: c = NextVisibleCol(m_col, back ? -1 : +1); break;
-        case VK_UP: r = NextVisibleRow(m_row, -1); break;
-        case VK_DOWN: r = NextVisibleRow(m_row, +1); break;
-        case VK_HOME: c = NextVisibleCol(m_fixedCols - 1, +1); break;
-        case VK_END: c = NextVisibleCol(m_cols, -1); break;
-        case VK_F2: UserBeginEdit(); r = c = -2; break;
-        default: r = c = -2; break;
+        case VK_LEFT:
+            c = NextVisibleCol(m_col, -1);
+            break;
+        case VK_RIGHT:
+            c = NextVisibleCol(m_col, +1);
+            break;
+        case VK_TAB:
+            c = NextVisibleCol(m_col, back ? -1 : +1);
+            break;
+        case VK_UP:
+            r = NextVisibleRow(m_row, -1);
+            break;
+        case VK_DOWN:
+            r = NextVisibleRow(m_row, +1);
+            break;
+        case VK_HOME:
+            c = NextVisibleCol(m_fixedCols - 1, +1);
+            break;
+        case VK_END:
+            c = NextVisibleCol(m_cols, -1);
+            break;
+        case VK_F2:
+            UserBeginEdit();
+            r = c = -2;
+            break;
+        default:
+            r = c = -2;
+            break;
         }
         if (r >= 0 && c >= 0) {
-            if (MoveTo(r, c) && !alive.expired()) ShowCell(r, c);
+            if (MoveTo(r, c) && !alive.expired())
+                ShowCell(r, c);
         }
     }
-    if (alive.expired()) return;
+    if (alive.expired())
+        return;
     GridEventArgs up;
     up.kind = GridEvent::KeyUp;
     up.key = key;
@@ -810,8 +966,10 @@ void CGridCtrl::UserKeyDown(short key, short shift) {
 }
 
 bool CGridCtrl::UserClickCellButton() {
-    if (!ValidCell(m_row, m_col) || m_editable == flexEDNone) return false;
-    if (!EditorFor(m_row, m_col).ellipsis) return false;
+    if (!ValidCell(m_row, m_col) || m_editable == flexEDNone)
+        return false;
+    if (!EditorFor(m_row, m_col).ellipsis)
+        return false;
     GridEventArgs button;
     button.kind = GridEvent::CellButtonClick;
     button.row = m_row;
@@ -823,7 +981,8 @@ bool CGridCtrl::UserClickCellButton() {
 bool CGridCtrl::UserScroll(long topRow, long leftCol) {
     topRow = std::clamp(topRow, m_fixedRows, std::max(m_fixedRows, m_rows - 1));
     leftCol = std::clamp(leftCol, m_fixedCols, std::max(m_fixedCols, m_cols - 1));
-    if (topRow == m_topRow && leftCol == m_leftCol) return true;
+    if (topRow == m_topRow && leftCol == m_leftCol)
+        return true;
     GridEventArgs before;
     before.kind = GridEvent::BeforeScroll;
     before.oldRow = m_topRow;
@@ -832,7 +991,8 @@ bool CGridCtrl::UserScroll(long topRow, long leftCol) {
     before.newCol = leftCol;
     std::weak_ptr<bool> alive = AliveToken();
     FireEvent(before);
-    if (alive.expired() || before.cancel) return false;
+    if (alive.expired() || before.cancel)
+        return false;
     m_topRow = topRow;
     m_leftCol = leftCol;
     Touch();

@@ -24,15 +24,15 @@ enum GridAlign : int {
     flexAlignRightTop = 6,
     flexAlignRightCenter = 7,
     flexAlignRightBottom = 8,
-    flexAlignGeneral = 9,  // the default: numbers right, other texts left
+    flexAlignGeneral = 9, // the default: numbers right, other texts left
 };
 
 // Settings of SetCell/GetCell over a range of cells.
 enum class CellProperty : int {
     Text = 0,
     Alignment = 2,
-    PictureAlignment = 4,  // where a check box sits in its cell
-    Checked = 5,           // 1 checked, 2 clear
+    PictureAlignment = 4, // where a check box sits in its cell
+    Checked = 5,          // 1 checked, 2 clear
     BackColor = 6,
     ForeColor = 7,
 };
@@ -44,9 +44,21 @@ enum GridEditable : int { flexEDNone = 0, flexEDKbd = 1, flexEDKbdMouse = 2 };
 
 // Key codes the grid acts on.
 enum : short {
-    VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B, VK_SPACE = 0x20,
-    VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23, VK_HOME = 0x24,
-    VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_DELETE = 0x2E, VK_F2 = 0x71,
+    VK_BACK = 0x08,
+    VK_TAB = 0x09,
+    VK_RETURN = 0x0D,
+    VK_ESCAPE = 0x1B,
+    VK_SPACE = 0x20,
+    VK_PRIOR = 0x21,
+    VK_NEXT = 0x22,
+    VK_END = 0x23,
+    VK_HOME = 0x24,
+    VK_LEFT = 0x25,
+    VK_UP = 0x26,
+    VK_RIGHT = 0x27,
+    VK_DOWN = 0x28,
+    VK_DELETE = 0x2E,
+    VK_F2 = 0x71,
 };
 // Shift state bits of key and mouse events.
 enum : short { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
@@ -58,12 +70,12 @@ struct CellRange {
 };
 
 class CGridCtrl : public CWnd {
-public:
+  public:
     explicit CGridCtrl(int id = 0);
 
-    static constexpr int kDefaultColWidth = 960;   // twips
-    static constexpr int kDefaultRowHeight = 285;  // twips
-    static constexpr int kTwipsPerPixel = 15;      // at 96 dots per inch
+    static constexpr int kDefaultColWidth = 960;  // twips
+    static constexpr int kDefaultRowHeight = 285; // twips
+    static constexpr int kTwipsPerPixel = 15;     // at 96 dots per inch
 
     // Size. Changing it keeps the cells that remain; a current cell beyond the end moves in.
     long GetRows() const { return m_rows; }
@@ -115,7 +127,10 @@ public:
 
     // Back colour 0 is "the grid's default"; the renderer draws white cells and grey headers.
     COLORREF GetHighlightColor() const { return m_highlight; }
-    void SetHighlightColor(COLORREF c) { m_highlight = c; Touch(); }
+    void SetHighlightColor(COLORREF c) {
+        m_highlight = c;
+        Touch();
+    }
 
     // Columns and rows.
     int GetColWidth(long col) const;
@@ -140,7 +155,10 @@ public:
     bool GetMergeCol(long col) const;
     void SetMergeCol(long col, bool merge);
     int GetMergeCells() const { return m_mergeMode; }
-    void SetMergeCells(int mode) { m_mergeMode = mode; Touch(); }
+    void SetMergeCells(int mode) {
+        m_mergeMode = mode;
+        Touch();
+    }
     // The block the cell belongs to under the merge rules (the cell itself when unmerged):
     // neighbours with equal, non-empty text merge along rows whose merge flag is set and then
     // down columns whose merge flag is set; mode 5 merges fixed cells only, 0 none.
@@ -190,7 +208,7 @@ public:
     // user may type, and whether it is an ellipsis button.
     struct EditorKind {
         bool list = false;
-        bool editable = true;  // free text allowed
+        bool editable = true; // free text allowed
         bool ellipsis = false;
         bool checkBox = false;
         std::vector<std::string> items;
@@ -209,7 +227,8 @@ public:
     // cell of an editable grid toggles (BeforeEdit may cancel; AfterEdit follows).
     // The press position (twips from the grid's corner) goes to MouseDown; -1 means the middle
     // of the cell.
-    void UserClickCell(long row, long col, short button = 1, short shift = 0, float xTwips = -1, float yTwips = -1);
+    void UserClickCell(long row, long col, short button = 1, short shift = 0, float xTwips = -1,
+                       float yTwips = -1);
     void UserDblClickCell(long row, long col);
     // Opens the cell editor on the current cell: false when the grid is not editable there or
     // BeforeEdit cancelled.
@@ -236,7 +255,7 @@ public:
     // Raises an event to the parent dialog's table. Returns the (possibly changed) arguments.
     void FireEvent(GridEventArgs& args);
 
-private:
+  private:
     struct Cell {
         std::string text;
         COLORREF back = 0;
@@ -292,7 +311,7 @@ private:
     bool m_editing = false;
     long m_editRow = -1, m_editCol = -1;
     std::map<int, long> m_options;
-    std::map<std::pair<long, long>, int> m_checked;  // check states of cells outside Boolean columns
+    std::map<std::pair<long, long>, int> m_checked; // check states of cells outside Boolean columns
     long m_showRow = -1, m_showCol = -1;
     mutable int m_outOfRange = 0;
 };

@@ -22,13 +22,13 @@
 namespace zeko {
 
 class HeadlessServices final : public Services {
-public:
+  public:
     struct ShownMessage {
         std::string text;
         std::string caption;
         UINT flags = 0;
         int answer = 0;
-        bool scripted = false;  // false: nobody had an answer ready, the default button was taken
+        bool scripted = false; // false: nobody had an answer ready, the default button was taken
     };
 
     // Answers for what the program will ask, in order.
@@ -64,10 +64,10 @@ public:
     void ShowHelp(std::string_view helpRoot, std::string_view topic) override;
     void RunModalLoop(CDialog& dialog) override;
 
-protected:
+  protected:
     StartResult Launch(const std::vector<std::string>& argv, std::string* message) override;
 
-private:
+  private:
     std::deque<int> m_answers;
     std::deque<std::optional<std::string>> m_files, m_folders;
     std::deque<StartResult> m_startResults;
@@ -87,16 +87,16 @@ private:
 // to the window given at construction; in a property sheet a control id is looked up in the
 // active page first, then in the sheet (its buttons). A missing control throws, naming the id.
 class HeadlessDriver {
-public:
+  public:
     explicit HeadlessDriver(CWnd* window = nullptr) : m_window(window) {}
     void SetWindow(CWnd* window) { m_window = window; }
 
     CWnd& Window() const;
     CWnd& Item(int id) const;
-    template <class T>
-    T& ItemAs(int id) const {
+    template <class T> T& ItemAs(int id) const {
         auto* t = dynamic_cast<T*>(&Item(id));
-        if (!t) throw std::runtime_error("control " + std::to_string(id) + " is not of the kind asked for");
+        if (!t)
+            throw std::runtime_error("control " + std::to_string(id) + " is not of the kind asked for");
         return *t;
     }
     CGridCtrl& Grid(int id) const { return ItemAs<CGridCtrl>(id); }
@@ -123,13 +123,13 @@ public:
     bool GridKey(int gridId, short key, short shift = 0);
     bool ClickCellButton(int gridId, long row, long col);
 
-private:
+  private:
     CWnd* m_window;
 };
 
 // Installs headless services and a clean UI state for one test, and restores them after.
 class HeadlessSession {
-public:
+  public:
     HeadlessSession();
     ~HeadlessSession();
     HeadlessSession(const HeadlessSession&) = delete;
@@ -138,7 +138,7 @@ public:
     HeadlessServices services;
     HeadlessDriver driver;
 
-private:
+  private:
     Services* m_previous;
 };
 

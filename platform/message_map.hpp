@@ -19,7 +19,7 @@ class CCmdTarget;
 // The question "may this command run, and how does its item look?" asked of the handlers of a
 // command before a menu, a bar button or a sent command uses it.
 class CCmdUI {
-public:
+  public:
     explicit CCmdUI(UINT id, CWnd* control = nullptr) : m_nID(id), m_pOther(control) {}
     virtual ~CCmdUI() = default;
 
@@ -29,31 +29,31 @@ public:
     virtual void SetText(std::string_view text) { m_text = std::string(text); }
 
     UINT m_nID;
-    CWnd* m_pOther;               // the control being updated, when there is one
+    CWnd* m_pOther; // the control being updated, when there is one
     bool m_bEnabled = true;
-    std::optional<int> m_nCheck;  // set only when a handler decided the check mark
+    std::optional<int> m_nCheck; // set only when a handler decided the check mark
     std::optional<std::string> m_text;
-    bool m_bHandled = false;      // a handler answered (set by the dispatcher)
+    bool m_bHandled = false; // a handler answered (set by the dispatcher)
 };
 
 // The arguments of one grid event. Fields a kind does not use stay at their defaults; a handler
 // writes `cancel` or `key` to answer by reference.
 enum class GridEvent : int {
-    RowColChange = 2,          // the current cell changed
-    BeforeRowColChange = 6,    // oldRow, oldCol, newRow, newCol, cancel
-    BeforeScroll = 10,         // oldRow/oldCol = old top row/left column, newRow/newCol = new ones, cancel
-    BeforeEdit = 0x15,         // row, col, cancel
-    AfterEdit = 0x18,          // row, col
-    KeyPressEdit = 0x19,       // row, col, key (character)
-    ChangeEdit = 0x1C,         // no arguments: the cell editor's text changed
-    CellButtonClick = 0x22,    // row, col
+    RowColChange = 2,       // the current cell changed
+    BeforeRowColChange = 6, // oldRow, oldCol, newRow, newCol, cancel
+    BeforeScroll = 10,      // oldRow/oldCol = old top row/left column, newRow/newCol = new ones, cancel
+    BeforeEdit = 0x15,      // row, col, cancel
+    AfterEdit = 0x18,       // row, col
+    KeyPressEdit = 0x19,    // row, col, key (character)
+    ChangeEdit = 0x1C,      // no arguments: the cell editor's text changed
+    CellButtonClick = 0x22, // row, col
     Click = -600,
     DblClick = -601,
-    KeyDown = -602,            // key (key code), shift
-    KeyPress = -603,           // key (character)
-    KeyUp = -604,              // key (key code), shift
-    MouseDown = -605,          // button, shift, x, y (twips from the grid's top left)
-    MouseUp = -607,            // button, shift, x, y
+    KeyDown = -602,   // key (key code), shift
+    KeyPress = -603,  // key (character)
+    KeyUp = -604,     // key (key code), shift
+    MouseDown = -605, // button, shift, x, y (twips from the grid's top left)
+    MouseUp = -607,   // button, shift, x, y
 };
 
 struct GridEventArgs {
@@ -79,31 +79,32 @@ struct MapCall {
 };
 
 class MessageMap {
-public:
+  public:
     enum class Kind {
-        Command,  // WM_COMMAND with code 0 (menu, accelerator, button click)
-        Control,  // WM_COMMAND with a control notification code (EN_KILLFOCUS, CBN_SELENDOK ...)
-        Update,   // update-UI request for a command id
-        Notify,   // WM_NOTIFY by code and id
-        Message,  // any other window message by number
-        Grid,     // grid event by grid id and event kind
+        Command, // WM_COMMAND with code 0 (menu, accelerator, button click)
+        Control, // WM_COMMAND with a control notification code (EN_KILLFOCUS, CBN_SELENDOK ...)
+        Update,  // update-UI request for a command id
+        Notify,  // WM_NOTIFY by code and id
+        Message, // any other window message by number
+        Grid,    // grid event by grid id and event kind
     };
     struct Entry {
         Kind kind;
-        int code;  // notification code, message number or grid event kind
+        int code; // notification code, message number or grid event kind
         UINT idFirst;
         UINT idLast;
         std::function<LRESULT(CCmdTarget&, const MapCall&)> call;
     };
 
     MessageMap() = default;
-    MessageMap(const MessageMap* base, std::vector<Entry> entries) : m_base(base), m_entries(std::move(entries)) {}
+    MessageMap(const MessageMap* base, std::vector<Entry> entries)
+        : m_base(base), m_entries(std::move(entries)) {}
 
     // The first entry of this table or its bases that answers; nullptr when none does.
     const Entry* Find(Kind kind, int code, UINT id) const;
     const MessageMap* Base() const { return m_base; }
 
-private:
+  private:
     const MessageMap* m_base = nullptr;
     std::vector<Entry> m_entries;
 };
@@ -117,9 +118,8 @@ private:
 //           .Build();
 //       return &map;
 //   }
-template <class T>
-class MessageMapBuilder {
-public:
+template <class T> class MessageMapBuilder {
+  public:
     explicit MessageMapBuilder(const MessageMap* base) : m_base(base) {}
 
     MessageMapBuilder& Command(UINT id, void (T::*fn)()) { return CommandRange(id, id, fn); }
@@ -135,7 +135,9 @@ public:
             return LRESULT(1);
         });
     }
-    MessageMapBuilder& UpdateCommandUI(UINT id, void (T::*fn)(CCmdUI*)) { return UpdateCommandUIRange(id, id, fn); }
+    MessageMapBuilder& UpdateCommandUI(UINT id, void (T::*fn)(CCmdUI*)) {
+        return UpdateCommandUIRange(id, id, fn);
+    }
     MessageMapBuilder& UpdateCommandUIRange(UINT first, UINT last, void (T::*fn)(CCmdUI*)) {
         return Add(MessageMap::Kind::Update, 0, first, last, [fn](CCmdTarget& t, const MapCall& c) {
             (static_cast<T&>(t).*fn)(c.ui);
@@ -146,14 +148,16 @@ public:
     // CBN_SELENDOK and the others of ui_types.hpp.
     MessageMapBuilder& Control(int code, UINT id, void (T::*fn)()) { return ControlRange(code, id, id, fn); }
     MessageMapBuilder& ControlRange(int code, UINT first, UINT last, void (T::*fn)()) {
-        if (code == BN_CLICKED) return CommandRange(first, last, fn);
+        if (code == BN_CLICKED)
+            return CommandRange(first, last, fn);
         return Add(MessageMap::Kind::Control, code, first, last, [fn](CCmdTarget& t, const MapCall&) {
             (static_cast<T&>(t).*fn)();
             return LRESULT(1);
         });
     }
     MessageMapBuilder& ControlRange(int code, UINT first, UINT last, void (T::*fn)(UINT)) {
-        if (code == BN_CLICKED) return CommandRange(first, last, fn);
+        if (code == BN_CLICKED)
+            return CommandRange(first, last, fn);
         return Add(MessageMap::Kind::Control, code, first, last, [fn](CCmdTarget& t, const MapCall& c) {
             (static_cast<T&>(t).*fn)(c.id);
             return LRESULT(1);
@@ -168,15 +172,22 @@ public:
     }
     // Any other message by number, e.g. WM_USER + 4 or WM_HELP.
     MessageMapBuilder& Message(UINT msg, LRESULT (T::*fn)(WPARAM, LPARAM)) {
-        return Add(MessageMap::Kind::Message, static_cast<int>(msg), 0, 0xFFFFFFFFu,
-                   [fn](CCmdTarget& t, const MapCall& c) { return (static_cast<T&>(t).*fn)(c.wParam, c.lParam); });
+        return Add(
+            MessageMap::Kind::Message, static_cast<int>(msg), 0, 0xFFFFFFFFu,
+            [fn](CCmdTarget& t, const MapCall& c) { return (static_cast<T&>(t).*fn)(c.wParam, c.lParam); });
     }
 
     // Grid events of the grid control `id`, one binder per signature.
-    MessageMapBuilder& GridRowColChange(UINT id, void (T::*fn)()) { return GridNoArgs(GridEvent::RowColChange, id, fn); }
-    MessageMapBuilder& GridChangeEdit(UINT id, void (T::*fn)()) { return GridNoArgs(GridEvent::ChangeEdit, id, fn); }
+    MessageMapBuilder& GridRowColChange(UINT id, void (T::*fn)()) {
+        return GridNoArgs(GridEvent::RowColChange, id, fn);
+    }
+    MessageMapBuilder& GridChangeEdit(UINT id, void (T::*fn)()) {
+        return GridNoArgs(GridEvent::ChangeEdit, id, fn);
+    }
     MessageMapBuilder& GridClick(UINT id, void (T::*fn)()) { return GridNoArgs(GridEvent::Click, id, fn); }
-    MessageMapBuilder& GridDblClick(UINT id, void (T::*fn)()) { return GridNoArgs(GridEvent::DblClick, id, fn); }
+    MessageMapBuilder& GridDblClick(UINT id, void (T::*fn)()) {
+        return GridNoArgs(GridEvent::DblClick, id, fn);
+    }
     MessageMapBuilder& GridBeforeRowColChange(UINT id, void (T::*fn)(long, long, long, long, bool*)) {
         return Grid(GridEvent::BeforeRowColChange, id, [fn](T& t, GridEventArgs& a) {
             (t.*fn)(a.oldRow, a.oldCol, a.newRow, a.newCol, &a.cancel);
@@ -188,13 +199,15 @@ public:
         });
     }
     MessageMapBuilder& GridBeforeEdit(UINT id, void (T::*fn)(long, long, bool*)) {
-        return Grid(GridEvent::BeforeEdit, id, [fn](T& t, GridEventArgs& a) { (t.*fn)(a.row, a.col, &a.cancel); });
+        return Grid(GridEvent::BeforeEdit, id,
+                    [fn](T& t, GridEventArgs& a) { (t.*fn)(a.row, a.col, &a.cancel); });
     }
     MessageMapBuilder& GridAfterEdit(UINT id, void (T::*fn)(long, long)) {
         return Grid(GridEvent::AfterEdit, id, [fn](T& t, GridEventArgs& a) { (t.*fn)(a.row, a.col); });
     }
     MessageMapBuilder& GridKeyPressEdit(UINT id, void (T::*fn)(long, long, short*)) {
-        return Grid(GridEvent::KeyPressEdit, id, [fn](T& t, GridEventArgs& a) { (t.*fn)(a.row, a.col, &a.key); });
+        return Grid(GridEvent::KeyPressEdit, id,
+                    [fn](T& t, GridEventArgs& a) { (t.*fn)(a.row, a.col, &a.key); });
     }
     MessageMapBuilder& GridCellButtonClick(UINT id, void (T::*fn)(long, long)) {
         return Grid(GridEvent::CellButtonClick, id, [fn](T& t, GridEventArgs& a) { (t.*fn)(a.row, a.col); });
@@ -213,12 +226,13 @@ public:
                     [fn](T& t, GridEventArgs& a) { (t.*fn)(a.button, a.shift, a.x, a.y); });
     }
     MessageMapBuilder& GridMouseUp(UINT id, void (T::*fn)(short, short, float, float)) {
-        return Grid(GridEvent::MouseUp, id, [fn](T& t, GridEventArgs& a) { (t.*fn)(a.button, a.shift, a.x, a.y); });
+        return Grid(GridEvent::MouseUp, id,
+                    [fn](T& t, GridEventArgs& a) { (t.*fn)(a.button, a.shift, a.x, a.y); });
     }
 
     MessageMap Build() { return MessageMap(m_base, std::move(m_entries)); }
 
-private:
+  private:
     MessageMapBuilder& Add(MessageMap::Kind kind, int code, UINT first, UINT last,
                            std::function<LRESULT(CCmdTarget&, const MapCall&)> call) {
         m_entries.push_back({kind, code, first, last, std::move(call)});
@@ -227,12 +241,12 @@ private:
     MessageMapBuilder& GridNoArgs(GridEvent ev, UINT id, void (T::*fn)()) {
         return Grid(ev, id, [fn](T& t, GridEventArgs&) { (t.*fn)(); });
     }
-    template <class F>
-    MessageMapBuilder& Grid(GridEvent ev, UINT id, F f) {
-        return Add(MessageMap::Kind::Grid, static_cast<int>(ev), id, id, [f](CCmdTarget& t, const MapCall& c) {
-            f(static_cast<T&>(t), *c.grid);
-            return LRESULT(1);
-        });
+    template <class F> MessageMapBuilder& Grid(GridEvent ev, UINT id, F f) {
+        return Add(MessageMap::Kind::Grid, static_cast<int>(ev), id, id,
+                   [f](CCmdTarget& t, const MapCall& c) {
+                       f(static_cast<T&>(t), *c.grid);
+                       return LRESULT(1);
+                   });
     }
 
     const MessageMap* m_base;
@@ -246,7 +260,7 @@ inline constexpr int kQueryCommandHandler = 0x7FFF0001;
 
 // Anything that handles commands: windows, documents, the application.
 class CCmdTarget {
-public:
+  public:
     CCmdTarget() = default;
     virtual ~CCmdTarget() = default;
     CCmdTarget(const CCmdTarget&) = delete;
@@ -261,9 +275,10 @@ public:
     // views) override it to pass the message on.
     virtual bool OnCmdMsg(UINT id, int code, CCmdUI* ui);
 
-protected:
+  protected:
     // Runs the entry of this object's table that answers, if any.
-    bool DispatchEntry(MessageMap::Kind kind, int code, UINT id, const MapCall& call, LRESULT* result = nullptr);
+    bool DispatchEntry(MessageMap::Kind kind, int code, UINT id, const MapCall& call,
+                       LRESULT* result = nullptr);
 };
 
 } // namespace zeko

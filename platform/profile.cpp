@@ -16,17 +16,20 @@ namespace zeko {
 namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
+        if (lower(a[i]) != lower(b[i]))
+            return false;
     }
     return true;
 }
 
 std::string_view Trim(std::string_view s) {
     std::size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string_view::npos) return {};
+    if (b == std::string_view::npos)
+        return {};
     std::size_t e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
 }
@@ -35,7 +38,8 @@ std::string_view Trim(std::string_view s) {
 
 Profile::Profile(std::filesystem::path path) : m_path(std::move(path)) {
     std::ifstream in(m_path, std::ios::binary);
-    if (!in) return;
+    if (!in)
+        return;
     std::ostringstream text;
     text << in.rdbuf();
     Parse(text.str());
@@ -47,13 +51,17 @@ void Profile::Parse(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t nl = text.find('\n', pos);
-        std::string_view line = Trim(text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos));
+        std::string_view line =
+            Trim(text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos));
         pos = nl == std::string_view::npos ? text.size() : nl + 1;
-        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        if (line.empty() || line.front() == ';' || line.front() == '#')
+            continue;
         if (line.front() == '[') {
             std::size_t close = line.find(']');
-            std::string name(Trim(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
-            auto it = std::find_if(m_sections.begin(), m_sections.end(), [&](const Section& s) { return SameName(s.name, name); });
+            std::string name(
+                Trim(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
+            auto it = std::find_if(m_sections.begin(), m_sections.end(),
+                                   [&](const Section& s) { return SameName(s.name, name); });
             if (it == m_sections.end()) {
                 m_sections.push_back({name, {}});
                 current = &m_sections.back();
@@ -63,13 +71,16 @@ void Profile::Parse(std::string_view text) {
             continue;
         }
         std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos || !current) continue;  // stray lines are ignored
+        if (eq == std::string_view::npos || !current)
+            continue; // stray lines are ignored
         std::string key(Trim(line.substr(0, eq)));
         std::string value(Trim(line.substr(eq + 1)));
         auto it = std::find_if(current->entries.begin(), current->entries.end(),
                                [&](const Entry& e) { return SameName(e.key, key); });
-        if (it == current->entries.end()) current->entries.push_back({key, value});
-        else it->value = value;  // the first key of a name wins in its place, the last value counts
+        if (it == current->entries.end())
+            current->entries.push_back({key, value});
+        else
+            it->value = value; // the first key of a name wins in its place, the last value counts
     }
 }
 
@@ -77,7 +88,8 @@ std::string Profile::Text() const {
     std::string out;
     for (const Section& s : m_sections) {
         out += "[" + s.name + "]\n";
-        for (const Entry& e : s.entries) out += e.key + "=" + e.value + "\n";
+        for (const Entry& e : s.entries)
+            out += e.key + "=" + e.value + "\n";
         out += "\n";
     }
     return out;
@@ -85,9 +97,11 @@ std::string Profile::Text() const {
 
 const Profile::Entry* Profile::Find(std::string_view section, std::string_view key) const {
     for (const Section& s : m_sections) {
-        if (!SameName(s.name, section)) continue;
+        if (!SameName(s.name, section))
+            continue;
         for (const Entry& e : s.entries) {
-            if (SameName(e.key, key)) return &e;
+            if (SameName(e.key, key))
+                return &e;
         }
     }
     return nullptr;
@@ -100,28 +114,37 @@ std::string Profile::GetString(std::string_view section, std::string_view key, s
 
 int Profile::GetInt(std::string_view section, std::string_view key, int def) const {
     const Entry* e = Find(section, key);
-    if (!e || e->value.empty()) return def;
+    if (!e || e->value.empty())
+        return def;
     errno = 0;
     char* end = nullptr;
     long v = std::strtol(e->value.c_str(), &end, 10);
-    if (errno != 0 || end == e->value.c_str() || v < INT_MIN || v > INT_MAX) return def;
+    if (errno != 0 || end == e->value.c_str() || v < INT_MIN || v > INT_MAX)
+        return def;
     return static_cast<int>(v);
 }
 
-bool Profile::HasKey(std::string_view section, std::string_view key) const { return Find(section, key) != nullptr; }
+bool Profile::HasKey(std::string_view section, std::string_view key) const {
+    return Find(section, key) != nullptr;
+}
 
 void Profile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     // Line breaks would start a new entry on the next read; they are kept out of the value.
     std::string clean;
-    for (char c : value) clean += (c == '\n' || c == '\r') ? ' ' : c;
-    auto sec = std::find_if(m_sections.begin(), m_sections.end(), [&](const Section& s) { return SameName(s.name, section); });
+    for (char c : value)
+        clean += (c == '\n' || c == '\r') ? ' ' : c;
+    auto sec = std::find_if(m_sections.begin(), m_sections.end(),
+                            [&](const Section& s) { return SameName(s.name, section); });
     if (sec == m_sections.end()) {
         m_sections.push_back({std::string(section), {}});
         sec = m_sections.end() - 1;
     }
-    auto it = std::find_if(sec->entries.begin(), sec->entries.end(), [&](const Entry& e) { return SameName(e.key, key); });
-    if (it == sec->entries.end()) sec->entries.push_back({std::string(key), clean});
-    else it->value = clean;
+    auto it = std::find_if(sec->entries.begin(), sec->entries.end(),
+                           [&](const Entry& e) { return SameName(e.key, key); });
+    if (it == sec->entries.end())
+        sec->entries.push_back({std::string(key), clean});
+    else
+        it->value = clean;
 }
 
 void Profile::WriteInt(std::string_view section, std::string_view key, int value) {
@@ -129,7 +152,8 @@ void Profile::WriteInt(std::string_view section, std::string_view key, int value
 }
 
 void Profile::Save() const {
-    if (m_path.has_parent_path()) std::filesystem::create_directories(m_path.parent_path());
+    if (m_path.has_parent_path())
+        std::filesystem::create_directories(m_path.parent_path());
     std::string text = Text();
     SaveFileAtomically(m_path, [&](IFile& f) { f.Write(text.data(), text.size()); });
 }

@@ -13,7 +13,7 @@
 namespace zeko {
 
 class Profile {
-public:
+  public:
     Profile() = default;
     // Reads `path`; a missing or unreadable file gives an empty profile (defaults everywhere).
     explicit Profile(std::filesystem::path path);
@@ -37,7 +37,7 @@ public:
     // The application profile's path.
     static std::filesystem::path DefaultPath();
 
-private:
+  private:
     struct Entry {
         std::string key;
         std::string value;

@@ -15,7 +15,7 @@ namespace zeko {
 class CPropertySheet;
 
 class CPropertyPage : public CDialog {
-public:
+  public:
     explicit CPropertyPage(UINT idTemplate = 0);
     explicit CPropertyPage(const DialogTemplate& tmpl);
     ~CPropertyPage() override;
@@ -44,7 +44,7 @@ public:
 
     void DestroyWindow() override;
 
-private:
+  private:
     friend class CPropertySheet;
     CPropertySheet* m_sheet = nullptr;
     std::string m_caption;
@@ -53,7 +53,7 @@ private:
 };
 
 class CPropertySheet : public CDialog {
-public:
+  public:
     explicit CPropertySheet(std::string caption = {}, CWnd* parent = nullptr, UINT startPage = 0);
     ~CPropertySheet() override;
 
@@ -88,11 +88,11 @@ public:
     void PressOK();
     void PressCancel();
 
-protected:
+  protected:
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnSysCommand(UINT id, LPARAM lParam) override;
 
-private:
+  private:
     bool ActivatePage(int index);
     void CreatePageWindow(CPropertyPage* page);
     void UpdateApplyButton();

@@ -17,29 +17,29 @@ namespace zeko {
 class CDialog;
 
 struct FileFilter {
-    std::string name;     // "杭基礎ファイル (*.kui6)"
-    std::string pattern;  // "*.KUI6"; several patterns separated by ";"
+    std::string name;    // "杭基礎ファイル (*.kui6)"
+    std::string pattern; // "*.KUI6"; several patterns separated by ";"
 };
 
 struct FileDialogRequest {
-    bool open = true;               // an open dialog; false for a save dialog
+    bool open = true; // an open dialog; false for a save dialog
     std::string title;
-    std::string proposedName;       // full path or file name offered at the start
-    std::string defaultExtension;   // without the dot; added to a typed name without one
+    std::string proposedName;     // full path or file name offered at the start
+    std::string defaultExtension; // without the dot; added to a typed name without one
     std::vector<FileFilter> filters;
-    int initialFilter = 0;          // index into filters
-    bool mustExist = false;         // open: the file must exist
-    bool overwritePrompt = true;    // save: ask before replacing a file
+    int initialFilter = 0;       // index into filters
+    bool mustExist = false;      // open: the file must exist
+    bool overwritePrompt = true; // save: ask before replacing a file
 };
 
 enum class StartResult {
     Started,
-    NotFound,  // the program is not installed where it was looked for
-    Failed,    // it exists but could not be started
+    NotFound, // the program is not installed where it was looked for
+    Failed,   // it exists but could not be started
 };
 
 class Services {
-public:
+  public:
     virtual ~Services() = default;
 
     // Shows a message and returns the button pressed (IDOK, IDYES, IDNO, IDCANCEL ...).
@@ -50,7 +50,8 @@ public:
     virtual std::string GetStatusText() const = 0;
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<std::string> FileDialog(const FileDialogRequest& request) = 0;
-    virtual std::optional<std::string> BrowseFolder(std::string_view title, std::string_view initialFolder) = 0;
+    virtual std::optional<std::string> BrowseFolder(std::string_view title,
+                                                    std::string_view initialFolder) = 0;
     // Shows `topic` (a path inside the help, "Html/top/0000.html") of the help in `helpRoot`.
     virtual void ShowHelp(std::string_view helpRoot, std::string_view topic) = 0;
     // Starts argv[0] with the arguments argv[1..] and does not wait. argv[0] is a path, or a
@@ -60,17 +61,16 @@ public:
     // Runs the modal loop of `dialog` until it ends (EndDialog); posted messages keep running.
     virtual void RunModalLoop(CDialog& dialog) = 0;
 
-protected:
+  protected:
     // The start itself; `message` receives the text to show when it did not start.
     virtual StartResult Launch(const std::vector<std::string>& argv, std::string* message) = 0;
 
-public:
-
+  public:
     // The caption of message boxes that name none.
     void SetAppName(std::string name) { m_appName = std::move(name); }
     const std::string& AppName() const { return m_appName; }
 
-private:
+  private:
     std::string m_appName = "zeko16";
 };
 

@@ -34,16 +34,14 @@ std::size_t Cp932PrefixLength(std::string_view text, std::size_t maxBytes);
 // cut at a character boundary, NUL-terminated, the rest of the field zero-filled.
 void CopyToField(char* field, std::size_t fieldSize, std::string_view cp932);
 
-template <std::size_t N>
-void CopyToField(char (&field)[N], std::string_view cp932) {
+template <std::size_t N> void CopyToField(char (&field)[N], std::string_view cp932) {
     CopyToField(field, N, cp932);
 }
 
 // The text held in a fixed char field: up to its first NUL or its whole width.
 std::string_view FieldText(const char* field, std::size_t fieldSize);
 
-template <std::size_t N>
-std::string_view FieldText(const char (&field)[N]) {
+template <std::size_t N> std::string_view FieldText(const char (&field)[N]) {
     return FieldText(field, N);
 }
 
@@ -53,6 +51,7 @@ std::string FormatV(const char* fmt, va_list args);
 
 // printf-style formatting into a fixed buffer: never writes past `size`, cuts at a CP932
 // character boundary and always NUL-terminates (when size > 0). Returns the bytes written.
-std::size_t FormatTo(char* buffer, std::size_t size, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+std::size_t FormatTo(char* buffer, std::size_t size, const char* fmt, ...)
+    __attribute__((format(printf, 3, 4)));
 
 } // namespace zeko

@@ -18,7 +18,8 @@ namespace zeko {
 const MessageMap::Entry* MessageMap::Find(Kind kind, int code, UINT id) const {
     for (const MessageMap* map = this; map; map = map->m_base) {
         for (const Entry& e : map->m_entries) {
-            if (e.kind == kind && e.code == code && id >= e.idFirst && id <= e.idLast) return &e;
+            if (e.kind == kind && e.code == code && id >= e.idFirst && id <= e.idLast)
+                return &e;
         }
     }
     return nullptr;
@@ -29,12 +30,15 @@ const MessageMap* CCmdTarget::ClassMessageMap() {
     return &map;
 }
 
-bool CCmdTarget::DispatchEntry(MessageMap::Kind kind, int code, UINT id, const MapCall& call, LRESULT* result) {
+bool CCmdTarget::DispatchEntry(MessageMap::Kind kind, int code, UINT id, const MapCall& call,
+                               LRESULT* result) {
     const MessageMap* map = GetMessageMap();
     const MessageMap::Entry* e = map ? map->Find(kind, code, id) : nullptr;
-    if (!e) return false;
+    if (!e)
+        return false;
     LRESULT r = e->call(*this, call);
-    if (result) *result = r;
+    if (result)
+        *result = r;
     return true;
 }
 
@@ -43,7 +47,8 @@ bool CCmdTarget::OnCmdMsg(UINT id, int code, CCmdUI* ui) {
     call.id = id;
     if (ui) {
         call.ui = ui;
-        if (!DispatchEntry(MessageMap::Kind::Update, 0, id, call)) return false;
+        if (!DispatchEntry(MessageMap::Kind::Update, 0, id, call))
+            return false;
         ui->m_bHandled = true;
         return true;
     }
@@ -51,7 +56,8 @@ bool CCmdTarget::OnCmdMsg(UINT id, int code, CCmdUI* ui) {
         const MessageMap* map = GetMessageMap();
         return map != nullptr && map->Find(MessageMap::Kind::Command, 0, id) != nullptr;
     }
-    if (code == BN_CLICKED) return DispatchEntry(MessageMap::Kind::Command, 0, id, call);
+    if (code == BN_CLICKED)
+        return DispatchEntry(MessageMap::Kind::Command, 0, id, call);
     return DispatchEntry(MessageMap::Kind::Control, code, id, call);
 }
 
@@ -63,10 +69,12 @@ UiContext& Ui() {
 }
 
 bool PostMessage(CWnd* target, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (!target) return false;
+    if (!target)
+        return false;
     UiContext& ui = Ui();
     ui.queue.push_back({target->AliveToken(), target, msg, wParam, lParam});
-    if (ui.wake) ui.wake();
+    if (ui.wake)
+        ui.wake();
     return true;
 }
 
@@ -76,7 +84,8 @@ int PumpMessages() {
     while (!ui.queue.empty()) {
         UiContext::Posted p = ui.queue.front();
         ui.queue.pop_front();
-        if (p.alive.expired()) continue;  // the window went away while the message waited
+        if (p.alive.expired())
+            continue; // the window went away while the message waited
         p.target->SendMessage(p.msg, p.wParam, p.lParam);
         ++ran;
     }
@@ -89,11 +98,14 @@ CWnd::CWnd(ControlKind kind, int id) : m_kind(kind), m_id(id) {}
 
 CWnd::~CWnd() {
     *m_alive = false;
-    if (Ui().focus == this) Ui().focus = nullptr;
+    if (Ui().focus == this)
+        Ui().focus = nullptr;
     // Children this window does not own (pages, subclassed controls) must forget their parent.
-    for (CWnd* child : m_children) child->m_parent = nullptr;
+    for (CWnd* child : m_children)
+        child->m_parent = nullptr;
     m_owned.clear();
-    if (m_parent) m_parent->DetachChild(this);
+    if (m_parent)
+        m_parent->DetachChild(this);
 }
 
 const MessageMap* CWnd::ClassMessageMap() {
@@ -108,29 +120,36 @@ void CWnd::ModifyStyle(unsigned remove, unsigned add) {
 
 CWnd* CWnd::GetParentDialog() const {
     for (CWnd* p = m_parent; p; p = p->m_parent) {
-        if (p->m_kind == ControlKind::Dialog || p->m_kind == ControlKind::Window) return p;
+        if (p->m_kind == ControlKind::Dialog || p->m_kind == ControlKind::Window)
+            return p;
     }
     return nullptr;
 }
 
 CWnd* CWnd::GetTopLevel() {
     CWnd* w = this;
-    while (w->m_parent) w = w->m_parent;
+    while (w->m_parent)
+        w = w->m_parent;
     return w;
 }
 
 CWnd* CWnd::GetDlgItem(int id) const {
     for (CWnd* child : m_children) {
-        if (child->m_id == id) return child;
-        if (child->m_kind == ControlKind::Dialog) continue;  // a page has ids of its own
-        if (CWnd* found = child->GetDlgItem(id)) return found;
+        if (child->m_id == id)
+            return child;
+        if (child->m_kind == ControlKind::Dialog)
+            continue; // a page has ids of its own
+        if (CWnd* found = child->GetDlgItem(id))
+            return found;
     }
     return nullptr;
 }
 
 void CWnd::AttachChild(CWnd& child) {
-    if (child.m_parent == this) return;
-    if (child.m_parent) child.m_parent->DetachChild(&child);
+    if (child.m_parent == this)
+        return;
+    if (child.m_parent)
+        child.m_parent->DetachChild(&child);
     child.m_parent = this;
     m_children.push_back(&child);
     child.MarkCreated(true);
@@ -153,7 +172,8 @@ void CWnd::DetachChild(CWnd* child) {
 
 bool CWnd::SubclassDlgItem(int id, CWnd& replacement) {
     CWnd* old = GetDlgItem(id);
-    if (!old || old == &replacement || old->m_kind != replacement.m_kind) return false;
+    if (!old || old == &replacement || old->m_kind != replacement.m_kind)
+        return false;
     CWnd* parent = old->m_parent;
     replacement.m_id = old->m_id;
     replacement.m_style = old->m_style;
@@ -168,11 +188,12 @@ bool CWnd::SubclassDlgItem(int id, CWnd& replacement) {
     replacement.m_parent = parent;
     replacement.m_created = old->m_created;
     std::replace(parent->m_children.begin(), parent->m_children.end(), old, &replacement);
-    if (Ui().focus == old) Ui().focus = &replacement;
+    if (Ui().focus == old)
+        Ui().focus = &replacement;
     auto owned = std::find_if(parent->m_owned.begin(), parent->m_owned.end(),
                               [old](const std::unique_ptr<CWnd>& p) { return p.get() == old; });
     if (owned != parent->m_owned.end()) {
-        old->m_parent = nullptr;  // already replaced in the child list
+        old->m_parent = nullptr; // already replaced in the child list
         parent->m_owned.erase(owned);
     }
     parent->Changed(Change::Children);
@@ -185,28 +206,34 @@ void CWnd::SetWindowText(std::string_view text) {
 }
 
 void CWnd::EnableWindow(bool enable) {
-    if (m_enabled == enable) return;
+    if (m_enabled == enable)
+        return;
     m_enabled = enable;
     Changed(Change::Enabled);
 }
 
 void CWnd::ShowWindow(bool show) {
-    if (m_visible == show) return;
+    if (m_visible == show)
+        return;
     m_visible = show;
     Changed(Change::Visible);
 }
 
 bool CWnd::IsWindowVisible() const {
-    if (!m_created) return false;
+    if (!m_created)
+        return false;
     for (const CWnd* w = this; w; w = w->m_parent) {
-        if (!w->m_visible) return false;
+        if (!w->m_visible)
+            return false;
     }
     return true;
 }
 
 void CWnd::SetCheck(int check) {
-    if (check < 0 || check > 2) check = 0;
-    if (m_check == check) return;
+    if (check < 0 || check > 2)
+        check = 0;
+    if (m_check == check)
+        return;
     m_check = check;
     Changed(Change::Check);
 }
@@ -223,7 +250,8 @@ void CWnd::ClearTextColor() {
 }
 
 void CWnd::SetAlignment(Align align) {
-    if (m_align == align) return;
+    if (m_align == align)
+        return;
     m_align = align;
     Changed(Change::Alignment);
 }
@@ -248,7 +276,8 @@ bool CWnd::CanTakeFocus() const {
 CWnd* CWnd::SetFocus() {
     UiContext& ui = Ui();
     CWnd* old = ui.focus;
-    if (old == this || !m_created) return old;
+    if (old == this || !m_created)
+        return old;
     std::weak_ptr<bool> oldAlive = old ? old->AliveToken() : std::weak_ptr<bool>();
     std::weak_ptr<bool> selfAlive = AliveToken();
     ui.focus = this;
@@ -272,7 +301,8 @@ LRESULT CWnd::SendMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void CWnd::SendNotify(CWnd* to, UINT idFrom, int code) {
-    if (!to) return;
+    if (!to)
+        return;
     NMHDR hdr;
     hdr.hwndFrom = this;
     hdr.idFrom = idFrom;
@@ -296,7 +326,8 @@ LRESULT CWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     call.wParam = wParam;
     call.lParam = lParam;
     LRESULT result = 0;
-    if (DispatchEntry(MessageMap::Kind::Message, static_cast<int>(msg), 0, call, &result)) return result;
+    if (DispatchEntry(MessageMap::Kind::Message, static_cast<int>(msg), 0, call, &result))
+        return result;
     switch (msg) {
     case WM_SYSCOMMAND:
         OnSysCommand(static_cast<UINT>(wParam), lParam);
@@ -306,14 +337,17 @@ LRESULT CWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_HELP:
         // Not handled here: the parent may know the help of this window.
-        if (m_parent) return m_parent->SendMessage(msg, wParam, lParam);
+        if (m_parent)
+            return m_parent->SendMessage(msg, wParam, lParam);
         return 0;
     default:
         return DefWindowProc(msg, wParam, lParam);
     }
 }
 
-LRESULT CWnd::DefWindowProc(UINT, WPARAM, LPARAM) { return 0; }
+LRESULT CWnd::DefWindowProc(UINT, WPARAM, LPARAM) {
+    return 0;
+}
 
 bool CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     UINT id = LOWORD(wParam);
@@ -321,7 +355,8 @@ bool CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (lParam == 0 && code == 0) {
         // A command from a menu, an accelerator, a post or a send: refused while disabled.
         CCmdUI state(id);
-        if (OnCmdMsg(id, 0, &state) && !state.m_bEnabled) return true;
+        if (OnCmdMsg(id, 0, &state) && !state.m_bEnabled)
+            return true;
     }
     return OnCmdMsg(id, code, nullptr);
 }
@@ -329,7 +364,8 @@ bool CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 bool CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     (void)wParam;
     auto* hdr = reinterpret_cast<NMHDR*>(lParam);
-    if (!hdr) return false;
+    if (!hdr)
+        return false;
     MapCall call;
     call.nmhdr = hdr;
     call.result = result;
@@ -347,19 +383,22 @@ bool CWnd::HandleGridEvent(UINT gridId, GridEventArgs& args) {
 
 void CWnd::NotifyParent(int code) {
     CWnd* parent = GetParentDialog();
-    if (!parent || !m_created) return;
+    if (!parent || !m_created)
+        return;
     parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(m_id), static_cast<unsigned>(code)),
                         reinterpret_cast<LPARAM>(this));
 }
 
 void CWnd::Changed(Change what) {
-    if (m_observer) m_observer->OnModelChanged(*this, what);
+    if (m_observer)
+        m_observer->OnModelChanged(*this, what);
 }
 
 void CWnd::MarkCreated(bool created) {
     m_created = created;
     for (CWnd* child : m_children) {
-        if (child->m_kind != ControlKind::Dialog) child->MarkCreated(created);
+        if (child->m_kind != ControlKind::Dialog)
+            child->MarkCreated(created);
     }
 }
 
@@ -375,13 +414,15 @@ void CWnd::DestroyChildren() {
             DetachChild(child);
         }
     }
-    for (auto& owned : m_owned) owned->m_parent = nullptr;
+    for (auto& owned : m_owned)
+        owned->m_parent = nullptr;
     m_children.clear();
     m_owned.clear();
 }
 
 void CWnd::DestroyWindow() {
-    if (!m_created) return;
+    if (!m_created)
+        return;
     UiContext& ui = Ui();
     for (CWnd* f = ui.focus; f; f = f->m_parent) {
         if (f == this) {
@@ -398,13 +439,17 @@ void CWnd::DestroyWindow() {
 void CWnd::UpdateDialogControls(CCmdTarget* target) {
     for (CWnd* child : ControlsInOrder(*this)) {
         ControlKind k = child->Kind();
-        if (k != ControlKind::Button && k != ControlKind::CheckBox && k != ControlKind::Radio) continue;
+        if (k != ControlKind::Button && k != ControlKind::CheckBox && k != ControlKind::Radio)
+            continue;
         CCmdUI ui(static_cast<UINT>(child->GetDlgCtrlID()), child);
         bool handled = OnCmdMsg(ui.m_nID, 0, &ui) || (target && target->OnCmdMsg(ui.m_nID, 0, &ui));
-        if (!handled) continue;
+        if (!handled)
+            continue;
         child->EnableWindow(ui.m_bEnabled);
-        if (ui.m_nCheck) child->SetCheck(*ui.m_nCheck);
-        if (ui.m_text) child->SetWindowText(*ui.m_text);
+        if (ui.m_nCheck)
+            child->SetCheck(*ui.m_nCheck);
+        if (ui.m_text)
+            child->SetWindowText(*ui.m_text);
     }
 }
 
@@ -428,13 +473,16 @@ namespace {
 std::vector<std::size_t> CharStarts(std::string_view s) {
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) starts.push_back(i);
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
     }
     starts.push_back(s.size());
     return starts;
 }
 
-std::size_t Cp932Bytes(std::string_view utf8) { return ToCp932(utf8).size(); }
+std::size_t Cp932Bytes(std::string_view utf8) {
+    return ToCp932(utf8).size();
+}
 
 } // namespace
 
@@ -448,19 +496,25 @@ void CEdit::SetWindowText(std::string_view text) {
 void CEdit::NotifyTextChanged() {
     // A handler that rewrites the text on every update would never end; the depth bound keeps
     // such a loop finite while letting a filter re-run on its own rewrite.
-    if (m_updateDepth >= 16) return;
+    if (m_updateDepth >= 16)
+        return;
     ++m_updateDepth;
     std::weak_ptr<bool> alive = AliveToken();
     NotifyParent(EN_UPDATE);
-    if (!alive.expired()) NotifyParent(EN_CHANGE);
-    if (!alive.expired()) --m_updateDepth;
+    if (!alive.expired())
+        NotifyParent(EN_CHANGE);
+    if (!alive.expired())
+        --m_updateDepth;
 }
 
 void CEdit::SetSel(int start, int end, bool) {
     int chars = static_cast<int>(CharStarts(m_text).size()) - 1;
-    if (end < 0 || end > chars) end = chars;
-    if (start < 0) start = end;  // no selection, the caret where the end says
-    if (start > chars) start = chars;
+    if (end < 0 || end > chars)
+        end = chars;
+    if (start < 0)
+        start = end; // no selection, the caret where the end says
+    if (start > chars)
+        start = chars;
     m_selStart = std::min(start, end);
     m_selEnd = std::max(start, end);
     Changed(Change::Selection);
@@ -480,12 +534,15 @@ bool CEdit::ReplaceSel(std::string_view text) {
         std::size_t keep = 0;
         for (std::size_t i = 0; i + 1 < ins.size(); ++i) {
             std::size_t bytes = Cp932Bytes(std::string_view(insert).substr(ins[i], ins[i + 1] - ins[i]));
-            if (used + bytes > static_cast<std::size_t>(m_limit)) break;
+            if (used + bytes > static_cast<std::size_t>(m_limit))
+                break;
             used += bytes;
             keep = ins[i + 1];
         }
-        if (keep < insert.size()) insert.resize(keep);
-        if (insert.empty() && !text.empty()) return false;
+        if (keep < insert.size())
+            insert.resize(keep);
+        if (insert.empty() && !text.empty())
+            return false;
     }
     m_text = before + insert + after;
     int caret = s + static_cast<int>(CharStarts(insert).size()) - 1;
@@ -495,8 +552,12 @@ bool CEdit::ReplaceSel(std::string_view text) {
     return true;
 }
 
-void CEdit::OnKillFocusNotice(CWnd*) { NotifyParent(EN_KILLFOCUS); }
-void CEdit::OnSetFocusNotice(CWnd*) { NotifyParent(EN_SETFOCUS); }
+void CEdit::OnKillFocusNotice(CWnd*) {
+    NotifyParent(EN_KILLFOCUS);
+}
+void CEdit::OnSetFocusNotice(CWnd*) {
+    NotifyParent(EN_SETFOCUS);
+}
 
 // ---- Combo boxes and list boxes
 
@@ -506,17 +567,22 @@ namespace {
 // the selected item leaves none selected. An index beyond the list inserts at its end.
 template <class Item> int InsertItem(std::vector<Item>& items, int& sel, int index, Item item) {
     const int count = static_cast<int>(items.size());
-    if (index < 0 || index > count) index = count;
+    if (index < 0 || index > count)
+        index = count;
     items.insert(items.begin() + index, std::move(item));
-    if (sel >= index) ++sel;
+    if (sel >= index)
+        ++sel;
     return index;
 }
 
 template <class Item> bool EraseItem(std::vector<Item>& items, int& sel, int index) {
-    if (index < 0 || index >= static_cast<int>(items.size())) return false;
+    if (index < 0 || index >= static_cast<int>(items.size()))
+        return false;
     items.erase(items.begin() + index);
-    if (sel == index) sel = -1;
-    else if (sel > index) --sel;
+    if (sel == index)
+        sel = -1;
+    else if (sel > index)
+        --sel;
     return true;
 }
 
@@ -535,7 +601,8 @@ int CComboBox::InsertString(int index, std::string_view text) {
 }
 
 int CComboBox::DeleteString(int index) {
-    if (!EraseItem(m_items, m_sel, index)) return -1;
+    if (!EraseItem(m_items, m_sel, index))
+        return -1;
     Changed(Change::Items);
     return GetCount();
 }
@@ -547,15 +614,18 @@ void CComboBox::ResetContent() {
 }
 
 int CComboBox::SetCurSel(int index) {
-    if (index < -1 || index >= GetCount()) index = -1;
+    if (index < -1 || index >= GetCount())
+        index = -1;
     m_sel = index;
-    if (!IsDropDownList() && index >= 0) m_text = m_items[index].text;
+    if (!IsDropDownList() && index >= 0)
+        m_text = m_items[index].text;
     Changed(Change::Selection);
     return index;
 }
 
 std::string CComboBox::GetLBText(int index) const {
-    if (index < 0 || index >= GetCount()) return {};
+    if (index < 0 || index >= GetCount())
+        return {};
     return m_items[index].text;
 }
 
@@ -563,13 +633,15 @@ int CComboBox::FindStringExact(int startAfter, std::string_view text) const {
     int n = GetCount();
     for (int k = 1; k <= n; ++k) {
         int i = ((startAfter < 0 ? -1 : startAfter) + k) % n;
-        if (m_items[i].text == text) return i;
+        if (m_items[i].text == text)
+            return i;
     }
     return -1;
 }
 
 void CComboBox::SetItemData(int index, std::intptr_t data) {
-    if (index >= 0 && index < GetCount()) m_items[index].data = data;
+    if (index >= 0 && index < GetCount())
+        m_items[index].data = data;
 }
 
 std::intptr_t CComboBox::GetItemData(int index) const {
@@ -577,18 +649,24 @@ std::intptr_t CComboBox::GetItemData(int index) const {
 }
 
 std::string CComboBox::GetWindowText() const {
-    if (IsDropDownList()) return GetLBText(m_sel);
+    if (IsDropDownList())
+        return GetLBText(m_sel);
     return m_text;
 }
 
 void CComboBox::SetWindowText(std::string_view text) {
-    if (IsDropDownList()) return;  // a list shows only its items
+    if (IsDropDownList())
+        return; // a list shows only its items
     m_text = std::string(text);
     Changed(Change::Text);
 }
 
-void CComboBox::OnKillFocusNotice(CWnd*) { NotifyParent(CBN_KILLFOCUS); }
-void CComboBox::OnSetFocusNotice(CWnd*) { NotifyParent(CBN_SETFOCUS); }
+void CComboBox::OnKillFocusNotice(CWnd*) {
+    NotifyParent(CBN_KILLFOCUS);
+}
+void CComboBox::OnSetFocusNotice(CWnd*) {
+    NotifyParent(CBN_SETFOCUS);
+}
 
 // ---- List boxes
 
@@ -605,7 +683,8 @@ int CListBox::InsertString(int index, std::string_view text) {
 }
 
 int CListBox::DeleteString(int index) {
-    if (!EraseItem(m_items, m_sel, index)) return -1;
+    if (!EraseItem(m_items, m_sel, index))
+        return -1;
     Changed(Change::Items);
     return GetCount();
 }
@@ -617,7 +696,8 @@ void CListBox::ResetContent() {
 }
 
 int CListBox::SetCurSel(int index) {
-    if (index < -1 || index >= GetCount()) index = -1;
+    if (index < -1 || index >= GetCount())
+        index = -1;
     m_sel = index;
     Changed(Change::Selection);
     return index;
@@ -627,8 +707,12 @@ std::string CListBox::GetText(int index) const {
     return index >= 0 && index < GetCount() ? m_items[index] : std::string();
 }
 
-void CListBox::OnKillFocusNotice(CWnd*) { NotifyParent(LBN_KILLFOCUS); }
-void CListBox::OnSetFocusNotice(CWnd*) { NotifyParent(LBN_SETFOCUS); }
+void CListBox::OnKillFocusNotice(CWnd*) {
+    NotifyParent(LBN_KILLFOCUS);
+}
+void CListBox::OnSetFocusNotice(CWnd*) {
+    NotifyParent(LBN_SETFOCUS);
+}
 
 // ---- Templates
 
@@ -645,24 +729,40 @@ ControlTemplate Make(ControlKind kind, int id, std::string text, Rect r, unsigne
 }
 } // namespace
 
-ControlTemplate Static(int id, std::string text, Rect r) { return Make(ControlKind::Static, id, std::move(text), r); }
-ControlTemplate Edit(int id, Rect r) { return Make(ControlKind::Edit, id, {}, r, StyleBorder); }
-ControlTemplate Button(int id, std::string text, Rect r) { return Make(ControlKind::Button, id, std::move(text), r); }
-ControlTemplate CheckBox(int id, std::string text, Rect r) { return Make(ControlKind::CheckBox, id, std::move(text), r); }
-ControlTemplate Radio(int id, std::string text, Rect r) { return Make(ControlKind::Radio, id, std::move(text), r); }
+ControlTemplate Static(int id, std::string text, Rect r) {
+    return Make(ControlKind::Static, id, std::move(text), r);
+}
+ControlTemplate Edit(int id, Rect r) {
+    return Make(ControlKind::Edit, id, {}, r, StyleBorder);
+}
+ControlTemplate Button(int id, std::string text, Rect r) {
+    return Make(ControlKind::Button, id, std::move(text), r);
+}
+ControlTemplate CheckBox(int id, std::string text, Rect r) {
+    return Make(ControlKind::CheckBox, id, std::move(text), r);
+}
+ControlTemplate Radio(int id, std::string text, Rect r) {
+    return Make(ControlKind::Radio, id, std::move(text), r);
+}
 ControlTemplate GroupBox(int id, std::string text, Rect r, std::vector<ControlTemplate> children) {
     ControlTemplate t = Make(ControlKind::GroupBox, id, std::move(text), r);
     t.children = std::move(children);
     return t;
 }
-ControlTemplate ComboBox(int id, Rect r) { return Make(ControlKind::Combo, id, {}, r); }
-ControlTemplate ListBox(int id, Rect r) { return Make(ControlKind::List, id, {}, r, StyleBorder); }
+ControlTemplate ComboBox(int id, Rect r) {
+    return Make(ControlKind::Combo, id, {}, r);
+}
+ControlTemplate ListBox(int id, Rect r) {
+    return Make(ControlKind::List, id, {}, r, StyleBorder);
+}
 ControlTemplate Picture(int id, int bitmap, Rect r) {
     ControlTemplate t = Make(ControlKind::Picture, id, {}, r);
     t.bitmap = bitmap;
     return t;
 }
-ControlTemplate Grid(int id, Rect r) { return Make(ControlKind::Grid, id, {}, r, StyleBorder); }
+ControlTemplate Grid(int id, Rect r) {
+    return Make(ControlKind::Grid, id, {}, r, StyleBorder);
+}
 } // namespace dlg
 
 std::unique_ptr<CWnd> CreateControl(const ControlTemplate& t) {
@@ -707,17 +807,21 @@ std::unique_ptr<CWnd> CreateControl(const ControlTemplate& t) {
         break;
     }
     unsigned style = t.style;
-    bool tabByDefault = t.kind == ControlKind::Edit || t.kind == ControlKind::Button || t.kind == ControlKind::CheckBox ||
-                        t.kind == ControlKind::Combo || t.kind == ControlKind::List || t.kind == ControlKind::Grid ||
+    bool tabByDefault = t.kind == ControlKind::Edit || t.kind == ControlKind::Button ||
+                        t.kind == ControlKind::CheckBox || t.kind == ControlKind::Combo ||
+                        t.kind == ControlKind::List || t.kind == ControlKind::Grid ||
                         (t.kind == ControlKind::Radio && (style & StyleGroup));
-    if (tabByDefault && !(style & StyleNoTabStop)) style |= StyleTabStop;
+    if (tabByDefault && !(style & StyleNoTabStop))
+        style |= StyleTabStop;
     w->m_style = style;
     w->m_text = t.text;
     w->m_rect = t.rect;
     w->m_enabled = !(style & StyleDisabled);
     w->m_visible = !(style & StyleHidden);
-    if (style & StyleAlignRight) w->m_align = Align::Right;
-    if (style & StyleAlignCenter) w->m_align = Align::Center;
+    if (style & StyleAlignRight)
+        w->m_align = Align::Right;
+    if (style & StyleAlignCenter)
+        w->m_align = Align::Center;
     return w;
 }
 
@@ -726,7 +830,8 @@ std::unique_ptr<CWnd> CreateControl(const ControlTemplate& t) {
 namespace {
 void Collect(const CWnd& w, std::vector<CWnd*>& out) {
     for (CWnd* child : w.Children()) {
-        if (child->Kind() == ControlKind::Dialog) continue;
+        if (child->Kind() == ControlKind::Dialog)
+            continue;
         out.push_back(child);
         Collect(*child, out);
     }
@@ -741,19 +846,25 @@ std::vector<CWnd*> ControlsInOrder(const CWnd& dialog) {
 
 std::vector<CWnd*> RadioGroupOf(CWnd* radio) {
     std::vector<CWnd*> group;
-    if (!radio || radio->Kind() != ControlKind::Radio) return group;
+    if (!radio || radio->Kind() != ControlKind::Radio)
+        return group;
     CWnd* dialog = radio->GetParentDialog();
-    if (!dialog) return {radio};
+    if (!dialog)
+        return {radio};
     std::vector<CWnd*> all = ControlsInOrder(*dialog);
     auto it = std::find(all.begin(), all.end(), radio);
     std::size_t pos = static_cast<std::size_t>(it - all.begin());
     // Back to the radio that starts the group (or the first of an unbroken run of radios).
     std::size_t start = pos;
-    while (!(all[start]->GetStyle() & StyleGroup) && start > 0 && all[start - 1]->Kind() == ControlKind::Radio) --start;
+    while (!(all[start]->GetStyle() & StyleGroup) && start > 0 &&
+           all[start - 1]->Kind() == ControlKind::Radio)
+        --start;
     for (std::size_t i = start; i < all.size(); ++i) {
         CWnd* w = all[i];
-        if (w->Kind() != ControlKind::Radio) break;
-        if (i != start && (w->GetStyle() & StyleGroup)) break;
+        if (w->Kind() != ControlKind::Radio)
+            break;
+        if (i != start && (w->GetStyle() & StyleGroup))
+            break;
         group.push_back(w);
     }
     return group;
@@ -764,22 +875,28 @@ std::vector<CWnd*> RadioGroupOf(CWnd* radio) {
 namespace user {
 
 bool Focus(CWnd& control) {
-    if (!control.CanTakeFocus()) return false;
+    if (!control.CanTakeFocus())
+        return false;
     control.SetFocus();
     return CWnd::GetFocus() == &control;
 }
 
 bool Click(CWnd& control) {
-    if (!control.IsCreated() || !control.IsWindowEnabled() || !control.IsWindowVisible()) return false;
+    if (!control.IsCreated() || !control.IsWindowEnabled() || !control.IsWindowVisible())
+        return false;
     ControlKind k = control.Kind();
-    if (k != ControlKind::Button && k != ControlKind::CheckBox && k != ControlKind::Radio) return false;
+    if (k != ControlKind::Button && k != ControlKind::CheckBox && k != ControlKind::Radio)
+        return false;
     std::weak_ptr<bool> alive = control.AliveToken();
     control.SetFocus();
-    if (alive.expired()) return true;
+    if (alive.expired())
+        return true;
     if (!(control.GetStyle() & StyleNotAuto)) {
-        if (k == ControlKind::CheckBox) control.SetCheck(control.GetCheck() ? 0 : 1);
+        if (k == ControlKind::CheckBox)
+            control.SetCheck(control.GetCheck() ? 0 : 1);
         if (k == ControlKind::Radio) {
-            for (CWnd* r : RadioGroupOf(&control)) r->SetCheck(r == &control ? 1 : 0);
+            for (CWnd* r : RadioGroupOf(&control))
+                r->SetCheck(r == &control ? 1 : 0);
         }
     }
     CWnd* parent = control.GetParentDialog();
@@ -791,7 +908,8 @@ bool Click(CWnd& control) {
 }
 
 bool Type(CEdit& edit, std::string_view text) {
-    if (!Focus(edit) || edit.GetReadOnly()) return false;
+    if (!Focus(edit) || edit.GetReadOnly())
+        return false;
     std::vector<std::size_t> starts = CharStarts(text);
     std::weak_ptr<bool> alive = edit.AliveToken();
     for (std::size_t i = 0; i + 1 < starts.size() && !alive.expired(); ++i) {
@@ -801,7 +919,8 @@ bool Type(CEdit& edit, std::string_view text) {
 }
 
 bool ReplaceText(CEdit& edit, std::string_view text) {
-    if (!Focus(edit) || edit.GetReadOnly()) return false;
+    if (!Focus(edit) || edit.GetReadOnly())
+        return false;
     edit.SetSel(0, -1);
     if (text.empty()) {
         // Deleting the selection is an edit of its own.
@@ -811,11 +930,13 @@ bool ReplaceText(CEdit& edit, std::string_view text) {
 }
 
 bool ChooseItem(CComboBox& combo, int index) {
-    if (index < 0 || index >= combo.GetCount() || !Focus(combo)) return false;
+    if (index < 0 || index >= combo.GetCount() || !Focus(combo))
+        return false;
     combo.SetCurSel(index);
     std::weak_ptr<bool> alive = combo.AliveToken();
     CWnd* parent = combo.GetParentDialog();
-    if (!parent) return true;
+    if (!parent)
+        return true;
     auto id = static_cast<unsigned>(combo.GetDlgCtrlID());
     parent->SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(&combo));
     if (!alive.expired()) {
@@ -825,19 +946,23 @@ bool ChooseItem(CComboBox& combo, int index) {
 }
 
 bool TypeComboText(CComboBox& combo, std::string_view text) {
-    if (combo.IsDropDownList() || !Focus(combo)) return false;
+    if (combo.IsDropDownList() || !Focus(combo))
+        return false;
     combo.SetWindowText(text);
     std::weak_ptr<bool> alive = combo.AliveToken();
     CWnd* parent = combo.GetParentDialog();
-    if (!parent) return true;
+    if (!parent)
+        return true;
     auto id = static_cast<unsigned>(combo.GetDlgCtrlID());
     parent->SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_EDITUPDATE), reinterpret_cast<LPARAM>(&combo));
-    if (!alive.expired()) parent->SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_EDITCHANGE), reinterpret_cast<LPARAM>(&combo));
+    if (!alive.expired())
+        parent->SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_EDITCHANGE), reinterpret_cast<LPARAM>(&combo));
     return true;
 }
 
 bool ChooseItem(CListBox& list, int index) {
-    if (index < 0 || index >= list.GetCount() || !Focus(list)) return false;
+    if (index < 0 || index >= list.GetCount() || !Focus(list))
+        return false;
     list.SetCurSel(index);
     if (CWnd* parent = list.GetParentDialog()) {
         parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(list.GetDlgCtrlID()), LBN_SELCHANGE),
@@ -865,8 +990,10 @@ bool PressEnter(CWnd& dialog) {
     auto* dlg = dynamic_cast<CDialog*>(target);
     int id = dlg ? dlg->GetDefaultButtonId() : IDOK;
     CWnd* button = target->GetDlgItem(id);
-    if (button && (!button->IsWindowEnabled() || !button->IsWindowVisible())) return false;
-    target->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    if (button && (!button->IsWindowEnabled() || !button->IsWindowVisible()))
+        return false;
+    target->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED),
+                        reinterpret_cast<LPARAM>(button));
     return true;
 }
 
@@ -879,9 +1006,12 @@ bool PressEscape(CWnd& dialog) {
 
 bool PressTab(CWnd& dialog, bool backwards) {
     auto* dlg = dynamic_cast<CDialog*>(&dialog);
-    if (!dlg) return false;
-    if (backwards) dlg->PrevDlgCtrl();
-    else dlg->NextDlgCtrl();
+    if (!dlg)
+        return false;
+    if (backwards)
+        dlg->PrevDlgCtrl();
+    else
+        dlg->NextDlgCtrl();
     return true;
 }
 

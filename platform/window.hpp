@@ -24,11 +24,11 @@ class Services;
 class CWinApp;
 
 enum class ControlKind {
-    Window,    // frames, views and other plain windows
-    Dialog,    // dialogs, property pages, property sheets
+    Window, // frames, views and other plain windows
+    Dialog, // dialogs, property pages, property sheets
     Static,
     Edit,
-    Button,    // push button
+    Button, // push button
     CheckBox,
     Radio,
     GroupBox,
@@ -36,7 +36,7 @@ enum class ControlKind {
     List,
     Picture,
     Grid,
-    Tabs,      // the page tabs of a property sheet
+    Tabs,       // the page tabs of a property sheet
     TabControl, // a dialog's tab control (tab_ctrl.hpp)
 };
 
@@ -49,13 +49,13 @@ struct Rect {
 
 // Style bits of a control, as its template declares them.
 enum ControlStyle : unsigned {
-    StyleGroup = 1u << 0,         // starts a group (radio groups, tab groups)
-    StyleTabStop = 1u << 1,       // reached with Tab; edits, buttons, combos, lists and grids have it by default
-    StyleNoTabStop = 1u << 2,     // clears a default tab stop
+    StyleGroup = 1u << 0,     // starts a group (radio groups, tab groups)
+    StyleTabStop = 1u << 1,   // reached with Tab; edits, buttons, combos, lists and grids have it by default
+    StyleNoTabStop = 1u << 2, // clears a default tab stop
     StyleDisabled = 1u << 3,
     StyleHidden = 1u << 4,
     StyleMultiline = 1u << 5,
-    StylePushLike = 1u << 6,      // a check box or radio drawn as a button
+    StylePushLike = 1u << 6, // a check box or radio drawn as a button
     StyleReadOnly = 1u << 7,
     StyleDefaultButton = 1u << 8, // the button Enter presses
     StyleDropDown = 1u << 9,      // a combo with an edit field (free text)
@@ -74,30 +74,72 @@ struct ControlTemplate {
     std::string text;
     Rect rect;
     unsigned style = 0;
-    int bitmap = 0;  // pictures and bitmap buttons: the bitmap resource id
+    int bitmap = 0; // pictures and bitmap buttons: the bitmap resource id
     std::vector<ControlTemplate> children;
 
-    ControlTemplate& Group() { style |= StyleGroup; return *this; }
-    ControlTemplate& TabStop() { style = (style | StyleTabStop) & ~StyleNoTabStop; return *this; }
-    ControlTemplate& NoTabStop() { style = (style | StyleNoTabStop) & ~StyleTabStop; return *this; }
-    ControlTemplate& Disabled() { style |= StyleDisabled; return *this; }
-    ControlTemplate& Hidden() { style |= StyleHidden; return *this; }
-    ControlTemplate& Multiline() { style |= StyleMultiline; return *this; }
-    ControlTemplate& PushLike() { style |= StylePushLike; return *this; }
-    ControlTemplate& ReadOnly() { style |= StyleReadOnly; return *this; }
-    ControlTemplate& Default() { style |= StyleDefaultButton; return *this; }
-    ControlTemplate& DropDown() { style |= StyleDropDown; return *this; }
-    ControlTemplate& NotAuto() { style |= StyleNotAuto; return *this; }
-    ControlTemplate& Border() { style |= StyleBorder; return *this; }
-    ControlTemplate& Right() { style |= StyleAlignRight; return *this; }
-    ControlTemplate& Center() { style |= StyleAlignCenter; return *this; }
+    ControlTemplate& Group() {
+        style |= StyleGroup;
+        return *this;
+    }
+    ControlTemplate& TabStop() {
+        style = (style | StyleTabStop) & ~StyleNoTabStop;
+        return *this;
+    }
+    ControlTemplate& NoTabStop() {
+        style = (style | StyleNoTabStop) & ~StyleTabStop;
+        return *this;
+    }
+    ControlTemplate& Disabled() {
+        style |= StyleDisabled;
+        return *this;
+    }
+    ControlTemplate& Hidden() {
+        style |= StyleHidden;
+        return *this;
+    }
+    ControlTemplate& Multiline() {
+        style |= StyleMultiline;
+        return *this;
+    }
+    ControlTemplate& PushLike() {
+        style |= StylePushLike;
+        return *this;
+    }
+    ControlTemplate& ReadOnly() {
+        style |= StyleReadOnly;
+        return *this;
+    }
+    ControlTemplate& Default() {
+        style |= StyleDefaultButton;
+        return *this;
+    }
+    ControlTemplate& DropDown() {
+        style |= StyleDropDown;
+        return *this;
+    }
+    ControlTemplate& NotAuto() {
+        style |= StyleNotAuto;
+        return *this;
+    }
+    ControlTemplate& Border() {
+        style |= StyleBorder;
+        return *this;
+    }
+    ControlTemplate& Right() {
+        style |= StyleAlignRight;
+        return *this;
+    }
+    ControlTemplate& Center() {
+        style |= StyleAlignCenter;
+        return *this;
+    }
 };
 
 // A dialog template: the caption, the size in dialog units, the font and the controls.
 struct DialogTemplate {
     int id = 0;
     std::string caption;
-    Rect size;  // w and h in dialog units
+    Rect size; // w and h in dialog units
     std::string font = "ＭＳ Ｐゴシック";
     int pointSize = 9;
     std::vector<ControlTemplate> controls;
@@ -111,7 +153,7 @@ ControlTemplate Button(int id, std::string text, Rect r = {});
 ControlTemplate CheckBox(int id, std::string text, Rect r = {});
 ControlTemplate Radio(int id, std::string text, Rect r = {});
 ControlTemplate GroupBox(int id, std::string text, Rect r = {}, std::vector<ControlTemplate> children = {});
-ControlTemplate ComboBox(int id, Rect r = {});  // a drop-down list; .DropDown() gives it an edit field
+ControlTemplate ComboBox(int id, Rect r = {}); // a drop-down list; .DropDown() gives it an edit field
 ControlTemplate ListBox(int id, Rect r = {});
 ControlTemplate Picture(int id, int bitmap, Rect r = {});
 ControlTemplate Grid(int id, Rect r = {});
@@ -119,16 +161,24 @@ ControlTemplate Grid(int id, Rect r = {});
 
 // What changed in a window, for the renderer.
 enum class Change {
-    Text, Enabled, Visible, Check, Color, Alignment, Items, Selection, Focus,
-    Children,   // controls created, removed or replaced
-    Grid,       // any grid content or layout
-    Pages,      // pages of a sheet added, removed or activated
+    Text,
+    Enabled,
+    Visible,
+    Check,
+    Color,
+    Alignment,
+    Items,
+    Selection,
+    Focus,
+    Children, // controls created, removed or replaced
+    Grid,     // any grid content or layout
+    Pages,    // pages of a sheet added, removed or activated
     Caption,
     Destroyed,
 };
 
 class WindowObserver {
-public:
+  public:
     virtual ~WindowObserver() = default;
     virtual void OnModelChanged(CWnd& wnd, Change what) = 0;
 };
@@ -136,7 +186,7 @@ public:
 // The state of the one user-interface thread: the focus, the posted-message queue and the
 // modal loops that are running.
 class UiContext {
-public:
+  public:
     CWnd* focus = nullptr;
     std::vector<CDialog*> modalStack;
     Services* services = nullptr;
@@ -162,7 +212,7 @@ bool PostMessage(CWnd* target, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 int PumpMessages();
 
 class CWnd : public CCmdTarget {
-public:
+  public:
     explicit CWnd(ControlKind kind = ControlKind::Window, int id = 0);
     ~CWnd() override;
 
@@ -189,8 +239,7 @@ public:
     // The control with this id in this window's subtree, not looking inside nested dialogs
     // (pages of a sheet have their own ids). nullptr when there is none.
     CWnd* GetDlgItem(int id) const;
-    template <class T>
-    T* GetDlgItemAs(int id) const { return dynamic_cast<T*>(GetDlgItem(id)); }
+    template <class T> T* GetDlgItemAs(int id) const { return dynamic_cast<T*>(GetDlgItem(id)); }
     // Adds a control this window owns; returns it.
     CWnd* AddControl(std::unique_ptr<CWnd> control);
     // Makes `child`, which the caller owns (a bar, a frame, a view), a created child of this
@@ -241,7 +290,9 @@ public:
 
     // Messages. SendMessage runs now; PostMessage queues it.
     LRESULT SendMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
-    bool PostMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) { return zeko::PostMessage(this, msg, wParam, lParam); }
+    bool PostMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) {
+        return zeko::PostMessage(this, msg, wParam, lParam);
+    }
     void SendNotify(CWnd* to, UINT idFrom, int code);
 
     // Destroys the window: OnDestroy, then its owned controls; the object itself stays.
@@ -260,7 +311,7 @@ public:
     // A token that expires when the object is deleted; queued messages and deferred work hold it.
     std::weak_ptr<bool> AliveToken() const { return m_alive; }
 
-protected:
+  protected:
     // The message dispatcher: table entries first, then the virtuals below.
     virtual LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam);
     // WM_COMMAND. A command that comes from no control (menu, accelerator, post, send) is
@@ -305,37 +356,37 @@ protected:
     WindowObserver* m_observer = nullptr;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
-private:
+  private:
     void DetachChild(CWnd* child);
     void DestroyChildren();
 };
 
 class CStatic : public CWnd {
-public:
+  public:
     explicit CStatic(int id = -1) : CWnd(ControlKind::Static, id) {}
     // Pictures: the bitmap resource shown.
     void SetBitmap(int bitmap);
     int GetBitmap() const { return m_bitmap; }
 
-private:
+  private:
     friend std::unique_ptr<CWnd> CreateControl(const ControlTemplate& t);
     int m_bitmap = 0;
 };
 
 class CButton : public CWnd {
-public:
+  public:
     explicit CButton(ControlKind kind = ControlKind::Button, int id = 0) : CWnd(kind, id) {}
     // Bitmap buttons: the bitmap resource shown on the button (0 for none).
     void SetBitmap(int bitmap);
     int GetBitmap() const { return m_bitmap; }
 
-private:
+  private:
     friend std::unique_ptr<CWnd> CreateControl(const ControlTemplate& t);
     int m_bitmap = 0;
 };
 
 class CEdit : public CWnd {
-public:
+  public:
     explicit CEdit(int id = 0) : CWnd(ControlKind::Edit, id) {}
 
     // Setting the text (also by the program) reports EN_UPDATE and then EN_CHANGE to the parent,
@@ -349,18 +400,21 @@ public:
 
     // Selection in characters; end -1 means the end of the text. Out-of-range values are clamped.
     void SetSel(int start, int end, bool noScroll = false);
-    void GetSel(int& start, int& end) const { start = m_selStart; end = m_selEnd; }
+    void GetSel(int& start, int& end) const {
+        start = m_selStart;
+        end = m_selEnd;
+    }
     // Replaces the selection with `text`, as typing or pasting would (limit applied), and
     // reports EN_UPDATE and EN_CHANGE. Returns false when nothing could be inserted.
     bool ReplaceSel(std::string_view text);
 
     bool GetReadOnly() const { return (m_style & StyleReadOnly) != 0; }
 
-protected:
+  protected:
     void OnKillFocusNotice(CWnd* newFocus) override;
     void OnSetFocusNotice(CWnd* oldFocus) override;
 
-private:
+  private:
     void NotifyTextChanged();
     int m_limit = 0;
     int m_selStart = 0, m_selEnd = 0;
@@ -368,7 +422,7 @@ private:
 };
 
 class CComboBox : public CWnd {
-public:
+  public:
     explicit CComboBox(int id = 0) : CWnd(ControlKind::Combo, id) {}
 
     int AddString(std::string_view text);
@@ -389,11 +443,11 @@ public:
     std::string GetWindowText() const override;
     void SetWindowText(std::string_view text) override;
 
-protected:
+  protected:
     void OnKillFocusNotice(CWnd* newFocus) override;
     void OnSetFocusNotice(CWnd* oldFocus) override;
 
-private:
+  private:
     struct Item {
         std::string text;
         std::intptr_t data = 0;
@@ -403,7 +457,7 @@ private:
 };
 
 class CListBox : public CWnd {
-public:
+  public:
     explicit CListBox(int id = 0) : CWnd(ControlKind::List, id) {}
 
     int AddString(std::string_view text);
@@ -415,11 +469,11 @@ public:
     int SetCurSel(int index);
     std::string GetText(int index) const;
 
-protected:
+  protected:
     void OnKillFocusNotice(CWnd* newFocus) override;
     void OnSetFocusNotice(CWnd* oldFocus) override;
 
-private:
+  private:
     std::vector<std::string> m_items;
     int m_sel = -1;
 };

@@ -216,7 +216,8 @@ inline constexpr std::array<FileBlock, kBlockCount> kBlocks = {{
 // The grid's cells follow the last block's slot; a file without cells ends with the last block.
 inline constexpr std::uint32_t kGridPosition = 0x70400;
 inline constexpr std::uint64_t kGridAbsolute = kHeaderSize + kGridPosition; // 459,826
-inline constexpr std::uint64_t kBlocksEnd = kBlocks[kCaissonBlock].Absolute() + kBlocks[kCaissonBlock].recordLength;
+inline constexpr std::uint64_t kBlocksEnd =
+    kBlocks[kCaissonBlock].Absolute() + kBlocks[kCaissonBlock].recordLength;
 inline constexpr std::size_t kGridCellSize = 56;
 inline constexpr int kGridCases = 50;
 inline constexpr int kGridRows = 30;
@@ -330,10 +331,12 @@ static_assert(detail::LongRangesAreTheKnownOnes());
 static_assert(detail::RangesTileTheInputPart(), "block ranges must cover the input part but its gaps");
 static_assert(kBlocksEnd == 459318, "a design without grid cells is 459,318 bytes");
 static_assert(kGridAbsolute == 459826);
-static_assert(sizeof(CDesignRecord::m_aResultGrid) == std::size_t{kGridCases} * kGridRows * kGridRows * kGridCellSize);
+static_assert(sizeof(CDesignRecord::m_aResultGrid) ==
+              std::size_t{kGridCases} * kGridRows * kGridRows * kGridCellSize);
 static_assert(offsetof(CDesignRecord, m_aResultGrid) == kResultGridOffset);
 static_assert(offsetof(CDesignRecord, m_KuiHedResults) == kKuiHedResultsOffset);
-static_assert(kGroupSectionFixed == 116 + 4 + 3 * kPileConstTableSize + 4 + 16 + 4 + 120 + 4 + 1680 + 50400 + 630);
+static_assert(kGroupSectionFixed ==
+              116 + 4 + 3 * kPileConstTableSize + 4 + 16 + 4 + 120 + 4 + 1680 + 50400 + 630);
 static_assert(sizeof(kResultsMarker) == kResultsMarkerSize);
 
 } // namespace zeko::design_file

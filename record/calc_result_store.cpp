@@ -33,7 +33,8 @@ void CalcResultStoreOwner::ResetToEmpty() {
 }
 
 void CalcResultStoreOwner::Replace(std::unique_ptr<CCalcResultStore> store) {
-    if (!store) throw std::invalid_argument("a design record cannot be left without its results store");
+    if (!store)
+        throw std::invalid_argument("a design record cannot be left without its results store");
     m_store = std::move(store);
 }
 

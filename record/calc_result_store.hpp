@@ -20,7 +20,7 @@ using CutoffRow = PileConstantBlock;
 static_assert(sizeof(CutoffRow) == 146);
 
 class CCalcResultStore {
-public:
+  public:
     static constexpr int kGroups = 30;       // pile-kind Nos.
     static constexpr int kSelectCases = 51;  // load-case slots of the selection tables
     static constexpr int kSelectPiles = 900; // pile cells of the selection tables
@@ -48,8 +48,8 @@ public:
     // Tables 0-3: the four values of the SC stress check; table 4: the value of the
     // cast-in-place stress check.
     int32_t m_aKindInts[5][kGroups];
-    int32_t m_nHeadRows;                   // 0..30 (from a file: check before use)
-    PileHeadForces m_aHeadForces[kHeadRows];      // one 56-byte result cell per row
+    int32_t m_nHeadRows;                           // 0..30 (from a file: check before use)
+    PileHeadForces m_aHeadForces[kHeadRows];       // one 56-byte result cell per row
     PileResultCell m_aHeadCaseRows[kHeadRows][30]; // one case of the result grid's shape
     char m_aHeadRowNames[kHeadRows][21];
     CStressResultList m_aStressResults[kGroups];
@@ -68,7 +68,7 @@ static_assert(sizeof(CCalcResultStore::m_aHeadRowNames) == 630);
 // Neither copyable nor movable: a working copy of a design gets an owner (and an empty
 // store) of its own, and copying the record image never touches either store.
 class CalcResultStoreOwner {
-public:
+  public:
     CalcResultStoreOwner();
     ~CalcResultStoreOwner() = default;
     CalcResultStoreOwner(const CalcResultStoreOwner&) = delete;
@@ -87,7 +87,7 @@ public:
     // the current store stays.
     void Replace(std::unique_ptr<CCalcResultStore> store);
 
-private:
+  private:
     std::unique_ptr<CCalcResultStore> m_store;
 };
 

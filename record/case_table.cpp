@@ -87,9 +87,9 @@ int CDesignRecord::CanRelaxDisplacementLimit() const {
     if (m_nStructure != 0 || m_nPier != 1)
         return 0;
     switch (m_nPileKind) {
-    case kPileSteelPipe: // 鋼管杭
-    case kPilePhc: // ＰＨＣ杭
-    case kPileSc: // ＳＣ杭
+    case kPileSteelPipe:  // 鋼管杭
+    case kPilePhc:        // ＰＨＣ杭
+    case kPileSc:         // ＳＣ杭
     case kPileSoilCement: // 鋼管ソイルセメント杭
         return 1;
     default:

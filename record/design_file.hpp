@@ -21,12 +21,13 @@ class CCalcResultStore;
 class CalcResultStoreOwner;
 
 // The message of a read that ran out of memory: the design is refused, never opened in part.
-inline constexpr const char* kOutOfMemoryMessage = "メモリが不足しているため、ファイルを読み込めませんでした。";
+inline constexpr const char* kOutOfMemoryMessage =
+    "メモリが不足しているため、ファイルを読み込めませんでした。";
 
 // A design file that cannot be read (truncated, or a count beyond the room of its table), or a
 // record that cannot be written; the message names the block, the file offset and the field.
 class DesignFileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -16,9 +16,10 @@
 namespace zeko::legacy {
 
 void ThrowTruncated(const char* what, std::uint64_t at, std::size_t wanted, std::size_t got) {
-    throw DesignFileError(Format("設計ファイルが途中で切れています: %s (ファイル位置 %llu, %zu バイト) のうち %zu "
-                                 "バイトしか読めません。",
-                                 what, static_cast<unsigned long long>(at), wanted, got));
+    throw DesignFileError(
+        Format("設計ファイルが途中で切れています: %s (ファイル位置 %llu, %zu バイト) のうち %zu "
+               "バイトしか読めません。",
+               what, static_cast<unsigned long long>(at), wanted, got));
 }
 
 void ThrowCountTooLarge(const char* block, std::uint64_t at, const char* field, int value, int room) {
@@ -82,14 +83,16 @@ constexpr OldBlock kRowAnglesBlock{"RowAngles", 0x18A00, kRowAngles, 480};
 // 2.00 pieces that differ from the table above.
 constexpr OldBlock kGeneralV2a{"GeneralBlock", 0x0, 0, 109};
 constexpr OldBlock kGeneralV2b{"GeneralBlock", 0x6D, 125, 99};
-constexpr OldBlock kArrangementV2a{"ArrangementBlock", 0xE00, kRowsAxis, 300};   // layer rows 0-9
+constexpr OldBlock kArrangementV2a{"ArrangementBlock", 0xE00, kRowsAxis, 300}; // layer rows 0-9
 constexpr OldBlock kArrangementV2b{"ArrangementBlock", 0xF2C, 3973, 163};
 constexpr std::uint32_t kV2Shift = 0x200;
 
-constexpr OldBlock V2(OldBlock b) { return {b.name, b.position - kV2Shift, b.recordFirst, b.length}; }
+constexpr OldBlock V2(OldBlock b) {
+    return {b.name, b.position - kV2Shift, b.recordFirst, b.length};
+}
 
 class OldReader {
-public:
+  public:
     OldReader(IFile& file, WorkImage& image) : m_file(file), m_img(image) {}
 
     std::size_t Read(const OldBlock& b) {
@@ -180,8 +183,8 @@ public:
             legacy::ThrowCountTooLarge("ArrangementBlock", at + 10, "m_nCases", cases, kTableCases);
         const int calcCases = m_img.I16(kCalcCases);
         if (m_img.I16(kAnteiDone) != 0 && calcCases > kTableCases)
-            legacy::ThrowCountTooLarge("ArrangementBlock", at + (kCalcCases - kRowsAxis), "m_nCalcCases", calcCases,
-                                       kTableCases);
+            legacy::ThrowCountTooLarge("ArrangementBlock", at + (kCalcCases - kRowsAxis), "m_nCalcCases",
+                                       calcCases, kTableCases);
     }
 
     // The liquefaction N table starts as a copy of the N-value rows the design has.
@@ -192,7 +195,8 @@ public:
                                        "m_nNValues", count, kNRows);
         m_img.SetI16(kEkiNCount, static_cast<std::int16_t>(count));
         for (int i = 0; i < count; ++i)
-            m_img.Copy(kEkiNRows + 24 * static_cast<std::size_t>(i), kNValues + 24 * static_cast<std::size_t>(i), 24);
+            m_img.Copy(kEkiNRows + 24 * static_cast<std::size_t>(i),
+                       kNValues + 24 * static_cast<std::size_t>(i), 24);
     }
 
     IFile& m_file;
@@ -201,10 +205,12 @@ public:
 
 // ---- 2.00 ------------------------------------------------------------------------------------
 
-constexpr char kQuakeName[] = "\x92\x6E\x90\x6B\x8E\x9E";         // "地震時"
+constexpr char kQuakeName[] = "\x92\x6E\x90\x6B\x8E\x9E";          // "地震時"
 constexpr char kLevel1QuakeName[] = "LV1\x92\x6E\x90\x6B\x8E\x9E"; // "LV1地震時"
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 // 2.00 names carried blanks around them, and its earthquake case was called "地震時": the name
 // without its blanks, and that name as the level-1 earthquake case of this version. A name that
@@ -287,22 +293,51 @@ void FillGroupTables(WorkImage& img) {
         std::size_t source;
     };
     static constexpr DoubleCopy kGroupPile[] = {
-        {ZEKO_AT(m_aGroupPipeThickness), ZEKO_AT(m_dPipeThickness)},          {ZEKO_AT(m_adWallThickness), ZEKO_AT(m_dWallThickness)},     {ZEKO_AT(m_adCorrosion), ZEKO_AT(m_dCorrosion)},      {ZEKO_AT(m_aGroupLength), ZEKO_AT(m_dEmbedLength)},
-        {ZEKO_AT(m_aGroupProjection), ZEKO_AT(m_dProjection)},    {ZEKO_AT(m_aGroupYoung), ZEKO_AT(m_dYoung)},    {ZEKO_AT(m_aGroupInertia), ZEKO_AT(m_dInertia)},     {ZEKO_AT(m_aAllowPushNormal), ZEKO_AT(m_dPushNormal)},
-        {ZEKO_AT(m_aAllowPushQuake), ZEKO_AT(m_dPushSeismic)},   {ZEKO_AT(m_aAllowPullNormal), ZEKO_AT(m_dPullNormal)},    {ZEKO_AT(m_aAllowPullQuake), ZEKO_AT(m_dPullSeismic)},     {ZEKO_AT(m_aGroupBearingLength), kPileLength},
-        {ZEKO_AT(m_aGroupEffWeight), ZEKO_AT(m_dInnerSoilWeight)},          {ZEKO_AT(m_aGroupNeutralPoint), ZEKO_AT(m_dNeutralPoint)},          {ZEKO_AT(m_aGroupKv), ZEKO_AT(m_dKv)},          {ZEKO_AT(m_aGroupAllowDispNormal), ZEKO_AT(m_dAllowDispNormal)},
-        {ZEKO_AT(m_aGroupAllowDispSeismic), ZEKO_AT(m_dAllowDispSeismic)},  {ZEKO_AT(m_aGroupPrestress), ZEKO_AT(m_dPrestress)},         {ZEKO_AT(m_adBarCover), ZEKO_AT(m_dRebarCover)},    {ZEKO_AT(m_adLayerGap), ZEKO_AT(m_dRebarGap)},
-        {ZEKO_AT(m_adArea), ZEKO_AT(m_dArea)},  {ZEKO_AT(m_adModulus), ZEKO_AT(m_dModulus)},   {ZEKO_AT(m_aGroupPipeArea), ZEKO_AT(m_dPipeArea)},          {ZEKO_AT(m_dKindEmbedLength), ZEKO_AT(m_dHeadEmbed)},
-        {ZEKO_AT(m_dKindHeadToTop), ZEKO_AT(m_dHeadToTop)},  {ZEKO_AT(m_dKindFrontToSide), ZEKO_AT(m_dFrontToSide)},   {ZEKO_AT(m_dKindVirtualDiameter), ZEKO_AT(m_dVirtualDiameter)},    {ZEKO_AT(m_dKindVirtualCover), ZEKO_AT(m_dVirtualCover)},
-        {ZEKO_AT(m_dKindLayerDistance), ZEKO_AT(m_dLayerDistance)}, {ZEKO_AT(m_dKindPullOutDepth), ZEKO_AT(m_dPullOutDepth)},
+        {ZEKO_AT(m_aGroupPipeThickness), ZEKO_AT(m_dPipeThickness)},
+        {ZEKO_AT(m_adWallThickness), ZEKO_AT(m_dWallThickness)},
+        {ZEKO_AT(m_adCorrosion), ZEKO_AT(m_dCorrosion)},
+        {ZEKO_AT(m_aGroupLength), ZEKO_AT(m_dEmbedLength)},
+        {ZEKO_AT(m_aGroupProjection), ZEKO_AT(m_dProjection)},
+        {ZEKO_AT(m_aGroupYoung), ZEKO_AT(m_dYoung)},
+        {ZEKO_AT(m_aGroupInertia), ZEKO_AT(m_dInertia)},
+        {ZEKO_AT(m_aAllowPushNormal), ZEKO_AT(m_dPushNormal)},
+        {ZEKO_AT(m_aAllowPushQuake), ZEKO_AT(m_dPushSeismic)},
+        {ZEKO_AT(m_aAllowPullNormal), ZEKO_AT(m_dPullNormal)},
+        {ZEKO_AT(m_aAllowPullQuake), ZEKO_AT(m_dPullSeismic)},
+        {ZEKO_AT(m_aGroupBearingLength), kPileLength},
+        {ZEKO_AT(m_aGroupEffWeight), ZEKO_AT(m_dInnerSoilWeight)},
+        {ZEKO_AT(m_aGroupNeutralPoint), ZEKO_AT(m_dNeutralPoint)},
+        {ZEKO_AT(m_aGroupKv), ZEKO_AT(m_dKv)},
+        {ZEKO_AT(m_aGroupAllowDispNormal), ZEKO_AT(m_dAllowDispNormal)},
+        {ZEKO_AT(m_aGroupAllowDispSeismic), ZEKO_AT(m_dAllowDispSeismic)},
+        {ZEKO_AT(m_aGroupPrestress), ZEKO_AT(m_dPrestress)},
+        {ZEKO_AT(m_adBarCover), ZEKO_AT(m_dRebarCover)},
+        {ZEKO_AT(m_adLayerGap), ZEKO_AT(m_dRebarGap)},
+        {ZEKO_AT(m_adArea), ZEKO_AT(m_dArea)},
+        {ZEKO_AT(m_adModulus), ZEKO_AT(m_dModulus)},
+        {ZEKO_AT(m_aGroupPipeArea), ZEKO_AT(m_dPipeArea)},
+        {ZEKO_AT(m_dKindEmbedLength), ZEKO_AT(m_dHeadEmbed)},
+        {ZEKO_AT(m_dKindHeadToTop), ZEKO_AT(m_dHeadToTop)},
+        {ZEKO_AT(m_dKindFrontToSide), ZEKO_AT(m_dFrontToSide)},
+        {ZEKO_AT(m_dKindVirtualDiameter), ZEKO_AT(m_dVirtualDiameter)},
+        {ZEKO_AT(m_dKindVirtualCover), ZEKO_AT(m_dVirtualCover)},
+        {ZEKO_AT(m_dKindLayerDistance), ZEKO_AT(m_dLayerDistance)},
+        {ZEKO_AT(m_dKindPullOutDepth), ZEKO_AT(m_dPullOutDepth)},
     };
     struct ShortCopy {
         std::size_t table;
         std::size_t source;
     };
     static constexpr ShortCopy kGroupShorts[] = {
-        {ZEKO_AT(m_aGroupPileClass), ZEKO_AT(m_nPileClass)},   {ZEKO_AT(m_aGroupEffWeightMode), ZEKO_AT(m_nInnerSoilInput)}, {ZEKO_AT(m_aGroupNsfType), ZEKO_AT(m_nNsfReduction)},  {ZEKO_AT(m_aGroupRebarDia), ZEKO_AT(m_nRebarDia)}, {ZEKO_AT(m_aGroupRebarCount), ZEKO_AT(m_nRebarCount)},
-        {ZEKO_AT(m_aFillBarDia), ZEKO_AT(m_nCoreRebarDia)}, {ZEKO_AT(m_aFillBarCount), ZEKO_AT(m_nCoreRebarCount)}, {ZEKO_AT(m_nKindBarStressPos), ZEKO_AT(m_nBarStressPos)}, {ZEKO_AT(m_nKindDesignMoment), ZEKO_AT(m_nDesignMoment)},
+        {ZEKO_AT(m_aGroupPileClass), ZEKO_AT(m_nPileClass)},
+        {ZEKO_AT(m_aGroupEffWeightMode), ZEKO_AT(m_nInnerSoilInput)},
+        {ZEKO_AT(m_aGroupNsfType), ZEKO_AT(m_nNsfReduction)},
+        {ZEKO_AT(m_aGroupRebarDia), ZEKO_AT(m_nRebarDia)},
+        {ZEKO_AT(m_aGroupRebarCount), ZEKO_AT(m_nRebarCount)},
+        {ZEKO_AT(m_aFillBarDia), ZEKO_AT(m_nCoreRebarDia)},
+        {ZEKO_AT(m_aFillBarCount), ZEKO_AT(m_nCoreRebarCount)},
+        {ZEKO_AT(m_nKindBarStressPos), ZEKO_AT(m_nBarStressPos)},
+        {ZEKO_AT(m_nKindDesignMoment), ZEKO_AT(m_nDesignMoment)},
     };
     for (std::size_t g = 0; g < 30; ++g) {
         for (const DoubleCopy& c : kGroupPile)
@@ -344,7 +379,8 @@ void FillMissingBlocks(WorkImage& img) {
     }
     img.SetF64(ZEKO_AT(m_dThinLayerFactor), kNotEntered);
 
-    for (std::size_t s : {ZEKO_AT(m_anCaseOptions), ZEKO_AT(m_anCaseOptions) + 2, ZEKO_AT(m_nSpatialCases)}) // CaseOptionBlock
+    for (std::size_t s : {ZEKO_AT(m_anCaseOptions), ZEKO_AT(m_anCaseOptions) + 2,
+                          ZEKO_AT(m_nSpatialCases)}) // CaseOptionBlock
         img.SetI16(s, 0);
     for (std::size_t k = 0; k < 7; ++k)
         img.SetF64(ZEKO_AT(m_adCaseOptions) + 8 * k, kNotEntered);
@@ -403,7 +439,8 @@ void FillMissingBlocks(WorkImage& img) {
 
     for (std::size_t i = 0; i < 30; ++i) { // PileBearingBlock, bridge-axis rows
         img.SetF64(ZEKO_AT(m_aGroupGeomAxis) + 16 * i, img.F64(kRowTablesAxis + 12 * i));
-        img.SetF64(ZEKO_AT(m_aGroupGeomAxis) + offsetof(GroupGeom, dAngle) + 16 * i, img.F64(kRowAngles + 16 * i));
+        img.SetF64(ZEKO_AT(m_aGroupGeomAxis) + offsetof(GroupGeom, dAngle) + 16 * i,
+                   img.F64(kRowAngles + 16 * i));
     }
 }
 
@@ -477,8 +514,7 @@ void ReadV3(IFile& file, WorkImage& img) {
 }
 
 // Runs one reader on a working copy and commits it only when the read succeeded.
-template <class Read>
-int ReadOld(CDesignRecord& record, std::string* message, Read read) {
+template <class Read> int ReadOld(CDesignRecord& record, std::string* message, Read read) {
     try {
         WorkImage img(record);
         read(img);

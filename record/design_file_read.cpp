@@ -50,8 +50,6 @@ namespace {
 namespace ro = record_offset;
 constexpr int kNRows = 80;
 
-
-
 // Pile-constant and cut-off entries of files below revision 4 (the 146-byte entry without its
 // last 48 bytes).
 constexpr std::size_t kOldPileConstSize = 98;
@@ -64,7 +62,7 @@ struct GridCounts {
 };
 
 class Parser {
-public:
+  public:
     // Parses over `image`, which the caller owns: a reader that opens many files keeps one
     // staging image instead of page-faulting a fresh multi-megabyte buffer for every file.
     Parser(IFile& file, std::uint8_t* image, const ReadRules& rules)
@@ -72,7 +70,7 @@ public:
 
     ParsedDesign Run();
 
-private:
+  private:
     bool Below(std::uint8_t revision) const { return m_rules.revision < revision; }
     legacy::ImageView View() { return m_img; }
     void LayerTablesInOneDirection();
@@ -85,7 +83,8 @@ private:
         return static_cast<std::uint64_t>(static_cast<std::int64_t>(kBlocks[block].Absolute()) + shift);
     }
     std::size_t ReadBlock(int block);
-    [[noreturn]] void Truncated(const char* what, std::uint64_t at, std::size_t wanted, std::size_t got) const;
+    [[noreturn]] void Truncated(const char* what, std::uint64_t at, std::size_t wanted,
+                                std::size_t got) const;
     [[noreturn]] void TooLarge(int block, std::size_t field, const char* name, int value, int room) const;
 
     void Mandatory(int block);
@@ -331,11 +330,12 @@ bool Parser::ProbeAndGroupBlocks() {
             return true;
         }
     }
-    throw DesignFileError(Format("設計ファイルが壊れています: PileLayerTable (%u バイト) がファイル位置 %llu にも "
-                                 "%llu にも収まりません。",
-                                 kBlocks[kPileLayerTable].Stored(),
-                                 static_cast<unsigned long long>(kBlocks[kPileLayerTable].Absolute()),
-                                 static_cast<unsigned long long>(kBlocks[kPileLayerTable].Absolute() - 3 * kSlotSize)));
+    throw DesignFileError(
+        Format("設計ファイルが壊れています: PileLayerTable (%u バイト) がファイル位置 %llu にも "
+               "%llu にも収まりません。",
+               kBlocks[kPileLayerTable].Stored(),
+               static_cast<unsigned long long>(kBlocks[kPileLayerTable].Absolute()),
+               static_cast<unsigned long long>(kBlocks[kPileLayerTable].Absolute() - 3 * kSlotSize)));
 }
 
 // Reads 33 to 39. False when an earlier file ends at one of the final reads.
@@ -540,21 +540,22 @@ void Parser::Grid() {
                 if (n >= whole)
                     return;
                 const std::size_t cell = kResultGridOffset + 50400 * static_cast<std::size_t>(c) +
-                                         1680 * static_cast<std::size_t>(i) + 56 * static_cast<std::size_t>(j);
+                                         1680 * static_cast<std::size_t>(i) +
+                                         56 * static_cast<std::size_t>(j);
                 std::memcpy(m_img.At(cell, kGridCellSize), buffer.data() + n * kGridCellSize, kGridCellSize);
             }
 }
 
 // A results part that ends before its last item.
 class ShortResults : public DesignFileError {
-public:
+  public:
     using DesignFileError::DesignFileError;
 };
 
 // Reads the results part into a staging store. Counts are checked before use (DesignFileError);
 // items must all arrive (ShortResults: the caller decides what that means).
 class ResultsReader {
-public:
+  public:
     // `oldItems`: a file below revision 4, whose pile-constant and cut-off entries are 98 bytes
     // and whose stress records are 16,168 bytes.
     ResultsReader(IFile& file, CCalcResultStore& store, bool oldItems)
@@ -562,14 +563,15 @@ public:
 
     int Run();
 
-private:
+  private:
     void Bytes(void* out, std::size_t n, const char* what) {
         const std::uint64_t at = m_file.Position();
         const std::size_t got = m_file.Read(out, n);
         if (got < n)
-            throw ShortResults(Format("設計ファイルが途中で切れています: 計算結果の %s (ファイル位置 %llu, %zu "
-                                         "バイト) のうち %zu バイトしか読めません。",
-                                         what, static_cast<unsigned long long>(at), n, got));
+            throw ShortResults(
+                Format("設計ファイルが途中で切れています: 計算結果の %s (ファイル位置 %llu, %zu "
+                       "バイト) のうち %zu バイトしか読めません。",
+                       what, static_cast<unsigned long long>(at), n, got));
     }
     std::int32_t Int(const char* what) {
         std::int32_t v;
@@ -583,19 +585,20 @@ private:
         const std::uint64_t length = m_file.Length();
         const std::uint64_t left = length > at + 4 ? length - at - 4 : 0;
         if (n < 0)
-            throw DesignFileError(Format("設計ファイルが壊れています: 計算結果のグループ %d (ファイル位置 %llu) の "
-                                         "%s が %d で、負の値です。",
-                                         group, static_cast<unsigned long long>(at), field, n));
+            throw DesignFileError(
+                Format("設計ファイルが壊れています: 計算結果のグループ %d (ファイル位置 %llu) の "
+                       "%s が %d で、負の値です。",
+                       group, static_cast<unsigned long long>(at), field, n));
         // More items than the rest of the file can hold: the part breaks off there (damage in a
         // current file, the end of an earlier one's results part). Reading those items would have
         // run to the end of the file, so the file is left there: the pile-head block read after a
         // broken part must find nothing, not the item bytes that follow this count.
         if (static_cast<std::uint64_t>(n) * itemSize > left) {
             m_file.Seek(length);
-            throw ShortResults(Format("設計ファイルが壊れています: 計算結果のグループ %d (ファイル位置 %llu) の "
-                                         "%s が %d で、ファイルの残り %llu バイトに収まりません。",
-                                         group, static_cast<unsigned long long>(at), field, n,
-                                         static_cast<unsigned long long>(left)));
+            throw ShortResults(Format(
+                "設計ファイルが壊れています: 計算結果のグループ %d (ファイル位置 %llu) の "
+                "%s が %d で、ファイルの残り %llu バイトに収まりません。",
+                group, static_cast<unsigned long long>(at), field, n, static_cast<unsigned long long>(left)));
         }
         return n;
     }
@@ -623,9 +626,10 @@ int ResultsReader::Run() {
     const std::uint64_t groupsAt = m_file.Position();
     const int groups = Int("グループ数");
     if (groups > CCalcResultStore::kGroups)
-        throw DesignFileError(Format("設計ファイルが壊れています: 計算結果 (ファイル位置 %llu) のグループ数が %d で、"
-                                     "上限 %d を超えています。",
-                                     static_cast<unsigned long long>(groupsAt), groups, CCalcResultStore::kGroups));
+        throw DesignFileError(
+            Format("設計ファイルが壊れています: 計算結果 (ファイル位置 %llu) のグループ数が %d で、"
+                   "上限 %d を超えています。",
+                   static_cast<unsigned long long>(groupsAt), groups, CCalcResultStore::kGroups));
     for (int g = 0; g < groups; ++g) {
         std::uint8_t fields[kCheckSettingsFileBytes];
         Bytes(fields, sizeof fields, "m_aCheckSettings");
@@ -672,7 +676,7 @@ int ResultsReader::Run() {
         const int records = Count(g, "応力結果数", m_oldItems ? kOldStressResultSize : kStressResultSize);
         CStressResultList& list = s.m_aStressResults[g];
         list.RemoveAll();
-        list.Reserve(static_cast<std::size_t>(records));   // the count was held against the bytes left
+        list.Reserve(static_cast<std::size_t>(records)); // the count was held against the bytes left
         for (int i = 0; i < records; ++i) {
             StressResult& record = list.AddEmpty();
             if (m_oldItems) {
@@ -688,10 +692,10 @@ int ResultsReader::Run() {
         const std::uint64_t headAt = m_file.Position();
         const int headRows = Int("m_nHeadRows");
         if (headRows < 0 || headRows > CCalcResultStore::kHeadRows)
-            throw DesignFileError(Format("設計ファイルが壊れています: 計算結果のグループ %d (ファイル位置 %llu) の "
-                                         "m_nHeadRows が %d で、範囲 0〜%d を外れています。",
-                                         g, static_cast<unsigned long long>(headAt), headRows,
-                                         CCalcResultStore::kHeadRows));
+            throw DesignFileError(
+                Format("設計ファイルが壊れています: 計算結果のグループ %d (ファイル位置 %llu) の "
+                       "m_nHeadRows が %d で、範囲 0〜%d を外れています。",
+                       g, static_cast<unsigned long long>(headAt), headRows, CCalcResultStore::kHeadRows));
         s.m_nHeadRows = headRows;
         Bytes(s.m_aHeadForces, sizeof s.m_aHeadForces, "m_aHeadForces");
         Bytes(s.m_aHeadCaseRows, sizeof s.m_aHeadCaseRows, "m_aHeadCaseRows");
@@ -847,7 +851,8 @@ int ReadDesignFile(IFile& file, CDesignRecord& record, CalcResultStoreOwner& res
     return failed;
 }
 
-int ReadDesignFileInto(IFile& file, CDesignRecord& staging, CalcResultStoreOwner& results, std::string* message) {
+int ReadDesignFileInto(IFile& file, CDesignRecord& staging, CalcResultStoreOwner& results,
+                       std::string* message) {
     return ParseOver(file, staging.Bytes(), results, message);
 }
 

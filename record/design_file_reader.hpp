@@ -28,18 +28,20 @@ enum class Generation { Current, Earlier };
 
 // What each revision added, by the first revision that holds it.
 namespace revision {
-inline constexpr std::uint8_t kOwnLiquefactionN = 3;  // EkiNTable of its own, not rebuilt from NValueTable
-inline constexpr std::uint8_t kLaterBlocks = 4;       // layer tables in two directions, EkiOptionBlock to LayerTableD,
-                                                      // m_nCalcCases, 146-byte pile constants, 16,312-byte stress results
-inline constexpr std::uint8_t kCaseFlagsPart2 = 5;    // CaseFlags part 2 as now (revision 4 meant something else)
-inline constexpr std::uint8_t kCalcOptions = 5;       // CalcOptBlock parts 1-3
-inline constexpr std::uint8_t kSectionChoice = 8;     // the choice at record+8172
-inline constexpr std::uint8_t kPileHeadBlocks = 9;    // CalcOptBlock parts 4-5, KuiHedOptBlock, KuiHedKindTable
-inline constexpr std::uint8_t kBearingOption = 10;    // the option short at record+426
-inline constexpr std::uint8_t kPenetrationGround = 11; // record+106462
-inline constexpr std::uint8_t kKvTreatment = 12;      // record+428
+inline constexpr std::uint8_t kOwnLiquefactionN = 3; // EkiNTable of its own, not rebuilt from NValueTable
+inline constexpr std::uint8_t kLaterBlocks =
+    4; // layer tables in two directions, EkiOptionBlock to LayerTableD,
+       // m_nCalcCases, 146-byte pile constants, 16,312-byte stress results
+inline constexpr std::uint8_t kCaseFlagsPart2 =
+    5;                                            // CaseFlags part 2 as now (revision 4 meant something else)
+inline constexpr std::uint8_t kCalcOptions = 5;   // CalcOptBlock parts 1-3
+inline constexpr std::uint8_t kSectionChoice = 8; // the choice at record+8172
+inline constexpr std::uint8_t kPileHeadBlocks = 9; // CalcOptBlock parts 4-5, KuiHedOptBlock, KuiHedKindTable
+inline constexpr std::uint8_t kBearingOption = 10; // the option short at record+426
+inline constexpr std::uint8_t kPenetrationGround = 11;  // record+106462
+inline constexpr std::uint8_t kKvTreatment = 12;        // record+428
 inline constexpr std::uint8_t kLiquefactionOption = 13; // the last short of KuiHedKindTable (1,082 bytes)
-inline constexpr std::uint8_t kRingAndCaisson = 14;   // RingTable and CaissonBlock
+inline constexpr std::uint8_t kRingAndCaisson = 14;     // RingTable and CaissonBlock
 } // namespace revision
 
 // Where the result grid of a revision lies (block offset, before the shift).
@@ -61,9 +63,9 @@ ReadRules RulesFor(std::uint8_t revision);
 
 // What the results part delivered.
 enum class ResultsPart {
-    Missing, // no marker: the design gets an empty store
-    Read,    // read whole into the staging store, `groups` sections of it
-    Failed,  // an earlier-generation file whose results part broke off: an empty store
+    Missing,    // no marker: the design gets an empty store
+    Read,       // read whole into the staging store, `groups` sections of it
+    Failed,     // an earlier-generation file whose results part broke off: an empty store
     NotReached, // an earlier-generation file ended before its grid: the store stays
 };
 
@@ -72,10 +74,10 @@ enum class ResultsPart {
 struct ParsedDesign {
     std::vector<std::uint8_t> image;
     ResultsPart results = ResultsPart::Missing;
-    int groups = 0;                           // group sections read (0..30)
-    std::unique_ptr<CCalcResultStore> store;  // staging store when results == Read
-    int blockShift = 0;                       // 0, or -3 for the earlier shifted layout
-    bool endedEarly = false;                  // a final read fell short (earlier generations)
+    int groups = 0;                          // group sections read (0..30)
+    std::unique_ptr<CCalcResultStore> store; // staging store when results == Read
+    int blockShift = 0;                      // 0, or -3 for the earlier shifted layout
+    bool endedEarly = false;                 // a final read fell short (earlier generations)
 };
 
 // Parses `file` over `image` (a copy of the caller's record image, kRecordSize bytes).

@@ -44,7 +44,8 @@ int Bounded(const ImageView& img, std::size_t field, int room) {
 // Table D1.
 void PileCondDefaults(ImageView& img) {
     img.SetI16(ZEKO_AT(m_nNoLiquefaction), -1);
-    for (std::size_t s : {ZEKO_AT(m_nLiqCalcMode), ZEKO_AT(m_nRakedLengthMode), ZEKO_AT(m_nRelaxDisp), ZEKO_AT(m_nRelaxLayer)})
+    for (std::size_t s : {ZEKO_AT(m_nLiqCalcMode), ZEKO_AT(m_nRakedLengthMode), ZEKO_AT(m_nRelaxDisp),
+                          ZEKO_AT(m_nRelaxLayer)})
         img.SetI16(s, 0);
     img.SetF64(ZEKO_AT(m_dRelaxPercent), 3.5);
     img.SetI16(kKvFactorMode, 0);
@@ -140,7 +141,9 @@ void CalcOptionsOfRevisions4To8(ImageView img) {
 void CaseFlagsPart2Defaults(ImageView img) {
     for (std::size_t i = 0; i < 30; ++i) {
         img.SetI32(ZEKO_AT(m_anNsfCheck) + 4 * i, 0);
-        for (std::size_t d : {ZEKO_AT(m_adNsfConcrete), ZEKO_AT(m_adNsfYield), ZEKO_AT(m_adNsfWeight), ZEKO_AT(m_adNsfSteelArea), ZEKO_AT(m_adNsfThickness), ZEKO_AT(m_adNsfCorrosion)})
+        for (std::size_t d :
+             {ZEKO_AT(m_adNsfConcrete), ZEKO_AT(m_adNsfYield), ZEKO_AT(m_adNsfWeight),
+              ZEKO_AT(m_adNsfSteelArea), ZEKO_AT(m_adNsfThickness), ZEKO_AT(m_adNsfCorrosion)})
             img.SetF64(d + 8 * i, kNotEntered);
         img.SetI32(ZEKO_AT(m_anNsfBarSize) + 4 * i, -1);
         img.SetI32(ZEKO_AT(m_anNsfBarCount) + 4 * i, -1);
@@ -180,10 +183,17 @@ void LaterBlocksBelowRevision4(ImageView img) {
     PileCondDefaults(img);
     const bool single = img.I16(kLengthMode) == 0;
     for (std::size_t i = 0; i < 30; ++i) {
-        img.SetF64(ZEKO_AT(m_aSijiAngle2Axis) + 8 * i, single ? 0.0 : std::fabs(img.F64(ZEKO_AT(m_aGroupGeomAxis) + offsetof(GroupGeom, dAngle) + 16 * i)));
-        img.SetF64(ZEKO_AT(m_aSijiAngle2Perp) + 8 * i, single ? 0.0 : std::fabs(img.F64(ZEKO_AT(m_aGroupGeomPerp) + offsetof(GroupGeom, dAngle) + 16 * i)));
+        img.SetF64(
+            ZEKO_AT(m_aSijiAngle2Axis) + 8 * i,
+            single ? 0.0
+                   : std::fabs(img.F64(ZEKO_AT(m_aGroupGeomAxis) + offsetof(GroupGeom, dAngle) + 16 * i)));
+        img.SetF64(
+            ZEKO_AT(m_aSijiAngle2Perp) + 8 * i,
+            single ? 0.0
+                   : std::fabs(img.F64(ZEKO_AT(m_aGroupGeomPerp) + offsetof(GroupGeom, dAngle) + 16 * i)));
         img.SetF64(ZEKO_AT(m_aAngle2Axis) + 8 * i, single ? 0.0 : std::fabs(img.F64(kRowAngles + 16 * i)));
-        img.SetF64(ZEKO_AT(m_aAngle2Perp) + 8 * i, single ? 0.0 : std::fabs(img.F64(kRowAngles + 16 * i + 8)));
+        img.SetF64(ZEKO_AT(m_aAngle2Perp) + 8 * i,
+                   single ? 0.0 : std::fabs(img.F64(kRowAngles + 16 * i + 8)));
     }
 
     // 6. Level-1 earthquake with liquefaction: the values without it.

@@ -63,13 +63,16 @@ void WriteAt(IFile& file, std::uint64_t at, const void* data, std::size_t size) 
     file.Write(data, size);
 }
 
-void WriteInt(IFile& file, std::int32_t v) { file.Write(&v, sizeof v); }
+void WriteInt(IFile& file, std::int32_t v) {
+    file.Write(&v, sizeof v);
+}
 
 // A record whose counts exceed the grid would make the writer read outside it.
 void CheckGridCounts(const CDesignRecord& r) {
     auto check = [](const char* field, int value, int room) {
         if (value > room)
-            throw DesignFileError(Format("設計を保存できません: %s が %d で、上限 %d を超えています。", field, value, room));
+            throw DesignFileError(
+                Format("設計を保存できません: %s が %d で、上限 %d を超えています。", field, value, room));
     };
     check("m_nRowsAxis", r.m_nRowsAxis, kGridRows);
     check("m_nRowsPerp", r.m_nRowsPerp, kGridRows);
@@ -224,7 +227,8 @@ std::string CreationDateToKeep(const std::filesystem::path& path) {
 }
 
 int SaveDesignFile(const std::filesystem::path& path, CDesignRecord* record, DesignHeader header,
-                   const CCalcResultStore& results, const DesignWriteOptions& options, const FileWrapper& wrap) {
+                   const CCalcResultStore& results, const DesignWriteOptions& options,
+                   const FileWrapper& wrap) {
     if (record == nullptr)
         return 0;
     DesignWriteOptions withDate = options;

@@ -14,28 +14,29 @@ constexpr double NE = kNotEntered;
 // The record's members sit at odd addresses: a reference or pointer to a double, short or int
 // inside it must never be formed. Whole arrays are therefore filled and copied through the raw
 // image, by offset; single elements are read and written by name and index.
-template <typename T>
-void FillAt(CDesignRecord& r, std::size_t offset, std::size_t bytes, T value) {
+template <typename T> void FillAt(CDesignRecord& r, std::size_t offset, std::size_t bytes, T value) {
     unsigned char* p = r.Bytes() + offset;
-    for (std::size_t i = 0; i + sizeof(T) <= bytes; i += sizeof(T)) std::memcpy(p + i, &value, sizeof(T));
+    for (std::size_t i = 0; i + sizeof(T) <= bytes; i += sizeof(T))
+        std::memcpy(p + i, &value, sizeof(T));
 }
 
 template <typename Entry, typename T>
 void FillIn(Entry* entry, std::size_t offset, std::size_t bytes, T value) {
     unsigned char* p = reinterpret_cast<unsigned char*>(entry) + offset;
-    for (std::size_t i = 0; i + sizeof(T) <= bytes; i += sizeof(T)) std::memcpy(p + i, &value, sizeof(T));
+    for (std::size_t i = 0; i + sizeof(T) <= bytes; i += sizeof(T))
+        std::memcpy(p + i, &value, sizeof(T));
 }
 
-#define FILL(member, value)                                                                               \
-    FillAt<std::remove_all_extents_t<decltype(r.member)>>(r, offsetof(CDesignRecord, member), sizeof(r.member), \
-                                                          value)
+#define FILL(member, value)                                                                                  \
+    FillAt<std::remove_all_extents_t<decltype(r.member)>>(r, offsetof(CDesignRecord, member),                \
+                                                          sizeof(r.member), value)
 
 // Byte copy of one table onto another of the same size.
-#define COPY_TABLE(target, source)                                                                        \
-    do {                                                                                                  \
-        static_assert(sizeof(r.target) == sizeof(r.source));                                              \
-        std::memmove(r.Bytes() + offsetof(CDesignRecord, target), r.Bytes() + offsetof(CDesignRecord, source), \
-                     sizeof(r.target));                                                                   \
+#define COPY_TABLE(target, source)                                                                           \
+    do {                                                                                                     \
+        static_assert(sizeof(r.target) == sizeof(r.source));                                                 \
+        std::memmove(r.Bytes() + offsetof(CDesignRecord, target),                                            \
+                     r.Bytes() + offsetof(CDesignRecord, source), sizeof(r.target));                         \
     } while (0)
 
 void ResetPileLoadEntry(PileLoadEntry& entry) {
@@ -111,7 +112,8 @@ void ResetGeneralToKuiHedConst(CDesignRecord& r) {
         row.dCohesion = NE;
         row.dE0 = NE;
     }
-    for (auto& row : r.m_aNValues) row = {NE, NE, NE};
+    for (auto& row : r.m_aNValues)
+        row = {NE, NE, NE};
 
     r.m_nRowsAxis = 0;
     r.m_nRowsPerp = 0;
@@ -140,8 +142,10 @@ void ResetGeneralToKuiHedConst(CDesignRecord& r) {
         r.m_aCases[c].m_dH = NE;
         r.m_aCases[c].m_dM = NE;
     }
-    for (auto& row : r.m_aRowsAxis) row.dDistance = NE;
-    for (auto& row : r.m_aRowsPerp) row.dDistance = NE;
+    for (auto& row : r.m_aRowsAxis)
+        row.dDistance = NE;
+    for (auto& row : r.m_aRowsPerp)
+        row.dDistance = NE;
 
     r.m_dSteelAllow = NE;
     r.m_dPrestress = NE;
@@ -203,7 +207,8 @@ void ResetGeneralToKuiHedConst(CDesignRecord& r) {
 
 // SijiBlock to CaseOptionBlock, with the per-No. tables after the fields they mirror.
 void ResetBearingToCaseOptions(CDesignRecord& r) {
-    for (auto& row : r.m_aNsfStrata) row = {NE, NE, NE};
+    for (auto& row : r.m_aNsfStrata)
+        row = {NE, NE, NE};
     FILL(m_aStrataDE, NE);
     r.m_dPileUnitWeight = NE;
     r.m_dWaterUnitWeight = NE;
@@ -353,7 +358,8 @@ void ResetCaseTablesToRings(CDesignRecord& r) {
     }
 
     r.m_nEkiNValues = 0;
-    for (auto& row : r.m_aEkiNValues) row = {NE, NE, NE};
+    for (auto& row : r.m_aEkiNValues)
+        row = {NE, NE, NE};
     std::memset(static_cast<void*>(&r.m_aLevel2Limits), 0, sizeof(r.m_aLevel2Limits));
     r.m_nKhgMode = 0;
 
@@ -388,7 +394,8 @@ void ResetCaseTablesToRings(CDesignRecord& r) {
     r.m_dAllowPushLiq = r.m_dPushSeismic;
     r.m_dAllowPullLiq = r.m_dPullSeismic;
 
-    for (auto& entry : r.m_aPileLoads) ResetPileLoadEntry(entry);
+    for (auto& entry : r.m_aPileLoads)
+        ResetPileLoadEntry(entry);
 
     r.m_nFrontResist = 0;
     r.m_dFrontDepth = NE;
@@ -438,7 +445,8 @@ void ResetCaseTablesToRings(CDesignRecord& r) {
         c.m_nLiquefaction = 0;
     }
     FILL(m_nCheckCaseBodyLoad, int16_t{0});
-    for (auto& entry : r.m_aCasePileLoads) ResetPileLoadEntry(entry);
+    for (auto& entry : r.m_aCasePileLoads)
+        ResetPileLoadEntry(entry);
 
     FILL(m_aCalcCaseOf, int32_t{0});
     FILL(m_aCaseEntry, int32_t{0});
@@ -527,11 +535,14 @@ std::unique_ptr<CDesignRecord> CDesignRecord::Create() {
 }
 
 int CDesignRecord::GetGroupCount() const {
-    if (m_nLengthMode == 0) return 1;
+    if (m_nLengthMode == 0)
+        return 1;
     int rows = (m_nSlopeDir == 0) ? m_nGroupRowsAxis : m_nGroupRowsPerp;
     // The row counts come from files and automation; every per-No. table holds 30 entries.
-    if (rows < 0) return 0;
-    if (rows > kMaxGroups) return kMaxGroups;
+    if (rows < 0)
+        return 0;
+    if (rows > kMaxGroups)
+        return kMaxGroups;
     return rows;
 }
 
@@ -540,21 +551,30 @@ int CDesignRecord::CountGroupsWithFrictionType(int type) const {
     const int n = GetGroupCount();
     for (int g = 0; g < n; ++g) {
         const int value = m_aGroupNsfType[g];
-        if (value >= 0 && value <= 3) ++counts[value];
+        if (value >= 0 && value <= 3)
+            ++counts[value];
     }
     return (type >= 0 && type <= 3) ? counts[type] : 0;
 }
 
 const char* CDesignRecord::GetPileKindName() const {
     switch (m_nPileKind) {
-    case kPileSteelPipe: return "鋼管杭";
-    case kPileRc: return "ＲＣ杭";
-    case kPilePhc: return "ＰＨＣ杭";
-    case kPileCastInPlace: return "場所打ち杭";
-    case kPileHSteel: return "Ｈ鋼杭";
-    case kPileSc: return "ＳＣ杭";
-    case kPileSoilCement: return "鋼管ソイルセメント杭";
-    default: return "";
+    case kPileSteelPipe:
+        return "鋼管杭";
+    case kPileRc:
+        return "ＲＣ杭";
+    case kPilePhc:
+        return "ＰＨＣ杭";
+    case kPileCastInPlace:
+        return "場所打ち杭";
+    case kPileHSteel:
+        return "Ｈ鋼杭";
+    case kPileSc:
+        return "ＳＣ杭";
+    case kPileSoilCement:
+        return "鋼管ソイルセメント杭";
+    default:
+        return "";
     }
 }
 
@@ -566,13 +586,15 @@ int CDesignRecord::HasSeveralRows(int direction) const {
 int CDesignRecord::UsesCutoff() const {
     const int n = GetGroupCount();
     for (int g = 0; g < n; ++g) {
-        if (m_aCutoff[g] == 2) return 1;
+        if (m_aCutoff[g] == 2)
+            return 1;
     }
     return 0;
 }
 
 void ResetDesignRecordFields(CDesignRecord* record) {
-    if (record == nullptr) return;
+    if (record == nullptr)
+        return;
     CDesignRecord& r = *record;
     ResetGeneralToKuiHedConst(r);
     ResetBearingToCaseOptions(r);
@@ -581,7 +603,8 @@ void ResetDesignRecordFields(CDesignRecord* record) {
 }
 
 void ResetDesignRecord(CDesignRecord* record) {
-    if (record == nullptr) return;
+    if (record == nullptr)
+        return;
     // The work folder and the unit factor are settings of the open document, not design data:
     // the document sets them after every new design and read, and until then they keep their
     // values rather than read as an empty folder and a zero factor.
@@ -595,8 +618,10 @@ void ResetDesignRecord(CDesignRecord* record) {
 }
 
 int CopyDesignRecord(CDesignRecord* target, const CDesignRecord* source) {
-    if (target == nullptr || source == nullptr) return 0;
-    if (target == source) return 1;
+    if (target == nullptr || source == nullptr)
+        return 0;
+    if (target == source)
+        return 1;
     std::memcpy(target->Bytes(), source->Bytes(), kInputPartSize);
     target->m_nReportMode = source->m_nReportMode;
     target->m_bPreview = source->m_bPreview;
@@ -611,25 +636,34 @@ int CopyDesignRecord(CDesignRecord* target, const CDesignRecord* source) {
 }
 
 int FixDesignRecord(CDesignRecord* record) {
-    if (record == nullptr) return 1;
+    if (record == nullptr)
+        return 1;
     CDesignRecord& r = *record;
-    if (r.m_nPileKind < kFirstPileKind) r.m_nPileKind = kFirstPileKind;
-    if (r.m_nDrivenTip != 1 && r.m_nDrivenTip != 2) r.m_nDrivenTip = 1;
-    if (r.m_nConnection <= 0) r.m_nConnection = 1;
-    if (r.m_nConcreteClass <= 0) r.m_nConcreteClass = 1;
-    if (r.m_nNsfReduction <= 0) r.m_nNsfReduction = 1;
+    if (r.m_nPileKind < kFirstPileKind)
+        r.m_nPileKind = kFirstPileKind;
+    if (r.m_nDrivenTip != 1 && r.m_nDrivenTip != 2)
+        r.m_nDrivenTip = 1;
+    if (r.m_nConnection <= 0)
+        r.m_nConnection = 1;
+    if (r.m_nConcreteClass <= 0)
+        r.m_nConcreteClass = 1;
+    if (r.m_nNsfReduction <= 0)
+        r.m_nNsfReduction = 1;
     for (int i = 0; i < 30; ++i) {
         // "Not >= 0" also catches NaN; the not-entered value becomes 0.0 too.
-        if (!(r.m_aStrataNsfCohesion[i] >= 0.0)) r.m_aStrataNsfCohesion[i] = 0.0;
+        if (!(r.m_aStrataNsfCohesion[i] >= 0.0))
+            r.m_aStrataNsfCohesion[i] = 0.0;
     }
     for (int g = 0; g < kMaxGroups; ++g) {
-        if (r.m_aGroupNsfType[g] <= 0) r.m_aGroupNsfType[g] = 1;
+        if (r.m_aGroupNsfType[g] <= 0)
+            r.m_aGroupNsfType[g] = 1;
     }
     if (r.m_nBearingBoundary < 0) {
         // The strata count comes from the file: an index past the 30-row table is never made.
         constexpr int kStrataRows = 30;
         int strata = r.m_nStrata;
-        if (strata > kStrataRows) strata = kStrataRows;
+        if (strata > kStrataRows)
+            strata = kStrataRows;
         r.m_nBearingBoundary = static_cast<int16_t>(strata > 2 ? strata - 1 : 0);
     }
     return 1;

@@ -42,7 +42,7 @@ constexpr std::size_t kSectionSize = 256;
 
 // The room of the DOS format, and of the record's tables where that is smaller.
 constexpr int kMaxStrata = 30;
-constexpr int kMaxNValues = 80;       // the record's rows; the DOS file holds at most 50
+constexpr int kMaxNValues = 80; // the record's rows; the DOS file holds at most 50
 constexpr int kDosNValues = 50;
 constexpr int kMaxLayers = 10;
 constexpr int kMaxDeleted = 20;
@@ -52,16 +52,17 @@ constexpr int kMaxNsfLayers = 30;
 
 // The bytes of one section that the import uses, read from the section's start.
 class Section {
-public:
+  public:
     Section(IFile& file, int index, std::size_t length) : m_index(index), m_length(length) {
         if (length > m_bytes.size())
             throw std::logic_error("a DOS section is 256 bytes");
         file.Seek(Start());
         const std::size_t got = file.Read(m_bytes.data(), length);
         if (got < length)
-            throw DesignFileError(Format("DOS版の設計ファイルが途中で切れています: セクション %d (ファイル位置 %llu, "
-                                         "%zu バイト) のうち %zu バイトしか読めません。",
-                                         index, static_cast<unsigned long long>(Start()), length, got));
+            throw DesignFileError(
+                Format("DOS版の設計ファイルが途中で切れています: セクション %d (ファイル位置 %llu, "
+                       "%zu バイト) のうち %zu バイトしか読めません。",
+                       index, static_cast<unsigned long long>(Start()), length, got));
     }
 
     double F(std::size_t off) const { return static_cast<double>(Load<float>(off)); }
@@ -73,7 +74,7 @@ public:
     std::uint64_t Start() const { return std::uint64_t{kSectionSize} * static_cast<std::uint64_t>(m_index); }
     int Index() const { return m_index; }
 
-private:
+  private:
     void Check(std::size_t off, std::size_t n) const {
         if (off + n > m_length)
             throw std::logic_error("a field beyond the bytes read of its DOS section");
@@ -104,10 +105,11 @@ void CheckCounts(const WorkImage& img, std::initializer_list<Count> counts) {
     for (const Count& c : counts) {
         const int value = img.I16(c.field);
         if (value > c.room)
-            throw DesignFileError(Format("DOS版の設計ファイルが壊れています: セクション %d (ファイル位置 %llu) の %s "
-                                         "が %d で、上限 %d を超えています。",
-                                         c.section, static_cast<unsigned long long>(c.section * kSectionSize + c.offset),
-                                         c.name, value, c.room));
+            throw DesignFileError(
+                Format("DOS版の設計ファイルが壊れています: セクション %d (ファイル位置 %llu) の %s "
+                       "が %d で、上限 %d を超えています。",
+                       c.section, static_cast<unsigned long long>(c.section * kSectionSize + c.offset),
+                       c.name, value, c.room));
     }
 }
 
@@ -167,30 +169,71 @@ void Header(IFile& file, WorkImage& img) {
     StoreText(img, kCreated, s.Text(0x3C, 8));
     StoreText(img, kUpdated, s.Text(0x44, 8));
     StoreShorts(img, s,
-                {{0x50, kSijiStatus}, {0x52, 81}, {0x54, kAnteiStatus}, {0x56, kAnteiDone}, {0x58, kDanmenStatus},
-                 {0x5A, ZEKO_AT(m_nDosCaseFlag)}, {0x5C, kKuiHedStatus}, {0x5E, ZEKO_AT(m_nKuiHedChecks)}, {0x64, kPileKind}, {0x68, kMethod}, {0x6A, ZEKO_AT(m_nPileClass)},
+                {{0x50, kSijiStatus},
+                 {0x52, 81},
+                 {0x54, kAnteiStatus},
+                 {0x56, kAnteiDone},
+                 {0x58, kDanmenStatus},
+                 {0x5A, ZEKO_AT(m_nDosCaseFlag)},
+                 {0x5C, kKuiHedStatus},
+                 {0x5E, ZEKO_AT(m_nKuiHedChecks)},
+                 {0x64, kPileKind},
+                 {0x68, kMethod},
+                 {0x6A, ZEKO_AT(m_nPileClass)},
                  {0x88, ZEKO_AT(m_nE0Method)}});
     StoreFloats(img, s,
-                {{0x4C, 125}, {0x6C, 101}, {0x70, 133}, {0x74, 141}, {0x78, 149}, {0x78, 223}, {0x7C, 157},
-                 {0x80, ZEKO_AT(m_dYoung)}, {0x84, ZEKO_AT(m_dInertia)}, {0x8C, ZEKO_AT(m_dPushNormal)}, {0x90, ZEKO_AT(m_dPushSeismic)}, {0x94, ZEKO_AT(m_dPullNormal)}, {0x98, ZEKO_AT(m_dPullSeismic)}, {0xC4, ZEKO_AT(m_dAllowPushDeadNsf)}});
+                {{0x4C, 125},
+                 {0x6C, 101},
+                 {0x70, 133},
+                 {0x74, 141},
+                 {0x78, 149},
+                 {0x78, 223},
+                 {0x7C, 157},
+                 {0x80, ZEKO_AT(m_dYoung)},
+                 {0x84, ZEKO_AT(m_dInertia)},
+                 {0x8C, ZEKO_AT(m_dPushNormal)},
+                 {0x90, ZEKO_AT(m_dPushSeismic)},
+                 {0x94, ZEKO_AT(m_dPullNormal)},
+                 {0x98, ZEKO_AT(m_dPullSeismic)},
+                 {0xC4, ZEKO_AT(m_dAllowPushDeadNsf)}});
     for (std::size_t i = 0; i < 10; ++i) // earthquake multipliers of the ten subgrade layers
         img.SetF64(kLayers + 24 * i + 16, s.F(0x9C + 4 * i));
 
     const int kind = img.I16(kPileKind);
     if (kind < 1 || kind > 6)
-        throw DesignFileError(Format("DOS版の設計ファイルとして読み込めません: 杭種 (ファイル位置 %d) が %d で、1〜6 の"
-                                     "いずれでもありません。",
-                                     0x64, kind));
+        throw DesignFileError(
+            Format("DOS版の設計ファイルとして読み込めません: 杭種 (ファイル位置 %d) が %d で、1〜6 の"
+                   "いずれでもありません。",
+                   0x64, kind));
 }
 
 void Ground(IFile& file, WorkImage& img) {
     const Section s(file, 1, 96);
     StoreShorts(img, s,
-                {{0x00, 234}, {0x02, kPileCount}, {0x10, kStrataCount}, {0x12, kNsfLayerCount}, {0x14, kNValueCount},
-                 {0x16, kNsf}, {0x20, kTipTreatment}, {0x24, kTipSoilClass}, {0x26, kNsfPattern}});
+                {{0x00, 234},
+                 {0x02, kPileCount},
+                 {0x10, kStrataCount},
+                 {0x12, kNsfLayerCount},
+                 {0x14, kNValueCount},
+                 {0x16, kNsf},
+                 {0x20, kTipTreatment},
+                 {0x24, kTipSoilClass},
+                 {0x26, kNsfPattern}});
     StoreFloats(img, s,
-                {{0x04, 238}, {0x08, 246}, {0x0C, 254}, {0x18, 270}, {0x1C, 278}, {0x28, kQu}, {0x2C, 302},
-                 {0x30, ZEKO_AT(m_dWaterLevel)}, {0x3C, ZEKO_AT(m_dSijiL1)}, {0x40, ZEKO_AT(m_dSijiL2)}, {0x44, ZEKO_AT(m_dNeutralPoint)}, {0x48, ZEKO_AT(m_dSafetyPushNormal)}, {0x4C, ZEKO_AT(m_dSafetyPushSeismic)}, {0x50, ZEKO_AT(m_dSafetyPullNormal)},
+                {{0x04, 238},
+                 {0x08, 246},
+                 {0x0C, 254},
+                 {0x18, 270},
+                 {0x1C, 278},
+                 {0x28, kQu},
+                 {0x2C, 302},
+                 {0x30, ZEKO_AT(m_dWaterLevel)},
+                 {0x3C, ZEKO_AT(m_dSijiL1)},
+                 {0x40, ZEKO_AT(m_dSijiL2)},
+                 {0x44, ZEKO_AT(m_dNeutralPoint)},
+                 {0x48, ZEKO_AT(m_dSafetyPushNormal)},
+                 {0x4C, ZEKO_AT(m_dSafetyPushSeismic)},
+                 {0x50, ZEKO_AT(m_dSafetyPullNormal)},
                  {0x54, ZEKO_AT(m_dSafetyPullSeismic)}});
     if (img.I16(kNsf) == 2) {
         img.SetI16(kNsfReduction, s.S(0x22));
@@ -245,8 +288,16 @@ void NValues(IFile& file, WorkImage& img) {
 void Arrangement(IFile& file, WorkImage& img) {
     const Section s(file, 7, 202);
     StoreShorts(img, s,
-                {{0x00, kRowsAxis}, {0x02, kRowsPerp}, {0x04, 3197}, {0x06, 3199}, {0x08, kLayerCount}, {0x0A, kCases},
-                 {0x20, kDeletedCount}, {0x22, kPattern}, {0x24, ZEKO_AT(m_res3249)}, {0x26, ZEKO_AT(m_nWaterPressure)}});
+                {{0x00, kRowsAxis},
+                 {0x02, kRowsPerp},
+                 {0x04, 3197},
+                 {0x06, 3199},
+                 {0x08, kLayerCount},
+                 {0x0A, kCases},
+                 {0x20, kDeletedCount},
+                 {0x22, kPattern},
+                 {0x24, ZEKO_AT(m_res3249)},
+                 {0x26, ZEKO_AT(m_nWaterPressure)}});
     StoreFloats(img, s, {{0x0C, 3205}, {0x10, 3213}, {0x14, 3221}, {0x18, 3229}, {0x1C, 3237}});
 
     CheckArrangementCounts(img);
@@ -296,7 +347,8 @@ void Rows(IFile& file, WorkImage& img) {
         std::size_t count;
         std::size_t table;
         std::size_t angle;
-    } kDirections[] = {{10, kRowsAxis, kRowTablesAxis, kRowAngles}, {11, kRowsPerp, kRowTablesPerp, kRowAngles + 8}};
+    } kDirections[] = {{10, kRowsAxis, kRowTablesAxis, kRowAngles},
+                       {11, kRowsPerp, kRowTablesPerp, kRowAngles + 8}};
     for (const auto& d : kDirections) {
         const Section s(file, d.section, 240);
         const int rows = img.I16(d.count);
@@ -314,11 +366,31 @@ void Rows(IFile& file, WorkImage& img) {
 void PileConstants(IFile& file, WorkImage& img) {
     const Section s(file, 12, 86);
     StoreFloats(img, s,
-                {{0x00, 7972}, {0x04, 7980}, {0x08, 7988}, {0x0C, 7996}, {0x10, 8004}, {0x14, 8012}, {0x18, 8020},
-                 {0x1C, ZEKO_AT(m_dRebarCover)}, {0x20, ZEKO_AT(m_dRebarGap)}, {0x26, ZEKO_AT(m_dArea)}, {0x2A, ZEKO_AT(m_dModulus)}, {0x30, ZEKO_AT(m_dFillConcComp)}, {0x34, ZEKO_AT(m_dCutoffRebarNormal)}, {0x38, ZEKO_AT(m_dCutoffRebarSeismic)},
-                 {0x3C, ZEKO_AT(m_dBarArea)}, {0x48, ZEKO_AT(m_dPipeArea)}, {0x4E, ZEKO_AT(m_dFillConcShear)}});
+                {{0x00, 7972},
+                 {0x04, 7980},
+                 {0x08, 7988},
+                 {0x0C, 7996},
+                 {0x10, 8004},
+                 {0x14, 8012},
+                 {0x18, 8020},
+                 {0x1C, ZEKO_AT(m_dRebarCover)},
+                 {0x20, ZEKO_AT(m_dRebarGap)},
+                 {0x26, ZEKO_AT(m_dArea)},
+                 {0x2A, ZEKO_AT(m_dModulus)},
+                 {0x30, ZEKO_AT(m_dFillConcComp)},
+                 {0x34, ZEKO_AT(m_dCutoffRebarNormal)},
+                 {0x38, ZEKO_AT(m_dCutoffRebarSeismic)},
+                 {0x3C, ZEKO_AT(m_dBarArea)},
+                 {0x48, ZEKO_AT(m_dPipeArea)},
+                 {0x4E, ZEKO_AT(m_dFillConcShear)}});
     StoreShorts(img, s,
-                {{0x24, 8044}, {0x2E, kCutoff}, {0x40, 8096}, {0x42, 8098}, {0x44, 8100}, {0x46, 8102}, {0x4C, 8112}});
+                {{0x24, 8044},
+                 {0x2E, kCutoff},
+                 {0x40, 8096},
+                 {0x42, 8098},
+                 {0x44, 8100},
+                 {0x46, 8102},
+                 {0x4C, 8112}});
     // The cut-off range is a ratio; without the cut-off check it is 0.
     const double range = s.F(0x52);
     img.SetF64(kCutoffRange, img.I16(kCutoff) == 1 || !(range >= 0.0 && range <= 1.0) ? 0.0 : range);
@@ -328,8 +400,20 @@ void PileHead(IFile& file, WorkImage& img) {
     const Section s(file, 13, 62);
     StoreShorts(img, s, {{0x00, 8175}, {0x02, 8177}, {0x24, 8243}});
     StoreFloats(img, s,
-                {{0x04, 8179}, {0x08, 8187}, {0x0C, 8195}, {0x10, 8203}, {0x14, 8211}, {0x18, 8219}, {0x1C, 8227},
-                 {0x20, ZEKO_AT(m_dLayerDistance)}, {0x26, ZEKO_AT(m_dPullOutDepth)}, {0x2A, ZEKO_AT(m_dAllowCompression)}, {0x2E, ZEKO_AT(m_dHeadConcShear)}, {0x32, ZEKO_AT(m_dAllowBondB)}, {0x36, ZEKO_AT(m_dAllowBearingH)}, {0x3A, ZEKO_AT(m_dAllowBearingV)}});
+                {{0x04, 8179},
+                 {0x08, 8187},
+                 {0x0C, 8195},
+                 {0x10, 8203},
+                 {0x14, 8211},
+                 {0x18, 8219},
+                 {0x1C, 8227},
+                 {0x20, ZEKO_AT(m_dLayerDistance)},
+                 {0x26, ZEKO_AT(m_dPullOutDepth)},
+                 {0x2A, ZEKO_AT(m_dAllowCompression)},
+                 {0x2E, ZEKO_AT(m_dHeadConcShear)},
+                 {0x32, ZEKO_AT(m_dAllowBondB)},
+                 {0x36, ZEKO_AT(m_dAllowBearingH)},
+                 {0x3A, ZEKO_AT(m_dAllowBearingV)}});
 }
 
 void PileResults(IFile& file, WorkImage& img) {
@@ -399,8 +483,8 @@ bool SectionConstantsPresent(const Fields& r) {
     case 3:
         if (!(r.D(133) >= 0.01 && stiffness))
             return false;
-        return r.S(kCutoff) != 2 || (r.S(8096) != 0 && r.S(8098) != 0 && r.S(8100) != 0 && r.S(8102) != 0 &&
-                                     IsEntered(r.D(8028)));
+        return r.S(kCutoff) != 2 ||
+               (r.S(8096) != 0 && r.S(8098) != 0 && r.S(8100) != 0 && r.S(8102) != 0 && IsEntered(r.D(8028)));
     case 4:
         return stiffness && r.D(7988) >= 1 && r.D(7996) >= 0 && r.D(8004) >= 0 && r.D(8012) >= 1 &&
                r.D(8028) >= 1 && r.D(8036) >= 1;

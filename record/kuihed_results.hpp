@@ -52,8 +52,8 @@ struct KuiHedResults {
     static constexpr int kCases = 50;
     static constexpr int kKinds = 30;
     static constexpr int kPositions = 900;
-    static constexpr int kVirtualValues = 30;   // values per row in the calculation
-    static constexpr int kStoredVirtual = 23;   // values per row that have a place here
+    static constexpr int kVirtualValues = 30; // values per row in the calculation
+    static constexpr int kStoredVirtual = 23; // values per row that have a place here
     static constexpr int kCaseName = 50;
 
     int32_t m_bPresent;
@@ -119,7 +119,7 @@ struct KuiHedResults {
 
 #pragma pack(pop)
 
-static_assert(std::is_trivially_copyable_v<KuiHedResults>);  // stored as raw bytes
+static_assert(std::is_trivially_copyable_v<KuiHedResults>); // stored as raw bytes
 static_assert(sizeof(KuiHedResults) == 668018);
 static_assert(offsetof(KuiHedResults, m_bPresent) == 0);
 static_assert(offsetof(KuiHedResults, m_dCheckValue1) == 4);
@@ -181,4 +181,4 @@ static_assert(offsetof(KuiHedResults, m_dBar2Dia) == 667994);
 static_assert(offsetof(KuiHedResults, m_dBar1Count) == 668002);
 static_assert(offsetof(KuiHedResults, m_dBar2Count) == 668010);
 
-}  // namespace zeko
+} // namespace zeko

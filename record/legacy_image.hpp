@@ -18,7 +18,7 @@ namespace zeko::legacy {
 // Typed little-endian access to a record image by byte offset. A range outside the image is a
 // programming error, never file data, and throws std::logic_error.
 class ImageView {
-public:
+  public:
     ImageView(std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
 
     std::int16_t I16(std::size_t off) const { return Load<std::int16_t>(off); }
@@ -36,7 +36,7 @@ public:
         return m_data + off;
     }
 
-private:
+  private:
     template <class T> T Load(std::size_t off) const {
         T v;
         std::memcpy(&v, At(off, sizeof v), sizeof v);
@@ -50,7 +50,7 @@ private:
 
 // A working copy of the caller's record on the heap.
 class WorkImage : public ImageView {
-public:
+  public:
     // Copies the whole image of `source` (the caller's freshly reset record). The copy lives in
     // this thread's staging record, kept from read to read, unless another work image holds it.
     explicit WorkImage(const CDesignRecord& source) : WorkImage(Take(), source) {}
@@ -64,7 +64,7 @@ public:
     // Hands the finished image to the caller's record; the results store is not part of it.
     void CommitTo(CDesignRecord& target) const { std::memcpy(target.Bytes(), m_rec->Bytes(), kRecordSize); }
 
-private:
+  private:
     struct Taken {
         CDesignRecord* rec;
         std::unique_ptr<CDesignRecord> owned;
@@ -96,7 +96,8 @@ private:
 };
 
 // Seeks to `at` and reads `length` bytes into the record from `first`; returns the count read.
-inline std::size_t ReadInto(IFile& file, WorkImage& image, std::uint64_t at, std::size_t first, std::size_t length) {
+inline std::size_t ReadInto(IFile& file, WorkImage& image, std::uint64_t at, std::size_t first,
+                            std::size_t length) {
     std::uint8_t* target = image.At(first, length);
     file.Seek(at);
     return file.Read(target, length);
@@ -106,6 +107,7 @@ inline std::size_t ReadInto(IFile& file, WorkImage& image, std::uint64_t at, std
 [[noreturn]] void ThrowTruncated(const char* what, std::uint64_t at, std::size_t wanted, std::size_t got);
 
 // A count of the file beyond the room of its table: "設計ファイルが壊れています: ...".
-[[noreturn]] void ThrowCountTooLarge(const char* block, std::uint64_t at, const char* field, int value, int room);
+[[noreturn]] void ThrowCountTooLarge(const char* block, std::uint64_t at, const char* field, int value,
+                                     int room);
 
 } // namespace zeko::legacy

@@ -10,7 +10,6 @@
 namespace zeko {
 namespace {
 
-
 // The corroded section of one H-steel size, in metres. `known` is false for a size that is not
 // one of the nine: the dimensions are then all zero and every section value is reported as 0
 // instead of the divisions by a zero (or negative) depth the formulas would make.

@@ -18,7 +18,8 @@ CheckPosition CheckPosition::Blank() {
     CheckPosition p{};
     p.dDistance = 0.0;
     // Element by element: the packed doubles must not be reached through pointers.
-    for (int k = 0; k < 4; ++k) p.adSection[k] = kStressNotEntered;
+    for (int k = 0; k < 4; ++k)
+        p.adSection[k] = kStressNotEntered;
     return p;
 }
 
@@ -33,14 +34,16 @@ std::string_view CheckPosition::Name() const {
 // ---- StressItem / StressResult ------------------------------------------------------
 
 double StressItem::Slot(int k) const {
-    if (k < 0 || k >= kSlots) return 0.0;
+    if (k < 0 || k >= kSlots)
+        return 0.0;
     double v;
     std::memcpy(&v, reinterpret_cast<const unsigned char*>(this) + 8 * k, sizeof v);
     return v;
 }
 
 void StressItem::SetSlot(int k, double value) {
-    if (k < 0 || k >= kSlots) return;
+    if (k < 0 || k >= kSlots)
+        return;
     std::memcpy(reinterpret_cast<unsigned char*>(this) + 8 * k, &value, sizeof value);
 }
 
@@ -81,7 +84,8 @@ constexpr std::array<Move, 12> kOldStressMoves{{
 constexpr bool MovesCoverOldRecord() {
     std::size_t next = 0;
     for (const Move& m : kOldStressMoves) {
-        if (m.from != next || m.to + m.width > sizeof(StressResult)) return false;
+        if (m.from != next || m.to + m.width > sizeof(StressResult))
+            return false;
         next += m.width;
     }
     return next == kOldStressResultSize;
@@ -93,24 +97,28 @@ static_assert(MovesCoverOldRecord(), "the moves must take every old byte once, i
 StressResult ConvertOldStressResult(std::span<const uint8_t, kOldStressResultSize> old) {
     StressResult out{};
     auto* bytes = reinterpret_cast<unsigned char*>(&out);
-    for (const Move& m : kOldStressMoves) std::memcpy(bytes + m.to, old.data() + m.from, m.width);
+    for (const Move& m : kOldStressMoves)
+        std::memcpy(bytes + m.to, old.data() + m.from, m.width);
     return out;
 }
 
 // ---- CCheckPositionList -------------------------------------------------------------
 
 const CheckPosition& CCheckPositionList::GetAt(int i) const {
-    if (i < 0 || i >= GetSize()) throw std::out_of_range("check position index out of range");
+    if (i < 0 || i >= GetSize())
+        throw std::out_of_range("check position index out of range");
     return m_items[static_cast<std::size_t>(i)];
 }
 
 CheckPosition& CCheckPositionList::GetAt(int i) {
-    if (i < 0 || i >= GetSize()) throw std::out_of_range("check position index out of range");
+    if (i < 0 || i >= GetSize())
+        throw std::out_of_range("check position index out of range");
     return m_items[static_cast<std::size_t>(i)];
 }
 
 void CCheckPositionList::RemoveAt(int i) {
-    if (i < 0 || i >= GetSize()) return;
+    if (i < 0 || i >= GetSize())
+        return;
     m_items.erase(m_items.begin() + i);
 }
 
@@ -129,7 +137,8 @@ CCheckPositionSettings::CCheckPositionSettings(const CCheckPositionSettings& oth
 
 CCheckPositionSettings& CCheckPositionSettings::operator=(const CCheckPositionSettings& other) {
     // Assigning a settings object to itself must not empty its position list.
-    if (this == &other) return *this;
+    if (this == &other)
+        return *this;
     m_pRecord = other.m_pRecord;
     m_pStability = other.m_pStability;
     m_nKindIndex = other.m_nKindIndex;
@@ -141,7 +150,8 @@ CCheckPositionSettings& CCheckPositionSettings::operator=(const CCheckPositionSe
     std::copy(std::begin(other.m_adSmax), std::end(other.m_adSmax), std::begin(m_adSmax));
     m_bNamed = other.m_bNamed;
     m_Positions.RemoveAll();
-    for (int i = 0; i < other.m_Positions.GetSize(); ++i) m_Positions.Add(other.m_Positions.GetAt(i));
+    for (int i = 0; i < other.m_Positions.GetSize(); ++i)
+        m_Positions.Add(other.m_Positions.GetAt(i));
     return *this;
 }
 
@@ -158,26 +168,31 @@ CStressResultList& CStressResultList::operator=(const CStressResultList& other) 
 
 void CStressResultList::Copy(const CStressResultList& other) {
     // Copying a list onto itself would empty it first and lose every record.
-    if (this == &other) return;
+    if (this == &other)
+        return;
     m_items.clear();
     m_items.reserve(other.m_items.size());
-    for (const StressResult& r : other.m_items) m_items.push_back(r);
+    for (const StressResult& r : other.m_items)
+        m_items.push_back(r);
 }
 
 const StressResult& CStressResultList::GetAt(int i) const {
-    if (i < 0 || i >= GetSize()) throw std::out_of_range("stress result index out of range");
+    if (i < 0 || i >= GetSize())
+        throw std::out_of_range("stress result index out of range");
     return m_items[static_cast<std::size_t>(i)];
 }
 
 StressResult& CStressResultList::GetAt(int i) {
-    if (i < 0 || i >= GetSize()) throw std::out_of_range("stress result index out of range");
+    if (i < 0 || i >= GetSize())
+        throw std::out_of_range("stress result index out of range");
     return m_items[static_cast<std::size_t>(i)];
 }
 
 int CStressResultList::CountShown() const {
     int shown = 0;
     for (std::size_t k = 0; 2 * k + 1 < m_items.size(); ++k) {
-        if (m_items[2 * k].bShown == 1) ++shown;
+        if (m_items[2 * k].bShown == 1)
+            ++shown;
     }
     return shown;
 }
@@ -186,8 +201,7 @@ namespace {
 
 // Byte comparison of two fixed text fields up to the first NUL or the field's width
 // (a name from a file need not be terminated).
-template <std::size_t N>
-int CompareText(const char (&a)[N], const char (&b)[N]) {
+template <std::size_t N> int CompareText(const char (&a)[N], const char (&b)[N]) {
     const int c = std::strncmp(a, b, N);
     return (c > 0) - (c < 0);
 }
@@ -195,12 +209,15 @@ int CompareText(const char (&a)[N], const char (&b)[N]) {
 } // namespace
 
 int CStressResultList::ComparePairs(const StressResult& a, const StressResult& b) {
-    if (int c = CompareText(a.szLoadCase, b.szLoadCase)) return c;
+    if (int c = CompareText(a.szLoadCase, b.szLoadCase))
+        return c;
     // The perpendicular direction (any value but 1, in practice 2) before the bridge axis.
     const double da = a.item.dDirection;
     const double db = b.item.dDirection;
-    if (da > db) return -1;
-    if (da < db) return 1;
+    if (da > db)
+        return -1;
+    if (da < db)
+        return 1;
     return CompareText(a.szPosition, b.szPosition);
 }
 
@@ -223,7 +240,8 @@ void CStressResultList::SortPairs() {
 // ---- pairs and case names -----------------------------------------------------------
 
 int PairItemIndex(int headFix, int zone, int recordInPair) {
-    if (headFix == 2) return zone == 3 ? 1 : 0;
+    if (headFix == 2)
+        return zone == 3 ? 1 : 0;
     return recordInPair == 0 ? 0 : 1;
 }
 
@@ -234,7 +252,8 @@ namespace {
 bool ContainsCp932(std::string_view text, std::string_view needle) {
     std::size_t i = 0;
     while (i < text.size()) {
-        if (text.substr(i, needle.size()) == needle) return true;
+        if (text.substr(i, needle.size()) == needle)
+            return true;
         const bool lead = IsCp932LeadByte(static_cast<unsigned char>(text[i]));
         i += (lead && i + 1 < text.size()) ? 2 : 1;
     }
@@ -248,8 +267,7 @@ std::string StressCaseName(int caseKind, std::string_view ownNameCp932) {
     case 2: {
         static const std::string level2 = ToCp932("レベル2");
         static const std::string level2Wide = ToCp932("レベル２");
-        const bool isLevel2 =
-            ContainsCp932(ownNameCp932, level2) || ContainsCp932(ownNameCp932, level2Wide);
+        const bool isLevel2 = ContainsCp932(ownNameCp932, level2) || ContainsCp932(ownNameCp932, level2Wide);
         return ToCp932(isLevel2 ? "レベル2地震" : "レベル1地震");
     }
     case 6:
@@ -264,7 +282,8 @@ std::string StressCaseName(int caseKind, std::string_view ownNameCp932) {
 // ---- pile-constant block ------------------------------------------------------------
 
 int IsPileConstantBlockSet(const PileConstantBlock* block) {
-    if (block == nullptr) return 0;
+    if (block == nullptr)
+        return 0;
     const PileConstantBlock& b = *block;
     const bool positive = b.m_dDiameter > 0 && b.m_dThickness > 0 && b.m_dPrestress > 0 &&
                           b.m_dYoungModulus > 0 && b.m_dInertia > 0 && b.m_dSectionArea > 0 &&

@@ -233,7 +233,7 @@ StressResult ConvertOldStressResult(std::span<const uint8_t, kOldStressResultSiz
 
 // The named check positions of one pile-kind No., in the order the user added them.
 class CCheckPositionList {
-public:
+  public:
     int GetSize() const { return static_cast<int>(m_items.size()); }
     // Index outside the list: std::out_of_range.
     const CheckPosition& GetAt(int i) const;
@@ -245,7 +245,7 @@ public:
     void RemoveAt(int i);
     void RemoveAll() { m_items.clear(); }
 
-private:
+  private:
     std::vector<CheckPosition> m_items;
 };
 
@@ -253,7 +253,7 @@ private:
 // the section calculation before it hands a copy to a stress-check dialog; they are not
 // stored in files.
 class CCheckPositionSettings {
-public:
+  public:
     CCheckPositionSettings();
     CCheckPositionSettings(const CCheckPositionSettings& other);
     CCheckPositionSettings& operator=(const CCheckPositionSettings& other);
@@ -278,7 +278,7 @@ inline constexpr std::size_t kCheckSettingsFileBytes = 116;
 
 // The stress results of one pile-kind No., kept in pairs (fixed head, hinged head).
 class CStressResultList {
-public:
+  public:
     CStressResultList() = default;
     CStressResultList(const CStressResultList& other);
     CStressResultList& operator=(const CStressResultList& other);
@@ -308,7 +308,7 @@ public:
     static int ComparePairs(const StressResult& a, const StressResult& b);
     static void SwapRecords(StressResult& a, StressResult& b);
 
-private:
+  private:
     std::vector<StressResult> m_items;
 };
 

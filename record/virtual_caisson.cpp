@@ -13,7 +13,6 @@
 namespace zeko {
 namespace {
 
-
 // The lowest stratum counts as infinitely thick.
 constexpr double kLowestStratumThickness = 999.0;
 

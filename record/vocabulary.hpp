@@ -15,23 +15,29 @@ inline constexpr double kGravity = 9.80665;
 // A double that may be left empty holds kNotEntered. A value counts as entered when it is greater
 // than the mark; NaN compares false, so a NaN never counts as entered.
 inline constexpr double kNotEntered = -1e200;
-inline constexpr bool IsEntered(double value) { return value > kNotEntered; }
+inline constexpr bool IsEntered(double value) {
+    return value > kNotEntered;
+}
 // Entered and a finite number: what a calculation can use (+∞ counts as entered, not as usable).
-inline bool IsEnteredFinite(double value) { return IsEntered(value) && std::isfinite(value); }
+inline bool IsEnteredFinite(double value) {
+    return IsEntered(value) && std::isfinite(value);
+}
 
 // Pile kinds (CDesignRecord::m_nPileKind).
 enum PileKind : int {
-    kPileSteelPipe = 1,       // 鋼管杭
-    kPileRc = 2,              // ＲＣ杭
-    kPilePhc = 3,             // ＰＨＣ杭
-    kPileCastInPlace = 4,     // 場所打ち杭
-    kPileHSteel = 5,          // Ｈ鋼杭
-    kPileSc = 6,              // ＳＣ杭
-    kPileSoilCement = 7,      // 鋼管ソイルセメント杭
+    kPileSteelPipe = 1,   // 鋼管杭
+    kPileRc = 2,          // ＲＣ杭
+    kPilePhc = 3,         // ＰＨＣ杭
+    kPileCastInPlace = 4, // 場所打ち杭
+    kPileHSteel = 5,      // Ｈ鋼杭
+    kPileSc = 6,          // ＳＣ杭
+    kPileSoilCement = 7,  // 鋼管ソイルセメント杭
 };
 inline constexpr int kFirstPileKind = kPileSteelPipe;
 inline constexpr int kLastPileKind = kPileSoilCement;
-inline constexpr bool IsPileKind(int kind) { return kind >= kFirstPileKind && kind <= kLastPileKind; }
+inline constexpr bool IsPileKind(int kind) {
+    return kind >= kFirstPileKind && kind <= kLastPileKind;
+}
 
 // The diameter a pile acts with in the ground: the soil-cement column for kind 7, the pile's own
 // diameter for every other kind.
@@ -41,16 +47,16 @@ inline constexpr double EffectiveDiameter(int kind, double diameter, double colu
 
 // Bits of the stability input status word (CDesignRecord::m_nAnteiStatus), one per page.
 enum AnteiStatusBits : int {
-    kAnteiKihon = 0x01,      // 基本データ
-    kAnteiKuicst = 0x02,     // 杭の定数
-    kAnteiHanryoku = 0x04,   // 地盤反力係数
-    kAnteiKyoyo = 0x08,      // 許容値
-    kAnteiSayo = 0x10,       // 作用力
-    kAnteiHaichi = 0x60,     // 杭配置 (both bits, set and cleared together)
-    kAnteiKuiJoken = 0x80,   // 杭条件
-    kAnteiFront = 0x100,     // 底版の前面抵抗
-    kAnteiCaisson = 0x200,   // 仮想ケーソン
-    kAnteiCalcMask = 0x7F,   // all of these enable the stability calculation
+    kAnteiKihon = 0x01,    // 基本データ
+    kAnteiKuicst = 0x02,   // 杭の定数
+    kAnteiHanryoku = 0x04, // 地盤反力係数
+    kAnteiKyoyo = 0x08,    // 許容値
+    kAnteiSayo = 0x10,     // 作用力
+    kAnteiHaichi = 0x60,   // 杭配置 (both bits, set and cleared together)
+    kAnteiKuiJoken = 0x80, // 杭条件
+    kAnteiFront = 0x100,   // 底版の前面抵抗
+    kAnteiCaisson = 0x200, // 仮想ケーソン
+    kAnteiCalcMask = 0x7F, // all of these enable the stability calculation
 };
 
-}  // namespace zeko
+} // namespace zeko

@@ -18,13 +18,15 @@ namespace zeko {
 
 namespace {
 
-constexpr std::size_t kWorkDirBytes = 127;  // m_szWorkDir holds 128 bytes with its NUL
+constexpr std::size_t kWorkDirBytes = 127; // m_szWorkDir holds 128 bytes with its NUL
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
-    if (text.size() < ending.size()) return false;
+    if (text.size() < ending.size())
+        return false;
     const std::string_view tail = text.substr(text.size() - ending.size());
     for (std::size_t i = 0; i < ending.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(tail[i])) != std::toupper(static_cast<unsigned char>(ending[i])))
+        if (std::toupper(static_cast<unsigned char>(tail[i])) !=
+            std::toupper(static_cast<unsigned char>(ending[i])))
             return false;
     }
     return true;
@@ -38,26 +40,36 @@ std::string_view HeaderText(const std::uint8_t* bytes, std::size_t size) {
 
 // The longest prefix of UTF-8 `text` of at most `maxBytes` bytes that ends on a character.
 std::size_t Utf8PrefixLength(std::string_view text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes) return text.size();
+    if (text.size() <= maxBytes)
+        return text.size();
     std::size_t n = maxBytes;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
     return n;
 }
 
 // The cause numbers of the class library's file exceptions.
 int CauseNumber(FileErrorCause cause) {
     switch (cause) {
-    case FileErrorCause::Generic: return 1;
-    case FileErrorCause::NotFound: return 2;
-    case FileErrorCause::BadPath: return 3;
-    case FileErrorCause::AccessDenied: return 5;
-    case FileErrorCause::Io: return 10;
-    case FileErrorCause::DiskFull: return 13;
+    case FileErrorCause::Generic:
+        return 1;
+    case FileErrorCause::NotFound:
+        return 2;
+    case FileErrorCause::BadPath:
+        return 3;
+    case FileErrorCause::AccessDenied:
+        return 5;
+    case FileErrorCause::Io:
+        return 10;
+    case FileErrorCause::DiskFull:
+        return 13;
     }
     return 1;
 }
 
-std::string FileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string FileNameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
 
 class DefaultDocumentApp final : public IDocumentApp {};
 
@@ -100,7 +112,8 @@ bool IsDesignFileName(const std::string& path) {
     // The names of Windows are case-blind; here a.Kui and a.kui name different files, and both
     // are design files.
     for (const char* ending : {".KUI", ".KUI4", ".KUI5", ".KUI6"}) {
-        if (EndsWithIgnoringCase(path, ending)) return true;
+        if (EndsWithIgnoringCase(path, ending))
+            return true;
     }
     return false;
 }
@@ -116,9 +129,7 @@ std::string WithCurrentEnding(std::string path) {
 // ---- construction ---------------------------------------------------------------------------------
 
 CZekoDoc::CZekoDoc(IDocumentApp* app)
-    : m_rec(CDesignRecord::Create()),
-      m_results(std::make_unique<CalcResultStoreOwner>()),
-      m_app(app),
+    : m_rec(CDesignRecord::Create()), m_results(std::make_unique<CalcResultStoreOwner>()), m_app(app),
       m_readers(DesignFileReaders::Standard()) {
     // A document never shows a record without defaults, not even before its first design.
     ResetDesignRecord(m_rec.get());
@@ -127,7 +138,9 @@ CZekoDoc::CZekoDoc(IDocumentApp* app)
     App().LockApp();
 }
 
-CZekoDoc::~CZekoDoc() { App().UnlockApp(); }
+CZekoDoc::~CZekoDoc() {
+    App().UnlockApp();
+}
 
 const MessageMap* CZekoDoc::GetMessageMap() const {
     static const MessageMap map = MessageMapBuilder<CZekoDoc>(CCmdTarget::ClassMessageMap())
@@ -146,13 +159,15 @@ IDocumentApp& CZekoDoc::App() const {
 }
 
 IZekoDocView* CZekoDoc::FirstView() const {
-    if (Views().empty()) return nullptr;
+    if (Views().empty())
+        return nullptr;
     return dynamic_cast<IZekoDocView*>(Views().front());
 }
 
 void CZekoDoc::SetWorkDir(CDesignRecord& rec) const {
     std::string dir = App().WorkDir();
-    if (dir.empty() || dir.back() != '/') dir += '/';
+    if (dir.empty() || dir.back() != '/')
+        dir += '/';
     // The folder is a path of this system (UTF-8): cut, if at all, at a character.
     dir.resize(Utf8PrefixLength(dir, kWorkDirBytes));
     std::memset(rec.m_szWorkDir, 0, sizeof rec.m_szWorkDir);
@@ -162,14 +177,16 @@ void CZekoDoc::SetWorkDir(CDesignRecord& rec) const {
 void CZekoDoc::SetPathNameAndTitle(const std::string& path, bool addToRecent) {
     SetPathName(path);
     SetTitle(FileNameOf(path));
-    if (addToRecent) App().AddToRecentFileList(path);
+    if (addToRecent)
+        App().AddToRecentFileList(path);
 }
 
 // ---- a new design -----------------------------------------------------------------------------------
 
 bool CZekoDoc::OnNewDocument() {
     // An embedded document waits for an automation client to give it its design.
-    if (m_bEmbedded && m_bLinked == 0) return true;
+    if (m_bEmbedded && m_bLinked == 0)
+        return true;
 
     DeleteContents();
     SetPathName({});
@@ -226,7 +243,8 @@ bool CZekoDoc::OnOpenDocument(const std::string& path) {
         return false;
     }
     App().EndWaitCursor();
-    if (loaded == 0) return false;
+    if (loaded == 0)
+        return false;
 
     SetPathNameAndTitle(path);
     SetModifiedFlag(false);
@@ -261,12 +279,14 @@ int CZekoDoc::LoadDesignFile(IFile& file, const std::string& /*path*/) {
     int failed = 0;
     if (fromDos) {
         // The importer takes the length as 32 bits; no DOS-program file comes near that.
-        failed = length > 0xFFFFFFFFu ? 1 : m_readers.dos(file, r, static_cast<std::uint32_t>(length), &message);
+        failed =
+            length > 0xFFFFFFFFu ? 1 : m_readers.dos(file, r, static_cast<std::uint32_t>(length), &message);
     } else if (tag == kTagV2) {
         failed = m_readers.v2(file, r, 1, &message);
     } else if (tag == kTagV3) {
         failed = m_readers.v3(file, r, 0, &message);
-        if (failed == 0 && r.m_dProjection > 0.0) AfxMessageBox(kProjectionNotice, MB_OK);
+        if (failed == 0 && r.m_dProjection > 0.0)
+            AfxMessageBox(kProjectionNotice, MB_OK);
     } else {
         failed = m_readers.current(file, r, *stagedResults, 0, &message);
     }
@@ -282,13 +302,14 @@ int CZekoDoc::LoadDesignFile(IFile& file, const std::string& /*path*/) {
     }
 
     // Liquefaction options, for every file.
-    if (r.m_nNoLiquefaction == 0) r.m_bAnteiValid = 0;
+    if (r.m_nNoLiquefaction == 0)
+        r.m_bAnteiValid = 0;
     r.m_nNoLiquefaction = 1;
     r.m_nRelaxDisp = 0;
     r.m_anCaseOptions[1] = 0;
 
     const std::uint8_t revision = header[kHeaderRevision];
-    const int cases = r.m_nCases;  // from the file: used only within the tables below
+    const int cases = r.m_nCases; // from the file: used only within the tables below
     if (!fromDos && revision < 7) {
         // Results of an older version whose non-earthquake cases used earthquake springs are stale.
         const int n = cases < 0 ? 0 : (cases > 51 ? 51 : cases);
@@ -305,7 +326,8 @@ int CZekoDoc::LoadDesignFile(IFile& file, const std::string& /*path*/) {
             r.m_nEkiRegion = 3;
         else if (r.m_nEkiRegion == 3)
             r.m_nEkiRegion = 5;
-        if (r.m_nKhgMode == 1) r.m_nEkiStatus = static_cast<int16_t>(r.m_nEkiStatus & ~0x01);
+        if (r.m_nKhgMode == 1)
+            r.m_nEkiStatus = static_cast<int16_t>(r.m_nEkiStatus & ~0x01);
         r.m_nConsolidationCheck = 0;
         r.m_dStressAfter = kNotEntered;
         r.m_nRotaryMethod = 0;
@@ -346,7 +368,8 @@ int CZekoDoc::LoadDesignFile(IFile& file, const std::string& /*path*/) {
             }
         }
     }
-    if (r.m_nConcreteCompression != 1) r.m_nConcreteCompression = 0;
+    if (r.m_nConcreteCompression != 1)
+        r.m_nConcreteCompression = 0;
 
     SetWorkDir(r);
     if (fromDos) {
@@ -376,10 +399,12 @@ int CZekoDoc::LoadDesignFile(IFile& file, const std::string& /*path*/) {
 }
 
 void CZekoDoc::CheckAllInputPages(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     const InputPageChecks& c = m_checks;
     const auto run = [rec](const InputPageChecks::Check& check) {
-        if (check) check(rec);
+        if (check)
+            check(rec);
     };
     // The order matters: the pile-condition checks fill arrangement fields that later checks
     // read, and the strata check runs twice, the second result standing.
@@ -388,12 +413,14 @@ void CZekoDoc::CheckAllInputPages(CDesignRecord* rec) {
     run(c.sijiKihon2);
     run(c.sijiKuiCst);
     run(singleLength ? c.sijiChiso : c.sijiChiso1);
-    if (singleLength) run(c.sijiN);
+    if (singleLength)
+        run(c.sijiN);
     run(c.sijiHaichi);
     run(c.sijiJoken);
     run(c.sijiFriction);
     run(c.anteiKuiJoken);
-    if (c.anteiStrata) c.anteiStrata(rec, 1);
+    if (c.anteiStrata)
+        c.anteiStrata(rec, 1);
     run(c.anteiHaichi1);
     run(c.anteiHaichi2);
     run(c.anteiKihon);
@@ -404,10 +431,12 @@ void CZekoDoc::CheckAllInputPages(CDesignRecord* rec) {
     const int kind = rec->m_nPileKind;
     if (IsPileKind(kind)) {
         run(c.danmenCst[static_cast<std::size_t>(kind - 1)]);
-        if (kind == kPilePhc && rec->m_nCutoff == 2) run(c.danmenCutoff);
+        if (kind == kPilePhc && rec->m_nCutoff == 2)
+            run(c.danmenCutoff);
     }
     run(c.danmenKihon);
-    if (c.anteiStrata) c.anteiStrata(rec, 0);
+    if (c.anteiStrata)
+        c.anteiStrata(rec, 0);
     run(c.kuiHedKihon);
     run(c.kuiHedSunpo);
 }
@@ -417,7 +446,8 @@ void CZekoDoc::CheckAllInputPages(CDesignRecord* rec) {
 bool CZekoDoc::OnSaveDocument(const std::string& path) {
     DesignWriteOptions options;
     options.confirmStoreResults = [] {
-        return AfxMessageBox(kStoreResultsQuestion, MB_YESNO | MB_ICONQUESTION, kStoreResultsCaption) == IDYES;
+        return AfxMessageBox(kStoreResultsQuestion, MB_YESNO | MB_ICONQUESTION, kStoreResultsCaption) ==
+               IDYES;
     };
 
     App().BeginWaitCursor();
@@ -431,7 +461,8 @@ bool CZekoDoc::OnSaveDocument(const std::string& path) {
     } catch (const DesignFileError& e) {
         // The design's own counts exceed its tables: nothing was written.
         App().EndWaitCursor();
-        AfxMessageBox(Format("%s\nに保存できませんでした。\n%s", path.c_str(), e.what()), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(Format("%s\nに保存できませんでした。\n%s", path.c_str(), e.what()),
+                      MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     App().EndWaitCursor();
@@ -455,7 +486,8 @@ void CZekoDoc::OnFileSave() {
 // the old one, so neither original is overwritten in the current layout unasked.
 bool CZekoDoc::SaveInCurrentFile() {
     if (m_bFromDos == 1 && App().CanselAlert() != 0) {
-        if (AfxMessageBox(kDosSaveQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+        if (AfxMessageBox(kDosSaveQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
     }
     m_bSaveAs = 0;
     SetPathName(WithCurrentEnding(GetPathName()));
@@ -468,7 +500,8 @@ void CZekoDoc::OnFileSaveAs() {
 }
 
 void CZekoDoc::OnUpdateFileSaveAs(CCmdUI* ui) {
-    if (ui != nullptr) ui->Enable(m_bLinked == 0);
+    if (ui != nullptr)
+        ui->Enable(m_bLinked == 0);
 }
 
 bool CZekoDoc::DoFileSave() {
@@ -489,23 +522,28 @@ bool CZekoDoc::DoSave(const std::string& path, bool replace) {
         if (replace && newName.empty()) {
             newName = GetTitle();
             const std::size_t bad = newName.find_first_of(" #%;/\\");
-            if (bad != std::string::npos) newName.resize(bad);
+            if (bad != std::string::npos)
+                newName.resize(bad);
             newName += ZekoDocTemplate().filterExt;
         }
-        if (!App().DocManager().DoPromptFileName(newName, kSaveFileTitle, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
-                                                 false, &ZekoDocTemplate()))
+        if (!App().DocManager().DoPromptFileName(
+                newName, kSaveFileTitle, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, false, &ZekoDocTemplate()))
             return false;
     }
     // A failed save leaves any file of that name as it was: nothing to clean up here.
-    if (!OnSaveDocument(newName)) return false;
-    if (replace) SetPathNameAndTitle(newName);
+    if (!OnSaveDocument(newName))
+        return false;
+    if (replace)
+        SetPathNameAndTitle(newName);
     return true;
 }
 
 bool CZekoDoc::SaveModified() {
-    if (!IsModified()) return true;
+    if (!IsModified())
+        return true;
     const std::string name = GetPathName().empty() ? GetTitle() : FileNameOf(GetPathName());
-    switch (AfxMessageBox(Format("%s への変更を保存しますか?", name.c_str()), MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    switch (AfxMessageBox(Format("%s への変更を保存しますか?", name.c_str()),
+                          MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
     case IDCANCEL:
         return false;
     case IDYES:
@@ -570,10 +608,13 @@ void CZekoDoc::OnCloseDocument() {
     // The liquefaction results of the sibling program belong to this session's design.
     std::error_code ec;
     const std::filesystem::path exchange = App().TempDir() / kLiquefactionExchangeFile;
-    if (std::filesystem::exists(exchange, ec)) std::filesystem::remove(exchange, ec);
+    if (std::filesystem::exists(exchange, ec))
+        std::filesystem::remove(exchange, ec);
 }
 
-CZekoSrvrItem* CZekoDoc::OnGetEmbeddedItem() { return App().CreateServerItem(*this); }
+CZekoSrvrItem* CZekoDoc::OnGetEmbeddedItem() {
+    return App().CreateServerItem(*this);
+}
 
 void CZekoDoc::OnSetHostNames(const std::string& hostApp, const std::string& hostDoc) {
     m_hostApp = hostApp;
@@ -583,21 +624,24 @@ void CZekoDoc::OnSetHostNames(const std::string& hostApp, const std::string& hos
 // ---- zoom and the automation member ShowWindow -----------------------------------------------------------
 
 void CZekoDoc::OnZoomIn() {
-    if (m_nZoom > 300) return;
+    if (m_nZoom > 300)
+        return;
     m_nZoom += 10;
     m_sizePage = {static_cast<int>(m_nZoom * 450.0 / 100.0), static_cast<int>(m_nZoom * 650.0 / 100.0)};
     UpdateAllViews(nullptr, kHintZoom);
 }
 
 void CZekoDoc::OnZoomOut() {
-    if (m_nZoom < 50) return;
+    if (m_nZoom < 50)
+        return;
     m_nZoom -= 10;
     m_sizePage = {static_cast<int>(m_nZoom * 450.0 / 100.0), static_cast<int>(m_nZoom * 650.0 / 100.0)};
     UpdateAllViews(nullptr, kHintZoom);
 }
 
 bool CZekoDoc::ShowWindow(long mainShow, long childShow) {
-    if (IZekoDocView* view = FirstView()) view->ShowInFrames(m_sizePage, mainShow, childShow);
+    if (IZekoDocView* view = FirstView())
+        view->ShowInFrames(m_sizePage, mainShow, childShow);
     return true;
 }
 

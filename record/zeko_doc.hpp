@@ -21,7 +21,7 @@
 namespace zeko {
 
 class CZekoDoc;
-class CZekoSrvrItem;  // the embedding server item (shell/)
+class CZekoSrvrItem; // the embedding server item (shell/)
 
 // Page extent in hundredths of an inch.
 struct PageSize {
@@ -31,8 +31,8 @@ struct PageSize {
 
 // Hints of UpdateAllViews.
 enum : int {
-    kHintZoom = 1,     // the zoom changed: new scroll sizes, redraw
-    kHintSavedAs = 2,  // saved under a new name: re-caption the result and input windows
+    kHintZoom = 1,    // the zoom changed: new scroll sizes, redraw
+    kHintSavedAs = 2, // saved under a new name: re-caption the result and input windows
 };
 
 // Command ids the document handles.
@@ -62,7 +62,7 @@ inline constexpr const char* kLiquefactionExchangeFile = "FluvetCalsRes.dat2";
 // What the document asks of the application object (shell/ implements it; the defaults serve a
 // document without an application: confirmations on, no work folder, nothing to show).
 class IDocumentApp {
-public:
+  public:
     virtual ~IDocumentApp() = default;
     // The "CanselAlert" setting: the two confirmations are asked while it is not 0.
     virtual int CanselAlert() const { return 1; }
@@ -84,7 +84,7 @@ public:
 
 // What the document asks of its main view (the view in shell/ implements it).
 class IZekoDocView {
-public:
+  public:
     virtual ~IZekoDocView() = default;
     // Any of the view's result windows is open.
     virtual bool HasResultWindows() const = 0;
@@ -99,9 +99,11 @@ public:
 struct InputPageChecks {
     using Check = std::function<void(CDesignRecord*)>;
     // Bearing capacity.
-    Check sijiKihon1, sijiKihon2, sijiKuiCst, sijiChiso, sijiChiso1, sijiN, sijiHaichi, sijiJoken, sijiFriction;
+    Check sijiKihon1, sijiKihon2, sijiKuiCst, sijiChiso, sijiChiso1, sijiN, sijiHaichi, sijiJoken,
+        sijiFriction;
     // Stability.
-    Check anteiKuiJoken, anteiHaichi1, anteiHaichi2, anteiKihon, anteiKuicst, anteiKyoyo, anteiSayo, anteiSayo1;
+    Check anteiKuiJoken, anteiHaichi1, anteiHaichi2, anteiKihon, anteiKuicst, anteiKyoyo, anteiSayo,
+        anteiSayo1;
     std::function<void(CDesignRecord*, int)> anteiStrata;
     // Section: the pile constants of kinds 1..7, the cut-off and the basic data.
     std::array<Check, 7> danmenCst;
@@ -121,7 +123,7 @@ struct DesignFileReaders {
 };
 
 class CZekoDoc : public CDocument {
-public:
+  public:
     explicit CZekoDoc(IDocumentApp* app = nullptr);
     ~CZekoDoc() override;
     CZekoDoc(const CZekoDoc&) = delete;
@@ -135,7 +137,7 @@ public:
     // The design. Its address stays the same for the document's life: an open copies the loaded
     // design into it. The stored results are replaced as a whole by an open or a new design.
     std::unique_ptr<CDesignRecord> m_rec;
-    std::unique_ptr<CDesignRecord> m_staged;  // the last load's staging design, reused
+    std::unique_ptr<CDesignRecord> m_staged; // the last load's staging design, reused
     std::unique_ptr<CalcResultStoreOwner> m_results;
     PageSize m_sizePage{450, 650};
     int m_nZoom = 100;
@@ -194,7 +196,7 @@ public:
     // Sets the path, the title (the file's name) and the recent-file entry.
     void SetPathNameAndTitle(const std::string& path, bool addToRecent = true);
 
-private:
+  private:
     IDocumentApp& App() const;
     IZekoDocView* FirstView() const;
     void SetWorkDir(CDesignRecord& rec) const;

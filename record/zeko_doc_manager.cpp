@@ -9,10 +9,12 @@ namespace zeko {
 namespace {
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
-    if (text.size() < ending.size()) return false;
+    if (text.size() < ending.size())
+        return false;
     const std::string_view tail = text.substr(text.size() - ending.size());
     for (std::size_t i = 0; i < ending.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(tail[i])) != std::tolower(static_cast<unsigned char>(ending[i])))
+        if (std::tolower(static_cast<unsigned char>(tail[i])) !=
+            std::tolower(static_cast<unsigned char>(ending[i])))
             return false;
     }
     return true;
@@ -25,8 +27,10 @@ const DocTemplateStrings& ZekoDocTemplate() {
     return tmpl;
 }
 
-void AppendTemplateFilter(FileDialogRequest& request, const DocTemplateStrings& tmpl, std::string* defaultExt) {
-    if (tmpl.filterName.empty() || tmpl.filterExt.empty()) return;
+void AppendTemplateFilter(FileDialogRequest& request, const DocTemplateStrings& tmpl,
+                          std::string* defaultExt) {
+    if (tmpl.filterName.empty() || tmpl.filterExt.empty())
+        return;
     if (defaultExt != nullptr) {
         *defaultExt = tmpl.filterExt.substr(tmpl.filterExt[0] == '.' ? 1 : 0);
         request.defaultExtension = *defaultExt;
@@ -43,8 +47,9 @@ std::string ProposedSaveName(std::string name) {
     return name;
 }
 
-FileDialogRequest CZekoDocManager::BuildRequest(const std::string& fileName, std::string_view title, unsigned flags,
-                                                bool openFileDialog, const DocTemplateStrings* tmpl) const {
+FileDialogRequest CZekoDocManager::BuildRequest(const std::string& fileName, std::string_view title,
+                                                unsigned flags, bool openFileDialog,
+                                                const DocTemplateStrings* tmpl) const {
     FileDialogRequest request;
     request.open = openFileDialog;
     request.title = std::string(title);
@@ -64,7 +69,8 @@ FileDialogRequest CZekoDocManager::BuildRequest(const std::string& fileName, std
     }
     // Only the Open command's file-must-exist flag lies in these bits: the old version's files
     // are offered for opening, never for saving.
-    if ((flags & 0xF000) != 0) request.filters.push_back({kOldVersionFilterName, "*.kui5"});
+    if ((flags & 0xF000) != 0)
+        request.filters.push_back({kOldVersionFilterName, "*.kui5"});
     request.filters.push_back({kAllFilesFilterName, "*.*"});
 
     request.proposedName = fileName;
@@ -77,7 +83,8 @@ bool CZekoDocManager::DoPromptFileName(std::string& fileName, std::string_view t
                                        bool openFileDialog, const DocTemplateStrings* tmpl) const {
     const FileDialogRequest request = BuildRequest(fileName, title, flags, openFileDialog, tmpl);
     std::optional<std::string> chosen = GetServices().FileDialog(request);
-    if (!chosen) return false;
+    if (!chosen)
+        return false;
     fileName = std::move(*chosen);
     return true;
 }

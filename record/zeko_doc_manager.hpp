@@ -22,8 +22,8 @@ enum : unsigned {
 
 // The two document strings of a template that the file dialogs use.
 struct DocTemplateStrings {
-    std::string filterName;  // "杭基礎ファイル (*.kui6)"
-    std::string filterExt;   // ".KUI6"
+    std::string filterName; // "杭基礎ファイル (*.kui6)"
+    std::string filterExt;  // ".KUI6"
 };
 
 // The program's one template.
@@ -38,14 +38,15 @@ inline constexpr const char* kOldVersionFilterName = "杭基礎旧ﾊﾞｰｼ�
 // Appends the pair of `tmpl` to the dialog's filters; a template without a filter name or
 // extension adds nothing. With `defaultExt`, the extension (without its dot) becomes the
 // dialog's default extension and this pair its initially selected filter.
-void AppendTemplateFilter(FileDialogRequest& request, const DocTemplateStrings& tmpl, std::string* defaultExt);
+void AppendTemplateFilter(FileDialogRequest& request, const DocTemplateStrings& tmpl,
+                          std::string* defaultExt);
 
 // The name a save dialog proposes for `name`: "kui" or "kui5" at its end (any case) becomes
 // "kui6"; any other name stays as it is.
 std::string ProposedSaveName(std::string name);
 
 class CZekoDocManager {
-public:
+  public:
     CZekoDocManager() = default;
 
     void AddTemplate(DocTemplateStrings tmpl) { m_templates.push_back(std::move(tmpl)); }
@@ -60,7 +61,7 @@ public:
     bool DoPromptFileName(std::string& fileName, std::string_view title, unsigned flags, bool openFileDialog,
                           const DocTemplateStrings* tmpl) const;
 
-private:
+  private:
     std::vector<DocTemplateStrings> m_templates;
 };
 

@@ -663,7 +663,9 @@ void CZekoView::RunPrintDialog(int outputKind, int unitSI, int calcBits) {
         GetViewSeams().printDialog(*this, outputKind, static_cast<short>(unitSI), calcBits);
 }
 
-void CZekoView::ShowHelpTopic(const char* topic) { ::zeko::ShowHelpTopic(topic); }
+void CZekoView::ShowHelpTopic(const char* topic) {
+    ::zeko::ShowHelpTopic(topic);
+}
 
 void CZekoView::OnFilePrint() {
     RunPrintDialog(0);

@@ -19,7 +19,7 @@ struct Layer {
     int rank;
 };
 constexpr Layer kLayers[] = {
-    {"report/output_tool/", 5},   // the output tool is a Qt program of its own, like gui/
+    {"report/output_tool/", 5}, // the output tool is a Qt program of its own, like gui/
     {"gui/", 5},
     {"shell/", 4},
     {"calc/", 3},
@@ -38,19 +38,21 @@ int RankOf(const std::string& path) {
     for (const Layer& l : kLayers)
         if (path.rfind(l.prefix, 0) == 0)
             return l.rank;
-    return -2;   // outside the layers (top-level tests, tools)
+    return -2; // outside the layers (top-level tests, tools)
 }
 
 bool MayInclude(const std::string& from, const std::string& to) {
     const int a = RankOf(from), b = RankOf(to);
     if (a == -2 || b == -2)
         return true;
-    if (a == -1 || b == -1)   // cross includes only itself; everyone may use cross
+    if (a == -1 || b == -1) // cross includes only itself; everyone may use cross
         return a == b || b == -1;
     return b <= a;
 }
 
-bool MayUseQt(const std::string& from) { return RankOf(from) == 5; }
+bool MayUseQt(const std::string& from) {
+    return RankOf(from) == 5;
+}
 
 std::vector<std::string> Sources(const fs::path& root) {
     std::vector<std::string> out;

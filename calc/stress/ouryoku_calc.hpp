@@ -145,5 +145,4 @@ class COuryokuCalc : private StressDesignCopy, public CDanmenCalc {
     bool ItemsFinite() const;
 };
 
-
 } // namespace zeko

@@ -33,7 +33,6 @@ Parabola Through(const double* x, const double* m, int i) {
 
 } // namespace
 
-
 void COuryokuCalc::FindHalfMomentPosition(double Mmax, double L, double h, int kHSet) {
     const double target = std::fabs(Mmax / 2.0);
     const double step = L + h > 30.0 ? 1.0 : 0.5;

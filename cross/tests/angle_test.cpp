@@ -109,7 +109,7 @@ TEST(CalcArcLength, SweepsCounterClockwiseOrTakesTheOpening) {
 }
 
 TEST(DegToRad, AddsThePartsWithTheirOwnSigns) {
-    EXPECT_NEAR(DegToRad(30, 30, 36), 0.53249995478347, 1e-13);   // 30.51 degrees
+    EXPECT_NEAR(DegToRad(30, 30, 36), 0.53249995478347, 1e-13);    // 30.51 degrees
     EXPECT_NEAR(DegToRad(-30, 30, 0), -0.5148721293383273, 1e-13); // -29.5 degrees
     EXPECT_NEAR(DegToRad(0, 0, 3600), 0.017453292519943295, 1e-15);
     EXPECT_NEAR(DegToRad(0, -30, 0), -0.008726646259971648, 1e-15);

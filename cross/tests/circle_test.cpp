@@ -45,22 +45,63 @@ TEST(CircleToLine, IntersectionsWithLinesAndSegments) {
     const CircleLineCase cases[] = {
         {"diameter, segment", 0, 0, 1, -2, 0, 2, 0, 0, 2, Out::Values, {-1, 0, 1, 0}},
         {"diameter, line", 0, 0, 1, -2, 0, 2, 0, 1, 2, Out::Values, {-1, 0, 1, 0}},
-        {"segment from the centre out: one point in both slots", 0, 0, 1, 0, 0, 2, 0, 0, 1, Out::Values,
+        {"segment from the centre out: one point in both slots",
+         0,
+         0,
+         1,
+         0,
+         0,
+         2,
+         0,
+         0,
+         1,
+         Out::Values,
          {1, 0, 1, 0}},
         {"segment from outside to the centre", 0, 0, 1, -2, 0, 0, 0, 0, 1, Out::Values, {-1, 0, -1, 0}},
         {"segment inside the circle", 0, 0, 1, -0.5, 0, 0.5, 0, 0, 0, Out::Any, {}},
         {"segment touching the circle at its end", 0, 0, 1, 1, 0, 3, 0, 0, 1, Out::Values, {1, 0, 1, 0}},
         {"vertical line, lower point first", 0, 0, 1, 0.5, -2, 0.5, 2, 1, 2, Out::Values, {0.5, -c, 0.5, c}},
-        {"almost vertical line is solved for y", 0, 0, 1, 0.5, -2, 0.5000005, 2, 1, 2, Out::Values,
+        {"almost vertical line is solved for y",
+         0,
+         0,
+         1,
+         0.5,
+         -2,
+         0.5000005,
+         2,
+         1,
+         2,
+         Out::Values,
          {0.5000001417468348, -0.8660253219468500, 0.5000003582531496, 0.8660251969467875}},
         {"tangent line y = 1", 0, 0, 1, -2, 1, 2, 1, 1, 1, Out::Values, {0, 1, 0, 1}},
-        {"y = 0.999 counts as tangent but keeps both points", 0, 0, 1, -2, 0.999, 2, 0.999, 1, 1, Out::Values,
+        {"y = 0.999 counts as tangent but keeps both points",
+         0,
+         0,
+         1,
+         -2,
+         0.999,
+         2,
+         0.999,
+         1,
+         1,
+         Out::Values,
          {-0.04471017781221601, 0.999, 0.04471017781221601, 0.999}},
         {"line that misses", 0, 0, 1, -2, 2, 2, 2, 1, 0, Out::Untouched, {}},
         {"line of two equal points", 0, 0, 1, 0.5, 0.5, 0.5, 0.5, 1, 0, Out::Untouched, {}},
         {"line of two equal points, segment", 0, 0, 1, 0.5, 0.5, 0.5, 0.5, 0, 0, Out::Untouched, {}},
         {"offset circle", 3, 4, 5, -10, 0, 10, 0, 1, 2, Out::Values, {0, 0, 6, 0}},
-        {"diagonal through the centre", 0, 0, std::sqrt(2.0), -2, -2, 2, 2, 1, 2, Out::Values, {-1, -1, 1, 1}},
+        {"diagonal through the centre",
+         0,
+         0,
+         std::sqrt(2.0),
+         -2,
+         -2,
+         2,
+         2,
+         1,
+         2,
+         Out::Values,
+         {-1, -1, 1, 1}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.why);
@@ -86,13 +127,51 @@ TEST(ArcToLine, KeepsThePointsOnTheArc) {
     const ArcCase cases[] = {
         {"upper half", 0, p, -2, 0.5, 2, 0.5, 1, 2, Out::Values, {-c, 0.5, c, 0.5}},
         {"lower half", p, 2 * p, -2, 0.5, 2, 0.5, 1, 0, Out::Any, {}},
-        {"through the zero direction", 1.5 * p, 0.5 * p, -2, 0.5, 2, 0.5, 1, 1, Out::Values, {c, 0.5, c, 0.5}},
-        {"first quadrant keeps the second point", 0, 0.5 * p, -2, 0.5, 2, 0.5, 1, 1, Out::Values,
+        {"through the zero direction",
+         1.5 * p,
+         0.5 * p,
+         -2,
+         0.5,
+         2,
+         0.5,
+         1,
+         1,
+         Out::Values,
          {c, 0.5, c, 0.5}},
-        {"second quadrant keeps the first point", 0.5 * p, p, -2, 0.5, 2, 0.5, 1, 1, Out::Values,
+        {"first quadrant keeps the second point",
+         0,
+         0.5 * p,
+         -2,
+         0.5,
+         2,
+         0.5,
+         1,
+         1,
+         Out::Values,
+         {c, 0.5, c, 0.5}},
+        {"second quadrant keeps the first point",
+         0.5 * p,
+         p,
+         -2,
+         0.5,
+         2,
+         0.5,
+         1,
+         1,
+         Out::Values,
          {-c, 0.5, c, 0.5}},
         {"equal angles are the whole circle", 1, 1, -2, 0.5, 2, 0.5, 1, 2, Out::Values, {-c, 0.5, c, 0.5}},
-        {"negative start is reduced", -0.5 * p, 0.5 * p, -2, 0.5, 2, 0.5, 1, 1, Out::Values, {c, 0.5, c, 0.5}},
+        {"negative start is reduced",
+         -0.5 * p,
+         0.5 * p,
+         -2,
+         0.5,
+         2,
+         0.5,
+         1,
+         1,
+         Out::Values,
+         {c, 0.5, c, 0.5}},
         {"angles a turn up are reduced", 2 * p, 3 * p, -2, 0.5, 2, 0.5, 1, 2, Out::Values, {-c, 0.5, c, 0.5}},
         {"segment limits first", 0, p, 0, 0.5, 2, 0.5, 0, 1, Out::Values, {c, 0.5, c, 0.5}},
         {"line that misses the circle", 0, p, -2, 3, 2, 3, 1, 0, Out::Untouched, {}},
@@ -123,7 +202,15 @@ TEST(CircleToCircle, IntersectionPoints) {
         {"touching outside", 0, 0, 1, 2, 0, 1, 1, Out::Values, {1, 0, 1, 0}},
         {"touching inside", 0, 0, 2, 1, 0, 1, 1, Out::Values, {2, 0, 2, 0}},
         // Here the shared x is a double root whose discriminant rounds to -3e-21.
-        {"level centres where rounding goes below zero", 0, 0, 0.5, 0.1, 0, 0.5, 2, Out::Values,
+        {"level centres where rounding goes below zero",
+         0,
+         0,
+         0.5,
+         0.1,
+         0,
+         0.5,
+         2,
+         Out::Values,
          {0.05, 0.49749371855331, 0.05, -0.49749371855331}},
         {"disjoint, 3 apart", 0, 0, 1, 3, 0, 1, 0, Out::Untouched, {}},
         {"one inside the other", 0, 0, 3, 0.5, 0, 1, 0, Out::Untouched, {}},
@@ -156,12 +243,16 @@ TEST(CircleToCircle, PointsLieOnBothCirclesInAnyPlacement) {
     const struct {
         double x1, y1, r1, x2, y2, r2;
     } cases[] = {
-        {0, 0, 2, 3, 4, 4}, {1.3, -2.2, 1.7, 2.9, -0.4, 2.1}, {-4.98, 1.85, 2.9, -0.87, 1.85, 3.23},
-        {6.14, 6.13, 3.09, 2.84, 6.13, 1.47}, {3, 3, 1, 3, 4.5, 1}, {10, 20, 5, 2, 14, 7},
+        {0, 0, 2, 3, 4, 4},
+        {1.3, -2.2, 1.7, 2.9, -0.4, 2.1},
+        {-4.98, 1.85, 2.9, -0.87, 1.85, 3.23},
+        {6.14, 6.13, 3.09, 2.84, 6.13, 1.47},
+        {3, 3, 1, 3, 4.5, 1},
+        {10, 20, 5, 2, 14, 7},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.x1 << "," << k.y1 << "," << k.r1 << " / " << k.x2 << "," << k.y2
-                                        << "," << k.r2);
+        SCOPED_TRACE(testing::Message()
+                     << k.x1 << "," << k.y1 << "," << k.r1 << " / " << k.x2 << "," << k.y2 << "," << k.r2);
         double pts[4], angles[4];
         ASSERT_EQ(CircleToCircle(k.x1, k.y1, k.r1, k.x2, k.y2, k.r2, pts, angles), 2);
         for (int s = 0; s < 2; ++s) {
@@ -273,12 +364,12 @@ TEST(CircleCircle, TangentsAndOutlineInAnyPlacement) {
     const struct {
         double x1, y1, r1, x2, y2, r2;
     } cases[] = {
-        {0, 0, 2, 5, 0, 1},  {5, 0, 1, 0, 0, 2},   {0, 0, 2, 3, 4, 1},      {0, 0, 1, 0, 5, 2},
-        {0, 5, 2, 0, 0, 1},  {-2, 3, 1.5, 4, -1, 0.5}, {1, 1, 1, 4, 5, 1}, {3, -1, 0.5, -4, -6, 2.5},
+        {0, 0, 2, 5, 0, 1}, {5, 0, 1, 0, 0, 2},       {0, 0, 2, 3, 4, 1}, {0, 0, 1, 0, 5, 2},
+        {0, 5, 2, 0, 0, 1}, {-2, 3, 1.5, 4, -1, 0.5}, {1, 1, 1, 4, 5, 1}, {3, -1, 0.5, -4, -6, 2.5},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.x1 << "," << k.y1 << "," << k.r1 << " / " << k.x2 << "," << k.y2
-                                        << "," << k.r2);
+        SCOPED_TRACE(testing::Message()
+                     << k.x1 << "," << k.y1 << "," << k.r1 << " / " << k.x2 << "," << k.y2 << "," << k.r2);
         double pts[8], angles[4];
         ASSERT_EQ(CircleCircle(k.x1, k.y1, k.r1, k.x2, k.y2, k.r2, pts, angles), -1);
         const double ux = k.x2 - k.x1, uy = k.y2 - k.y1;
@@ -334,8 +425,8 @@ TEST(ArcCorner, DirectionIsRightInEveryOrientation) {
             for (bool swapped : {false, true}) {
                 const double a = (turn * 15 + 7) * kTruePi / 180, b = a + openingDeg * kTruePi / 180;
                 const double l1 = swapped ? b : a, l2 = swapped ? a : b;
-                SCOPED_TRACE(testing::Message() << "leg 1 at " << l1 * 180 / kTruePi << ", leg 2 at "
-                                                << l2 * 180 / kTruePi);
+                SCOPED_TRACE(testing::Message()
+                             << "leg 1 at " << l1 * 180 / kTruePi << ", leg 2 at " << l2 * 180 / kTruePi);
                 double pts[6], s, e;
                 const int result = ArcCorner(xc + 3 * std::cos(l1), yc + 3 * std::sin(l1), xc, yc,
                                              xc + 3 * std::cos(l2), yc + 3 * std::sin(l2), r, pts, &s, &e);

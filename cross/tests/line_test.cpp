@@ -87,7 +87,8 @@ TEST(LineToAngle, RayMeetsLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         double x = kUntouched, y = kUntouched;
-        EXPECT_EQ(LineToAngle(c.x1, c.y1, c.x2, c.y2, c.px, c.py, c.length, c.angle, &x, &y, c.mode), c.result);
+        EXPECT_EQ(LineToAngle(c.x1, c.y1, c.x2, c.y2, c.px, c.py, c.length, c.angle, &x, &y, c.mode),
+                  c.result);
         EXPECT_NEAR(x, c.x, 1e-9);
         EXPECT_NEAR(y, c.y, 1e-9);
     }
@@ -118,8 +119,9 @@ TEST(AngleToAngle, TwoRaysMeet) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         double x = kUntouched, y = kUntouched;
-        EXPECT_EQ(AngleToAngle(c.x1, c.y1, c.length1, c.angle1, c.x2, c.y2, c.length2, c.angle2, &x, &y, c.mode),
-                  c.result);
+        EXPECT_EQ(
+            AngleToAngle(c.x1, c.y1, c.length1, c.angle1, c.x2, c.y2, c.length2, c.angle2, &x, &y, c.mode),
+            c.result);
         EXPECT_NEAR(x, 1, 1e-12);
         EXPECT_NEAR(y, 1, 1e-12);
     }

@@ -1,8 +1,9 @@
 // Time of the whole stability calculation (CalcPileGroup: cases, springs of every group and
 // direction, analysis of every case and pile), for the largest design the tables allow and for
 // a typical one. Build and run without sanitizers, in Release:
-//   cmake -S /work/main -B /work/main/build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEKO_GUI=OFF -DZEKO_BENCH=ON
-//   cmake --build /work/main/build-bench --target engine_bench && /work/main/build-bench/engine/engine_bench
+//   cmake -S /work/main -B /work/main/build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEKO_GUI=OFF
+//   -DZEKO_BENCH=ON cmake --build /work/main/build-bench --target engine_bench &&
+//   /work/main/build-bench/engine/engine_bench
 #include "engine/tests/bench_designs.hpp"
 
 #include <benchmark/benchmark.h>
@@ -30,8 +31,12 @@ void Run(benchmark::State& state, void (*make)(Design&)) {
     state.counters["computed cases"] = d->m_nCalcCases;
 }
 
-void BM_LargestDifferentLengthDesign(benchmark::State& state) { Run(state, LargestDesign); }
-void BM_TypicalSingleLengthDesign(benchmark::State& state) { Run(state, TypicalDesign); }
+void BM_LargestDifferentLengthDesign(benchmark::State& state) {
+    Run(state, LargestDesign);
+}
+void BM_TypicalSingleLengthDesign(benchmark::State& state) {
+    Run(state, TypicalDesign);
+}
 
 } // namespace
 

@@ -25,7 +25,8 @@ namespace {
 // Written once per process into a folder of its own.
 const std::string& LargestFile() {
     static const std::string path = [] {
-        const auto dir = std::filesystem::temp_directory_path() / ("zeko_open_bench_" + std::to_string(::getpid()));
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("zeko_open_bench_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         const std::string file = (dir / "largest.KUI6").string();
         Design d;

@@ -42,7 +42,11 @@ inline void LargestDesign(Design& d) {
 // Single-length design: 4 × 3 vertical piles, 6 layers, 6 cases of which one splits.
 inline void TypicalDesign(Design& d) {
     d.Liquefying(true);
-    d.Ground({{2.0, 2800.0, 0.0}, {3.0, 5600.0, 0.5}, {4.0, 8400.0, 1.0}, {5.0, 14000.0, 1.0}, {6.0, 28000.0, 1.0},
+    d.Ground({{2.0, 2800.0, 0.0},
+              {3.0, 5600.0, 0.5},
+              {4.0, 8400.0, 1.0},
+              {5.0, 14000.0, 1.0},
+              {6.0, 28000.0, 1.0},
               {10.0, 56000.0, 1.0}});
     for (int g = 0; g < 30; ++g)
         d.Group(g, 28.0, 0.0, kPileKv);

@@ -19,7 +19,7 @@ using namespace zeko;
 namespace {
 
 class Catalogues : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char dir[] = "/tmp/zeko_catalogue_XXXXXX";
         ASSERT_NE(mkdtemp(dir), nullptr);
@@ -92,7 +92,8 @@ TEST_F(Catalogues, RowsThatNeverComplete) {
     const Case cases[] = {
         {"last row without CR LF at the end of the file", "; c\r\n600 90 B 80 420 1442 417000 13900"},
         {"row with too few fields", "600 90 B 80 420 1442\r\n"},
-        {"row ended by a space before its CR runs into the next line", "600 90 B 80 420 1442 417000 13900 \r\n"},
+        {"row ended by a space before its CR runs into the next line",
+         "600 90 B 80 420 1442 417000 13900 \r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -139,23 +140,28 @@ TEST_F(Catalogues, MissingFileIsToldWithItsPath) {
     double t = -1, I = -1, Z = -1, p = -1, A = -1;
     EXPECT_EQ(ReadPHCPileCatalogue(0.6, 2, 0.0, &t, &I, &Z, &p, &A), 0);
     ASSERT_EQ(m_services.Messages().size(), 1u);
-    EXPECT_EQ(m_services.LastMessage(), "既製杭データファイルが見つかりません\n" + (m_dir / "PHC.DAT").string());
+    EXPECT_EQ(m_services.LastMessage(),
+              "既製杭データファイルが見つかりません\n" + (m_dir / "PHC.DAT").string());
     EXPECT_EQ(m_services.Messages()[0].flags, static_cast<UINT>(MB_OK));
     EXPECT_EQ(t, -1.0);
 }
 
 namespace {
 
-std::filesystem::path ShippedData() { return std::filesystem::path(ZEKO_TEST_DATA) / "engine" / "data"; }
+std::filesystem::path ShippedData() {
+    return std::filesystem::path(ZEKO_TEST_DATA) / "engine" / "data";
+}
 
-double P4(double v) { return v * v * v * v; }
+double P4(double v) {
+    return v * v * v * v;
+}
 
 } // namespace
 
 TEST(ShippedCatalogues, SectionValuesAgreeWithTheirDimensions) {
     SetCatalogueFolder(ShippedData());
     struct Case {
-        double D;   // m
+        double D; // m
         short cls;
     };
     for (const Case& c : {Case{0.3, 1}, Case{0.6, 2}, Case{1.2, 3}}) {
@@ -183,7 +189,8 @@ TEST(ShippedCatalogues, SectionValuesAgreeWithTheirDimensions) {
         const double ts = 0.009, Di = 0.6 - 2 * t / 1000;
         EXPECT_NEAR(As, kPi / 4 * (0.36 - (0.6 - 2 * ts) * (0.6 - 2 * ts)) * 1e4, 0.1);
         EXPECT_NEAR(A, kPi / 4 * ((0.6 - 2 * ts) * (0.6 - 2 * ts) - Di * Di) * 1e4, 0.1);
-        EXPECT_NEAR(I, kPi / 64 * (P4(0.6 - 2 * ts) - P4(Di)) + 6.0 * kPi / 64 * (P4(0.6) - P4(0.6 - 2 * ts)), 1e-8);
+        EXPECT_NEAR(I, kPi / 64 * (P4(0.6 - 2 * ts) - P4(Di)) + 6.0 * kPi / 64 * (P4(0.6) - P4(0.6 - 2 * ts)),
+                    1e-8);
     }
     SetCatalogueFolder({});
 }

@@ -14,12 +14,12 @@
 namespace zeko::test {
 
 constexpr double kPileD = 1.0;
-constexpr double kPileE = 2.5e7;                    // kN/m2
-constexpr double kPileI = 0.04908738521234047;      // πD⁴/64
+constexpr double kPileE = 2.5e7;               // kN/m2
+constexpr double kPileI = 0.04908738521234047; // πD⁴/64
 constexpr double kPileEI = kPileE * kPileI;
-constexpr double kPileL = 30.0;                     // m, one layer: βL ≥ 3 in every kH set
-constexpr double kPileKv = 600000.0;                // kN/m
-constexpr double kGroundE0 = 10000.0;               // kN/m2, plate test (α = 1)
+constexpr double kPileL = 30.0;       // m, one layer: βL ≥ 3 in every kH set
+constexpr double kPileKv = 600000.0;  // kN/m
+constexpr double kGroundE0 = 10000.0; // kN/m2, plate test (α = 1)
 
 struct Design {
     std::unique_ptr<CDesignRecord> rec = CDesignRecord::Create();
@@ -104,7 +104,8 @@ struct Design {
     }
 
     // Rows of direction d (0 bridge axis, 1 perpendicular): distances and pile counts.
-    void Rows(int d, const std::vector<double>& x, const std::vector<int>& piles, const std::vector<double>& angles = {}) {
+    void Rows(int d, const std::vector<double>& x, const std::vector<int>& piles,
+              const std::vector<double>& angles = {}) {
         CDesignRecord* r = rec.get();
         if (d == 0)
             r->m_nRowsAxis = static_cast<int16_t>(x.size());
@@ -169,8 +170,8 @@ struct HandSprings {
 };
 inline HandSprings SemiInfiniteSprings(double beta) {
     const double b3 = beta * beta * beta;
-    return {4.0 * kPileEI * b3, 2.0 * kPileEI * beta * beta, 2.0 * kPileEI * beta * beta, 2.0 * kPileEI * beta,
-            2.0 * kPileEI * b3};
+    return {4.0 * kPileEI * b3, 2.0 * kPileEI * beta * beta, 2.0 * kPileEI * beta * beta,
+            2.0 * kPileEI * beta, 2.0 * kPileEI * b3};
 }
 
 // Largest body moment of a semi-infinite pile under head force H with a free head: H/(2β)·√2·e^(-π/4).

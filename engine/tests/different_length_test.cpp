@@ -37,9 +37,9 @@ TEST(DifferentLength, AlikeGroupsGiveTheSingleLengthResult) {
             multi->m_nSlopeDir = static_cast<int16_t>(slope);
             AddCases(multi);
             auto es_ = std::make_unique<CKuiCalc>(single.get());
-    CKuiCalc& es = *es_;
+            CKuiCalc& es = *es_;
             auto em_ = std::make_unique<CKuiCalc>(multi.get());
-    CKuiCalc& em = *em_;
+            CKuiCalc& em = *em_;
             ASSERT_EQ(es.CalcPileGroup(1), 0) << es.m_szCalcError;
             ASSERT_EQ(em.CalcPileGroup(1), 0) << em.m_szCalcError;
 

@@ -23,7 +23,7 @@ inline void SetLayer(CDesignRecord* r, int i, double thickness, double e0, doubl
 }
 
 class PileRecord {
-public:
+  public:
     PileRecord() : m_rec(CDesignRecord::Create()) {}
 
     CDesignRecord* get() { return m_rec.get(); }
@@ -55,7 +55,7 @@ public:
     void Units(int si) { m_rec->m_nUnitSI = si; }
     void CaseKhSet(int c, short set) { m_rec->m_aCheckCases[c].m_nKhSet = set; }
 
-private:
+  private:
     std::unique_ptr<CDesignRecord> m_rec;
 };
 
@@ -89,7 +89,9 @@ inline constexpr double kI = 0.04908738521234047;
 inline constexpr double kEI = kE * kI;
 
 // kH (kN/m3) that gives the reference pile the characteristic value β.
-inline double KhForBeta(double beta) { return 4.0 * kEI * std::pow(beta, 4) / kD; }
+inline double KhForBeta(double beta) {
+    return 4.0 * kEI * std::pow(beta, 4) / kD;
+}
 
 } // namespace reference_pile
 

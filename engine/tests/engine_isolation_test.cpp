@@ -14,8 +14,12 @@ using namespace zeko::test;
 namespace {
 
 // Two designs whose ground differs, so their kH arrays differ in every layer.
-void Soft(Design& d) { d.Ground({{10.0, 5000.0, 1.0}, {20.0, 8000.0, 1.0}}); }
-void Stiff(Design& d) { d.Ground({{10.0, 40000.0, 1.0}, {20.0, 60000.0, 1.0}}); }
+void Soft(Design& d) {
+    d.Ground({{10.0, 5000.0, 1.0}, {20.0, 8000.0, 1.0}});
+}
+void Stiff(Design& d) {
+    d.Ground({{10.0, 40000.0, 1.0}, {20.0, 60000.0, 1.0}});
+}
 
 void Cases(Design& d) {
     d.AddCase(1, 1, 9000.0, 300.0, 1200.0, 1);
@@ -40,7 +44,9 @@ Springs Snap(const CKuiCalc& e) {
     return s;
 }
 
-bool Same(const Springs& a, const Springs& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool Same(const Springs& a, const Springs& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 } // namespace
 

@@ -67,10 +67,10 @@ Resultant HeadForces(CDesignRecord* r, int c, bool hinged) {
 TEST(Engine3Audit, FootingBalancesPileHeadsAndFrontFace) {
     Design d;
     RakedDesignWithFrontFace(d);
-    d.AddCase(2, 1, 12000.0, 600.0, 1500.0, 1, 1, 0);          // normal: no face
-    d.AddCase(1, 2, 11000.0, 3000.0, 9000.0, 2, 2, 1);         // buoyancy considered
-    d.AddCase(2, 2, 10000.0, 2500.0, -6000.0, 2, 2, 0);        // perpendicular face
-    d.AddCase(1, 2, 11000.0, 30000.0, 90000.0, 2, 2, 0);       // far beyond the passive limit
+    d.AddCase(2, 1, 12000.0, 600.0, 1500.0, 1, 1, 0);    // normal: no face
+    d.AddCase(1, 2, 11000.0, 3000.0, 9000.0, 2, 2, 1);   // buoyancy considered
+    d.AddCase(2, 2, 10000.0, 2500.0, -6000.0, 2, 2, 0);  // perpendicular face
+    d.AddCase(1, 2, 11000.0, 30000.0, 90000.0, 2, 2, 0); // far beyond the passive limit
     auto engine = std::make_unique<CKuiCalc>(d.get());
     CKuiCalc& e = *engine;
     ASSERT_EQ(e.CalcPileGroup(1), 0) << e.m_szCalcError;

@@ -12,23 +12,25 @@ using namespace zeko::test;
 
 namespace {
 
-
-double Rad(double deg) { return deg * kPi / 180.0; }
+double Rad(double deg) {
+    return deg * kPi / 180.0;
+}
 
 TEST(FrontResistance, PassiveCoefficientWithWallFriction) {
     const double phi = Rad(30.0);
     const double kep = CKuiCalc::EarthPressureCoefficient(phi, 0.0, -phi / 6.0, 0.0);
     EXPECT_NEAR(kep, 3.505, 0.0005);
-    const double expected = std::pow(std::cos(phi), 2) /
-                            (std::cos(phi / 6.0) *
-                             std::pow(1.0 - std::sqrt(std::sin(7.0 * phi / 6.0) * std::sin(phi) / std::cos(phi / 6.0)), 2));
+    const double expected =
+        std::pow(std::cos(phi), 2) /
+        (std::cos(phi / 6.0) *
+         std::pow(1.0 - std::sqrt(std::sin(7.0 * phi / 6.0) * std::sin(phi) / std::cos(phi / 6.0)), 2));
     EXPECT_NEAR(kep, expected, 1e-12);
     // φ = 0: no friction anywhere, Kp = 1.
     EXPECT_NEAR(CKuiCalc::EarthPressureCoefficient(0.0, 0.0, 0.0, 0.0), 1.0, 1e-15);
 }
 
 class Front : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         r->m_nFrontResist = 1;
         r->m_dProtrusion = 0.0;
@@ -48,15 +50,15 @@ protected:
 TEST_F(Front, FaceValuesByHand) {
     ASSERT_EQ(e->CalcFrontResistance(), 0);
     const double kep = CKuiCalc::EarthPressureCoefficient(Rad(30.0), 0.0, -Rad(30.0) / 6.0, 0.0);
-    EXPECT_EQ(e->m_dFrontLe, 1.0);                  // the shallower of depth and thickness
-    EXPECT_EQ(e->m_dFrontBe[0], 0.5);               // the face across a bridge-axis load
+    EXPECT_EQ(e->m_dFrontLe, 1.0);    // the shallower of depth and thickness
+    EXPECT_EQ(e->m_dFrontBe[0], 0.5); // the face across a bridge-axis load
     EXPECT_EQ(e->m_dFrontBe[1], 6.0);
-    EXPECT_EQ(e->m_dFrontBH[0], 0.5);               // narrow face: BH = Be
-    EXPECT_DOUBLE_EQ(e->m_dFrontBH[1], std::sqrt(6.0));   // wide face: √(Be·Le)
+    EXPECT_EQ(e->m_dFrontBH[0], 0.5);                   // narrow face: BH = Be
+    EXPECT_DOUBLE_EQ(e->m_dFrontBH[1], std::sqrt(6.0)); // wide face: √(Be·Le)
     EXPECT_DOUBLE_EQ(e->m_dFrontKh0, 28000.0 / 0.3);
     EXPECT_DOUBLE_EQ(e->m_dFrontKh[1], 28000.0 / 0.3 * std::pow(std::sqrt(6.0) / 0.3, -0.75));
     EXPECT_DOUBLE_EQ(e->m_dKep, kep);
-    EXPECT_EQ(e->m_dPp[0][0], 0.0);                 // footing top above the ground
+    EXPECT_EQ(e->m_dPp[0][0], 0.0); // footing top above the ground
     EXPECT_EQ(e->m_dPp[1][0], 0.0);
     EXPECT_DOUBLE_EQ(e->m_dPp[0][1], kep * 18.0 * 1.0);
     EXPECT_DOUBLE_EQ(e->m_dPp[1][1], kep * 9.0 * 1.0);
@@ -91,7 +93,7 @@ TEST_F(Front, FootingNotEmbeddedIsRefused) {
 }
 
 TEST_F(Front, OffOrProtrudingLeavesTheValues) {
-    r->m_dFrontDepth = 0.0;   // would be refused if it were used
+    r->m_dFrontDepth = 0.0; // would be refused if it were used
     e->m_dFrontLe = 7.0;
     r->m_nFrontResist = 0;
     EXPECT_EQ(e->CalcFrontResistance(), 0);

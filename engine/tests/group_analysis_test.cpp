@@ -14,15 +14,16 @@ using namespace zeko::test;
 namespace {
 
 constexpr double kRows[3] = {-2.5, 0.0, 2.5};
-constexpr double kPiles = 9.0;         // 3 rows of 3
-constexpr double kSumX2 = 3.0 * 12.5;  // Σ N·x²
+constexpr double kPiles = 9.0;        // 3 rows of 3
+constexpr double kSumX2 = 3.0 * 12.5; // Σ N·x²
 
 struct Footing {
     double dx, dy, a; // m, m, rad
 };
 
 // Vertical piles, rigid heads: Axx = 9K1, Axα = -9K2, Ayy = 9Kv, Aαα = Kv·Σx² + 9K4.
-Footing RigidHand(const HandSprings& k, double V, double H, double M, double T1 = 0, double T2 = 0, double T3 = 0) {
+Footing RigidHand(const HandSprings& k, double V, double H, double M, double T1 = 0, double T2 = 0,
+                  double T3 = 0) {
     const double axx = kPiles * k.K1 + T1;
     const double axa = -kPiles * k.K2 + T2;
     const double aaa = kSumX2 * kPileKv + kPiles * k.K4 + T3;
@@ -97,7 +98,8 @@ TEST(GroupAnalysis, VerticalGroupAgainstHandCalculation) {
         ExpectRel(e.m_dGroundDisp[c], 1000.0 * f.dx, kTol, "ground displacement");
         // Vertical piles: the first row stands for all; the others carry no body values.
         const PileResultCell* cells = d->m_aReactionTable[c];
-        ExpectRel(std::fabs(cells[0].d[6]), FreeHeadMaxMoment(cells[0].d[1], beta), 1e-4, "Mmax with head moment 0");
+        ExpectRel(std::fabs(cells[0].d[6]), FreeHeadMaxMoment(cells[0].d[1], beta), 1e-4,
+                  "Mmax with head moment 0");
         for (int i = 1; i < 3; ++i) {
             EXPECT_EQ(+cells[i].d[3], 0.0);
             EXPECT_EQ(+cells[i].d[6], 0.0);
@@ -115,8 +117,8 @@ TEST(GroupAnalysis, VerticalGroupAgainstHandCalculation) {
     // ground is (H/9)/(2β)·e^(-π/2) at depth π/(2β).
     EXPECT_NEAR(e.m_dDisp[2][1], 0.0, 1e-6);
     const double H1 = 900.0 / kPiles;
-    ExpectRel(std::fabs(d->m_aReactionTable[1][0].d[3]), H1 / (2.0 * beta0) * std::exp(-3.14159265358979 / 2.0), 1e-4,
-              "fixed-head Mmax");
+    ExpectRel(std::fabs(d->m_aReactionTable[1][0].d[3]),
+              H1 / (2.0 * beta0) * std::exp(-3.14159265358979 / 2.0), 1e-4, "fixed-head Mmax");
     EXPECT_NEAR(e.m_dRowMmaxDepth[1][0], 3.14159265358979 / (2.0 * beta0), 2e-3);
 }
 
@@ -132,7 +134,7 @@ TEST(GroupAnalysis, HeadFixities) {
         d->m_nHeadFix = static_cast<int16_t>(fix);
         d.AddCase(1, 2, V, H, M, 2);
         auto e_ = std::make_unique<CKuiCalc>(d.get());
-    CKuiCalc& e = *e_;
+        CKuiCalc& e = *e_;
         ASSERT_EQ(e.CalcPileGroup(1), 0) << e.m_szCalcError;
         const PileResultCell* cells = d->m_aReactionTable[0];
         if (fix != 2) {
@@ -158,7 +160,8 @@ TEST(GroupAnalysis, HeadFixities) {
                 EXPECT_EQ(+cells[i].d[4], 0.0);
                 EXPECT_EQ(+cells[i].d[5], 0.0);
             }
-            ExpectRel(std::fabs(cells[0].d[6]), FreeHeadMaxMoment(cells[0].d[1], beta), 1e-4, "Mmax, head moment 0");
+            ExpectRel(std::fabs(cells[0].d[6]), FreeHeadMaxMoment(cells[0].d[1], beta), 1e-4,
+                      "Mmax, head moment 0");
         }
     }
 }
@@ -171,8 +174,8 @@ TEST(GroupAnalysis, RakedRowsSymmetricAboutTheCentre) {
     const double x[2] = {-2.0, 2.0};
     const double theta[2] = {-10.0, 10.0};
     d.Rows(0, {x[0], x[1]}, {3, 3}, {theta[0], theta[1]});
-    d.AddCase(1, 1, 6000.0, 0.0, 0.0, 1);  // V only
-    d.AddCase(1, 1, 0.0, 900.0, 0.0, 1);   // H only
+    d.AddCase(1, 1, 6000.0, 0.0, 0.0, 1); // V only
+    d.AddCase(1, 1, 0.0, 900.0, 0.0, 1);  // H only
     d.AddCase(1, 1, 6000.0, 900.0, 1500.0, 1);
     auto e_ = std::make_unique<CKuiCalc>(d.get());
     CKuiCalc& e = *e_;
@@ -246,9 +249,10 @@ TEST(GroupAnalysis, FrontFaceAndItsPassiveLimit) {
     const double pi = 3.14159265358979;
     const double kh = 28000.0 / 0.3 * std::pow(4.0 / 0.3, -0.75);
     const double phi = 30.0 * pi / 180.0;
-    const double kep = std::pow(std::cos(phi), 2) /
-                       (std::cos(phi / 6.0) *
-                        std::pow(1.0 - std::sqrt(std::sin(7.0 * phi / 6.0) * std::sin(phi) / std::cos(phi / 6.0)), 2));
+    const double kep =
+        std::pow(std::cos(phi), 2) /
+        (std::cos(phi / 6.0) *
+         std::pow(1.0 - std::sqrt(std::sin(7.0 * phi / 6.0) * std::sin(phi) / std::cos(phi / 6.0)), 2));
     const double T1 = kh * 8.0 * 2.0 / 2.0, T2 = kh * 8.0 * 4.0 / 6.0, T3 = kh * 8.0 * 8.0 / 12.0;
     const HandSprings k = SemiInfiniteSprings(HandBeta(2));
 
@@ -289,7 +293,7 @@ TEST(GroupAnalysis, FrontFaceAboveTheGroundIsRefusedOnlyWhenASeismicCaseNeedsIt)
         d->m_dFrontDepth = 0.0; // bottom at the ground: no embedment, kH of the face undefined
         d.AddCase(1, seismic ? 2 : 1, 9000.0, 3000.0, 0.0, seismic ? 2 : 1);
         auto e_ = std::make_unique<CKuiCalc>(d.get());
-    CKuiCalc& e = *e_;
+        CKuiCalc& e = *e_;
         EXPECT_EQ(e.CalcPileGroup(1), seismic ? 1 : 0) << e.m_szCalcError;
         EXPECT_EQ(e.m_szCalcError[0] != '\0', seismic);
     }

@@ -12,7 +12,6 @@ using namespace zeko::test;
 
 namespace {
 
-
 struct Row {
     double x;
     double piles;
@@ -115,7 +114,7 @@ TEST(GroupStiffness, SingularOrRefusedGroupGivesZeros) {
 }
 
 class StiffnessTable : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         r->m_dKv = 5.0e5;
         for (int s = 0; s < 3; ++s) {
@@ -126,7 +125,9 @@ protected:
             e->m_dKHinge[s] = 4e4 * (s + 1);
         }
     }
-    static const double* Block(const double* out, int d, int head, int s) { return out + ((d * 2 + head) * 3 + s) * 6; }
+    static const double* Block(const double* out, int d, int head, int s) {
+        return out + ((d * 2 + head) * 3 + s) * 6;
+    }
 
     PileRecord r;
     std::unique_ptr<CKuiCalc> e = MakeEngine(r);
@@ -171,8 +172,8 @@ TEST_F(StiffnessTable, DifferentLengthGroupLeavesOutDeletedPositions) {
     r->m_aRowsAxis[1].dDistance = 1.25;
     r->m_nPattern = 1;
     r->m_nDeleted = 1;
-    r->m_aDeleted[0].nAxis = 2;   // group row 1 ...
-    r->m_aDeleted[0].nPerp = 3;   // ... its third position
+    r->m_aDeleted[0].nAxis = 2; // group row 1 ...
+    r->m_aDeleted[0].nPerp = 3; // ... its third position
     double out[72];
     ASSERT_EQ(e->CalcGroupStiffnessTable(out), 0);
     // Direction 1 (perpendicular): two piles remain at x = -2 and 0.
@@ -181,7 +182,7 @@ TEST_F(StiffnessTable, DifferentLengthGroupLeavesOutDeletedPositions) {
     // Direction 0: both remaining piles stand on the group's own axis row at x = 1.25.
     EXPECT_DOUBLE_EQ(Block(out, 0, 1, 2)[5], 5.0e5 * 1.25 * 1.25 * 2);
 
-    r->m_nDeleted = 41;   // a count no table holds
+    r->m_nDeleted = 41; // a count no table holds
     EXPECT_EQ(e->CalcGroupStiffnessTable(out), kCalcFailed);
     EXPECT_EQ(out[0], 0.0);
 }

@@ -14,8 +14,12 @@ using namespace zeko::test;
 
 namespace {
 
-std::string Name(const CheckCase& c) { return std::string(c.m_szName, strnlen(c.m_szName, sizeof c.m_szName)); }
-std::string Name(const LoadCase& c) { return std::string(c.m_szName, strnlen(c.m_szName, sizeof c.m_szName)); }
+std::string Name(const CheckCase& c) {
+    return std::string(c.m_szName, strnlen(c.m_szName, sizeof c.m_szName));
+}
+std::string Name(const LoadCase& c) {
+    return std::string(c.m_szName, strnlen(c.m_szName, sizeof c.m_szName));
+}
 
 } // namespace
 
@@ -63,13 +67,15 @@ TEST(LoadCases, ComputedCasesAndTheLevel1Split) {
         const char* why;
         bool liquefies, both;
         int kind, spring;
-        int computed;           // computed cases of [the case, a normal case after it]
+        int computed;               // computed cases of [the case, a normal case after it]
         int set0, liq0, set1, liq1; // +41 and +61 of the first two computed cases
     };
     const Row rows[] = {
-        {"LV1 case, liquefying ground, both runs: 液状化考慮 then 液状化無視", true, true, 2, 2, 3, 2, 1, 3, 0},
+        {"LV1 case, liquefying ground, both runs: 液状化考慮 then 液状化無視", true, true, 2, 2, 3, 2, 1, 3,
+         0},
         {"only the run with liquefaction", true, false, 2, 2, 2, 2, 1, 1, 0},
-        {"ground that does not liquefy: seismic springs ignoring liquefaction", false, true, 2, 2, 2, 3, 0, 1, 0},
+        {"ground that does not liquefy: seismic springs ignoring liquefaction", false, true, 2, 2, 2, 3, 0, 1,
+         0},
         {"a normal-kind case with seismic springs ignores liquefaction", true, true, 1, 2, 2, 3, 0, 1, 0},
         {"normal springs stay normal", true, true, 2, 1, 2, 1, 0, 1, 0},
     };
@@ -81,7 +87,7 @@ TEST(LoadCases, ComputedCasesAndTheLevel1Split) {
         d.AddCase(1, row.kind, 5000.0, 500.0, 0.0, row.spring, 0, 1, "X");
         d.AddCase(1, 1, 5000.0, 300.0, 0.0, 1, 1, 0, "N");
         auto e_ = std::make_unique<CKuiCalc>(d.get());
-    CKuiCalc& e = *e_;
+        CKuiCalc& e = *e_;
         ASSERT_EQ(e.CalcPileGroup(1), 0) << e.m_szCalcError;
         ASSERT_EQ(+d->m_nCalcCases, row.computed);
         EXPECT_EQ(+d->m_aCheckCases[0].m_nKhSet, row.set0);
@@ -159,7 +165,7 @@ TEST(LoadCases, FiftyComputedCasesAreTheLimit) {
         d->m_nCalcCases = 7;
         const auto before = d.Snapshot();
         auto e_ = std::make_unique<CKuiCalc>(d.get());
-    CKuiCalc& e = *e_;
+        CKuiCalc& e = *e_;
         const int result = e.CalcPileGroup(1);
         if (cases == 25) {
             EXPECT_EQ(result, 0) << e.m_szCalcError;
@@ -205,7 +211,7 @@ TEST(LoadCases, CodesAndCountsOutsideTheirTablesAreRefused) {
         row.damage(d);
         const auto before = d.Snapshot();
         auto e_ = std::make_unique<CKuiCalc>(d.get());
-    CKuiCalc& e = *e_;
+        CKuiCalc& e = *e_;
         EXPECT_EQ(e.CalcPileGroup(1), 1);
         EXPECT_EQ(e.m_nStatus, 0);
         EXPECT_NE(e.m_szCalcError[0], '\0');
@@ -232,7 +238,7 @@ TEST(LoadCases, AnalysisRefusesComputedCasesOutsideItsTables) {
         d.AddCase(1, 1, 5000.0, 300.0, 0.0, 1);
         d.AddCase(2, 2, 5000.0, 600.0, 0.0, 2);
         auto e_ = std::make_unique<CKuiCalc>(d.get());
-    CKuiCalc& e = *e_;
+        CKuiCalc& e = *e_;
         ASSERT_EQ(e.CalcPileGroup(1), 0) << e.m_szCalcError;
         row.damage(d.get());
         const auto before = d.Snapshot();

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     const struct {
         const char* file;
         void (*make)(Design&);
-    } designs[] = {{"largest_design.results.gz", LargestDesign}, {"raked_protruding_design.results.gz", RakedProtrudingDesign}};
+    } designs[] = {{"largest_design.results.gz", LargestDesign},
+                   {"raked_protruding_design.results.gz", RakedProtrudingDesign}};
     for (const auto& d : designs) {
         Design design;
         d.make(design);

@@ -54,7 +54,7 @@ TEST(Swaps, ExchangeValuesBitsAndTexts) {
     EXPECT_EQ(out, bits);
     EXPECT_EQ(d1, 1.5);
 
-    const std::string name = ToCp932("常時ケース１");   // case names are CP932
+    const std::string name = ToCp932("常時ケース１"); // case names are CP932
     char a[52] = "", b[52] = "";
     std::memcpy(a, name.c_str(), name.size() + 1);
     SwapNameBuffer(a, b);
@@ -83,7 +83,7 @@ TEST(Swaps, NameBufferNeverWritesPastFiftyTwoBytes) {
 }
 
 TEST(Swaps, NameFieldExchangesWholeFields) {
-    char a[11] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'X'};   // unterminated
+    char a[11] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'X'}; // unterminated
     char b[11] = "LV1";
     SwapNameField(a, b);
     EXPECT_EQ(std::memcmp(b, "0123456789X", 11), 0);

@@ -21,7 +21,8 @@ const double kNoLoad[2] = {0.0, 0.0};
 
 // A uniform pile of βL = betaL in `layers` equal layers with its springs computed; one layer
 // with βL ≥ 3 takes the closed form, two layers the transfer matrices.
-std::unique_ptr<CKuiCalc> UniformPile(PileRecord& r, double betaL, int layers, double h0 = 0.0, short tip = 3) {
+std::unique_ptr<CKuiCalc> UniformPile(PileRecord& r, double betaL, int layers, double h0 = 0.0,
+                                      short tip = 3) {
     const double L = betaL / kBeta;
     r.Pile(4, kD, kE, kI, L, h0);
     r.TipCond(tip);
@@ -45,9 +46,9 @@ TEST(PileBody, ClosedFormAtTheGround) {
 
 struct MomentCase {
     const char* why;
-    double headMoment;   // as a multiple of H/β
-    double moment;       // largest body moment as a multiple of H/β (state sign)
-    double depth;        // its depth as a multiple of 1/β
+    double headMoment; // as a multiple of H/β
+    double moment;     // largest body moment as a multiple of H/β (state sign)
+    double depth;      // its depth as a multiple of 1/β
 };
 
 const MomentCase kMomentCases[] = {
@@ -187,7 +188,7 @@ TEST(ProtrusionLoad, MatchesDirectIntegration) {
                 }
                 continue;
             }
-            const int steps = 20000;   // midpoint rule over the part within [0, ref]
+            const int steps = 20000; // midpoint rule over the part within [0, ref]
             const double a = std::max(s.z1, 0.0), b = std::min(s.z2, ref);
             for (int i = 0; i < steps && b > a; ++i) {
                 const double z = a + (b - a) * (i + 0.5) / steps;

@@ -26,7 +26,8 @@ Positions List(const CKuiCalc& e, short direction, int* status = nullptr) {
     return out;
 }
 
-void Arrange(CDesignRecord* r, int axis, int perp, int pattern, const std::vector<std::pair<int, int>>& deleted) {
+void Arrange(CDesignRecord* r, int axis, int perp, int pattern,
+             const std::vector<std::pair<int, int>>& deleted) {
     r->m_nRowsAxis = static_cast<int16_t>(axis);
     r->m_nRowsPerp = static_cast<int16_t>(perp);
     r->m_nPattern = static_cast<int16_t>(pattern);
@@ -41,22 +42,40 @@ TEST(PilePositions, Arrangements) {
     struct Case {
         const char* why;
         int axis, perp, pattern;
-        std::vector<std::pair<int, int>> deleted;   // 1-based (axis, perp)
+        std::vector<std::pair<int, int>> deleted; // 1-based (axis, perp)
         short direction;
         Positions expected;
     };
     const std::vector<Case> cases = {
-        {"3×3 grid without the centre", 3, 3, 1, {{2, 2}}, 1,
+        {"3×3 grid without the centre",
+         3,
+         3,
+         1,
+         {{2, 2}},
+         1,
          {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}},
-        {"4×4 staggered", 4, 4, 2, {}, 1,
-         {{0, 0}, {0, 2}, {1, 1}, {1, 3}, {2, 0}, {2, 2}, {3, 1}, {3, 3}}},
-        {"staggered with deleted piles (one already absent)", 4, 4, 2, {{1, 3}, {4, 4}, {2, 1}}, 1,
+        {"4×4 staggered", 4, 4, 2, {}, 1, {{0, 0}, {0, 2}, {1, 1}, {1, 3}, {2, 0}, {2, 2}, {3, 1}, {3, 3}}},
+        {"staggered with deleted piles (one already absent)",
+         4,
+         4,
+         2,
+         {{1, 3}, {4, 4}, {2, 1}},
+         1,
          {{0, 0}, {1, 1}, {1, 3}, {2, 0}, {2, 2}, {3, 1}}},
-        {"direction 2: perpendicular rows outer", 2, 3, 1, {{1, 3}}, 2,
+        {"direction 2: perpendicular rows outer",
+         2,
+         3,
+         1,
+         {{1, 3}},
+         2,
          {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 1}}},
-        {"staggered 3×4 in direction 2", 3, 4, 2, {{3, 1}}, 2,
-         {{0, 0}, {1, 1}, {2, 0}, {2, 2}, {3, 1}}},
-        {"pair naming no position is ignored", 2, 2, 1, {{31, 1}, {0, 2}, {2, 2}}, 1,
+        {"staggered 3×4 in direction 2", 3, 4, 2, {{3, 1}}, 2, {{0, 0}, {1, 1}, {2, 0}, {2, 2}, {3, 1}}},
+        {"pair naming no position is ignored",
+         2,
+         2,
+         1,
+         {{31, 1}, {0, 2}, {2, 2}},
+         1,
          {{0, 0}, {0, 1}, {1, 0}}},
     };
     for (const Case& c : cases) {
@@ -110,7 +129,7 @@ TEST(PileGroups, SelectCopiesTheGroupIntoTheCurrentFields) {
     r->m_aPileLayers[g].dSeismicFactor[1] = 0.5;
     r->m_aGroupKh2[g][1][1] = 3210.0;
     r->m_aGroupKh6[g][1][0] = 654.0;
-    r->m_nPileKind = 5;            // H-steel: the perpendicular direction bends the weak axis
+    r->m_nPileKind = 5; // H-steel: the perpendicular direction bends the weak axis
     r->m_nHStrongAxis = 0;
     r->m_dInertiaWeak = 0.001;
     auto e = MakeEngine(r);
@@ -153,7 +172,7 @@ TEST(PileGroups, OutOfTableArgumentsChangeNothing) {
 }
 
 class LayerState : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         r->m_nLayers = 2;
         for (int i = 0; i < 2; ++i) {
@@ -165,8 +184,8 @@ protected:
         for (int v = 0; v < 4; ++v) {
             e->m_dGroupK[0][g][v][s] = 100.0 + v;
             e->m_dGroupK[4][g][v][s] = 500.0 + v;
-            e->m_dGroupFlex[0][g][v][s] = 1.0 + v;     // head δHH
-            e->m_dGroupFlex[4][g][v][s] = 10.0 + v;    // ground fHH
+            e->m_dGroupFlex[0][g][v][s] = 1.0 + v;  // head δHH
+            e->m_dGroupFlex[4][g][v][s] = 10.0 + v; // ground fHH
         }
         for (int j = 0; j < 3; ++j) {
             e->m_dGroupBeta[g][d][j][0] = 0.3 + j;
@@ -218,7 +237,7 @@ TEST_F(LayerState, GroupRowsOfADifferentLengthDesign) {
         r->m_aRowAngles[i][1] = 5.0 * i;
     }
     ASSERT_EQ(e->SetupLayerArrays(g, d, s), 0);
-    const double piles[4] = {1.0, 0.0, 0.0, 0.0};   // staggered parity, then the deleted third
+    const double piles[4] = {1.0, 0.0, 0.0, 0.0}; // staggered parity, then the deleted third
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(e->m_dRowPiles[i], piles[i]) << "position " << i;
         EXPECT_EQ(e->m_dRowX[i], -3.0 + 2.0 * i);

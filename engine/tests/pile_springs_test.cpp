@@ -35,7 +35,9 @@ Springs Computed(const CKuiCalc& e, int set) {
     return {e.m_dK1[set], e.m_dK2[set], e.m_dK3[set], e.m_dK4[set], e.m_dKHinge[set]};
 }
 
-double RelErr(double got, double want) { return std::fabs(got - want) / std::fabs(want); }
+double RelErr(double got, double want) {
+    return std::fabs(got - want) / std::fabs(want);
+}
 
 double WorstRelErr(const Springs& got, const Springs& want) {
     return std::max({RelErr(got.k1, want.k1), RelErr(got.k2, want.k2), RelErr(got.k3, want.k3),
@@ -160,7 +162,7 @@ TEST(PileSprings, RakedPileStretchesLayersAlongThePile) {
     EXPECT_DOUBLE_EQ(e->m_dLayerDepth[2], 2.0 * c + 2.0 * c);
     EXPECT_DOUBLE_EQ(e->m_dLayerBetaL[0][0], 2.0 * c * beta);
 
-    r->m_nRakedLengthMode = 1;   // 鉛直杭換算長を使用: no factor
+    r->m_nRakedLengthMode = 1; // 鉛直杭換算長を使用: no factor
     ASSERT_EQ(e->CalcSpringConstants(0, angle), 0);
     EXPECT_DOUBLE_EQ(e->m_dLayerDepth[2], 4.0);
 }
@@ -236,7 +238,7 @@ TEST(PileSprings, HSteelTakesTheWeakAxisAcrossItsStrongAxis) {
     UniformPile(r, 0.25, 8.0, 2, 0.0, 1);
     r->m_nPileKind = 5;
     r->m_dInertiaWeak = kI / 4.0;
-    r->m_nHStrongAxis = 1;   // strong axis in direction 1
+    r->m_nHStrongAxis = 1; // strong axis in direction 1
     auto e = MakeEngine(r);
     ASSERT_EQ(e->CalcSpringConstants(1, 0.0), 0);
     EXPECT_NEAR(e->m_dLayerBeta[0][0], 0.25, 1e-12);

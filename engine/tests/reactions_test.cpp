@@ -152,8 +152,8 @@ struct Grid {
 };
 
 bool AllFinite(const CKuiCalc& e) {
-    const double v[] = {e.m_dMaxPN[0], e.m_dMinPN[0], e.m_dGovPN[0], e.m_dPushAllow[0], e.m_dPullAllow[0],
-                        e.m_dGovAllow[0]};
+    const double v[] = {e.m_dMaxPN[0],     e.m_dMinPN[0],     e.m_dGovPN[0],
+                        e.m_dPushAllow[0], e.m_dPullAllow[0], e.m_dGovAllow[0]};
     for (double x : v)
         if (!std::isfinite(x))
             return false;

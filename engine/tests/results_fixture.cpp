@@ -223,7 +223,8 @@ std::vector<ResultSection> ReadResults(const std::string& path) {
     return out;
 }
 
-std::string CompareResults(const std::vector<ResultSection>& expected, const std::vector<ResultSection>& actual) {
+std::string CompareResults(const std::vector<ResultSection>& expected,
+                           const std::vector<ResultSection>& actual) {
     std::ostringstream o;
     o.precision(17);
     if (expected.size() != actual.size())
@@ -240,7 +241,8 @@ std::string CompareResults(const std::vector<ResultSection>& expected, const std
         if (!a.doubles) {
             for (std::size_t i = 0; i < a.bytes.size() && reported < 10; ++i)
                 if (a.bytes[i] != b.bytes[i]) {
-                    o << a.name << " byte " << i << ": " << int{a.bytes[i]} << " / " << int{b.bytes[i]} << "\n";
+                    o << a.name << " byte " << i << ": " << int{a.bytes[i]} << " / " << int{b.bytes[i]}
+                      << "\n";
                     ++reported;
                 }
             continue;

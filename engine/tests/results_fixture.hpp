@@ -14,8 +14,8 @@ namespace zeko::test {
 
 struct ResultSection {
     std::string name;
-    bool doubles = false;                // false: raw bytes compared exactly
-    std::vector<std::uint8_t> bytes;     // the values as they lie in memory
+    bool doubles = false;            // false: raw bytes compared exactly
+    std::vector<std::uint8_t> bytes; // the values as they lie in memory
 };
 
 std::vector<ResultSection> CaptureResults(const CDesignRecord& record, const CKuiCalc& engine);
@@ -26,6 +26,7 @@ void WriteResults(const std::string& path, const std::vector<ResultSection>& sec
 std::vector<ResultSection> ReadResults(const std::string& path);
 
 // Empty when they agree; else the first differences (section, element, both values).
-std::string CompareResults(const std::vector<ResultSection>& expected, const std::vector<ResultSection>& actual);
+std::string CompareResults(const std::vector<ResultSection>& expected,
+                           const std::vector<ResultSection>& actual);
 
 } // namespace zeko::test

@@ -10,8 +10,10 @@ using namespace zeko;
 
 namespace {
 constexpr double kNot = -1e200;
-constexpr double k = 0.04908738521234047;   // π/64
-double P4(double v) { return v * v * v * v; }
+constexpr double k = 0.04908738521234047; // π/64
+double P4(double v) {
+    return v * v * v * v;
+}
 } // namespace
 
 TEST(PileMomentOfInertia, ByKind) {
@@ -89,8 +91,9 @@ TEST(RebarArea, NominalAreaAndPerimeter) {
 TEST(UncalledSectionHelpers, KeepTheirForms) {
     const double pi = 3.14159265358979;
     EXPECT_NEAR(PileSectionAreaByKind(3, 0.5, 0, 80.0), pi / 4 * (0.25 - 0.34 * 0.34) * 1e4, 1e-9);
-    EXPECT_NEAR(PileSectionModulusByKind(2, 0.6, 0, 100.0), pi / (32 * 0.6) * (P4(0.6) - P4(0.4)) * 1e6, 1e-9);
+    EXPECT_NEAR(PileSectionModulusByKind(2, 0.6, 0, 100.0), pi / (32 * 0.6) * (P4(0.6) - P4(0.4)) * 1e6,
+                1e-9);
     EXPECT_EQ(PileSectionAreaByKind(5, 2.0, 0, 0), 63.53);
     EXPECT_EQ(PileSectionModulusByKind(6, 0.6, 0, 0), 0.0);
-    EXPECT_DOUBLE_EQ(RoundTimes2p5(1.23), 3.1);   // 30.75 → 31.2501 → 31 → 3.1
+    EXPECT_DOUBLE_EQ(RoundTimes2p5(1.23), 3.1); // 30.75 → 31.2501 → 31 → 3.1
 }

@@ -22,11 +22,14 @@ double AnalyticKh(double kH0, double D, double E, double I, bool si) {
     const double u = si ? 1.0 : 1000.0;
     const double s = si ? 1.0 : 100.0;
     const double w0 = si ? 0.3 : 30.0;
-    const double rhs = kH0 * std::pow(s * std::sqrt(D) / w0, -0.75) * std::pow(u * D / (4.0 * E * I), 3.0 / 32.0);
+    const double rhs =
+        kH0 * std::pow(s * std::sqrt(D) / w0, -0.75) * std::pow(u * D / (4.0 * E * I), 3.0 / 32.0);
     return std::pow(rhs, 32.0 / 29.0);
 }
 
-double Beta(double kH, bool si = true) { return std::pow(kH * (si ? 1.0 : 1000.0) * kD / (4.0 * kE * kI), 0.25); }
+double Beta(double kH, bool si = true) {
+    return std::pow(kH * (si ? 1.0 : 1000.0) * kD / (4.0 * kE * kI), 0.25);
+}
 
 // Mean kH0 over depth x of vertical layers (thickness, E0), the last layer continuing down.
 double MeanKh0(const std::vector<Layer>& layers, double x, double alpha = 1.0) {
@@ -44,7 +47,9 @@ double MeanKh0(const std::vector<Layer>& layers, double x, double alpha = 1.0) {
 
 // The depth x = 1/β(kH(mean kH0 over x)), by plain bisection on x in (0, L].
 double SolveDepth(const std::vector<Layer>& layers, double L) {
-    const auto gap = [&](double x) { return x - 1.0 / Beta(AnalyticKh(MeanKh0(layers, x), kD, kE, kI, true)); };
+    const auto gap = [&](double x) {
+        return x - 1.0 / Beta(AnalyticKh(MeanKh0(layers, x), kD, kE, kI, true));
+    };
     double lo = 1e-6, hi = L;
     for (int i = 0; i < 200; ++i) {
         const double mid = (lo + hi) / 2.0;
@@ -86,9 +91,9 @@ TEST(IterateKh, RefusesWhatCannotSettle) {
     const double nan = std::nan("");
     EXPECT_EQ(IterateKh(nan, kD, kE, kI, 1), kCalcFailed);
     EXPECT_EQ(IterateKh(1000.0, kD, HUGE_VAL, kI, 1), kCalcFailed);
-    EXPECT_EQ(IterateKh(-1e200 / 0.3, kD, kE, kI, 1), kCalcFailed);   // E0 not entered
-    EXPECT_EQ(IterateKh(1000.0, kD, 0.0, kI, 1), kCalcFailed);        // no stiffness: kH → ∞
-    EXPECT_EQ(IterateKh(0.0, kD, kE, kI, 1), 0.0);                    // no soil: kH 0
+    EXPECT_EQ(IterateKh(-1e200 / 0.3, kD, kE, kI, 1), kCalcFailed); // E0 not entered
+    EXPECT_EQ(IterateKh(1000.0, kD, 0.0, kI, 1), kCalcFailed);      // no stiffness: kH → ∞
+    EXPECT_EQ(IterateKh(0.0, kD, kE, kI, 1), 0.0);                  // no soil: kH 0
 }
 
 TEST(SubgradeReaction, UniformGroundGivesTheFixedPoint) {
@@ -121,7 +126,7 @@ TEST(SubgradeReaction, UniformGroundGivesTheFixedPoint) {
 }
 
 TEST(SubgradeReaction, GravitationalUnitsReportCentimetres) {
-    const double E0 = 28.0;   // kgf/cm2
+    const double E0 = 28.0; // kgf/cm2
     PileRecord r;
     Design(r, {{30.0, E0, 1.0}});
     r.Units(0);
@@ -141,7 +146,8 @@ TEST(SubgradeReaction, AveragesOverTheDepthOneOverBeta) {
         std::vector<Layer> layers;
     };
     const Case cases[] = {
-        {"soft over stiff, 1/β in the second layer", {{1.5, 1400.0, 1.0}, {3.0, 14000.0, 1.0}, {30.0, 28000.0, 1.0}}},
+        {"soft over stiff, 1/β in the second layer",
+         {{1.5, 1400.0, 1.0}, {3.0, 14000.0, 1.0}, {30.0, 28000.0, 1.0}}},
         {"stiff over soft", {{1.0, 28000.0, 1.0}, {30.0, 2800.0, 1.0}}},
         {"1/β below the layers: the last continues", {{0.5, 2800.0, 1.0}, {0.5, 5600.0, 1.0}}},
     };
@@ -221,7 +227,7 @@ TEST(SubgradeReaction, PreBoringZoneWithoutReaction) {
 
     struct Case {
         const char* why;
-        double firstThickness;   // the rest of 30 m is a second layer of the same soil
+        double firstThickness; // the rest of 30 m is a second layer of the same soil
         int layersAfter;
         int zeroLayers;
     };
@@ -238,7 +244,7 @@ TEST(SubgradeReaction, PreBoringZoneWithoutReaction) {
         r->m_nFriction1B = 0;
         auto e = MakeEngine(r);
         ASSERT_EQ(e->SetupSubgradeReaction(0, 0.0, 1, 0), 0);
-        ASSERT_EQ(int{r->m_nLayers}, c.layersAfter);   // packed field: compare a copy
+        ASSERT_EQ(int{r->m_nLayers}, c.layersAfter); // packed field: compare a copy
         double top = 0.0;
         for (int i = 0; i < c.layersAfter; ++i) {
             if (i < c.zeroLayers) {
@@ -264,21 +270,25 @@ TEST(SubgradeReaction, RefusesADesignItCannotCalculate) {
     const Case cases[] = {
         {"E0 = 0 in the only layer", [](PileRecord& r) { SetLayer(r.get(), 0, 30.0, 0.0, 1.0); }},
         {"E0 not entered", [](PileRecord& r) { SetLayer(r.get(), 0, 30.0, -1e200, 1.0); }},
-        {"E0 = 0 in the top layer", [](PileRecord& r) {
+        {"E0 = 0 in the top layer",
+         [](PileRecord& r) {
              r.Layers({{2.0, 0.0, 1.0}, {28.0, 2800.0, 1.0}});
          }},
-        {"E0 not entered below", [](PileRecord& r) {
+        {"E0 not entered below",
+         [](PileRecord& r) {
              r.Layers({{2.0, 2800.0, 1.0}, {28.0, -1e200, 1.0}});
          }},
         {"D not a number", [](PileRecord& r) { r->m_dDiameter = std::nan(""); }},
         {"no layers", [](PileRecord& r) { r->m_nLayers = 0; }},
         {"E0 method not chosen", [](PileRecord& r) { r.E0Method(0); }},
         {"relaxation with a 0 % reference", [](PileRecord& r) { r->m_dRelaxDispRatio = 0.0; }},
-        {"pre-boring with 1/β below the pile", [](PileRecord& r) {
+        {"pre-boring with 1/β below the pile",
+         [](PileRecord& r) {
              r.Layers({{1.0, 2800.0, 1.0}});
              r->m_nMethod = 5;
          }},
-        {"pre-boring split without a free entry", [](PileRecord& r) {
+        {"pre-boring split without a free entry",
+         [](PileRecord& r) {
              r.Layers(std::vector<Layer>(30, Layer{1.0, 2800.0, 1.0}));
              r->m_nMethod = 5;
          }},

@@ -16,7 +16,8 @@ TEST(UnchangedResults, EveryTableAndArrayAsThePlainAlgorithmComputedThem) {
     const struct {
         const char* file;
         void (*make)(Design&);
-    } designs[] = {{"largest_design.results.gz", LargestDesign}, {"raked_protruding_design.results.gz", RakedProtrudingDesign}};
+    } designs[] = {{"largest_design.results.gz", LargestDesign},
+                   {"raked_protruding_design.results.gz", RakedProtrudingDesign}};
     for (const auto& d : designs) {
         SCOPED_TRACE(d.file);
         Design design;

@@ -14,13 +14,13 @@ using namespace zeko::test;
 
 namespace {
 
-constexpr double kG = 9.80665;            // kN per tf
-constexpr double kE0Grav = 98.0665;       // kN/m2 per kgf/cm2
-constexpr double kKhGrav = 9806.65;       // kN/m3 per kgf/cm3
+constexpr double kG = 9.80665;      // kN per tf
+constexpr double kE0Grav = 98.0665; // kN/m2 per kgf/cm2
+constexpr double kKhGrav = 9806.65; // kN/m3 per kgf/cm3
 
 struct Design {
     const char* why;
-    std::vector<Layer> layers;   // thickness (m), E0 (kN/m2), DE
+    std::vector<Layer> layers; // thickness (m), E0 (kN/m2), DE
     double h0;
     short tip;
     bool raked;
@@ -29,10 +29,20 @@ struct Design {
 };
 
 const Design kDesigns[] = {
-    {"three layers, fixed tip", {{2.0, 2800.0, 1.0}, {4.5, 8400.0, 0.5}, {12.0, 21000.0, 1.0}}, 0.0, 1, false, false,
+    {"three layers, fixed tip",
+     {{2.0, 2800.0, 1.0}, {4.5, 8400.0, 0.5}, {12.0, 21000.0, 1.0}},
+     0.0,
+     1,
+     false,
+     false,
      false},
     {"raked, relaxed, protrusion with body loads, free tip",
-     {{1.5, 1400.0, 0.0}, {3.0, 5600.0, 0.67}, {10.0, 14000.0, 1.0}}, 1.8, 3, true, true, false},
+     {{1.5, 1400.0, 0.0}, {3.0, 5600.0, 0.67}, {10.0, 14000.0, 1.0}},
+     1.8,
+     3,
+     true,
+     true,
+     false},
     {"pre-boring zone, hinged tip", {{6.0, 4200.0, 1.0}, {14.0, 11200.0, 1.0}}, 0.6, 2, false, false, true},
     {"one long layer: closed forms", {{25.0, 7000.0, 0.5}}, 1.2, 1, false, false, false},
 };
@@ -40,7 +50,7 @@ const Design kDesigns[] = {
 // The design in SI (si = 1) or with every input converted to gravitational units.
 void Build(PileRecord& r, const Design& d, int si) {
     const double D = 1.2;
-    const double E = 2.5e7;   // kN/m2
+    const double E = 2.5e7; // kN/m2
     const double I = 0.04908738521234047 * D * D * D * D;
     double L = 0.0;
     for (const Layer& l : d.layers)
@@ -128,12 +138,13 @@ TEST(UnitSystems, GravitationalDesignGivesTheSiResultsInTonnes) {
                           "kH array " + std::to_string(k + 1) + " layer " + std::to_string(i));
         for (int j = 0; j < 3; ++j)
             for (int q = 0; q < 5; ++q) {
-                const double g = q == 0 ? eg->m_dK1[j]
+                const double g = q == 0   ? eg->m_dK1[j]
                                  : q == 1 ? eg->m_dK2[j]
                                  : q == 2 ? eg->m_dK3[j]
                                  : q == 3 ? eg->m_dK4[j]
                                           : eg->m_dKHinge[j];
-                ExpectRel(g * kG, springs[j][q], kTol, "spring " + std::to_string(q) + " set " + std::to_string(j));
+                ExpectRel(g * kG, springs[j][q], kTol,
+                          "spring " + std::to_string(q) + " set " + std::to_string(j));
             }
 
         // The same pile in both systems again, now side by side, for the head and the body.
@@ -144,7 +155,7 @@ TEST(UnitSystems, GravitationalDesignGivesTheSiResultsInTonnes) {
         LoadProtrusion(*eg, kG);
         double ds[2], Hs, Ms, Hhs;
         ASSERT_EQ(es->SolvePileHead(7, 0, EIs, ds, &Hs, &Ms, &Hhs), 0);
-        const double H = 180.0, M = -240.0;   // kN, kN·m
+        const double H = 180.0, M = -240.0; // kN, kN·m
         const double depths[] = {-0.4, 0.0, 0.8, 2.5, 6.0};
         double bodyS[5][4];
         for (int p = 0; p < 5; ++p)
@@ -230,8 +241,8 @@ void SemiInfiniteBody(double S, double M0, double zeta, double out[4]) {
 
 TEST(LayeredPile, TopLayerWithoutSoilActsAsAProtrusion) {
     const double h0 = 0.8;
-    const double a = 1.2;                       // soilless top layer
-    const double soil = 12.0 / kBeta;           // βL = 12: the tip is felt as e^-12
+    const double a = 1.2;             // soilless top layer
+    const double soil = 12.0 / kBeta; // βL = 12: the tip is felt as e^-12
     const double kh = 4.0 * kEI * std::pow(kBeta, 4) / kDiam;
     const Semi want = SemiInfinite(h0 + a);
     for (short tip = 1; tip <= 3; ++tip) {
@@ -290,7 +301,8 @@ TEST(LayeredPile, VeryLongPileGivesItsSpringsOrAnOverflowNeverZeros) {
     const Semi want = SemiInfinite(0.0);
     int overflows = 0;
     for (short tip = 1; tip <= 3; ++tip) {
-        for (double betaL : {300.0, 335.0, 340.0, 342.5, 345.0, 347.5, 350.0, 352.5, 355.0, 357.5, 360.0, 400.0}) {
+        for (double betaL :
+             {300.0, 335.0, 340.0, 342.5, 345.0, 347.5, 350.0, 352.5, 355.0, 357.5, 360.0, 400.0}) {
             SCOPED_TRACE("tip " + std::to_string(tip) + ", βL " + std::to_string(betaL));
             PileRecord r;
             const double L = betaL / kBeta;

@@ -22,7 +22,9 @@
 
 #include <cstring>
 
-extern "C" const char* __lsan_default_options() { return "suppressions=" ZEKO_LSAN_SUPPRESSIONS; }
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
+}
 
 namespace zeko {
 namespace {
@@ -40,16 +42,16 @@ QApplication& App() {
 }
 
 void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
 }
 
-template <class T>
-T* Find(QWidget* root, int id) {
+template <class T> T* Find(QWidget* root, int id) {
     return root->findChild<T*>(QString("ctl%1").arg(id));
 }
 
 class CountingView : public CView {
-public:
+  public:
     const MessageMap* GetMessageMap() const override {
         static const MessageMap map = MessageMapBuilder<CountingView>(CView::ClassMessageMap())
                                           .Message(kMsgInputApplied, &CountingView::OnApplied)
@@ -86,7 +88,7 @@ void FillDesign(CDesignRecord& r, int lengthMode) {
 }
 
 class SheetOnScreen : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         App();
         InstallFocusTracking();
@@ -113,7 +115,7 @@ protected:
 
     struct AppFirst {
         AppFirst() { App(); }
-    } appFirst;  // before any widget
+    } appFirst; // before any widget
     HeadlessSession ui;
     CZekoDoc doc;
     CountingView view;
@@ -155,12 +157,15 @@ TEST(Bitmaps, TheFootingFiguresAreDrawnAndUnknownIdsGiveNothing) {
         ASSERT_FALSE(image.isNull()) << id;
         int dark = 0;
         for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
         }
         EXPECT_GT(dark, 200) << "figure " << id << " has lines";
     }
     EXPECT_TRUE(RenderBitmap(4242, QSize(50, 50)).isNull());
-    RegisterBitmap(4242, "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><rect width='10' height='10'/></svg>");
+    RegisterBitmap(
+        4242,
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><rect width='10' height='10'/></svg>");
     QImage own = RenderBitmap(4242, QSize(20, 20)).toImage();
     ASSERT_FALSE(own.isNull());
     EXPECT_LT(qGray(own.pixel(10, 10)), 64);
@@ -170,7 +175,11 @@ TEST(Bitmaps, ABitmapButtonShowsItsDrawing) {
     App();
     ControlTemplate withBitmap = dlg::Button(7, "図");
     withBitmap.bitmap = 2030;
-    static const DialogTemplate t{9, "ボタン", {0, 0, 80, 30}, "ＭＳ Ｐゴシック", 9,
+    static const DialogTemplate t{9,
+                                  "ボタン",
+                                  {0, 0, 80, 30},
+                                  "ＭＳ Ｐゴシック",
+                                  9,
                                   {withBitmap, dlg::Button(8, "なし", {40, 5, 30, 14})}};
     CDialog dialog(t);
     ASSERT_TRUE(dialog.Create());
@@ -192,7 +201,8 @@ TEST_F(SheetOnScreen, ApplyThroughTheQtButtonCopiesIntoTheDocument) {
     title->setFocus();
     Settle();
     QTest::keyClicks(title, "P2");
-    QTest::mouseClick(Find<QRadioButton>(content, 1023), Qt::LeftButton);  // 橋脚: the title is taken on the way
+    QTest::mouseClick(Find<QRadioButton>(content, 1023),
+                      Qt::LeftButton); // 橋脚: the title is taken on the way
     Settle();
     auto* apply = Find<QPushButton>(content, ID_APPLY_NOW);
     ASSERT_NE(apply, nullptr);

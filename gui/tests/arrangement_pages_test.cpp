@@ -23,7 +23,9 @@
 
 #include <functional>
 
-extern "C" const char* __lsan_default_options() { return "suppressions=" ZEKO_LSAN_SUPPRESSIONS; }
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
+}
 
 namespace zeko {
 namespace {
@@ -41,7 +43,8 @@ QApplication& App() {
 }
 
 void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
 }
 
 QPixmap Draw(const PageBitmap& b, QSize size) {
@@ -62,13 +65,16 @@ int ShowDrawings(CWnd& dialog) {
     int shown = 0;
     std::function<void(CWnd&)> walk = [&](CWnd& w) {
         for (CWnd* c : w.Children()) {
-            if (c->Kind() == ControlKind::Dialog) continue;
+            if (c->Kind() == ControlKind::Dialog)
+                continue;
             QWidget* widget = Binding::WidgetOf(*c);
             if (c->Kind() == ControlKind::Picture) {
                 const auto* pic = dynamic_cast<CStatic*>(c);
-                if (pic && !BitmapSvg(pic->GetBitmap()).isEmpty()) ++shown;
+                if (pic && !BitmapSvg(pic->GetBitmap()).isEmpty())
+                    ++shown;
             } else if (c->GetStyle() & StylePushLike) {
-                if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->icon().isNull()) ++shown;
+                if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->icon().isNull())
+                    ++shown;
             }
             walk(*c);
         }
@@ -104,7 +110,8 @@ std::unique_ptr<CDesignRecord> RakedDesign() {
         r.m_aRowsAxis[i].dDistance = 3.75 - 2.5 * i;
         r.m_aRowAngles[i][0] = i == 0 ? 10.0 : (i == 3 ? -10.0 : 0.0);
     }
-    for (int i = 0; i < 3; ++i) r.m_aRowsPerp[i].dDistance = 2.5 - 2.5 * i;
+    for (int i = 0; i < 3; ++i)
+        r.m_aRowsPerp[i].dDistance = 2.5 - 2.5 * i;
     r.m_aAngle2Axis[0] = 5.0;
     r.m_dAllowDispNormal = 15.0;
     r.m_dAllowDispLiq = 20.0;
@@ -119,7 +126,7 @@ std::unique_ptr<CDesignRecord> RakedDesign() {
 }
 
 class ArrangementPagesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         App();
         RegisterPageDrawings();
@@ -135,7 +142,8 @@ TEST_F(ArrangementPagesTest, EachPageShownWholeWithItsDrawings) {
     CIAKyoyo kyoyo;
     CIAHaichi1 haichi1;
     CIAHaichi2 haichi2;
-    for (CIACom* page : {static_cast<CIACom*>(&kyoyo), static_cast<CIACom*>(&haichi1), static_cast<CIACom*>(&haichi2)})
+    for (CIACom* page :
+         {static_cast<CIACom*>(&kyoyo), static_cast<CIACom*>(&haichi1), static_cast<CIACom*>(&haichi2)})
         page->m_pRec = rec.get();
     CPropertySheet sheet("杭の安定計算入力");
     sheet.AddPage(&kyoyo);
@@ -171,7 +179,8 @@ TEST_F(ArrangementPagesTest, EachPageShownWholeWithItsDrawings) {
     // A click on the 千鳥 face presses it and releases 格子, on screen as in the model.
     ASSERT_TRUE(user::SelectPage(sheet, 1));
     Settle();
-    auto* staggered = content->findChild<QAbstractButton*>(QString("ctl%1").arg(CIAHaichi1::kPatternStaggered));
+    auto* staggered =
+        content->findChild<QAbstractButton*>(QString("ctl%1").arg(CIAHaichi1::kPatternStaggered));
     auto* grid = content->findChild<QAbstractButton*>(QString("ctl%1").arg(CIAHaichi1::kPatternGrid));
     ASSERT_TRUE(staggered && grid);
     QTest::mouseClick(staggered, Qt::LeftButton);
@@ -189,7 +198,8 @@ TEST(ArrangementBitmaps, EveryDrawingIsFoundByIdAndNameAndRenders) {
     App();
     for (const PageBitmap& b : ArrangementBitmaps()) {
         EXPECT_EQ(FindArrangementBitmap(b.id), &b);
-        if (*b.name) EXPECT_EQ(FindArrangementBitmap(b.name), &b);
+        if (*b.name)
+            EXPECT_EQ(FindArrangementBitmap(b.name), &b);
         QSvgRenderer svg(QByteArray(b.svg.data(), static_cast<int>(b.svg.size())));
         EXPECT_TRUE(svg.isValid()) << b.id;
         EXPECT_EQ(svg.defaultSize(), QSize(b.width, b.height)) << b.id;

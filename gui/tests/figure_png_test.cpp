@@ -24,7 +24,9 @@
 #include <iterator>
 #include <memory>
 
-extern "C" const char* __lsan_default_options() { return "suppressions=" ZEKO_LSAN_SUPPRESSIONS; }
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
+}
 
 namespace zeko {
 namespace {
@@ -77,7 +79,7 @@ TEST(QtCanvas, TextStaysInItsMeasuredBoxEitherWay) {
         int escapement;
         const char* text;
         QPoint at;
-        QRect box;  // the canvas's text box at height 20: 15 bytes, 150 long
+        QRect box; // the canvas's text box at height 20: 15 bytes, 150 long
     };
     const Case cases[] = {
         {0, "列　橋軸方向 12", QPoint(40, 120), QRect(40, 120, 150, 20)},
@@ -100,8 +102,9 @@ TEST(QtCanvas, TextStaysInItsMeasuredBoxEitherWay) {
         }
         const QRect ink = Ink(image);
         ASSERT_FALSE(ink.isEmpty()) << c.escapement;
-        EXPECT_TRUE(c.box.adjusted(-1, -1, 1, 1).contains(ink)) << c.escapement << ": ink " << ink.x() << ","
-                                                                << ink.y() << " " << ink.width() << "x" << ink.height();
+        EXPECT_TRUE(c.box.adjusted(-1, -1, 1, 1).contains(ink))
+            << c.escapement << ": ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x"
+            << ink.height();
         // The text fills most of its box along the base line.
         const int along = c.escapement == 0 ? ink.width() : ink.height();
         EXPECT_GT(along, 140) << c.escapement;
@@ -121,7 +124,8 @@ void CompareAndSave(const std::function<void(CDC&)>& draw, const std::string& na
     draw(meta);
     ASSERT_TRUE(meta.Close());
     std::ifstream in(emfPath, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     const EmfPlayResult header = ReadEmfHeader(bytes.data(), bytes.size());
     ASSERT_TRUE(header.ok) << header.error;
 
@@ -195,7 +199,8 @@ TEST(FigurePictures, PileLayoutThroughTheMetafile) {
         const char* name;
         std::unique_ptr<CDesignRecord> record;
     };
-    Case cases[] = {{"figure_pile_layout_pier", PierDesign()}, {"figure_pile_layout_staggered", StaggeredDesign()}};
+    Case cases[] = {{"figure_pile_layout_pier", PierDesign()},
+                    {"figure_pile_layout_staggered", StaggeredDesign()}};
     for (Case& c : cases) {
         CompareAndSave(
             [&](CDC& dc) {
@@ -353,7 +358,8 @@ void SaveEmbedment(CDesignRecord* r, const std::string& name) {
 TEST(FigurePictures, SoilFiguresOfThePierSample) {
     auto pier = Sample("橋脚_場所打ち杭.KUI6");
     SaveEmbedment(pier.get(), "figure_embedment_pier");
-    AddBoring(pier.get(), {{3, 7}, {5, 3}, {4, 18}, {6, 15}, {2, 2}, {4, 13}}, {4, 12, 8, 30, 50, 60}, 2.0, 0.0);
+    AddBoring(pier.get(), {{3, 7}, {5, 3}, {4, 18}, {6, 15}, {2, 2}, {4, 13}}, {4, 12, 8, 30, 50, 60}, 2.0,
+              0.0);
     pier->m_adGroupPileLength[0] = 20.0;
     SaveBoringLog(pier.get(), "figure_boring_pier");
 }
@@ -361,8 +367,8 @@ TEST(FigurePictures, SoilFiguresOfThePierSample) {
 TEST(FigurePictures, SoilFiguresOfTheRakedAbutmentSample) {
     auto abutment = Sample("橋台_鋼管杭_斜杭.KUI6");
     SaveEmbedment(abutment.get(), "figure_embedment_raked");
-    AddBoring(abutment.get(), {{2, 11}, {2, 9}, {6, 6}, {5, 4}, {6, 16}, {3, 1}, {3, 12}}, {2, 1, 3, 10, 25, 50, 80},
-              1.5, 0.0);
+    AddBoring(abutment.get(), {{2, 11}, {2, 9}, {6, 6}, {5, 4}, {6, 16}, {3, 1}, {3, 12}},
+              {2, 1, 3, 10, 25, 50, 80}, 1.5, 0.0);
     abutment->m_nRakedLengthMethod = 1;
     abutment->m_aGroupGeomAxis[0] = GroupGeom{0.0, 10.0};
     abutment->m_adGroupPileLength[0] = 24.0;

@@ -19,7 +19,9 @@
 #include <gtest/gtest.h>
 
 // Under LeakSanitizer, the narrow suppressions of what Qt's font stack keeps until exit.
-extern "C" const char* __lsan_default_options() { return "suppressions=" ZEKO_LSAN_SUPPRESSIONS; }
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
+}
 
 namespace zeko {
 namespace {
@@ -49,20 +51,25 @@ const DialogTemplate& TitleTemplate() {
             dlg::GroupBox(-1, "杭基礎が支持する構造", {7, 28, 120, 44},
                           {dlg::Radio(1018, "下部構造", {15, 41, 100, 10}).Group(),
                            dlg::Radio(1019, "擁壁構造", {15, 55, 100, 10})}),
-            dlg::Static(1319, "※連動でご使用の場合は「橋台」のみ「異長杭」の計算が出来ます。", {7, 80, 246, 20}),
+            dlg::Static(1319, "※連動でご使用の場合は「橋台」のみ「異長杭」の計算が出来ます。",
+                        {7, 80, 246, 20}),
         },
     };
     return t;
 }
 
 const DialogTemplate& LoadTemplate() {
-    static const DialogTemplate t{2005, "作用力", {0, 0, 260, 120}, "ＭＳ Ｐゴシック", 9,
+    static const DialogTemplate t{2005,
+                                  "作用力",
+                                  {0, 0, 260, 120},
+                                  "ＭＳ Ｐゴシック",
+                                  9,
                                   {dlg::Static(-1, "計算ケース数："), dlg::Grid(1044, {5, 5, 250, 110})}};
     return t;
 }
 
 class TitlePage : public CPropertyPage {
-public:
+  public:
     TitlePage() : CPropertyPage(TitleTemplate()) {}
     const MessageMap* GetMessageMap() const override {
         static const MessageMap map = MessageMapBuilder<TitlePage>(CPropertyPage::ClassMessageMap())
@@ -83,7 +90,7 @@ public:
     int killFocusTo = 0;
     UINT structure = 0;
 
-private:
+  private:
     void OnUpdateTitle() { ++updates; }
     void OnKillTitle() {
         title = GetDlgItemText(1026);
@@ -93,7 +100,7 @@ private:
 };
 
 class LoadPage : public CPropertyPage {
-public:
+  public:
     LoadPage() : CPropertyPage(LoadTemplate()) {}
     const MessageMap* GetMessageMap() const override {
         static const MessageMap map = MessageMapBuilder<LoadPage>(CPropertyPage::ClassMessageMap())
@@ -120,7 +127,8 @@ public:
         }
         g.SetMergeRow(0, true);
         g.SetMergeRow(1, true);
-        for (long r = 2; r < 7; ++r) g.SetTextMatrix(r, 0, std::to_string(r - 1));
+        for (long r = 2; r < 7; ++r)
+            g.SetTextMatrix(r, 0, std::to_string(r - 1));
         g.SetTextMatrix(2, 1, "橋軸");
         g.SetTextMatrix(2, 2, "常時");
         g.SetTextMatrix(2, 3, "1200.000");
@@ -131,12 +139,12 @@ public:
     }
     std::string edited;
 
-private:
+  private:
     void OnAfterEdit(long r, long c) { edited = GetDlgItemAs<CGridCtrl>(1044)->GetTextMatrix(r, c); }
 };
 
 class GuiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         App();
         SetServices(&services);
@@ -146,13 +154,13 @@ protected:
     QtServices services;
 };
 
-template <class T>
-T* Find(QWidget* root, int id) {
+template <class T> T* Find(QWidget* root, int id) {
     return root->findChild<T*>(QString("ctl%1").arg(id));
 }
 
 void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
 }
 
 TEST_F(GuiTest, SheetWithEditRadiosAndGridFollowsTheWidgets) {
@@ -251,7 +259,8 @@ TEST_F(GuiTest, ModalWindowRunsPostedMessagesAndClosesWhenTheModelEnds) {
     struct Target : CWnd {
         int got = 0;
         LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
-            if (msg == WM_USER + 4) ++got;
+            if (msg == WM_USER + 4)
+                ++got;
             return CWnd::WindowProc(msg, w, l);
         }
     } view;
@@ -259,8 +268,9 @@ TEST_F(GuiTest, ModalWindowRunsPostedMessagesAndClosesWhenTheModelEnds) {
         PostMessage(&view, WM_USER + 4);
         QTimer::singleShot(0, [&] {
             EXPECT_EQ(view.got, 1) << "the posted message ran inside the modal window's loop";
-            auto* ok = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->findChild<QPushButton*>("ctl1")
-                                                         : nullptr;
+            auto* ok = QApplication::activeModalWidget()
+                           ? QApplication::activeModalWidget()->findChild<QPushButton*>("ctl1")
+                           : nullptr;
             ASSERT_NE(ok, nullptr);
             QTest::mouseClick(ok, Qt::LeftButton);
         });
@@ -270,10 +280,15 @@ TEST_F(GuiTest, ModalWindowRunsPostedMessagesAndClosesWhenTheModelEnds) {
 }
 
 TEST_F(GuiTest, LayoutWithoutRectanglesStacksControlsInGroupBoxes) {
-    static const DialogTemplate t{3, "配置", {}, "ＭＳ Ｐゴシック", 9,
-                                  {dlg::Static(-1, "杭の本数："), dlg::Edit(5),
-                                   dlg::GroupBox(-1, "杭頭", {}, {dlg::Radio(6, "固定").Group(), dlg::Radio(7, "ヒンジ")}),
-                                   dlg::Button(IDOK, "OK")}};
+    static const DialogTemplate t{
+        3,
+        "配置",
+        {},
+        "ＭＳ Ｐゴシック",
+        9,
+        {dlg::Static(-1, "杭の本数："), dlg::Edit(5),
+         dlg::GroupBox(-1, "杭頭", {}, {dlg::Radio(6, "固定").Group(), dlg::Radio(7, "ヒンジ")}),
+         dlg::Button(IDOK, "OK")}};
     CDialog dlg(t);
     ASSERT_TRUE(dlg.Create());
     QWidget* w = Render(dlg, nullptr);

@@ -31,7 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 
 void EnsureApp() {
-    if (qApp) return;
+    if (qApp)
+        return;
     static int argc = 1;
     static char name[] = "gui_tests";
     static char* argv[] = {name, nullptr};
@@ -58,7 +59,8 @@ struct ProgramRun {
         root = fs::temp_directory_path() /
                ("zeko_mainwindow_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         fs::remove_all(root);
-        for (const char* d : {"bin", "cache", "config/zeko16", "cwd"}) fs::create_directories(root / d);
+        for (const char* d : {"bin", "cache", "config/zeko16", "cwd"})
+            fs::create_directories(root / d);
         std::ofstream(root / "config/zeko16/zeko16.ini") << "[Settings]\n" << settings;
         AppEnvironment env;
         env.programFile = root / "bin/zeko16";
@@ -136,7 +138,8 @@ TEST(MainWindow, EmptyThenWithADesign) {
     QApplication::processEvents();
     QStringList enabled;
     for (QAction* a : calc->actions()) {
-        if (a->isEnabled()) enabled << a->text();
+        if (a->isEnabled())
+            enabled << a->text();
     }
     EXPECT_EQ(enabled, QStringList{QString("安定計算")});
     Shot(*calc, "main_window_calc_menu.png");
@@ -155,7 +158,8 @@ TEST(MainWindow, EmptyThenWithADesign) {
     QApplication::processEvents();
     EXPECT_FALSE(run.app->GetMainFrame()->IsCreated());
     EXPECT_EQ(run.app->GetDocument(), nullptr);
-    for (const auto& m : run.ui.services.Messages()) ADD_FAILURE() << "unexpected message: " << m.text;
+    for (const auto& m : run.ui.services.Messages())
+        ADD_FAILURE() << "unexpected message: " << m.text;
 }
 
 TEST(MainWindow, AStoredPlacementOpensThereAndComesBackUnchanged) {
@@ -178,7 +182,8 @@ TEST(MainWindow, AboutBox) {
     w->show();
     QStringList texts;
     for (QLabel* l : w->findChildren<QLabel*>()) {
-        if (l->isVisible()) texts << l->text();
+        if (l->isVisible())
+            texts << l->text();
     }
     EXPECT_TRUE(texts.contains(QString("ゼコＳ（下部工・擁壁共通）")));
     EXPECT_TRUE(texts.contains(QString("6.00.00")));

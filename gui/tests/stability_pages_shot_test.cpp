@@ -18,7 +18,9 @@
 #include "platform/headless.hpp"
 #include "record/design_record.hpp"
 
-extern "C" const char* __lsan_default_options() { return "suppressions=" ZEKO_LSAN_SUPPRESSIONS; }
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
+}
 
 namespace zeko {
 namespace {
@@ -36,11 +38,11 @@ QApplication& App() {
 }
 
 void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
 }
 
-template <class T>
-T* Find(QWidget* root, int id) {
+template <class T> T* Find(QWidget* root, int id) {
     return root->findChild<T*>(QString("ctl%1").arg(id));
 }
 

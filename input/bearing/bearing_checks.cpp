@@ -39,20 +39,29 @@ int16_t WithBit(int16_t word, int bit, bool on) {
     return static_cast<int16_t>(on ? (word | bit) : (word & ~bit));
 }
 
-bool IsZeroOrOne(int value) { return value == 0 || value == 1; }
+bool IsZeroOrOne(int value) {
+    return value == 0 || value == 1;
+}
 
 int ClampCount(int count, int rows) {
-    if (count < 0) return 0;
+    if (count < 0)
+        return 0;
     return count > rows ? rows : count;
 }
 
-void SetSijiBit(CDesignRecord& r, int bit, bool on) { r.m_nSijiStatus = WithBit(r.m_nSijiStatus, bit, on); }
+void SetSijiBit(CDesignRecord& r, int bit, bool on) {
+    r.m_nSijiStatus = WithBit(r.m_nSijiStatus, bit, on);
+}
 
 // D of the pile: the soil-cement column for kind 7.
-double PileDiameter(const CDesignRecord& r) { return EffectiveDiameter(r.m_nPileKind, r.m_dDiameter, r.m_dColumnDiameter); }
+double PileDiameter(const CDesignRecord& r) {
+    return EffectiveDiameter(r.m_nPileKind, r.m_dDiameter, r.m_dColumnDiameter);
+}
 
 // The depth of the pile tip below the ground surface.
-double TipDepth(const CDesignRecord& r) { return r.m_dBearingPileLength + r.m_dFootingDepth + r.m_dProjection; }
+double TipDepth(const CDesignRecord& r) {
+    return r.m_dBearingPileLength + r.m_dFootingDepth + r.m_dProjection;
+}
 
 // The kind-specific fields of pile-kind No. g (the table of the pile-constants page).
 bool KindFieldsComplete(const CDesignRecord& r, int g) {
@@ -119,12 +128,15 @@ bool KindFieldsComplete(const CDesignRecord& r, int g) {
 // The thin-layer rules of the thin-layer bearing method; false when the data cannot be used.
 bool ThinLayerComplete(const CDesignRecord& r) {
     const int mode = r.m_nThinLayerMode;
-    if (!IsZeroOrOne(mode)) return false;
-    if (mode == 0) return IsEntered(r.m_dThinLayerFactor);
+    if (!IsZeroOrOne(mode))
+        return false;
+    if (mode == 0)
+        return IsEntered(r.m_dThinLayerFactor);
 
     const double h = r.m_dThinLayerThickness;
     const double qu = r.m_dLowerClayQu;
-    if (!(h > 0.0) || !(qu > 0.0)) return false;
+    if (!(h > 0.0) || !(qu > 0.0))
+        return false;
 
     double dEff = 0.0;
     double hEff = 0.0;
@@ -144,7 +156,8 @@ bool ThinLayerComplete(const CDesignRecord& r) {
     default:
         break;
     }
-    if (hEff < 0.0) hEff = 0.0;
+    if (hEff < 0.0)
+        hEff = 0.0;
 
     if (dEff > 0.0 && hEff / dEff <= 1.0 && qu < 400.0) {
         AfxMessageBox(kThinLayerRuleA, MB_OK);
@@ -162,23 +175,32 @@ bool StratumValuesComplete(const CDesignRecord& r, int i, bool unitWeightPositiv
     const StrataRow& s = r.m_aStrata[i];
     if (r.m_nPileKind == kPileSteelPipe && r.m_nMethod == 7) {
         const double w = r.m_aStrataUnitWeight[i];
-        if (unitWeightPositive ? !(w > 0.0) : !IsEntered(w)) return false;
+        if (unitWeightPositive ? !(w > 0.0) : !IsEntered(w))
+            return false;
     }
-    if (!IsEntered(s.dCohesion)) return false;
-    if (r.m_nNegFriction != 1 && !IsEntered(r.m_aStrataNsfCohesion[i])) return false;
-    if (!IsEntered(r.m_aStrataDE1[i])) return false;
+    if (!IsEntered(s.dCohesion))
+        return false;
+    if (r.m_nNegFriction != 1 && !IsEntered(r.m_aStrataNsfCohesion[i]))
+        return false;
+    if (!IsEntered(r.m_aStrataDE1[i]))
+        return false;
     if (r.m_nLevel2Ultimate == 1 && (!IsEntered(r.m_aStrataDE2a[i]) || !IsEntered(r.m_aStrataDE2b[i])))
         return false;
-    if (r.m_nE0Method != 4 && !(IsEntered(s.dE0) && s.dE0 >= 0.0001)) return false;
-    if (s.nSoil == 0) return false;
+    if (r.m_nE0Method != 4 && !(IsEntered(s.dE0) && s.dE0 >= 0.0001))
+        return false;
+    if (s.nSoil == 0)
+        return false;
     return true;
 }
 
 bool StratumMuComplete(const CDesignRecord& r, int i) {
-    if (r.m_nGroupEffect == 0) return true;
+    if (r.m_nGroupEffect == 0)
+        return true;
     const bool axisNeeded = !(r.m_nLengthMode != 0 && r.m_nSlopeDir != 0);
-    if (axisNeeded && !IsEntered(r.m_aStrataMuAxis[i])) return false;
-    if (r.m_nSlopeDir == 1 && !IsEntered(r.m_aStrataMuPerp[i])) return false;
+    if (axisNeeded && !IsEntered(r.m_aStrataMuAxis[i]))
+        return false;
+    if (r.m_nSlopeDir == 1 && !IsEntered(r.m_aStrataMuPerp[i]))
+        return false;
     return true;
 }
 
@@ -189,17 +211,20 @@ double EdgeToBoundary(const CDesignRecord& r, double x0, double y0, double x1, d
     double cx = 0, cy = 0;
     if (r.m_nLengthMode != 0) {
         const int strata = ClampCount(r.m_nStrataCount, kStrataRows);
-        if (strata == 0) return kNotEntered;  // no boundary line to reach
+        if (strata == 0)
+            return kNotEntered; // no boundary line to reach
         const BoundaryLine& line = r.m_aBoundaryLines[strata - 1];
         for (int k = 0; k <= 28 && IsEntered(line.x[k + 1]); ++k) {
-            if (LineToLine(px1, py1, px2, py2, line.x[k], line.y[k], line.x[k + 1], line.y[k + 1], &cx, &cy, 2) != 0)
+            if (LineToLine(px1, py1, px2, py2, line.x[k], line.y[k], line.x[k + 1], line.y[k + 1], &cx, &cy,
+                           2) != 0)
                 return std::hypot(cx - px1, cy - py1);
         }
         return kNotEntered;
     }
     double bottom = 0.0;
     const int strata = ClampCount(r.m_nStrataCount, kStrataRows);
-    for (int i = 0; i < strata; ++i) bottom += r.m_aStrata[i].dThickness;
+    for (int i = 0; i < strata; ++i)
+        bottom += r.m_aStrata[i].dThickness;
     if (LineToLine(px1, py1, px2, py2, -100.0, -bottom, 100.0, -bottom, &cx, &cy, 1) != 0)
         return std::hypot(cx - px1, cy - py1);
     return kNotEntered;
@@ -208,7 +233,8 @@ double EdgeToBoundary(const CDesignRecord& r, double x0, double y0, double x1, d
 } // namespace
 
 void CISKihon1::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     bool ok = false;
     if (IsPileKind(r.m_nPileKind)) {
@@ -223,13 +249,15 @@ void CISKihon1::CheckInput(CDesignRecord* rec) {
             ok = false;
     }
     if (r.m_nConsolidationCheck == 1) {
-        if (!IsEntered(r.m_dStressAfter) || !IsEntered(r.m_dStressBefore) || !IsEntered(r.m_dYieldStress)) ok = false;
+        if (!IsEntered(r.m_dStressAfter) || !IsEntered(r.m_dStressBefore) || !IsEntered(r.m_dYieldStress))
+            ok = false;
     } else if (r.m_nConsolidationCheck != 0) {
         ok = false;
     }
     if (r.CanRelaxDisplacementLimit() == 1) {
         if (r.m_nRelaxDisp == 1) {
-            if (!IsZeroOrOne(r.m_nRelaxLayer) || !(r.m_dRelaxPercent >= 1e-12)) ok = false;
+            if (!IsZeroOrOne(r.m_nRelaxLayer) || !(r.m_dRelaxPercent >= 1e-12))
+                ok = false;
         } else if (r.m_nRelaxDisp != 0) {
             ok = false;
         }
@@ -242,7 +270,8 @@ void CISKihon1::CheckInput(CDesignRecord* rec) {
 }
 
 void CISKihon2::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     const bool ok = IsEntered(r.m_dSafetyPushNormal) && IsEntered(r.m_dSafetyPushSeismic) &&
                     IsEntered(r.m_dSafetyPullNormal) && IsEntered(r.m_dSafetyPullSeismic) && r.m_nMethod > 0;
@@ -250,7 +279,8 @@ void CISKihon2::CheckInput(CDesignRecord* rec) {
 }
 
 void CISKuiCst::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     const int n = r.GetGroupCount();
     bool ok = true;
@@ -265,41 +295,51 @@ void CISKuiCst::CheckInput(CDesignRecord* rec) {
             break;
         }
         ok = KindFieldsComplete(r, g);
-        if (ok && !(r.m_aGroupInertia[g] >= 0.0)) ok = false;
-        if (ok && g == 0 && r.m_nPileKind == kPileSteelPipe && r.m_nMethod == 7 && !(r.m_dTipPhi >= 0.0)) ok = false;
+        if (ok && !(r.m_aGroupInertia[g] >= 0.0))
+            ok = false;
+        if (ok && g == 0 && r.m_nPileKind == kPileSteelPipe && r.m_nMethod == 7 && !(r.m_dTipPhi >= 0.0))
+            ok = false;
     }
     const int kind = r.m_nPileKind;
-    const bool thinLayer = r.m_nBearingMethod == 3 &&
-                           (kind == kPileCastInPlace || kind == kPileSoilCement || (kind == kPileSteelPipe && r.m_nMethod == 4 && r.m_nTipTreatment == 2));
-    if (ok && thinLayer) ok = ThinLayerComplete(r);
+    const bool thinLayer =
+        r.m_nBearingMethod == 3 && (kind == kPileCastInPlace || kind == kPileSoilCement ||
+                                    (kind == kPileSteelPipe && r.m_nMethod == 4 && r.m_nTipTreatment == 2));
+    if (ok && thinLayer)
+        ok = ThinLayerComplete(r);
     SetSijiBit(r, 0x04, ok);
 }
 
 int CISChiso::StrataTooShort(const CDesignRecord* rec) {
-    if (rec == nullptr) return 0;
+    if (rec == nullptr)
+        return 0;
     const CDesignRecord& r = *rec;
     const double target = TipDepth(r);
     const int strata = ClampCount(r.m_nStrataCount, kStrataRows);
     double sum = 0.0;
-    for (int i = 0; i < strata; ++i) sum += r.m_aStrata[i].dThickness;
+    for (int i = 0; i < strata; ++i)
+        sum += r.m_aStrata[i].dThickness;
     return (sum < target && std::fabs(sum - target) > 0.001) ? 1 : 0;
 }
 
 void CISChiso::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     bool ok = StrataTooShort(rec) == 0;
     const int strata = ClampCount(r.m_nStrataCount, kStrataRows);
     for (int i = 0; i < strata && ok; ++i) {
-        ok = IsEntered(r.m_aStrata[i].dThickness) && StratumValuesComplete(r, i, false) && StratumMuComplete(r, i);
+        ok = IsEntered(r.m_aStrata[i].dThickness) && StratumValuesComplete(r, i, false) &&
+             StratumMuComplete(r, i);
     }
     ok = ok && strata != 0;
-    if (ok) CISCom::BuildFrictionLayers(rec);
+    if (ok)
+        CISCom::BuildFrictionLayers(rec);
     SetSijiBit(r, 0x08, ok);
 }
 
 int CISChiso1::StrataTooShortForPiles(const CDesignRecord* rec) {
-    if (rec == nullptr) return 0;
+    if (rec == nullptr)
+        return 0;
     const CDesignRecord& r = *rec;
     const double radius = PileDiameter(r) / 2.0;
     const bool different = r.m_nLengthMode != 0;
@@ -326,13 +366,15 @@ int CISChiso1::StrataTooShortForPiles(const CDesignRecord* rec) {
         const double right = EdgeToBoundary(r, x0, y0, x1, y1, radius);
         const double left = EdgeToBoundary(r, x0, y0, x1, y1, -radius);
         // An edge that misses the boundary (-1e200) makes the strata too short.
-        if (length > std::min(right, left)) return 1;
+        if (length > std::min(right, left))
+            return 1;
     }
     return 0;
 }
 
 void CISChiso1::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     bool ok = StrataTooShortForPiles(rec) == 0;
     const int strata = ClampCount(r.m_nStrataCount, kStrataRows);
@@ -344,11 +386,13 @@ void CISChiso1::CheckInput(CDesignRecord* rec) {
     }
     ok = ok && strata != 0;
     SetSijiBit(r, 0x08, ok);
-    if (ok && r.m_nNegFrictionType == 2) CISCom::BuildFrictionLayers(rec);
+    if (ok && r.m_nNegFrictionType == 2)
+        CISCom::BuildFrictionLayers(rec);
 }
 
 void CISN::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     const int rows = ClampCount(r.m_nNValueCount, kNValueRows);
     bool ok = true;
@@ -358,17 +402,20 @@ void CISN::CheckInput(CDesignRecord* rec) {
         ok = IsEntered(row.dDepth) && IsEntered(row.dN) && IsEntered(row.dNCorrected);
         deepest = std::max(deepest, static_cast<double>(row.dDepth));
     }
-    if (ok && TipDepth(r) - deepest > 0.001) ok = false;
+    if (ok && TipDepth(r) - deepest > 0.001)
+        ok = false;
     SetSijiBit(r, 0x20, ok && rows != 0);
 }
 
 void CSijiHaichi::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     SetSijiBit(*rec, 0x80, true);
 }
 
 void CSijiJoken::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     const bool axis = r.m_nLengthMode == 0 || r.m_nSlopeDir == 0;
     bool ok = axis ? (r.m_nGroupRowsAxis > 0 && IsEntered(r.m_dGroupSpacingAxis))
@@ -377,35 +424,47 @@ void CSijiJoken::CheckInput(CDesignRecord* rec) {
     ok = ok && IsEntered(r.m_dFigFootingThick) && IsEntered(r.m_dFigFootingWidth) &&
          IsEntered(r.m_dFigEccentricity) && IsEntered(r.m_dFigColumnWidth);
     ok = ok && IsZeroOrOne(r.m_nRakedPile) && IsZeroOrOne(r.m_nLiqEmbedded);
-    if (ok && r.m_nLiqEmbedded == 0) ok = IsZeroOrOne(r.m_nLiqCalcBoth);
+    if (ok && r.m_nLiqEmbedded == 0)
+        ok = IsZeroOrOne(r.m_nLiqCalcBoth);
     SetSijiBit(r, 0x40, ok);
-    if (!ok) return;
+    if (!ok)
+        return;
 
     // Only empty fields take the bearing values; entered ones are never overwritten.
     if (axis) {
         const double spacing = r.m_dGroupSpacingAxis;
-        if (!IsEntered(r.m_dMuSpacingAxis)) r.m_dMuSpacingAxis = spacing;
-        if (!IsEntered(r.m_dNegFrictionL2)) r.m_dNegFrictionL2 = spacing;
-        if (r.m_nRowsAxis <= 0) r.m_nRowsAxis = r.m_nGroupRowsAxis;
-        if (!IsEntered(r.m_dRowSpacingAxis)) r.m_dRowSpacingAxis = spacing;
+        if (!IsEntered(r.m_dMuSpacingAxis))
+            r.m_dMuSpacingAxis = spacing;
+        if (!IsEntered(r.m_dNegFrictionL2))
+            r.m_dNegFrictionL2 = spacing;
+        if (r.m_nRowsAxis <= 0)
+            r.m_nRowsAxis = r.m_nGroupRowsAxis;
+        if (!IsEntered(r.m_dRowSpacingAxis))
+            r.m_dRowSpacingAxis = spacing;
     } else {
         const double spacing = r.m_dGroupSpacingPerp;
-        if (!IsEntered(r.m_dMuSpacingPerp)) r.m_dMuSpacingPerp = spacing;
-        if (!IsEntered(r.m_dNegFrictionL1)) r.m_dNegFrictionL1 = spacing;
-        if (r.m_nRowsPerp <= 0) r.m_nRowsPerp = r.m_nGroupRowsPerp;
-        if (!IsEntered(r.m_dRowSpacingPerp)) r.m_dRowSpacingPerp = spacing;
+        if (!IsEntered(r.m_dMuSpacingPerp))
+            r.m_dMuSpacingPerp = spacing;
+        if (!IsEntered(r.m_dNegFrictionL1))
+            r.m_dNegFrictionL1 = spacing;
+        if (r.m_nRowsPerp <= 0)
+            r.m_nRowsPerp = r.m_nGroupRowsPerp;
+        if (!IsEntered(r.m_dRowSpacingPerp))
+            r.m_dRowSpacingPerp = spacing;
     }
 }
 
 void CISCom::CheckFrictionInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     const int n = r.GetGroupCount();
 
     bool page1 = true;
     for (int g = 0; g < n; ++g) {
         const int type = r.m_aGroupNegFrictionType[g];
-        if (!(r.m_aGroupNeutralPoint[g] >= 0.0) || type < 1 || type > 3) page1 = false;
+        if (!(r.m_aGroupNeutralPoint[g] >= 0.0) || type < 1 || type > 3)
+            page1 = false;
     }
     SetSijiBit(r, 0x10, page1);
 
@@ -413,15 +472,17 @@ void CISCom::CheckFrictionInput(CDesignRecord* rec) {
     const int layers = ClampCount(r.m_nFrictionLayerCount, kFrictionRows);
     for (int g = 0; g < n; ++g) {
         switch (r.m_aGroupNegFrictionType[g]) {
-        case 1:  // no reduction
+        case 1: // no reduction
             break;
-        case 2:  // reduction (a)
-            if (!IsEntered(r.m_dGroupPerimeter) || !IsEntered(r.m_dGroupBaseArea)) page2 = false;
+        case 2: // reduction (a)
+            if (!IsEntered(r.m_dGroupPerimeter) || !IsEntered(r.m_dGroupBaseArea))
+                page2 = false;
             for (int k = 0; k < layers; ++k) {
-                if (!IsEntered(r.m_aFrictionLayers[k].dTau) || !IsEntered(r.m_aFrictionLayers[k].dGamma)) page2 = false;
+                if (!IsEntered(r.m_aFrictionLayers[k].dTau) || !IsEntered(r.m_aFrictionLayers[k].dGamma))
+                    page2 = false;
             }
             break;
-        case 3:  // reduction (b)
+        case 3: // reduction (b)
             if (!IsEntered(r.m_dNegFrictionL2) || !IsEntered(r.m_dNegFrictionL1) ||
                 !(r.m_aGroupSoilUnitWeight[g] > 0.0))
                 page2 = false;
@@ -435,7 +496,8 @@ void CISCom::CheckFrictionInput(CDesignRecord* rec) {
 }
 
 void CISCom::BuildFrictionLayers(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     const int strata = ClampCount(r.m_nStrataCount, kStrataRows);
     if (strata == 0 || !IsEntered(r.m_dFootingDepth) || !IsEntered(r.m_dNeutralPoint) ||
@@ -452,19 +514,22 @@ void CISCom::BuildFrictionLayers(CDesignRecord* rec) {
     int first = -1;
     for (int i = 0; i < strata; ++i) {
         const double thickness = r.m_aStrata[i].dThickness;
-        if (!IsEntered(thickness)) return;
+        if (!IsEntered(thickness))
+            return;
         bottom += thickness;
         if (top < bottom) {
             first = i;
             break;
         }
     }
-    if (first < 0) return;  // the pile enters below the deepest stratum: no piece
+    if (first < 0)
+        return; // the pile enters below the deepest stratum: no piece
 
     for (int i = first; i < strata && count < kFrictionRows; ++i) {
         if (i > first) {
             const double thickness = r.m_aStrata[i].dThickness;
-            if (!IsEntered(thickness)) break;  // the strata below are not known
+            if (!IsEntered(thickness))
+                break; // the strata below are not known
             bottom += thickness;
         }
         if (bottom >= neutral) {

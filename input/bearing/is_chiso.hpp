@@ -7,7 +7,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CISChiso {
-public:
+  public:
     // Bit 0x08 of m_nSijiStatus for a single-length design; rebuilds the negative-skin-friction
     // layers when complete.
     static void CheckInput(CDesignRecord* rec);

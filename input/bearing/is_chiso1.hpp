@@ -8,7 +8,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CISChiso1 {
-public:
+  public:
     // Bit 0x08 of m_nSijiStatus for a different-length design; rebuilds the negative-skin-friction
     // layers when complete and the reduction type is 2.
     static void CheckInput(CDesignRecord* rec);

@@ -8,7 +8,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CISCom {
-public:
+  public:
     // Bits 0x10 (page 1) and 0x100 (page 2) of m_nSijiStatus: the negative-skin-friction input.
     static void CheckFrictionInput(CDesignRecord* rec);
     // Rebuilds the thickness column and the count of m_aFrictionLayers: the pieces of the strata

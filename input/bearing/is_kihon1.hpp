@@ -8,7 +8,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CISKihon1 {
-public:
+  public:
     // Bit 0x01 of m_nSijiStatus.
     static void CheckInput(CDesignRecord* rec);
 };

@@ -7,7 +7,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CISKihon2 {
-public:
+  public:
     // Bit 0x02 of m_nSijiStatus: the four safety factors and a construction method.
     static void CheckInput(CDesignRecord* rec);
 };

@@ -8,7 +8,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CISKuiCst {
-public:
+  public:
     // Bit 0x04 of m_nSijiStatus. With the thin-layer bearing method it may show one of two
     // messages (OK button) that say why the thin-layer data cannot be used.
     static void CheckInput(CDesignRecord* rec);

@@ -7,7 +7,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CISN {
-public:
+  public:
     // Bit 0x20 of m_nSijiStatus.
     static void CheckInput(CDesignRecord* rec);
 };

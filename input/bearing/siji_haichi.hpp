@@ -7,7 +7,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CSijiHaichi {
-public:
+  public:
     // Sets bit 0x80 of m_nSijiStatus: the arrangement page always counts as complete.
     static void CheckInput(CDesignRecord* rec);
 };

@@ -7,7 +7,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CSijiJoken {
-public:
+  public:
     // Bit 0x40 of m_nSijiStatus. When complete, the empty stability row count, row spacing,
     // group-factor spacing and negative-friction spacing of the slope direction take the
     // bearing values.

@@ -11,11 +11,10 @@
 
 namespace zeko {
 
-template <class T>
-class FieldRef {
+template <class T> class FieldRef {
     static_assert(std::is_trivially_copyable_v<T>);
 
-public:
+  public:
     FieldRef() = default;
     FieldRef(std::nullptr_t) {}
     // A plain, properly aligned variable.
@@ -35,7 +34,7 @@ public:
     }
     void Set(T v) const { std::memcpy(m_p, &v, sizeof v); }
 
-private:
+  private:
     void* m_p = nullptr;
 };
 
@@ -46,5 +45,5 @@ using ShortField = FieldRef<int16_t>;
 
 // The handle of a member (or an element of a member array) of a packed record. The address is
 // taken as void*, so no misaligned typed pointer ever exists.
-#define ZEKO_FIELD(lvalue) \
+#define ZEKO_FIELD(lvalue)                                                                                   \
     (::zeko::FieldRef<std::remove_cvref_t<decltype(lvalue)>>::At(static_cast<void*>(&(lvalue))))

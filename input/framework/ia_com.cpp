@@ -9,7 +9,8 @@
 namespace zeko {
 
 void SetAnteiStatusBits(CDesignRecord* rec, int bits, bool on) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     const int word = rec->m_nAnteiStatus;
     rec->m_nAnteiStatus = static_cast<int16_t>(on ? (word | bits) : (word & ~bits));
 }
@@ -30,42 +31,53 @@ bool CIACom::OnApply() {
             SendMessage(WM_NEXTDLGCTL, 0, 0);
             return false;
         }
-        if (id == ID_APPLY_NOW) NotifySheet(m_nTemplateId, kNotifyApply);
+        if (id == ID_APPLY_NOW)
+            NotifySheet(m_nTemplateId, kNotifyApply);
     }
     return CPropertyPage::OnApply();
 }
 
 void CIACom::NotifySheet(int idFrom, int code) {
     CWnd* sheet = GetSheet();
-    if (sheet == nullptr) sheet = GetParent();
+    if (sheet == nullptr)
+        sheet = GetParent();
     SendNotify(sheet, static_cast<UINT>(idFrom), code);
 }
 
 bool CIACom::IsClosingFocus() const {
     const CWnd* focus = GetFocus();
     const CWnd* sheet = GetParent();
-    if (focus == nullptr || sheet == nullptr) return false;
+    if (focus == nullptr || sheet == nullptr)
+        return false;
     return focus == sheet || focus == sheet->GetDlgItem(IDCANCEL);
 }
 
-void CIACom::SetStatusText(const char* text) { GetServices().SetStatusText(text ? text : ""); }
+void CIACom::SetStatusText(const char* text) {
+    GetServices().SetStatusText(text ? text : "");
+}
 
 void CIACom::SetupNumericEdit(int id, double value, int w1, int w2, bool setValue) {
     CWnd* item = GetDlgItem(id);
-    if (item == nullptr) return;
-    const auto layout = static_cast<LPARAM>((static_cast<unsigned>(w1) & 0xFFFF) | ((static_cast<unsigned>(w2) & 0xFFFF) << 16));
+    if (item == nullptr)
+        return;
+    const auto layout = static_cast<LPARAM>((static_cast<unsigned>(w1) & 0xFFFF) |
+                                            ((static_cast<unsigned>(w2) & 0xFFFF) << 16));
     item->SendMessage(WM_USER + 3, 0, layout);
     item->SendMessage(WM_USER + 4, 0, 1);
-    if (setValue) item->SendMessage(WM_USER + 1, 0, reinterpret_cast<LPARAM>(&value));
+    if (setValue)
+        item->SendMessage(WM_USER + 1, 0, reinterpret_cast<LPARAM>(&value));
 }
 
 bool CIACom::ValidateNumericEdit(int id, DoubleField value, double min, double max) {
-    if (IsClosingFocus() || value.IsNull()) return false;
+    if (IsClosingFocus() || value.IsNull())
+        return false;
     CWnd* item = GetDlgItem(id);
     double reading = kNotEntered;
-    if (item) item->SendMessage(WM_USER + 2, 0, reinterpret_cast<LPARAM>(&reading));
+    if (item)
+        item->SendMessage(WM_USER + 2, 0, reinterpret_cast<LPARAM>(&reading));
     if (!IsEntered(reading)) {
-        if (min > 0.0) return false;
+        if (min > 0.0)
+            return false;
         reading = 0.0;
     }
     const bool inside = min <= reading && reading <= max;
@@ -77,7 +89,8 @@ bool CIACom::ValidateNumericEdit(int id, DoubleField value, double min, double m
         SetModified();
     }
     double shown = value.Get();
-    if (item) item->SendMessage(WM_USER + 1, 0, reinterpret_cast<LPARAM>(&shown));
+    if (item)
+        item->SendMessage(WM_USER + 1, 0, reinterpret_cast<LPARAM>(&shown));
     return inside;
 }
 

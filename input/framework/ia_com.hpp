@@ -22,12 +22,12 @@ bool IsAnteiInputComplete(const CDesignRecord* rec);
 
 // Notice codes from a page to its sheet (WM_NOTIFY).
 enum : int {
-    kNotifyApply = 12321,       // the Apply button was pressed (idFrom: the page's template id)
-    kNotifyRebuildPages = -2,   // the set of pages must change (idFrom: the asking page)
+    kNotifyApply = 12321,     // the Apply button was pressed (idFrom: the page's template id)
+    kNotifyRebuildPages = -2, // the set of pages must change (idFrom: the asking page)
 };
 
 class CIACom : public CPropertyPage {
-public:
+  public:
     explicit CIACom(UINT templateId = 0, int mode = -1);
     ~CIACom() override;
 
@@ -74,7 +74,7 @@ public:
     double m_dPileLength = 0.0;
     int m_nMode;
 
-private:
+  private:
     // Kv of the current pile from its diameter term Dk, its area Ap and its modulus Ek (a kind
     // whose product is not Ap·Ek passes the product as Ap and 1 as Ek).
     void CalcKv(double Dk, double Ap, double Ek);

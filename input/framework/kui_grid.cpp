@@ -10,20 +10,25 @@
 namespace zeko {
 
 void CKuiGrid::StripNegativeZero(std::string* out, const char* text) {
-    if (out == nullptr) return;
+    if (out == nullptr)
+        return;
     *out = text ? text : "";
-    if (out->empty() || (*out)[0] != '-') return;
+    if (out->empty() || (*out)[0] != '-')
+        return;
     for (std::size_t i = 1; i < out->size(); ++i) {
         const char c = (*out)[i];
-        if (c != '0' && c != '.') return;
+        if (c != '0' && c != '.')
+            return;
     }
     out->erase(0, 1);
 }
 
 void CKuiGrid::SetCellValue(long row, long col, double value, const char* fmt, double fallback) {
     std::string text;
-    if (IsEntered(value)) text = FormatDouble(fmt, value);
-    else if (IsEntered(fallback)) text = FormatDouble(fmt, fallback);
+    if (IsEntered(value))
+        text = FormatDouble(fmt, value);
+    else if (IsEntered(fallback))
+        text = FormatDouble(fmt, fallback);
     std::string shown;
     StripNegativeZero(&shown, text.c_str());
     SetTextMatrix(row, col, shown);
@@ -65,8 +70,10 @@ bool CKuiGrid::GetCellValue(long row, long col, DoubleField target, double min, 
         SetCellValueInRange(row, col, old, min, max, fmt, "");
         return false;
     }
-    if (!text.empty()) SetCellValueInRange(row, col, old, min, max, fmt, "");
-    else target.Set(kNotEntered);
+    if (!text.empty())
+        SetCellValueInRange(row, col, old, min, max, fmt, "");
+    else
+        target.Set(kNotEntered);
     return false;
 }
 
@@ -74,7 +81,8 @@ bool CKuiGrid::TryReadCell(long row, long col, DoubleField target, double min, d
     (void)row;
     (void)col;
     double x = 0.0;
-    if (target.IsNull() || !ParseDouble(GetText(), &x) || x < min || x > max) return false;
+    if (target.IsNull() || !ParseDouble(GetText(), &x) || x < min || x > max)
+        return false;
     target.Set(x);
     return true;
 }
@@ -111,16 +119,22 @@ void CKuiGrid::SetCellForeColor(long row, long col, COLORREF color) {
 
 bool CKuiGrid::PaintRow(COLORREF color) {
     const long row = GetRow();
-    if (row >= 0 && GetCols() > 1) SetCell(CellProperty::BackColor, row, 1, row, GetCols() - 1, static_cast<long>(color));
+    if (row >= 0 && GetCols() > 1)
+        SetCell(CellProperty::BackColor, row, 1, row, GetCols() - 1, static_cast<long>(color));
     return true;
 }
 
-bool CKuiGrid::PaintRowWhite() { return PaintRow(kWhite); }
-bool CKuiGrid::PaintRowGrey() { return PaintRow(kGrey); }
+bool CKuiGrid::PaintRowWhite() {
+    return PaintRow(kWhite);
+}
+bool CKuiGrid::PaintRowGrey() {
+    return PaintRow(kGrey);
+}
 
 bool CKuiGrid::ToggleRowHighlight() {
     const long row = GetRow();
-    if (row < 0) return true;
+    if (row < 0)
+        return true;
     const auto highlight = static_cast<long>(GetHighlightColor());
     for (long col = 1; col < GetCols(); ++col) {
         // Back colour 0 is the grid's default, which is drawn white.
@@ -133,7 +147,8 @@ bool CKuiGrid::ToggleRowHighlight() {
 }
 
 bool CKuiGrid::NumberRows(long firstRow) {
-    if (firstRow < 0) firstRow = 0;
+    if (firstRow < 0)
+        firstRow = 0;
     for (long row = firstRow; row < GetRows(); ++row)
         SetTextMatrix(row, 0, FormatInt("%d", static_cast<int>(row - firstRow + 1)));
     return true;
@@ -147,24 +162,31 @@ bool CKuiGrid::FilterNavigationKey(short key, short shift, int dataRows) {
     const bool back = key == VK_LEFT || (key == VK_TAB && shift == 1);
     const bool forward = key == VK_RIGHT || (key == VK_TAB && shift == 0);
     if (back) {
-        if (r >= limit) return false;
-        if (c != 2 || r <= 2) return true;
+        if (r >= limit)
+            return false;
+        if (c != 2 || r <= 2)
+            return true;
         ShowCell(r - 2, cols - 1);
         SetCol(cols - 1);
         SetRow(r - 1);
         return false;
     }
     if (forward) {
-        if (r >= limit) return false;
-        if (c + 1 < cols || r + 1 >= GetRows()) return true;
-        if (r + 1 >= limit) return false;
+        if (r >= limit)
+            return false;
+        if (c + 1 < cols || r + 1 >= GetRows())
+            return true;
+        if (r + 1 >= limit)
+            return false;
         ShowCell(r + 1, 1);
         SetCol(2);
         SetRow(r + 1);
         return false;
     }
-    if (key == VK_UP) return r < limit;
-    if (key == VK_DOWN) return r + 1 < limit;
+    if (key == VK_UP)
+        return r < limit;
+    if (key == VK_DOWN)
+        return r + 1 < limit;
     return true;
 }
 

@@ -15,12 +15,12 @@
 namespace zeko {
 
 class CKuiGrid : public CGridCtrl {
-public:
+  public:
     explicit CKuiGrid(int id = 0) : CGridCtrl(id) {}
 
     // Colours the pages use for cells.
-    static constexpr COLORREF kWhite = 0xFFFFFF;  // editable
-    static constexpr COLORREF kGrey = 0xC0C0C0;   // not editable
+    static constexpr COLORREF kWhite = 0xFFFFFF; // editable
+    static constexpr COLORREF kGrey = 0xC0C0C0;  // not editable
     static constexpr COLORREF kBlack = 0x000000;
 
     // The value formatted with fmt; the fallback when the value is not entered; an empty cell
@@ -64,7 +64,7 @@ public:
     // of one row to column 2 of the next (and back).
     bool FilterNavigationKey(short key, short shift, int dataRows);
 
-private:
+  private:
     bool PaintRow(COLORREF color);
 };
 

@@ -7,7 +7,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CIHKihon {
-public:
+  public:
     // Bit 0x01 of m_nKuiHedStatus.
     static void CheckInput(CDesignRecord* rec);
 };

@@ -7,7 +7,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CIHSunpo {
-public:
+  public:
     // Bit 0x02 of m_nKuiHedStatus.
     static void CheckInput(CDesignRecord* rec);
 };

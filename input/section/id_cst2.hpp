@@ -7,7 +7,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CIDCst2 {
-public:
+  public:
     // Bit 0x02 of m_nDanmenStatus.
     static void CheckInput(CDesignRecord* rec);
 };

@@ -7,7 +7,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CIDCst4 {
-public:
+  public:
     // Bit 0x02 of m_nDanmenStatus.
     // Stores the current No.'s values into the per-No. tables first.
     static void CheckInput(CDesignRecord* rec);

@@ -7,7 +7,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CIDCutoff {
-public:
+  public:
     // Bit 0x04 of m_nDanmenStatus.
     static void CheckInput(CDesignRecord* rec);
 };

@@ -7,7 +7,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CIDKihon {
-public:
+  public:
     // Bit 0x01 of m_nDanmenStatus.
     static void CheckInput(CDesignRecord* rec);
 };

@@ -20,8 +20,12 @@ namespace zeko {
 
 namespace {
 
-bool IsZeroOrOne(int value) { return value == 0 || value == 1; }
-bool InRange(double value, double low, double high) { return value >= low && value <= high; }
+bool IsZeroOrOne(int value) {
+    return value == 0 || value == 1;
+}
+bool InRange(double value, double low, double high) {
+    return value >= low && value <= high;
+}
 
 void SetDanmenBit(CDesignRecord& r, int bit, bool on) {
     r.m_nDanmenStatus = static_cast<int16_t>(on ? (r.m_nDanmenStatus | bit) : (r.m_nDanmenStatus & ~bit));
@@ -30,8 +34,10 @@ void SetDanmenBit(CDesignRecord& r, int bit, bool on) {
 // The shear rules of RC and PHC piles.
 bool ShearRulesA(const CDesignRecord& r) {
     const int method = r.m_nShearMethod;
-    if (method != 1 && method != 2) return false;
-    if (!IsZeroOrOne(r.m_nRectConvert)) return false;
+    if (method != 1 && method != 2)
+        return false;
+    if (!IsZeroOrOne(r.m_nRectConvert))
+        return false;
     if (method == 2) {
         return r.m_dSpiralArea >= 0.01 && r.m_dSpiralPitch >= 1.0 && r.m_dSpiralAllow >= 0.0 &&
                r.m_dSpiralAllowEq >= 0.0;
@@ -41,16 +47,16 @@ bool ShearRulesA(const CDesignRecord& r) {
 
 // The values every pile kind keeps per No.: embedded length, projection, E and I.
 bool MemberValuesSet(const CDesignRecord& r, int g) {
-    return IsEntered(r.m_aEmbedLength[g]) && IsEntered(r.m_aProjection[g]) && IsEntered(r.m_aYoungModulus[g]) &&
-           IsEntered(r.m_aInertia[g]);
+    return IsEntered(r.m_aEmbedLength[g]) && IsEntered(r.m_aProjection[g]) &&
+           IsEntered(r.m_aYoungModulus[g]) && IsEntered(r.m_aInertia[g]);
 }
 
 // Runs `perNo` for the design's pile-kind Nos. and returns false at the first that fails.
-template <class PerNo>
-bool EveryNo(const CDesignRecord& r, PerNo perNo) {
-    const int n = r.GetGroupCount();  // at most the 30 entries of the tables
+template <class PerNo> bool EveryNo(const CDesignRecord& r, PerNo perNo) {
+    const int n = r.GetGroupCount(); // at most the 30 entries of the tables
     for (int g = 0; g < n; ++g) {
-        if (!perNo(g)) return false;
+        if (!perNo(g))
+            return false;
     }
     return true;
 }
@@ -58,7 +64,8 @@ bool EveryNo(const CDesignRecord& r, PerNo perNo) {
 } // namespace
 
 void CIDKihon::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     bool ok = true;
     if (r.CanRelaxDisplacementLimit() == 1) {
@@ -71,7 +78,8 @@ void CIDKihon::CheckInput(CDesignRecord* rec) {
 }
 
 void CIDCst1::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     const bool ok = EveryNo(r, [&](int g) {
         return IsEntered(r.m_dDiameter) && IsEntered(r.m_aThickness[g]) && IsEntered(r.m_aCorrosion[g]) &&
@@ -81,31 +89,35 @@ void CIDCst1::CheckInput(CDesignRecord* rec) {
 }
 
 void CIDCst2::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     bool ok = EveryNo(r, [&](int g) {
-        return IsEntered(r.m_dDiameter) && IsEntered(r.m_aThickness[g]) && MemberValuesSet(r, g) && r.m_aBarDia[g] != 0 &&
-               r.m_aBarCount[g] != 0;
+        return IsEntered(r.m_dDiameter) && IsEntered(r.m_aThickness[g]) && MemberValuesSet(r, g) &&
+               r.m_aBarDia[g] != 0 && r.m_aBarCount[g] != 0;
     });
     ok = ok && ShearRulesA(r);
     SetDanmenBit(r, 0x02, ok);
 }
 
 void CIDCst3::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     bool ok = EveryNo(r, [&](int g) {
         return IsEntered(r.m_dDiameter) && IsEntered(r.m_aThickness[g]) && MemberValuesSet(r, g) &&
-               IsEntered(r.m_aSectionArea[g]) && IsEntered(r.m_aSectionModulus[g]) && IsEntered(r.m_aPrestress[g]) &&
-               r.m_aPrestress[g] != 0.0;
+               IsEntered(r.m_aSectionArea[g]) && IsEntered(r.m_aSectionModulus[g]) &&
+               IsEntered(r.m_aPrestress[g]) && r.m_aPrestress[g] != 0.0;
     });
     ok = ok && ShearRulesA(r);
-    if (ok && (r.m_nShearMethod == 2 || r.m_nRectConvert == 0)) ok = r.m_dPcCover >= 0.0;
+    if (ok && (r.m_nShearMethod == 2 || r.m_nRectConvert == 0))
+        ok = r.m_dPcCover >= 0.0;
     SetDanmenBit(r, 0x02, ok);
 }
 
 void CIDCst4::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     // The page edits the current No. in single fields; its table entry is refreshed first.
     // The index comes from the file: a No. outside the tables has no entry to refresh.
@@ -124,55 +136,64 @@ void CIDCst4::CheckInput(CDesignRecord* rec) {
     bool ok = IsEntered(r.m_dDiameter) && IsEntered(r.m_dConcAllow) && IsEntered(r.m_dAllowTension) &&
               IsEntered(r.m_dAllowTensionEq) && IsEntered(r.m_dAllowShear) && r.m_dAllowStress2 > 0.0;
     ok = ok && EveryNo(r, [&](int g) {
-        return MemberValuesSet(r, g) && r.m_aBarCover[g] >= 1.0 && r.m_aRebarLayerGap[g] >= 1.0 &&
-               IsEntered(r.m_aStirrupPitch[g]);
-    });
+             return MemberValuesSet(r, g) && r.m_aBarCover[g] >= 1.0 && r.m_aRebarLayerGap[g] >= 1.0 &&
+                    IsEntered(r.m_aStirrupPitch[g]);
+         });
     SetDanmenBit(r, 0x02, ok);
 }
 
 void CIDCst5::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     const bool ok = EveryNo(r, [&](int g) {
         return IsEntered(r.m_dDiameter) && MemberValuesSet(r, g) && IsEntered(r.m_aSectionArea[g]) &&
-               IsEntered(r.m_aSectionModulus[g]) && IsEntered(r.m_aInertiaWeak[g]) && IsEntered(r.m_aModulusWeak[g]) &&
-               IsEntered(r.m_dAllowShear) && IsEntered(r.m_dInertiaWeak) && IsEntered(r.m_dModulusWeak);
+               IsEntered(r.m_aSectionModulus[g]) && IsEntered(r.m_aInertiaWeak[g]) &&
+               IsEntered(r.m_aModulusWeak[g]) && IsEntered(r.m_dAllowShear) && IsEntered(r.m_dInertiaWeak) &&
+               IsEntered(r.m_dModulusWeak);
     });
     SetDanmenBit(r, 0x02, ok);
 }
 
 void CIDCst6::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     bool ok = EveryNo(r, [&](int g) {
         return IsEntered(r.m_dDiameter) && IsEntered(r.m_aPipeThickness[g]) && IsEntered(r.m_aCorrosion[g]) &&
                IsEntered(r.m_aThickness[g]) && MemberValuesSet(r, g) && IsEntered(r.m_aPipeArea[g]) &&
-               IsEntered(r.m_aSectionArea[g]) && IsEntered(r.m_aSectionModulus[g]) && IsEntered(r.m_dConcAllow) &&
-               r.m_dConcAllow != 0.0 && IsEntered(r.m_dSteelAllow) && r.m_dSteelAllow != 0.0;
+               IsEntered(r.m_aSectionArea[g]) && IsEntered(r.m_aSectionModulus[g]) &&
+               IsEntered(r.m_dConcAllow) && r.m_dConcAllow != 0.0 && IsEntered(r.m_dSteelAllow) &&
+               r.m_dSteelAllow != 0.0;
     });
-    if (ok && r.m_nScShearArea == 1) ok = IsZeroOrOne(r.m_nRectConvert);
+    if (ok && r.m_nScShearArea == 1)
+        ok = IsZeroOrOne(r.m_nRectConvert);
     SetDanmenBit(r, 0x02, ok);
 }
 
 void CIDCst7::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     const bool ok = EveryNo(r, [&](int g) {
         return IsEntered(r.m_dSteelAllow) && r.m_dSteelAllow != 0.0 && IsEntered(r.m_dAllowShear) &&
-               r.m_dAllowShear != 0.0 && IsEntered(r.m_dSoilCementDiameter) && IsEntered(r.m_dSteelPipeDiameter) &&
-               IsEntered(r.m_aPipeThickness[g]) && r.m_aPipeThickness[g] != 0.0 && IsEntered(r.m_aCorrosion[g]) &&
-               MemberValuesSet(r, g) && IsEntered(r.m_aSectionModulus[g]);
+               r.m_dAllowShear != 0.0 && IsEntered(r.m_dSoilCementDiameter) &&
+               IsEntered(r.m_dSteelPipeDiameter) && IsEntered(r.m_aPipeThickness[g]) &&
+               r.m_aPipeThickness[g] != 0.0 && IsEntered(r.m_aCorrosion[g]) && MemberValuesSet(r, g) &&
+               IsEntered(r.m_aSectionModulus[g]);
     });
     SetDanmenBit(r, 0x02, ok);
 }
 
 void CIDCutoff::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     bool ok = EveryNo(r, [&](int g) {
-        if (r.m_aCutoff[g] == 1) return true;  // this No. does not compute the cut-off
-        return r.m_aBarDia[g] > 0 && r.m_aFillBarDia[g] > 0 && r.m_aBarCount[g] > 0 && r.m_aFillBarCount[g] > 0 &&
-               r.m_aBarCover[g] > 0.0 && r.m_aRebarLayerGap[g] > 0.0;
+        if (r.m_aCutoff[g] == 1)
+            return true; // this No. does not compute the cut-off
+        return r.m_aBarDia[g] > 0 && r.m_aFillBarDia[g] > 0 && r.m_aBarCount[g] > 0 &&
+               r.m_aFillBarCount[g] > 0 && r.m_aBarCover[g] > 0.0 && r.m_aRebarLayerGap[g] > 0.0;
     });
     ok = ok && InRange(r.m_dAllowShear, 0.0, 999.0) && r.m_dFillConcreteAllow > 0.0 &&
          InRange(r.m_dFillShearAllow, 0.0, 99.0) && InRange(r.m_dFillShearAllowEq, 0.0, 99.0) &&

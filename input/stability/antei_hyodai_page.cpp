@@ -26,11 +26,14 @@ const DialogTemplate& HyodaiTemplate() {
         {
             Static(-1, "標題　　　：", {10, 11, 50, 10}),
             Edit(kTitleEdit, {62, 9, 306, 13}),
-            GroupBox(-1, "準拠指針", {10, 30, 358, 62},
-                     {Static(-1, "道路橋示方書・同解説　Ⅳ 下部構造編（平成２４年３月　社団法人日本道路協会）", {18, 43, 340, 10}),
-                      Static(-1, "道路橋示方書・同解説　Ⅴ 耐震設計編（平成２４年３月　社団法人日本道路協会）", {18, 55, 340, 10}),
-                      Static(-1, "杭基礎設計便覧（平成２７年３月　社団法人日本道路協会）", {18, 67, 340, 10}),
-                      Static(-1, "杭基礎施工便覧（平成２７年３月　社団法人日本道路協会）", {18, 79, 340, 10})}),
+            GroupBox(
+                -1, "準拠指針", {10, 30, 358, 62},
+                {Static(-1, "道路橋示方書・同解説　Ⅳ 下部構造編（平成２４年３月　社団法人日本道路協会）",
+                        {18, 43, 340, 10}),
+                 Static(-1, "道路橋示方書・同解説　Ⅴ 耐震設計編（平成２４年３月　社団法人日本道路協会）",
+                        {18, 55, 340, 10}),
+                 Static(-1, "杭基礎設計便覧（平成２７年３月　社団法人日本道路協会）", {18, 67, 340, 10}),
+                 Static(-1, "杭基礎施工便覧（平成２７年３月　社団法人日本道路協会）", {18, 79, 340, 10})}),
             GroupBox(-1, "杭基礎が支持する構造", {10, 98, 112, 46},
                      {Radio(1018, "下部構造", {20, 112, 90, 10}).Group().TabStop(),
                       Radio(1019, "擁壁構造", {20, 127, 90, 10})}),
@@ -40,7 +43,8 @@ const DialogTemplate& HyodaiTemplate() {
             GroupBox(-1, "杭の設計方法", {250, 98, 118, 46},
                      {Radio(1020, "単一長杭の計算", {260, 112, 100, 10}).Group().TabStop(),
                       Radio(1021, "異長杭の計算", {260, 127, 100, 10})}),
-            Static(kNote, "※連動でご使用の場合は「橋台」のみ「異長杭」の計算が出来ます。", {10, 152, 358, 10}),
+            Static(kNote, "※連動でご使用の場合は「橋台」のみ「異長杭」の計算が出来ます。",
+                   {10, 152, 358, 10}),
             GroupBox(-1, "入出力の単位", {10, 168, 358, 40},
                      {Radio(1187, "SI単位", {20, 181, 60, 10}).Group().TabStop().Hidden().Disabled(),
                       Radio(1186, "重力単位", {90, 181, 60, 10}).Hidden().Disabled(),
@@ -69,13 +73,15 @@ const MessageMap* CAnteiHyodaiPage::GetMessageMap() const {
 
 void CAnteiHyodaiPage::EnablePierRadios(bool enable) {
     for (int id : {kPierBox, 1022, 1023}) {
-        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(enable);
+        if (CWnd* w = GetDlgItem(id))
+            w->EnableWindow(enable);
     }
 }
 
 bool CAnteiHyodaiPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    if (m_pRec == nullptr) return true;
+    if (m_pRec == nullptr)
+        return true;
     CDesignRecord& r = *m_pRec;
     m_strTitle = ToUtf8(FieldText(r.m_szTitle));
     // The switch shows the system the values are stored in; converting them is no business of a
@@ -94,16 +100,19 @@ bool CAnteiHyodaiPage::OnInitDialog() {
 
     if (r.m_bLinked == 1) {
         EnablePierRadios(false);
-        for (int id : {1018, 1019}) GetDlgItem(id)->EnableWindow(false);
+        for (int id : {1018, 1019})
+            GetDlgItem(id)->EnableWindow(false);
     } else {
         EnablePierRadios(r.m_nStructure == 0);
     }
     // A design's method is fixed once it exists.
-    for (int id : {1020, 1021}) GetDlgItem(id)->EnableWindow(false);
+    for (int id : {1020, 1021})
+        GetDlgItem(id)->EnableWindow(false);
 
     m_nPier = r.m_nPier;
     m_nLengthMode = r.m_nLengthMode;
-    if (r.m_nLengthMode == 0) r.m_nSlopeDir = 0;
+    if (r.m_nLengthMode == 0)
+        r.m_nSlopeDir = 0;
 
     GetDlgItem(kNote)->SetTextColor(RGB(0, 0, 255));
     UpdateData(false);
@@ -119,22 +128,30 @@ void CAnteiHyodaiPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Radio(pDX, 1022, m_nPier);
 }
 
-bool CAnteiHyodaiPage::OnSetActive() { return CPropertyPage::OnSetActive(); }
+bool CAnteiHyodaiPage::OnSetActive() {
+    return CPropertyPage::OnSetActive();
+}
 
-bool CAnteiHyodaiPage::OnKillActive() { return CPropertyPage::OnKillActive(); }
+bool CAnteiHyodaiPage::OnKillActive() {
+    return CPropertyPage::OnKillActive();
+}
 
 void CAnteiHyodaiPage::OnKillFocusTitle() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     const std::string text = GetDlgItemText(kTitleEdit);
-    if (text.empty()) return;  // an emptied title keeps the stored one
+    if (text.empty())
+        return; // an emptied title keeps the stored one
     const std::string cp932 = ToCp932(text);
-    if (cp932 == FieldText(m_pRec->m_szTitle)) return;
+    if (cp932 == FieldText(m_pRec->m_szTitle))
+        return;
     CopyToField(m_pRec->m_szTitle, cp932);
     SetModified();
 }
 
 void CAnteiHyodaiPage::OnStructure() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     UpdateData(true);
     CDesignRecord& r = *m_pRec;
     if (m_nStructure != r.m_nStructure) {
@@ -152,7 +169,8 @@ void CAnteiHyodaiPage::OnStructure() {
 }
 
 void CAnteiHyodaiPage::OnPier() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     UpdateData(true);
     if (m_nPier != m_pRec->m_nPier) {
         m_pRec->m_nPier = static_cast<int16_t>(m_nPier);
@@ -161,21 +179,24 @@ void CAnteiHyodaiPage::OnPier() {
 }
 
 void CAnteiHyodaiPage::OnLengthMode() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     UpdateData(true);
     if (m_nLengthMode == 1) {
-        if (AfxMessageBox("異長杭から単一長杭への変更は行えません。\r\n杭の計算方法を変更しますか？", MB_YESNO, "確認") ==
-            IDNO) {
+        if (AfxMessageBox("異長杭から単一長杭への変更は行えません。\r\n杭の計算方法を変更しますか？",
+                          MB_YESNO, "確認") == IDNO) {
             m_nLengthMode = 0;
             UpdateData(false);
         } else {
-            for (int id : {1020, 1021}) GetDlgItem(id)->EnableWindow(false);
+            for (int id : {1020, 1021})
+                GetDlgItem(id)->EnableWindow(false);
         }
     }
     if (m_nLengthMode != m_pRec->m_nLengthMode) {
         m_pRec->m_nLengthMode = static_cast<int16_t>(m_nLengthMode);
         SetModified();
-        if (CWnd* sheet = GetSheet()) SendNotify(sheet, 2009, kNotifyRebuildPages);
+        if (CWnd* sheet = GetSheet())
+            SendNotify(sheet, 2009, kNotifyRebuildPages);
     }
 }
 
@@ -187,7 +208,8 @@ bool CAnteiHyodaiPage::OnApply() {
             return false;
         }
         if (id == ID_APPLY_NOW) {
-            if (CWnd* sheet = GetSheet()) focus->SendNotify(sheet, ID_APPLY_NOW, kNotifyApply);
+            if (CWnd* sheet = GetSheet())
+                focus->SendNotify(sheet, ID_APPLY_NOW, kNotifyApply);
         }
     }
     return CPropertyPage::OnApply();

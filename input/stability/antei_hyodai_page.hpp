@@ -12,7 +12,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CAnteiHyodaiPage : public CPropertyPage {
-public:
+  public:
     CAnteiHyodaiPage();
 
     const MessageMap* GetMessageMap() const override;
@@ -28,14 +28,14 @@ public:
     void OnPier();
     void OnLengthMode();
 
-    std::string m_strTitle;  // UTF-8; the record holds it in CP932
+    std::string m_strTitle; // UTF-8; the record holds it in CP932
     int m_nStructure = 0;
     int m_nUnits = 0;
     int m_nLengthMode = 0;
     int m_nPier = 0;
     CDesignRecord* m_pRec = nullptr;
 
-private:
+  private:
     void EnablePierRadios(bool enable);
 };
 

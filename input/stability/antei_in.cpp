@@ -24,13 +24,11 @@ constexpr double kSameRow = 0.00001;
 
 CAnteiIn::CAnteiIn(const char* caption, CWnd* parentView, UINT startPage, CDesignRecord* working,
                    CDesignRecord* document)
-    : CPropertySheet(caption ? caption : "", parentView, startPage),
-      m_pView(parentView),
-      m_pWork(working),
+    : CPropertySheet(caption ? caption : "", parentView, startPage), m_pView(parentView), m_pWork(working),
       m_pDoc(document) {
-    for (CIACom* page : std::initializer_list<CIACom*>{&m_pageKihon, &m_pageKuicst, &m_pageHanryoku, &m_pageKyoyo,
-                                                       &m_pageSayo, &m_pageHaichi1, &m_pageHaichi2, &m_pageSayo1,
-                                                       &m_pageKuiJoken, &m_pageFrontH, &m_pageCason})
+    for (CIACom* page : std::initializer_list<CIACom*>{
+             &m_pageKihon, &m_pageKuicst, &m_pageHanryoku, &m_pageKyoyo, &m_pageSayo, &m_pageHaichi1,
+             &m_pageHaichi2, &m_pageSayo1, &m_pageKuiJoken, &m_pageFrontH, &m_pageCason})
         page->m_pRec = working;
     m_pageHyodai.m_pRec = working;
     m_pageHaichi1.m_pParentView = parentView;
@@ -70,14 +68,16 @@ bool CAnteiIn::WantsCason() const {
 void CAnteiIn::SetFontOfAll(const std::string& face, int points) {
     SetDialogFont(face, points);
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
-             &m_pageKihon, &m_pageKuicst, &m_pageHanryoku, &m_pageKyoyo, &m_pageSayo, &m_pageHaichi1, &m_pageHaichi2,
-             &m_pageHyodai, &m_pageSayo1, &m_pageKuiJoken, &m_pageFrontH, &m_pageCason})
+             &m_pageKihon, &m_pageKuicst, &m_pageHanryoku, &m_pageKyoyo, &m_pageSayo, &m_pageHaichi1,
+             &m_pageHaichi2, &m_pageHyodai, &m_pageSayo1, &m_pageKuiJoken, &m_pageFrontH, &m_pageCason})
         page->SetDialogFont(face, points);
 }
 
 int CAnteiIn::DoModalWithFont(const char* face, int points) {
-    if (face != nullptr && face[0] != '\0' && points > 0) SetFontOfAll(face, points);
-    else SetFontOfAll({}, 0);
+    if (face != nullptr && face[0] != '\0' && points > 0)
+        SetFontOfAll(face, points);
+    else
+        SetFontOfAll({}, 0);
     return static_cast<int>(CPropertySheet::DoModal());
 }
 
@@ -95,31 +95,45 @@ bool CAnteiIn::OnInitDialog() {
 }
 
 bool CAnteiIn::ConfirmCancel() {
-    int alert = 1;  // without a document application the question is asked
+    int alert = 1; // without a document application the question is asked
     if (auto* view = dynamic_cast<CView*>(m_pView)) {
         if (auto* doc = dynamic_cast<CZekoDoc*>(view->GetDocument())) {
-            if (const IDocumentApp* app = doc->GetDocumentApp()) alert = app->CanselAlert();
+            if (const IDocumentApp* app = doc->GetDocumentApp())
+                alert = app->CanselAlert();
         }
     }
-    if (alert == 0) return true;
+    if (alert == 0)
+        return true;
     return AfxMessageBox("入力処理を中止します。よろしいですか？", MB_ICONQUESTION | MB_YESNO) != IDNO;
 }
 
 void CAnteiIn::ShowActivePageHelp() {
     const CPropertyPage* page = GetActivePage();
     const char* topic = nullptr;
-    if (page == &m_pageHyodai) topic = "Html/安定計算/01 標題/0000.html";
-    else if (page == &m_pageKuiJoken) topic = "Html/安定計算/02 杭条件/0000.html";
-    else if (page == &m_pageKihon) topic = "Html/安定計算/03 基本データ/0000.html";
-    else if (page == &m_pageKuicst) topic = "Html/安定計算/04 杭の定数/0000.html";
-    else if (page == &m_pageHanryoku) topic = "Html/安定計算/05 地盤反力係数/0000.html";
-    else if (page == &m_pageKyoyo) topic = "Html/安定計算/06 許容値/0000.html";
-    else if (page == &m_pageHaichi1) topic = "Html/安定計算/07 杭配置/0000.html";
-    else if (page == &m_pageHaichi2) topic = "Html/安定計算/08 杭配置2/0000.html";
-    else if (page == &m_pageSayo) topic = "Html/安定計算/09 作用力/0000.html";
-    else if (page == &m_pageFrontH) topic = "Html/安定計算/10 底版の前面抵抗/0000.html";
-    else if (page == &m_pageCason) topic = "Html/安定計算/11 仮想ケーソン/0000.html";
-    if (topic != nullptr && m_showHelpTopic) m_showHelpTopic(topic);
+    if (page == &m_pageHyodai)
+        topic = "Html/安定計算/01 標題/0000.html";
+    else if (page == &m_pageKuiJoken)
+        topic = "Html/安定計算/02 杭条件/0000.html";
+    else if (page == &m_pageKihon)
+        topic = "Html/安定計算/03 基本データ/0000.html";
+    else if (page == &m_pageKuicst)
+        topic = "Html/安定計算/04 杭の定数/0000.html";
+    else if (page == &m_pageHanryoku)
+        topic = "Html/安定計算/05 地盤反力係数/0000.html";
+    else if (page == &m_pageKyoyo)
+        topic = "Html/安定計算/06 許容値/0000.html";
+    else if (page == &m_pageHaichi1)
+        topic = "Html/安定計算/07 杭配置/0000.html";
+    else if (page == &m_pageHaichi2)
+        topic = "Html/安定計算/08 杭配置2/0000.html";
+    else if (page == &m_pageSayo)
+        topic = "Html/安定計算/09 作用力/0000.html";
+    else if (page == &m_pageFrontH)
+        topic = "Html/安定計算/10 底版の前面抵抗/0000.html";
+    else if (page == &m_pageCason)
+        topic = "Html/安定計算/11 仮想ケーソン/0000.html";
+    if (topic != nullptr && m_showHelpTopic)
+        m_showHelpTopic(topic);
 }
 
 bool CAnteiIn::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -140,7 +154,8 @@ bool CAnteiIn::OnCommand(WPARAM wParam, LPARAM lParam) {
             }
             break;
         case IDCANCEL:
-            if (!ConfirmCancel()) return true;
+            if (!ConfirmCancel())
+                return true;
             break;
         case IDHELP:
             ShowActivePageHelp();
@@ -158,18 +173,22 @@ LRESULT CAnteiIn::OnHelpKey(WPARAM, LPARAM) {
 }
 
 void CAnteiIn::OnSysCommand(UINT id, LPARAM lParam) {
-    if (id == SC_CLOSE && !ConfirmCancel()) return;
+    if (id == SC_CLOSE && !ConfirmCancel())
+        return;
     CPropertySheet::OnSysCommand(id, lParam);
 }
 
 void CAnteiIn::CopyToDocument() {
-    if (m_pDoc == nullptr || m_pWork == nullptr) return;
+    if (m_pDoc == nullptr || m_pWork == nullptr)
+        return;
     CopyDesignRecord(m_pDoc, m_pWork);
     // The document's design changed: closing it must ask before the applied input is lost.
     if (auto* view = dynamic_cast<CView*>(m_pView)) {
-        if (CDocument* doc = view->GetDocument()) doc->SetModifiedFlag(true);
+        if (CDocument* doc = view->GetDocument())
+            doc->SetModifiedFlag(true);
     }
-    if (m_pView != nullptr) m_pView->SendMessage(kMsgInputApplied, reinterpret_cast<WPARAM>(this), 0);
+    if (m_pView != nullptr)
+        m_pView->SendMessage(kMsgInputApplied, reinterpret_cast<WPARAM>(this), 0);
 }
 
 void CAnteiIn::RebuildTrailingPages() {
@@ -198,7 +217,8 @@ bool CAnteiIn::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 }
 
 void CAnteiIn::CheckOnClose() {
-    if (m_pWork == nullptr) return;
+    if (m_pWork == nullptr)
+        return;
     CDesignRecord& r = *m_pWork;
     const bool perp = r.m_nLengthMode != 0 && r.m_nSlopeDir != 0;
     const int rows = perp ? +r.m_nRowsPerp : +r.m_nRowsAxis;
@@ -206,7 +226,9 @@ void CAnteiIn::CheckOnClose() {
     // The row count comes from a file or an edit: the tables hold 30 rows.
     const int n = std::clamp(rows, 0, kTableRows);
     const int angleCol = perp ? 1 : 0;
-    const auto distance = [&](int i) { return perp ? +r.m_aRowsPerp[i].dDistance : +r.m_aRowsAxis[i].dDistance; };
+    const auto distance = [&](int i) {
+        return perp ? +r.m_aRowsPerp[i].dDistance : +r.m_aRowsAxis[i].dDistance;
+    };
     const auto angle2 = [&](int i) { return perp ? +r.m_aAngle2Perp[i] : +r.m_aAngle2Axis[i]; };
 
     const auto copy = [&] {
@@ -235,7 +257,8 @@ void CAnteiIn::CheckOnClose() {
         copy();
         return;
     }
-    if (!IsEntered(r.m_dSpacingAxis) || !IsEntered(r.m_dSpacingPerp)) return;
+    if (!IsEntered(r.m_dSpacingAxis) || !IsEntered(r.m_dSpacingPerp))
+        return;
 
     const int bearingRows = perp ? +r.m_nGroupRowsPerp : +r.m_nGroupRowsAxis;
     const double bearingSpacing = perp ? +r.m_dGroupSpacingPerp : +r.m_dGroupSpacingAxis;
@@ -243,15 +266,18 @@ void CAnteiIn::CheckOnClose() {
     for (int i = 0; i < n && !differs; ++i) {
         const double d = distance(i);
         const double a1 = r.m_aRowAngles[i][angleCol];
-        if (!IsEntered(d) || !IsEntered(a1)) continue;
+        if (!IsEntered(d) || !IsEntered(a1))
+            continue;
         const double bd = perp ? +r.m_aSijiRowsPerp[i].dPos : +r.m_aSijiRowsAxis[i].dPos;
         const double b1 = perp ? +r.m_aSijiRowsPerp[i].dAngle : +r.m_aSijiRowsAxis[i].dAngle;
         const double b2 = perp ? +r.m_aSijiAngle2Perp[i] : +r.m_aSijiAngle2Axis[i];
         differs = std::fabs(d - bd) > kSameRow || std::fabs(a1 - b1) > kSameRow ||
                   std::fabs(angle2(i) - b2) > kSameRow;
     }
-    if (!differs) return;
-    AfxMessageBox("支持力計算の杭配置が変更されます。再度、支持力計算を実行してください。", MB_ICONINFORMATION);
+    if (!differs)
+        return;
+    AfxMessageBox("支持力計算の杭配置が変更されます。再度、支持力計算を実行してください。",
+                  MB_ICONINFORMATION);
     copy();
 }
 

@@ -30,7 +30,7 @@ struct CDesignRecord;
 constexpr UINT kMsgInputApplied = WM_USER + 4;
 
 class CAnteiIn : public CPropertySheet {
-public:
+  public:
     // `parentView` receives kMsgInputApplied after Apply; when it is a CView on a CZekoDoc, that
     // document is marked modified on Apply and its application's CanselAlert setting decides
     // whether Cancel asks first. `working` is what the pages edit; `document` the Apply target.
@@ -72,13 +72,13 @@ public:
     int m_bCasonAdded = 0;
     int m_bApplyPressed = 0;
 
-protected:
+  protected:
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
     bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnSysCommand(UINT id, LPARAM lParam) override;
     LRESULT OnHelpKey(WPARAM wParam, LPARAM lParam);
 
-private:
+  private:
     // Whether the working copy asks for the 仮想ケーソン page.
     bool WantsCason() const;
     void RebuildTrailingPages();

@@ -15,21 +15,21 @@ enum class Face { Up, Down, Focus };
 // pattern keeps the positions whose two row indices are both even or both odd.
 std::string PatternFace(bool staggered, Face face) {
     const bool down = face == Face::Down;
-    std::string s =
-        "<svg xmlns='http://www.w3.org/2000/svg' width='80' height='64' viewBox='0 0 80 64'>"
-        "<rect x='0' y='0' width='80' height='64' fill='";
+    std::string s = "<svg xmlns='http://www.w3.org/2000/svg' width='80' height='64' viewBox='0 0 80 64'>"
+                    "<rect x='0' y='0' width='80' height='64' fill='";
     s += down ? "#d4d4d4" : "#f0f0f0";
     s += "'/>";
     const char* light = down ? "#808080" : "#ffffff";
     const char* dark = down ? "#ffffff" : "#808080";
     s += std::string("<path d='M0.5 63.5 V0.5 H79.5' fill='none' stroke='") + light + "'/>";
     s += std::string("<path d='M0.5 63.5 H79.5 V0.5' fill='none' stroke='") + dark + "'/>";
-    const int shift = down ? 1 : 0;  // a pressed face moves down and right by one pixel
+    const int shift = down ? 1 : 0; // a pressed face moves down and right by one pixel
     s += "<g transform='translate(" + std::to_string(shift) + "," + std::to_string(shift) + ")'>";
     s += "<rect x='12' y='10' width='56' height='44' fill='#fffbe6' stroke='#404040' stroke-width='1.5'/>";
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 3; ++j) {
-            if (staggered && i % 2 != j % 2) continue;
+            if (staggered && i % 2 != j % 2)
+                continue;
             const int cx = 21 + 13 * i;
             const int cy = 19 + 13 * j;
             s += "<circle cx='" + std::to_string(cx) + "' cy='" + std::to_string(cy) +
@@ -38,7 +38,8 @@ std::string PatternFace(bool staggered, Face face) {
     }
     s += "</g>";
     if (face == Face::Focus)
-        s += "<rect x='4.5' y='4.5' width='71' height='55' fill='none' stroke='#000000' stroke-dasharray='1,2'/>";
+        s +=
+            "<rect x='4.5' y='4.5' width='71' height='55' fill='none' stroke='#000000' stroke-dasharray='1,2'/>";
     s += "</svg>";
     return s;
 }
@@ -90,9 +91,10 @@ struct Store {
     std::array<std::string, 7> texts;
     std::array<PageBitmap, 7> table;
     Store() {
-        texts = {PatternFace(false, Face::Up),  PatternFace(false, Face::Down), PatternFace(false, Face::Focus),
-                 PatternFace(true, Face::Up),   PatternFace(true, Face::Down),  PatternFace(true, Face::Focus),
-                 DeletedPilesPicture()};
+        texts = {
+            PatternFace(false, Face::Up), PatternFace(false, Face::Down), PatternFace(false, Face::Focus),
+            PatternFace(true, Face::Up),  PatternFace(true, Face::Down),  PatternFace(true, Face::Focus),
+            DeletedPilesPicture()};
         table = {PageBitmap{kBitmapKoushiUp, "KOUSHIU", 80, 64, texts[0]},
                  PageBitmap{kBitmapKoushiDown, "KOUSHID", 80, 64, texts[1]},
                  PageBitmap{kBitmapKoushiFocus, "KOUSHIF", 80, 64, texts[2]},
@@ -110,19 +112,24 @@ const Store& TheStore() {
 
 } // namespace
 
-std::span<const PageBitmap> ArrangementBitmaps() { return TheStore().table; }
+std::span<const PageBitmap> ArrangementBitmaps() {
+    return TheStore().table;
+}
 
 const PageBitmap* FindArrangementBitmap(int id) {
     for (const PageBitmap& b : ArrangementBitmaps()) {
-        if (b.id == id) return &b;
+        if (b.id == id)
+            return &b;
     }
     return nullptr;
 }
 
 const PageBitmap* FindArrangementBitmap(std::string_view name) {
-    if (name.empty()) return nullptr;
+    if (name.empty())
+        return nullptr;
     for (const PageBitmap& b : ArrangementBitmaps()) {
-        if (name == b.name) return &b;
+        if (name == b.name)
+            return &b;
     }
     return nullptr;
 }

@@ -12,10 +12,10 @@
 namespace zeko {
 
 struct PageBitmap {
-    int id;                // bitmap resource id
-    const char* name;      // resource name ("KOUSHIU" ...); the picture has its id only
-    int width, height;     // natural size in pixels
-    std::string_view svg;  // the drawing
+    int id;               // bitmap resource id
+    const char* name;     // resource name ("KOUSHIU" ...); the picture has its id only
+    int width, height;    // natural size in pixels
+    std::string_view svg; // the drawing
 };
 
 enum : int {

@@ -15,12 +15,15 @@ inline long long ReadCellInt(std::string_view text) {
                                text[i] == '\v' || text[i] == '\f'))
         ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
     long long value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (value < kSaturated) value = value * 10 + (text[i] - '0');
+        if (value < kSaturated)
+            value = value * 10 + (text[i] - '0');
     }
-    if (value > kSaturated) value = kSaturated;
+    if (value > kSaturated)
+        value = kSaturated;
     return negative ? -value : value;
 }
 

@@ -9,7 +9,7 @@
 namespace zeko {
 
 class CIAFrontH : public CIACom {
-public:
+  public:
     CIAFrontH();
 
     const MessageMap* GetMessageMap() const override;

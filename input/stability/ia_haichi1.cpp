@@ -104,17 +104,23 @@ void CIAHaichi1::DoDataExchange(CDataExchange* pDX) {
     DDX_Radio(pDX, kRakedLength, m_nRakedLengthIndex);
 }
 
-int CIAHaichi1::DeletedCount() const { return std::clamp<int>(m_pRec->m_nDeleted, 0, kMaxDeleted); }
+int CIAHaichi1::DeletedCount() const {
+    return std::clamp<int>(m_pRec->m_nDeleted, 0, kMaxDeleted);
+}
 
-void CIAHaichi1::ShowDeletedCount() { SetDlgItemText(kDeletedCount, FormatInt("%d", m_pRec->m_nDeleted)); }
+void CIAHaichi1::ShowDeletedCount() {
+    SetDlgItemText(kDeletedCount, FormatInt("%d", m_pRec->m_nDeleted));
+}
 
 bool CIAHaichi1::OnInitDialog() {
     CIACom::OnInitDialog();
     SetModified(false);
 
     const int pattern = m_pRec->m_nPattern;
-    if (pattern != 1 && pattern != 2) SendMessage(WM_COMMAND, MAKEWPARAM(kPatternGrid, BN_CLICKED), 0);
-    else CheckDlgButton(pattern == 1 ? kPatternGrid : kPatternStaggered, 1);
+    if (pattern != 1 && pattern != 2)
+        SendMessage(WM_COMMAND, MAKEWPARAM(kPatternGrid, BN_CLICKED), 0);
+    else
+        CheckDlgButton(pattern == 1 ? kPatternGrid : kPatternStaggered, 1);
 
     ShowDeletedCount();
     m_bFilling = 1;
@@ -192,19 +198,23 @@ bool CIAHaichi1::OnSetActive() {
     // Other pages change what this one shows (the row counts on 基本データ, the default spacings
     // on 杭の定数): show the entries and the spacings as they are now, so that an edit never
     // reads back a value it did not show.
-    for (int k = 0; k < kMaxDeleted; ++k) ShowEntry(k);
+    for (int k = 0; k < kMaxDeleted; ++k)
+        ShowEntry(k);
     ShowSpacings();
     m_grid.SetRow(-1);
     m_grid.SetCol(-1);
     m_bFilling = 0;
 
     const bool raked = r.m_nRaked == 1;
-    for (int id : {static_cast<int>(kRakedBox), static_cast<int>(kRakedLength), static_cast<int>(kVerticalLength)}) {
-        if (CWnd* c = GetDlgItem(id)) c->EnableWindow(raked);
+    for (int id :
+         {static_cast<int>(kRakedBox), static_cast<int>(kRakedLength), static_cast<int>(kVerticalLength)}) {
+        if (CWnd* c = GetDlgItem(id))
+            c->EnableWindow(raked);
     }
     const bool groupZero = r.m_nCurGroup == 0;
     for (int id : {kSpacingBox, kLabelAxis, kUnitAxis, kSpacingAxis, kLabelPerp, kUnitPerp, kSpacingPerp}) {
-        if (CWnd* c = GetDlgItem(id)) c->EnableWindow(groupZero);
+        if (CWnd* c = GetDlgItem(id))
+            c->EnableWindow(groupZero);
     }
     const bool wall = r.m_nStructure == 1;
     SetDlgItemText(kLabelAxis, wall ? "断面方向" : "橋軸方向");
@@ -233,7 +243,8 @@ bool CIAHaichi1::OnKillActive() {
 void CIAHaichi1::OnPatternClicked(UINT id) {
     CDesignRecord& r = *m_pRec;
     const int old = r.m_nPattern;
-    if (old == 1 || old == 2) CheckDlgButton(kPatternBox + old, 0);
+    if (old == 1 || old == 2)
+        CheckDlgButton(kPatternBox + old, 0);
     r.m_nPattern = static_cast<int16_t>(static_cast<int>(id) - kPatternBox);
     CheckDlgButton(static_cast<int>(id), 1);
     if (r.m_nPattern != old) {
@@ -282,11 +293,13 @@ void CIAHaichi1::OnRemoveDeleted() {
     }
     const int removed = static_cast<int>(row - kFirstEntryRow);
     const int last = count - 1;
-    for (int k = removed; k < last; ++k) r.m_aDeleted[k] = r.m_aDeleted[k + 1];
+    for (int k = removed; k < last; ++k)
+        r.m_aDeleted[k] = r.m_aDeleted[k + 1];
     r.m_aDeleted[last].nAxis = 0;
     r.m_aDeleted[last].nPerp = 0;
     r.m_nDeleted = static_cast<int16_t>(last);
-    for (int k = 0; k <= last; ++k) ShowEntry(k);
+    for (int k = 0; k <= last; ++k)
+        ShowEntry(k);
     ShowDeletedCount();
     SetModified();
     m_grid.SetCol(col);
@@ -297,7 +310,9 @@ void CIAHaichi1::OnRemoveDeleted() {
 
 void CIAHaichi1::OnRakedLengthClicked() {}
 
-void CIAHaichi1::OnSetFocusSpacing(UINT id) { SetEditLeftAligned(GetDlgItem(static_cast<int>(id))); }
+void CIAHaichi1::OnSetFocusSpacing(UINT id) {
+    SetEditLeftAligned(GetDlgItem(static_cast<int>(id)));
+}
 
 void CIAHaichi1::OnUpdateSpacing(UINT) {
     CWnd* focus = GetFocus();
@@ -311,8 +326,10 @@ void CIAHaichi1::OnKillFocusSpacing(UINT id) {
         const bool axis = id == kSpacingAxis;
         DoubleField field = axis ? ZEKO_FIELD(m_pRec->m_dSpacingAxis) : ZEKO_FIELD(m_pRec->m_dSpacingPerp);
         if (ReadEditValue(edit, field, kSpacingMax, kSpacingMin, kSpacingFormat, "0.000")) {
-            if (axis) LayoutRowsBridgeAxis();
-            else LayoutRowsPerpendicular();
+            if (axis)
+                LayoutRowsBridgeAxis();
+            else
+                LayoutRowsPerpendicular();
             SetModified();
         }
     }
@@ -322,9 +339,11 @@ void CIAHaichi1::OnKillFocusSpacing(UINT id) {
 void CIAHaichi1::OnBeforeEditGrid(long, long, bool*) {}
 
 void CIAHaichi1::OnAfterEditGrid(long row, long col) {
-    if (col != 2 && col != 3) return;
+    if (col != 2 && col != 3)
+        return;
     const int k = static_cast<int>(row - kFirstEntryRow);
-    if (k < 0 || k >= DeletedCount()) return;
+    if (k < 0 || k >= DeletedCount())
+        return;
     CDesignRecord& r = *m_pRec;
     const bool axis = col == 2;
     const int stored = axis ? r.m_aDeleted[k].nAxis : r.m_aDeleted[k].nPerp;
@@ -334,8 +353,10 @@ void CIAHaichi1::OnAfterEditGrid(long row, long col) {
         m_grid.SetTextMatrix(row, col, stored >= 1 && stored <= rows ? FormatInt("%d", stored) : "");
         return;
     }
-    if (axis) r.m_aDeleted[k].nAxis = static_cast<int16_t>(value);
-    else r.m_aDeleted[k].nPerp = static_cast<int16_t>(value);
+    if (axis)
+        r.m_aDeleted[k].nAxis = static_cast<int16_t>(value);
+    else
+        r.m_aDeleted[k].nPerp = static_cast<int16_t>(value);
     m_grid.SetTextMatrix(row, col, FormatInt("%d", static_cast<int>(value)));
     SetModified();
 }
@@ -358,28 +379,34 @@ void CIAHaichi1::OnKeyDownGrid(short* key, short shift) {
         *key = VK_RIGHT;
         m_bEditAfterMove = 0;
     }
-    if (!m_grid.FilterNavigationKey(*key, shift, count)) *key = 0;
+    if (!m_grid.FilterNavigationKey(*key, shift, count))
+        *key = 0;
 }
 
 void CIAHaichi1::OnBeforeRowColChangeGrid(long, long, long newRow, long, bool* cancel) {
-    if (newRow - 1 > DeletedCount() && m_bFilling == 0) *cancel = true;
+    if (newRow - 1 > DeletedCount() && m_bFilling == 0)
+        *cancel = true;
 }
 
 void CIAHaichi1::OnKeyPressEditGrid(long, long, short* key) {
     const short k = *key;
-    const bool passes = (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' || k == 'E';
-    if (!passes) *key = 0;
+    const bool passes =
+        (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' || k == 'E';
+    if (!passes)
+        *key = 0;
 }
 
 void CIAHaichi1::OnKeyUpGrid(short*, short) {}
 
 void CIAHaichi1::OnMouseDownGrid(short, short, float x, float) {
     m_grid.SetOption(103, 0);
-    m_grid.SetSelectionMode(x < static_cast<float>(m_grid.GetColWidth(0)) ? flexSelectionByRow : flexSelectionFree);
+    m_grid.SetSelectionMode(x < static_cast<float>(m_grid.GetColWidth(0)) ? flexSelectionByRow
+                                                                          : flexSelectionFree);
 }
 
 void CIAHaichi1::OnClickGrid() {
-    if (m_grid.GetRow() - kFirstEntryRow < DeletedCount()) m_grid.SetEditable(flexEDKbdMouse);
+    if (m_grid.GetRow() - kFirstEntryRow < DeletedCount())
+        m_grid.SetEditable(flexEDKbdMouse);
 }
 
 } // namespace zeko

@@ -17,19 +17,19 @@ namespace zeko {
 struct CDesignRecord;
 
 class CIAHaichi1 : public CIACom {
-public:
+  public:
     enum : int {
         kTemplateId = 2006,
         kPatternBox = 1066,
-        kPatternGrid = 1067,        // 格子 (pattern 1)
-        kPatternStaggered = 1068,   // 千鳥 (pattern 2)
+        kPatternGrid = 1067,      // 格子 (pattern 1)
+        kPatternStaggered = 1068, // 千鳥 (pattern 2)
         kGrid = 1044,
         kDeletedCount = 1031,
         kAddDeleted = 1191,
         kRemoveDeleted = 1193,
         kRakedBox = 1125,
-        kRakedLength = 1032,        // 斜杭長を使用 (first of its group)
-        kVerticalLength = 1033,     // 鉛直杭換算長を使用
+        kRakedLength = 1032,    // 斜杭長を使用 (first of its group)
+        kVerticalLength = 1033, // 鉛直杭換算長を使用
         kSpacingBox = 2953,
         kLabelAxis = 1039,
         kLabelPerp = 1040,
@@ -56,11 +56,11 @@ public:
     void ShowDeletedCount();
 
     int m_nRakedLengthIndex = -1;
-    CWnd* m_pParentView = nullptr;  // set by the sheet; the page does not use it
+    CWnd* m_pParentView = nullptr; // set by the sheet; the page does not use it
     int m_bEditAfterMove = 0;
     int m_bFilling = 0;
 
-private:
+  private:
     void OnPatternClicked(UINT id);
     void OnAddDeleted();
     void OnRemoveDeleted();

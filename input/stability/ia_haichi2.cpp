@@ -17,7 +17,7 @@ constexpr double kDistanceMin = -999.9999, kDistanceMax = 999.9999;
 constexpr const char* kDistanceFormat = "%3.4f";
 constexpr int kCountMax = 9999;
 constexpr double kAngleMin = -90.0, kAngleMax = 90.0;
-constexpr double kAngle2Min = 0.0;  // angle ② is entered as a positive angle
+constexpr double kAngle2Min = 0.0; // angle ② is entered as a positive angle
 constexpr const char* kAngleFormat = "%3.3f";
 constexpr double kLengthMin = 0.0, kLengthMax = 999.999;
 constexpr const char* kLengthFormat = "%3.3f";
@@ -41,26 +41,30 @@ const DialogTemplate& Haichi2Template() {
             Static(P::kTitlePerp, "直　角　方　向", {244, 6, 226, 10}).Center(),
             Grid(P::kGridPerp, {244, 18, 226, 196}),
             Static(P::kNoteCounts, "※異長杭の場合は本数の変更は行えません。", {10, 220, 420, 9}),
-            Static(P::kNoteSlopeOnly, "※異長杭の場合、異長方向にのみ杭に角度を付けることができます。", {10, 230, 420, 9}),
+            Static(P::kNoteSlopeOnly, "※異長杭の場合、異長方向にのみ杭に角度を付けることができます。",
+                   {10, 230, 420, 9}),
             Static(P::kNoteAngle1, "※角度①：連成バネ、根入れ長算出用の杭斜角", {10, 240, 420, 9}),
             Static(P::kNoteAngle2, "角度②：Kv、KH、許容支持力計算用の杭斜角", {18, 250, 420, 9}),
             Static(P::kNoteSameAngles, "ただし、単一杭の場合は角度入力は軸直同一とする。", {18, 260, 420, 9}),
             Static(P::kNotePositive, "また、角度②は正の値で入力してください。", {18, 270, 420, 9}),
-            Static(P::kNoteLocked,
-                   "角度①≠0度の時、角度①=角度②が固定されます。角度①=0度の場合のみ、角度②に正の数字を入力してください。\n"
-                   "（角度②は奥行き方向の傾斜角として取り扱います。）",
-                   {18, 260, 420, 18})
+            Static(
+                P::kNoteLocked,
+                "角度①≠0度の時、角度①=角度②が固定されます。角度①=0度の場合のみ、角度②に正の数字を入力してください。\n"
+                "（角度②は奥行き方向の傾斜角として取り扱います。）",
+                {18, 260, 420, 18})
                 .Multiline(),
             Static(P::kNoteExample,
                    "＜例＞杭根入長　L=10m、角度①＝0°、角度②=3°の場合、斜杭長を使用の場合はL=10m、\n"
                    "　　　　 鉛直換算長を使用の場合はL=10×cos3°となります。",
                    {18, 279, 420, 18})
                 .Multiline(),
-            Static(P::kNoteDepth, "なお、杭根入れ長の計算は奥行き方向の傾斜角は考慮しません。", {18, 298, 420, 9}),
-            Static(P::kNoteLengthColumn,
-                   "※「杭根入れ長」の着色部は、支持力計算を行った場合は連動されますが、安定計算の単独の場合は「杭の定数」の入力値が\n"
-                   "　 反映されます。この部分への直接入力は出来ません。",
-                   {10, 310, 420, 18})
+            Static(P::kNoteDepth, "なお、杭根入れ長の計算は奥行き方向の傾斜角は考慮しません。",
+                   {18, 298, 420, 9}),
+            Static(
+                P::kNoteLengthColumn,
+                "※「杭根入れ長」の着色部は、支持力計算を行った場合は連動されますが、安定計算の単独の場合は「杭の定数」の入力値が\n"
+                "　 反映されます。この部分への直接入力は出来ません。",
+                {10, 310, 420, 18})
                 .Multiline(),
         },
     };
@@ -70,24 +74,34 @@ const DialogTemplate& Haichi2Template() {
 DoubleField DistanceField(CDesignRecord& r, bool axis, int k) {
     return axis ? ZEKO_FIELD(r.m_aRowsAxis[k].dDistance) : ZEKO_FIELD(r.m_aRowsPerp[k].dDistance);
 }
-DoubleField Angle1Field(CDesignRecord& r, bool axis, int k) { return ZEKO_FIELD(r.m_aRowAngles[k][axis ? 0 : 1]); }
+DoubleField Angle1Field(CDesignRecord& r, bool axis, int k) {
+    return ZEKO_FIELD(r.m_aRowAngles[k][axis ? 0 : 1]);
+}
 DoubleField Angle2Field(CDesignRecord& r, bool axis, int k) {
     return axis ? ZEKO_FIELD(r.m_aAngle2Axis[k]) : ZEKO_FIELD(r.m_aAngle2Perp[k]);
 }
 DoubleField LengthField(CDesignRecord& r, bool axis, int k) {
     return axis ? ZEKO_FIELD(r.m_aRowLengthAxis[k]) : ZEKO_FIELD(r.m_aRowLengthPerp[k]);
 }
-int PileCount(const CDesignRecord& r, bool axis, int k) { return axis ? r.m_aRowsAxis[k].nPiles : r.m_aRowsPerp[k].nPiles; }
+int PileCount(const CDesignRecord& r, bool axis, int k) {
+    return axis ? r.m_aRowsAxis[k].nPiles : r.m_aRowsPerp[k].nPiles;
+}
 void SetPileCount(CDesignRecord& r, bool axis, int k, int n) {
-    if (axis) r.m_aRowsAxis[k].nPiles = static_cast<int16_t>(n);
-    else r.m_aRowsPerp[k].nPiles = static_cast<int16_t>(n);
+    if (axis)
+        r.m_aRowsAxis[k].nPiles = static_cast<int16_t>(n);
+    else
+        r.m_aRowsPerp[k].nPiles = static_cast<int16_t>(n);
 }
 
-bool InRange(double v, double lo, double hi) { return IsEntered(v) && v >= lo && v <= hi; }
+bool InRange(double v, double lo, double hi) {
+    return IsEntered(v) && v >= lo && v <= hi;
+}
 
 } // namespace
 
-CIAHaichi2::CIAHaichi2() : CIACom(kTemplateId, -1) { SetTemplate(&Haichi2Template()); }
+CIAHaichi2::CIAHaichi2() : CIACom(kTemplateId, -1) {
+    SetTemplate(&Haichi2Template());
+}
 
 const MessageMap* CIAHaichi2::GetMessageMap() const {
     using P = CIAHaichi2;
@@ -124,15 +138,17 @@ int CIAHaichi2::RowCount(bool axis) const {
 }
 
 bool CIAHaichi2::Angle2Hidden(bool axis) const {
-    if (axis) return !Angle2Editable(true);
+    if (axis)
+        return !Angle2Editable(true);
     return m_pRec->m_nRaked != 1 || (m_pRec->m_nLengthMode != 0 && !Angle2Editable(false));
 }
 
 bool CIAHaichi2::OnInitDialog() {
     CIACom::OnInitDialog();
-    for (int id : {kNoteCounts, kNoteSlopeOnly, kNoteAngle1, kNoteAngle2, kNoteSameAngles, kNotePositive, kNoteLocked,
-                   kNoteExample, kNoteDepth, kNoteLengthColumn}) {
-        if (CWnd* note = GetDlgItem(id)) note->SetTextColor(kBlue);
+    for (int id : {kNoteCounts, kNoteSlopeOnly, kNoteAngle1, kNoteAngle2, kNoteSameAngles, kNotePositive,
+                   kNoteLocked, kNoteExample, kNoteDepth, kNoteLengthColumn}) {
+        if (CWnd* note = GetDlgItem(id))
+            note->SetTextColor(kBlue);
     }
     m_bFilling = 1;
     for (CKuiGrid* g : {&m_gridAxis, &m_gridPerp}) {
@@ -168,8 +184,10 @@ bool CIAHaichi2::OnSetActive() {
     // 2. A single-length design has one angle ② for all its rows: that of the first axis row.
     if (raked && single) {
         const double angle2 = r.m_aAngle2Axis[0];
-        for (int i = 1; i < rowsAxis; ++i) r.m_aAngle2Axis[i] = angle2;
-        for (int i = 0; i < rowsPerp; ++i) r.m_aAngle2Perp[i] = angle2;
+        for (int i = 1; i < rowsAxis; ++i)
+            r.m_aAngle2Axis[i] = angle2;
+        for (int i = 0; i < rowsPerp; ++i)
+            r.m_aAngle2Perp[i] = angle2;
     }
 
     // 3. The embedment length of every row, from the pile groups' L.
@@ -177,25 +195,33 @@ bool CIAHaichi2::OnSetActive() {
     double minLength = kNotEntered, maxLength = kNotEntered;
     bool first = true, allLengths = true;
     auto note = [&](double length) {
-        if (!InRange(length, kLengthMin, kLengthMax)) allLengths = false;
-        if (first || length < minLength) minLength = length;
-        if (first || length > maxLength) maxLength = length;
+        if (!InRange(length, kLengthMin, kLengthMax))
+            allLengths = false;
+        if (first || length < minLength)
+            minLength = length;
+        if (first || length > maxLength)
+            maxLength = length;
         first = false;
     };
     if (single) {
-        for (int i = 0; i < rowsAxis; ++i) r.m_aRowLengthAxis[i] = r.m_aGroupLength[0];
-        for (int i = 0; i < rowsPerp; ++i) r.m_aRowLengthPerp[i] = r.m_aGroupLength[0];
-        if (rowsAxis + rowsPerp > 0) note(r.m_aGroupLength[0]);
+        for (int i = 0; i < rowsAxis; ++i)
+            r.m_aRowLengthAxis[i] = r.m_aGroupLength[0];
+        for (int i = 0; i < rowsPerp; ++i)
+            r.m_aRowLengthPerp[i] = r.m_aGroupLength[0];
+        if (rowsAxis + rowsPerp > 0)
+            note(r.m_aGroupLength[0]);
     } else {
         const bool axisGroups = slopeAxis;
         for (int i = 0; i < (axisGroups ? rowsAxis : rowsPerp); ++i) {
             LengthField(r, axisGroups, i).Set(r.m_aGroupLength[i]);
             note(r.m_aGroupLength[i]);
         }
-        for (int i = 0; i < (axisGroups ? rowsPerp : rowsAxis); ++i) LengthField(r, !axisGroups, i).Set(0.0);
+        for (int i = 0; i < (axisGroups ? rowsPerp : rowsAxis); ++i)
+            LengthField(r, !axisGroups, i).Set(0.0);
     }
 
-    if (!allLengths) minLength = maxLength = kNotEntered;
+    if (!allLengths)
+        minLength = maxLength = kNotEntered;
 
     // 4, 5. Both grids, with the cursor checks off while the page fills them.
     m_bFilling = 1;
@@ -211,8 +237,10 @@ bool CIAHaichi2::OnSetActive() {
     for (bool axis : {true, false}) {
         CKuiGrid& g = GridOf(axis);
         const long last = 1L + RowCount(axis);
-        if (last < 2) continue;
-        if (!Angle1Editable(axis)) g.SetCell(CellProperty::BackColor, 2, kColAngle1, last, kColAngle1, CKuiGrid::kGrey);
+        if (last < 2)
+            continue;
+        if (!Angle1Editable(axis))
+            g.SetCell(CellProperty::BackColor, 2, kColAngle1, last, kColAngle1, CKuiGrid::kGrey);
         if (!Angle2Editable(axis))
             g.SetCell(CellProperty::BackColor, 2, kColAngle2, last, kColAngle2, CKuiGrid::kGrey);
         else if (single && last >= 3)
@@ -240,7 +268,12 @@ void CIAHaichi2::FillGrid(bool axis, double minLength, double maxLength) {
 
     g.SetGridSize(kGridRows, kGridCols);
     g.SetRowHeight(0, 460);
-    const char* captions[kGridCols] = {"No\n", "", "荷重作用原点\nからの距離（ｍ）", "本数\n", "角度①\n（度）", "角度②\n（度）",
+    const char* captions[kGridCols] = {"No\n",
+                                       "",
+                                       "荷重作用原点\nからの距離（ｍ）",
+                                       "本数\n",
+                                       "角度①\n（度）",
+                                       "角度②\n（度）",
                                        "杭根入れ長\n（ｍ）"};
     // A little wider than the classic 1350 and 700 twips: the captions and a signed angle need it
     // in the fonts this program draws with.
@@ -258,7 +291,8 @@ void CIAHaichi2::FillGrid(bool axis, double minLength, double maxLength) {
     for (int i = 0; i < kRowSlots; ++i) {
         const long row = 2L + i;
         if (i >= rows) {
-            for (long col = kColDistance; col <= kColLength; ++col) g.SetTextMatrix(row, col, "");
+            for (long col = kColDistance; col <= kColLength; ++col)
+                g.SetTextMatrix(row, col, "");
             g.SetCell(CellProperty::BackColor, row, kColDistance, row, kColLength, CKuiGrid::kGrey);
             continue;
         }
@@ -272,7 +306,8 @@ void CIAHaichi2::FillGrid(bool axis, double minLength, double maxLength) {
             g.SetCell(CellProperty::Alignment, row, kColAngle1, row, kColAngle1, flexAlignCenterCenter);
         } else {
             DoubleField angle1 = Angle1Field(r, axis, i);
-            if (angle1.Get() < kAngleMin) angle1.Set(0.0);
+            if (angle1.Get() < kAngleMin)
+                angle1.Set(0.0);
             ShowAngle(axis, row, kColAngle1, angle1.Get());
         }
         if (Angle2Hidden(axis)) {
@@ -280,13 +315,14 @@ void CIAHaichi2::FillGrid(bool axis, double minLength, double maxLength) {
             g.SetCell(CellProperty::Alignment, row, kColAngle2, row, kColAngle2, flexAlignCenterCenter);
         } else {
             DoubleField angle2 = Angle2Field(r, axis, i);
-            if (angle2.Get() < kAngleMin) angle2.Set(0.0);
+            if (angle2.Get() < kAngleMin)
+                angle2.Set(0.0);
             ShowAngle(axis, row, kColAngle2, angle2.Get());
         }
 
         if (groupsHere) {
-            g.SetCellValueInRange(row, kColLength, LengthField(r, axis, i).Get(), kLengthMin, kLengthMax, kLengthFormat,
-                                  "");
+            g.SetCellValueInRange(row, kColLength, LengthField(r, axis, i).Get(), kLengthMin, kLengthMax,
+                                  kLengthFormat, "");
         } else {
             g.SetTextMatrix(row, kColLength, range);
             g.SetCell(CellProperty::Alignment, row, kColLength, row, kColLength, flexAlignLeftCenter);
@@ -295,7 +331,8 @@ void CIAHaichi2::FillGrid(bool axis, double minLength, double maxLength) {
         g.SetCell(CellProperty::BackColor, row, kColLength, row, kColLength, kYellow);
     }
 
-    for (int i = 0; i < kRowSlots; ++i) g.SetCellInt(2L + i, kColNumber, i + 1, "%2d", 0);
+    for (int i = 0; i < kRowSlots; ++i)
+        g.SetCellInt(2L + i, kColNumber, i + 1, "%2d", 0);
     g.SetColAlignment(kColNumber, flexAlignCenterCenter);
     g.SetRowHeight(1, 0);
     g.SetRow(-1);
@@ -304,33 +341,43 @@ void CIAHaichi2::FillGrid(bool axis, double minLength, double maxLength) {
 
 void CIAHaichi2::PlaceNotes(bool singleLength) {
     for (int id : {kNoteSameAngles, kNotePositive}) {
-        if (CWnd* w = GetDlgItem(id)) w->ShowWindow(singleLength);
+        if (CWnd* w = GetDlgItem(id))
+            w->ShowWindow(singleLength);
     }
     for (int id : {kNoteLocked, kNoteExample, kNoteDepth}) {
-        if (CWnd* w = GetDlgItem(id)) w->ShowWindow(!singleLength);
+        if (CWnd* w = GetDlgItem(id))
+            w->ShowWindow(!singleLength);
     }
     CWnd* last = GetDlgItem(kNoteLengthColumn);
     CWnd* example = GetDlgItem(kNoteExample);
     CWnd* depth = GetDlgItem(kNoteDepth);
-    if (!last || !example || !depth) return;
+    if (!last || !example || !depth)
+        return;
     // A few pixels (in dialog units, 2 and 3) below the note it follows.
     Rect place = last->GetRect();
     place.y = singleLength ? example->GetRect().y + 2 : depth->GetRect().y + depth->GetRect().h + 3;
-    if (!(place == last->GetRect())) last->SetRect(place);
+    if (!(place == last->GetRect()))
+        last->SetRect(place);
 }
 
-bool CIAHaichi2::OnKillActive() { return CIACom::OnKillActive(); }
+bool CIAHaichi2::OnKillActive() {
+    return CIACom::OnKillActive();
+}
 
 void CIAHaichi2::BeforeEdit(bool axis, long row, long col, bool* cancel) {
     const CDesignRecord& r = *m_pRec;
     const bool single = r.m_nLengthMode == 0;
-    if (col == kColLength) *cancel = true;
-    if (col == kColAngle1 && !Angle1Editable(axis)) *cancel = true;
+    if (col == kColLength)
+        *cancel = true;
+    if (col == kColAngle1 && !Angle1Editable(axis))
+        *cancel = true;
     if (col == kColAngle2) {
-        if (!Angle2Editable(axis) || (single && row != 2)) *cancel = true;
+        if (!Angle2Editable(axis) || (single && row != 2))
+            *cancel = true;
         // In a different-length design angle ② follows a non-zero angle ①.
         const int k = static_cast<int>(row - 2);
-        if (!single && k >= 0 && k < kRowSlots && r.m_aRowAngles[k][axis ? 0 : 1] != 0.0) *cancel = true;
+        if (!single && k >= 0 && k < kRowSlots && r.m_aRowAngles[k][axis ? 0 : 1] != 0.0)
+            *cancel = true;
     }
 }
 
@@ -338,7 +385,8 @@ void CIAHaichi2::AfterEdit(bool axis, long row, long col) {
     CDesignRecord& r = *m_pRec;
     CKuiGrid& g = GridOf(axis);
     const int k = static_cast<int>(row - 2);
-    if (k < 0 || k >= kRowSlots) return;
+    if (k < 0 || k >= kRowSlots)
+        return;
     const bool single = r.m_nLengthMode == 0;
     const std::string text = g.GetText();
 
@@ -419,12 +467,15 @@ void CIAHaichi2::KeyDown(bool axis, short* key, short shift) {
         *key = VK_RIGHT;
         EnterFlag(axis) = 0;
     }
-    if (!g.FilterNavigationKey(*key, shift, RowCount(axis))) *key = 0;
+    if (!g.FilterNavigationKey(*key, shift, RowCount(axis)))
+        *key = 0;
 }
 
 void CIAHaichi2::BeforeRowColChange(bool axis, long newRow, long newCol, bool* cancel) {
-    if (m_bFilling == 1) return;
-    if (newCol == kColLength || newRow - 2 >= RowCount(axis)) *cancel = true;
+    if (m_bFilling == 1)
+        return;
+    if (newCol == kColLength || newRow - 2 >= RowCount(axis))
+        *cancel = true;
 }
 
 void CIAHaichi2::KeyPressEdit(bool axis, long, long col, short* key) {
@@ -435,14 +486,16 @@ void CIAHaichi2::KeyPressEdit(bool axis, long, long col, short* key) {
         return;
     }
     const short k = *key;
-    const bool passes =
-        (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' || k == 'E' || k == '-';
-    if (!passes) *key = 0;
+    const bool passes = (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' ||
+                        k == 'E' || k == '-';
+    if (!passes)
+        *key = 0;
 }
 
 void CIAHaichi2::Click(bool axis) {
     CKuiGrid& g = GridOf(axis);
-    if (IsUsedRow(axis, g.GetRow())) g.SetEditable(flexEDKbdMouse);
+    if (IsUsedRow(axis, g.GetRow()))
+        g.SetEditable(flexEDKbdMouse);
 }
 
 } // namespace zeko

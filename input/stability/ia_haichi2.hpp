@@ -16,7 +16,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CIAHaichi2 : public CIACom {
-public:
+  public:
     enum : int {
         kTemplateId = 2007,
         kTitleAxis = 1041,
@@ -37,7 +37,14 @@ public:
     static constexpr long kGridRows = 32;
     static constexpr long kGridCols = 7;
     // Grid columns.
-    enum : long { kColNumber = 0, kColDistance = 2, kColCount = 3, kColAngle1 = 4, kColAngle2 = 5, kColLength = 6 };
+    enum : long {
+        kColNumber = 0,
+        kColDistance = 2,
+        kColCount = 3,
+        kColAngle1 = 4,
+        kColAngle2 = 5,
+        kColLength = 6
+    };
 
     CIAHaichi2();
 
@@ -58,7 +65,7 @@ public:
     int m_bAngle1Perp = 1;
     int m_bAngle2Perp = 1;
 
-private:
+  private:
     // The two grids behave alike; `axis` picks the grid, its row count, flags and fields.
     void OnBeforeEditAxis(long row, long col, bool* cancel) { BeforeEdit(true, row, col, cancel); }
     void OnBeforeEditPerp(long row, long col, bool* cancel) { BeforeEdit(false, row, col, cancel); }

@@ -20,7 +20,7 @@ namespace {
 constexpr int kTable = 30;
 constexpr long kGridRows = 32;
 constexpr long kGridCols = 8;
-constexpr long kFirstRow = 2;  // layer i sits in grid row i + 2
+constexpr long kFirstRow = 2; // layer i sits in grid row i + 2
 
 enum : int {
     kMethodFirst = 1059,
@@ -48,7 +48,7 @@ enum : int {
 constexpr int kRowSelection = 0x3D;
 constexpr int kOption65 = 0x65;
 constexpr int kOption67 = 0x67;
-constexpr int kEditing = 2;  // cells may be edited
+constexpr int kEditing = 2; // cells may be edited
 
 constexpr COLORREF kWhite = CKuiGrid::kWhite;
 constexpr COLORREF kGrey = CKuiGrid::kGrey;
@@ -86,19 +86,23 @@ DialogTemplate BuildTemplate() {
     c.push_back(dlg::Static(-1, "MAX(30)", {309, 155, 26, 8}));
     c.push_back(dlg::Static(-1, "杭の根入長(m)：", {305, 168, 58, 8}));
     c.push_back(dlg::Static(kEmbedded, "", {328, 180, 31, 10}).Border().Right());
-    c.push_back(dlg::Static(kNoteDifferent,
-                            "安定計算を単独で計算される場合は、各杭の鉛直層厚を入力ください。斜杭の場合の入力に注意が必要です。"
-                            "支持力計算から行う場合は自動的に鉛直層厚が連動されます。",
-                            {13, 270, 347, 28}));
-    c.push_back(dlg::Static(kNoteSection,
-                            "※層厚は鉛直方向層厚を示します。斜杭の場合安定計算からの斜杭計算方法、斜角度②により内部で補正されます。\n"
-                            "　 又、単独計算の場合は自動的に補正されませんので層厚を調整してください。",
-                            {13, 270, 347, 28}));
-    c.push_back(dlg::Static(kNoteSingle,
-                            "※層厚は鉛直方向層厚を示します。斜杭の場合支持力計算からの斜杭計算方法、斜角度②により内部で補正されます。\n"
-                            "　 又、単独計算も同様に、鉛直の層厚を入力ください。「杭配置2」の角度②により補正させます。",
-                            {13, 270, 347, 28}));
-    c.push_back(dlg::Static(kNoteRaked, "※斜杭の場合は鉛\n　 直方向の根入長\n　 となります。", {304, 197, 57, 29}));
+    c.push_back(dlg::Static(
+        kNoteDifferent,
+        "安定計算を単独で計算される場合は、各杭の鉛直層厚を入力ください。斜杭の場合の入力に注意が必要です。"
+        "支持力計算から行う場合は自動的に鉛直層厚が連動されます。",
+        {13, 270, 347, 28}));
+    c.push_back(dlg::Static(
+        kNoteSection,
+        "※層厚は鉛直方向層厚を示します。斜杭の場合安定計算からの斜杭計算方法、斜角度②により内部で補正されます。\n"
+        "　 又、単独計算の場合は自動的に補正されませんので層厚を調整してください。",
+        {13, 270, 347, 28}));
+    c.push_back(dlg::Static(
+        kNoteSingle,
+        "※層厚は鉛直方向層厚を示します。斜杭の場合支持力計算からの斜杭計算方法、斜角度②により内部で補正されます。\n"
+        "　 又、単独計算も同様に、鉛直の層厚を入力ください。「杭配置2」の角度②により補正させます。",
+        {13, 270, 347, 28}));
+    c.push_back(
+        dlg::Static(kNoteRaked, "※斜杭の場合は鉛\n　 直方向の根入長\n　 となります。", {304, 197, 57, 29}));
     return t;
 }
 
@@ -152,14 +156,19 @@ const MessageMap* CIAHanryoku::ClassMessageMap() {
     return &map;
 }
 
-CIAHanryoku::CIAHanryoku(int mode) : CIACom(kTemplateId, mode), m_nPageMode(mode) { SetTemplate(&Template()); }
+CIAHanryoku::CIAHanryoku(int mode) : CIACom(kTemplateId, mode), m_nPageMode(mode) {
+    SetTemplate(&Template());
+}
 CIAHanryoku::~CIAHanryoku() = default;
 
 const char* CIAHanryoku::HelpTopic() const {
-    return m_nPageMode == 0 ? "Html/断面計算/11 地盤反力係数/0000.html" : "Html/安定計算/05 地盤反力係数/0000.html";
+    return m_nPageMode == 0 ? "Html/断面計算/11 地盤反力係数/0000.html"
+                            : "Html/安定計算/05 地盤反力係数/0000.html";
 }
 
-double CIAHanryoku::GroupFactor(double spacing) const { return HanryokuGroupFactor(m_pRec, spacing); }
+double CIAHanryoku::GroupFactor(double spacing) const {
+    return HanryokuGroupFactor(m_pRec, spacing);
+}
 
 double CIAHanryoku::EmbeddedLength(int group, double length) const {
     return HanryokuEmbeddedLength(m_pRec, m_nPageMode, group, length);
@@ -173,30 +182,47 @@ void CIAHanryoku::DoDataExchange(CDataExchange* pDX) {
 
 // ---- Small helpers
 
-bool CIAHanryoku::DifferentLength() const { return m_pRec->m_nLengthMode != 0; }
-bool CIAHanryoku::IsPier() const { return m_pRec->m_nStructure == 0 && m_pRec->m_nPier == 1; }
-int CIAHanryoku::Layers() const { return std::clamp<int>(m_pRec->m_nLayers, 0, kTable); }
-int CIAHanryoku::CurGroup() const { return m_pRec->m_nCurGroup; }
+bool CIAHanryoku::DifferentLength() const {
+    return m_pRec->m_nLengthMode != 0;
+}
+bool CIAHanryoku::IsPier() const {
+    return m_pRec->m_nStructure == 0 && m_pRec->m_nPier == 1;
+}
+int CIAHanryoku::Layers() const {
+    return std::clamp<int>(m_pRec->m_nLayers, 0, kTable);
+}
+int CIAHanryoku::CurGroup() const {
+    return m_pRec->m_nCurGroup;
+}
 
 int CIAHanryoku::SlopeRowCount() const {
     const CDesignRecord& r = *m_pRec;
     return std::clamp<int>(r.m_nSlopeDir != 0 ? +r.m_nRowsPerp : +r.m_nRowsAxis, 0, kTable);
 }
 
-void CIAHanryoku::SetRowSelection(bool on) { m_grid.SetOption(kRowSelection, on ? 1 : 0); }
-bool CIAHanryoku::RowSelection() const { return m_grid.GetOption(kRowSelection) == 1; }
+void CIAHanryoku::SetRowSelection(bool on) {
+    m_grid.SetOption(kRowSelection, on ? 1 : 0);
+}
+bool CIAHanryoku::RowSelection() const {
+    return m_grid.GetOption(kRowSelection) == 1;
+}
 
 void CIAHanryoku::LoadGroup(bool withLength) {
     const int g = CurGroup();
-    if (g < 0 || g >= kTable) return;
+    if (g < 0 || g >= kTable)
+        return;
     LoadStrataGroup(m_pRec, g);
-    if (withLength) m_pRec->m_dLength = m_pRec->m_aGroupLength[g];
+    if (withLength)
+        m_pRec->m_dLength = m_pRec->m_aGroupLength[g];
 }
 
-void CIAHanryoku::StoreGroup() { StoreStrataGroup(m_pRec, CurGroup()); }
+void CIAHanryoku::StoreGroup() {
+    StoreStrataGroup(m_pRec, CurGroup());
+}
 
 void CIAHanryoku::ShowLayerCount() {
-    if (CWnd* w = GetDlgItem(kLayerCount)) w->SetWindowText(FormatInt("%d", m_pRec->m_nLayers));
+    if (CWnd* w = GetDlgItem(kLayerCount))
+        w->SetWindowText(FormatInt("%d", m_pRec->m_nLayers));
 }
 
 void CIAHanryoku::ShowColumnCaption4() {
@@ -206,23 +232,29 @@ void CIAHanryoku::ShowColumnCaption4() {
 void CIAHanryoku::FillPileNoBox() {
     CDesignRecord& r = *m_pRec;
     auto* box = GetDlgItemAs<CComboBox>(kPileNo);
-    if (box) ComboResetContent(box);
+    if (box)
+        ComboResetContent(box);
     const bool different = DifferentLength();
     if (different) {
         // The count comes from the file: at most the 30 entries of the layer table.
-        const int n = std::clamp<int>(r.m_nSlopeDir != 0 ? +r.m_nGroupRowsPerp : +r.m_nGroupRowsAxis, 0, kTable);
-        if (r.m_nCurGroup < 0 || (n > 0 && r.m_nCurGroup >= n)) r.m_nCurGroup = 0;
+        const int n =
+            std::clamp<int>(r.m_nSlopeDir != 0 ? +r.m_nGroupRowsPerp : +r.m_nGroupRowsAxis, 0, kTable);
+        if (r.m_nCurGroup < 0 || (n > 0 && r.m_nCurGroup >= n))
+            r.m_nCurGroup = 0;
         if (box)
-            for (int i = 0; i < n; ++i) ComboAddString(box, FormatInt("%d", i + 1));
+            for (int i = 0; i < n; ++i)
+                ComboAddString(box, FormatInt("%d", i + 1));
     } else {
         r.m_nCurGroup = 0;
-        if (box) ComboAddString(box, FormatInt("%d", 1));
+        if (box)
+            ComboAddString(box, FormatInt("%d", 1));
     }
     if (box) {
         box->SetCurSel(r.m_nCurGroup);
         box->EnableWindow(different);
     }
-    if (CWnd* label = GetDlgItem(kPileNoLabel)) label->EnableWindow(different);
+    if (CWnd* label = GetDlgItem(kPileNoLabel))
+        label->EnableWindow(different);
 }
 
 // μ of a layer in column 5 or 6: in 0..999.999 it is shown; otherwise `fallbackText` is shown
@@ -233,15 +265,18 @@ void CIAHanryoku::ShowMuCell(int layer, int col, const char* fallbackText) {
     if (!m_grid.SetCellValueInRange(layer + kFirstRow, col, mu, 0.0, 999.999, "%3.3f", fallbackText)) {
         double fallback = 0.0;
         ParseDouble(fallbackText, &fallback);
-        if (col == 5) e.dMuAxis[layer] = fallback;
-        else e.dMuPerp[layer] = fallback;
+        if (col == 5)
+            e.dMuAxis[layer] = fallback;
+        else
+            e.dMuPerp[layer] = fallback;
     }
 }
 
 void CIAHanryoku::FillLayerRows(bool perpOnlyForPier) {
     CDesignRecord& r = *m_pRec;
     const int g = CurGroup();
-    if (g < 0 || g >= kTable) return;
+    if (g < 0 || g >= kTable)
+        return;
     PileLayerEntry& e = r.m_aPileLayers[g];
     const int n = Layers();
     const bool effect = r.m_nGroupEffect != 0;
@@ -249,7 +284,8 @@ void CIAHanryoku::FillLayerRows(bool perpOnlyForPier) {
         const long row = i + kFirstRow;
         if (!m_grid.SetCellValueInRange(row, 2, r.m_aLayers[i].dThickness, 0.0001, 999.999, "%3.3f", ""))
             r.m_aLayers[i].dThickness = kNotEntered;
-        if (!m_grid.SetCellValueInRange(row, 3, e.dN[i], 0.0, 99.999, "%2.3f", "")) e.dN[i] = kNotEntered;
+        if (!m_grid.SetCellValueInRange(row, 3, e.dN[i], 0.0, 99.999, "%2.3f", ""))
+            e.dN[i] = kNotEntered;
         if (!m_grid.SetCellValueInRange(row, 4, r.m_aLayers[i].dE0, 0.099, 9999999.0, "%7.3f", ""))
             r.m_aLayers[i].dE0 = kNotEntered;
         if (effect) {
@@ -274,18 +310,22 @@ void CIAHanryoku::NumberRows() {
 
 void CIAHanryoku::GreyRowsBelowLayers() {
     const long first = Layers() + kFirstRow;
-    if (first >= kGridRows) return;
+    if (first >= kGridRows)
+        return;
     m_grid.SetCell(CellProperty::BackColor, first, 2, kGridRows - 1, 7, static_cast<long>(kGrey));
     m_grid.SetCellText(first, 2, kGridRows - 1, 7, "");
 }
 
 void CIAHanryoku::CopyGroupSpacing() {
     CDesignRecord& r = *m_pRec;
-    if (!DifferentLength()) return;
+    if (!DifferentLength())
+        return;
     if (r.m_nSlopeDir != 0) {
-        if (IsEntered(r.m_dGroupSpacingPerp) && !IsEntered(r.m_dMuSpacingPerp)) r.m_dMuSpacingPerp = r.m_dGroupSpacingPerp;
+        if (IsEntered(r.m_dGroupSpacingPerp) && !IsEntered(r.m_dMuSpacingPerp))
+            r.m_dMuSpacingPerp = r.m_dGroupSpacingPerp;
     } else {
-        if (IsEntered(r.m_dGroupSpacingAxis) && !IsEntered(r.m_dMuSpacingAxis)) r.m_dMuSpacingAxis = r.m_dGroupSpacingAxis;
+        if (IsEntered(r.m_dGroupSpacingAxis) && !IsEntered(r.m_dMuSpacingAxis))
+            r.m_dMuSpacingAxis = r.m_dGroupSpacingAxis;
     }
 }
 
@@ -295,7 +335,8 @@ int CIAHanryoku::CheckLayerDepth(int group, int flag) {
     const CDesignRecord& r = *m_pRec;
     const int n = Layers();
     double sum = 0.0;
-    for (int i = 0; i < n; ++i) sum += r.m_aLayers[i].dThickness;
+    for (int i = 0; i < n; ++i)
+        sum += r.m_aLayers[i].dThickness;
     const double embedded = EmbeddedLength(group, r.m_dLength);
     if (sum > embedded && sum - embedded > 0.001) {
         MessageBeep(MB_OK);
@@ -322,7 +363,8 @@ bool CIAHanryoku::OnInitDialog() {
     m_nMethodIndex = std::max(r.m_nE0Method - 1, 0);
     const bool effect = r.m_nGroupEffect != 0;
     for (int id : {kSpacingBox, kSpacingAxisLabel, kSpacingAxis, kSpacingPerpLabel, kSpacingPerp})
-        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(effect);
+        if (CWnd* w = GetDlgItem(id))
+            w->EnableWindow(effect);
     UpdateData(false);
 
     m_bRefreshing = 1;
@@ -339,7 +381,8 @@ bool CIAHanryoku::OnInitDialog() {
     }
     ShowColumnCaption4();
 
-    if (DifferentLength()) LoadGroup(false);
+    if (DifferentLength())
+        LoadGroup(false);
     FillLayerRows(false);
     NumberRows();
     GreyRowsBelowLayers();
@@ -350,10 +393,14 @@ bool CIAHanryoku::OnInitDialog() {
     ShowLayerCount();
     m_bRefreshing = 0;
 
-    if (CWnd* w = GetDlgItem(kNoteDifferent)) w->SetTextColor(RGB(0, 0, 255));
-    if (CWnd* w = GetDlgItem(kNoteSection)) w->SetTextColor(RGB(0, 0, 255));
-    if (CWnd* w = GetDlgItem(kNoteSingle)) w->SetTextColor(RGB(0, 0, 255));
-    if (CWnd* w = GetDlgItem(kNoteRaked)) w->SetTextColor(RGB(255, 0, 0));
+    if (CWnd* w = GetDlgItem(kNoteDifferent))
+        w->SetTextColor(RGB(0, 0, 255));
+    if (CWnd* w = GetDlgItem(kNoteSection))
+        w->SetTextColor(RGB(0, 0, 255));
+    if (CWnd* w = GetDlgItem(kNoteSingle))
+        w->SetTextColor(RGB(0, 0, 255));
+    if (CWnd* w = GetDlgItem(kNoteRaked))
+        w->SetTextColor(RGB(255, 0, 0));
     return true;
 }
 
@@ -364,9 +411,11 @@ void CIAHanryoku::RefreshGroupEffect() {
     const bool effect = r.m_nGroupEffect != 0;
     const bool pier = IsPier();
     for (int id : {kSpacingBox, kSpacingAxisLabel, kSpacingAxis})
-        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(effect);
+        if (CWnd* w = GetDlgItem(id))
+            w->EnableWindow(effect);
     for (int id : {kSpacingPerpLabel, kSpacingPerp})
-        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(effect && pier);
+        if (CWnd* w = GetDlgItem(id))
+            w->EnableWindow(effect && pier);
 
     const int n = Layers();
     const int cur = CurGroup();
@@ -379,8 +428,10 @@ void CIAHanryoku::RefreshGroupEffect() {
             PileLayerEntry& e = r.m_aPileLayers[g];
             const int count = g == cur ? n : std::clamp<int>(e.nLayers, 0, kTable);
             for (int j = 0; j < count; ++j) {
-                if (IsEntered(r.m_dMuSpacingAxis)) e.dMuAxis[j] = GroupFactor(r.m_dMuSpacingAxis);
-                if (IsEntered(r.m_dMuSpacingPerp)) e.dMuPerp[j] = GroupFactor(r.m_dMuSpacingPerp);
+                if (IsEntered(r.m_dMuSpacingAxis))
+                    e.dMuAxis[j] = GroupFactor(r.m_dMuSpacingAxis);
+                if (IsEntered(r.m_dMuSpacingPerp))
+                    e.dMuPerp[j] = GroupFactor(r.m_dMuSpacingPerp);
             }
         }
         if (cur >= 0 && cur < kTable) {
@@ -398,11 +449,14 @@ void CIAHanryoku::RefreshGroupEffect() {
             }
         }
     } else {
-        if (CWnd* w = GetDlgItem(kSpacingAxis)) w->SetWindowText("");
-        if (CWnd* w = GetDlgItem(kSpacingPerp)) w->SetWindowText("");
+        if (CWnd* w = GetDlgItem(kSpacingAxis))
+            w->SetWindowText("");
+        if (CWnd* w = GetDlgItem(kSpacingPerp))
+            w->SetWindowText("");
         if (n > 0) {
             m_grid.SetCellText(kFirstRow, 5, n + kFirstRow - 1, 6, "");
-            m_grid.SetCell(CellProperty::BackColor, kFirstRow, 5, n + kFirstRow - 1, 6, static_cast<long>(kGrey));
+            m_grid.SetCell(CellProperty::BackColor, kFirstRow, 5, n + kFirstRow - 1, 6,
+                           static_cast<long>(kGrey));
         }
     }
     m_grid.SetCol(-1);
@@ -416,15 +470,18 @@ bool CIAHanryoku::OnSetActive() {
     r.m_nLayers = static_cast<int16_t>(Layers());
     FillPileNoBox();
     RefreshGroupEffect();
-    if (DifferentLength()) LoadGroup(true);
+    if (DifferentLength())
+        LoadGroup(true);
     const int cur = CurGroup();
 
     if (!IsEntered(r.m_dLength)) {
         MessageBeep(MB_OK);
         SetStatusText("基本データを入力して下さい");
     } else {
-        if (CWnd* w = GetDlgItem(kEmbedded)) w->SetWindowText(FormatEditValue(EmbeddedLength(cur, r.m_dLength), "%8.3f"));
-        if (CheckLayerDepth(cur, 0) == 1) AfxMessageBox(kDepthMessage, MB_OK | MB_ICONINFORMATION);
+        if (CWnd* w = GetDlgItem(kEmbedded))
+            w->SetWindowText(FormatEditValue(EmbeddedLength(cur, r.m_dLength), "%8.3f"));
+        if (CheckLayerDepth(cur, 0) == 1)
+            AfxMessageBox(kDepthMessage, MB_OK | MB_ICONINFORMATION);
     }
 
     m_bRefreshing = 1;
@@ -435,8 +492,10 @@ bool CIAHanryoku::OnSetActive() {
         ShowEditValue(GetDlgItem(kSpacingAxis), ZEKO_FIELD(r.m_dMuSpacingAxis), 0.1, 99.0, "%2.3f");
         ShowEditValue(GetDlgItem(kSpacingPerp), ZEKO_FIELD(r.m_dMuSpacingPerp), 0.1, 99.0, "%2.3f");
     } else {
-        if (CWnd* w = GetDlgItem(kSpacingAxis)) w->SetWindowText("");
-        if (CWnd* w = GetDlgItem(kSpacingPerp)) w->SetWindowText("");
+        if (CWnd* w = GetDlgItem(kSpacingAxis))
+            w->SetWindowText("");
+        if (CWnd* w = GetDlgItem(kSpacingPerp))
+            w->SetWindowText("");
     }
     FillLayerRows(false);
     NumberRows();
@@ -457,19 +516,24 @@ bool CIAHanryoku::OnSetActive() {
             m_grid.SetCell(CellProperty::BackColor, row, 6, row, 6, static_cast<long>(kGrey));
             m_grid.SetTextMatrix(row, 6, "");
         }
-        if (r.m_nNoLiquefaction != 0) m_grid.SetCell(CellProperty::BackColor, row, 7, row, 7, static_cast<long>(kGrey));
+        if (r.m_nNoLiquefaction != 0)
+            m_grid.SetCell(CellProperty::BackColor, row, 7, row, 7, static_cast<long>(kGrey));
     }
 
     const bool wall = r.m_nStructure != 0;
-    if (CWnd* w = GetDlgItem(kSpacingAxisLabel)) w->SetWindowText(wall ? "断面方向 (ｍ)：" : "橋軸方向 (ｍ)：");
-    if (CWnd* w = GetDlgItem(kSpacingPerpLabel)) w->SetWindowText(wall ? "延長方向 (ｍ)：" : "直角方向 (ｍ)：");
+    if (CWnd* w = GetDlgItem(kSpacingAxisLabel))
+        w->SetWindowText(wall ? "断面方向 (ｍ)：" : "橋軸方向 (ｍ)：");
+    if (CWnd* w = GetDlgItem(kSpacingPerpLabel))
+        w->SetWindowText(wall ? "延長方向 (ｍ)：" : "直角方向 (ｍ)：");
     m_grid.SetCol(-1);
     m_grid.SetRow(-1);
 
     const int note = m_nPageMode == 0 ? kNoteSection : (DifferentLength() ? kNoteDifferent : kNoteSingle);
     for (int id : {kNoteDifferent, kNoteSection, kNoteSingle})
-        if (CWnd* w = GetDlgItem(id)) w->ShowWindow(id == note);
-    if (CWnd* w = GetDlgItem(kNoteRaked)) w->ShowWindow(true);
+        if (CWnd* w = GetDlgItem(id))
+            w->ShowWindow(id == note);
+    if (CWnd* w = GetDlgItem(kNoteRaked))
+        w->ShowWindow(true);
     ShowLayerCount();
     m_bRefreshing = 0;
     return CIACom::OnSetActive();
@@ -491,7 +555,8 @@ bool CIAHanryoku::OnKillActive() {
             }
     } else if (r.m_nStructure == 0 && r.m_nPier == 0) {
         for (int g = 0; g < groups; ++g)
-            for (int j = 0; j < n; ++j) r.m_aPileLayers[g].dMuPerp[j] = 1.0;
+            for (int j = 0; j < n; ++j)
+                r.m_aPileLayers[g].dMuPerp[j] = 1.0;
     }
 
     for (int g = 0; g < groups; ++g) {
@@ -504,7 +569,8 @@ bool CIAHanryoku::OnKillActive() {
     }
     CheckStrata(m_pRec, m_nPageMode);
     const int cur = CurGroup();
-    if (cur >= 0 && cur < kTable) r.m_dLength = r.m_aGroupLength[cur];
+    if (cur >= 0 && cur < kTable)
+        r.m_dLength = r.m_aGroupLength[cur];
     LoadStrataGroup(m_pRec, cur);
     CIACom::OnKillActive();
     return true;
@@ -606,14 +672,16 @@ void CIAHanryoku::OnDeleteLayer() {
 void CIAHanryoku::OnAdjustThickness() {
     CDesignRecord& r = *m_pRec;
     const int n = Layers();
-    if (n == 0) return;
+    if (n == 0)
+        return;
     const double embedded = EmbeddedLength(CurGroup(), r.m_dLength);
     double sum = 0.0;
     for (int k = 0; k < n; ++k) {
         const double t = r.m_aLayers[k].dThickness;
         sum += IsEntered(t) ? t : 1.0;
         double above = 0.0;
-        for (int j = 0; j < k; ++j) above += r.m_aLayers[j].dThickness;
+        for (int j = 0; j < k; ++j)
+            above += r.m_aLayers[j].dThickness;
         if (sum > embedded && sum - embedded > 0.001) {
             if (n > k + 1) {
                 r.m_nLayers = static_cast<int16_t>(k + 1);
@@ -622,7 +690,8 @@ void CIAHanryoku::OnAdjustThickness() {
             r.m_aLayers[k].dThickness = embedded - above;
             break;
         }
-        if (k == n - 1 && sum < embedded) r.m_aLayers[k].dThickness = embedded - above;
+        if (k == n - 1 && sum < embedded)
+            r.m_aLayers[k].dThickness = embedded - above;
     }
 
     m_bRefreshing = 1;
@@ -634,7 +703,8 @@ void CIAHanryoku::OnAdjustThickness() {
     for (int i = 0; i < layers; ++i) {
         const long row = i + kFirstRow;
         m_grid.SetCell(CellProperty::BackColor, row, 5, row, 5, static_cast<long>(effect ? kWhite : kGrey));
-        m_grid.SetCell(CellProperty::BackColor, row, 6, row, 6, static_cast<long>(effect && IsPier() ? kWhite : kGrey));
+        m_grid.SetCell(CellProperty::BackColor, row, 6, row, 6,
+                       static_cast<long>(effect && IsPier() ? kWhite : kGrey));
     }
     m_grid.SetRedraw(true);
     m_grid.Refresh();
@@ -645,7 +715,8 @@ void CIAHanryoku::OnAdjustThickness() {
 void CIAHanryoku::OnPileNoSelected() {
     auto* box = GetDlgItemAs<CComboBox>(kPileNo);
     const int sel = box ? box->GetCurSel() : -1;
-    if (sel < 0 || sel >= kTable) return;
+    if (sel < 0 || sel >= kTable)
+        return;
     StoreGroup();
     m_pRec->m_nCurGroup = static_cast<int16_t>(sel);
     SetModified();
@@ -654,12 +725,16 @@ void CIAHanryoku::OnPileNoSelected() {
 
 void CIAHanryoku::OnSpacingUpdate() {
     CWnd* focus = GetFocus();
-    if (focus == nullptr || focus->GetParentDialog() != this) return;
+    if (focus == nullptr || focus->GetParentDialog() != this)
+        return;
     const int id = focus->GetDlgCtrlID();
-    if (id == kSpacingAxis || id == kSpacingPerp) FilterNumericEdit(dynamic_cast<CEdit*>(focus));
+    if (id == kSpacingAxis || id == kSpacingPerp)
+        FilterNumericEdit(dynamic_cast<CEdit*>(focus));
 }
 
-void CIAHanryoku::OnSpacingSetFocus(UINT id) { SetEditLeftAligned(GetDlgItem(static_cast<int>(id))); }
+void CIAHanryoku::OnSpacingSetFocus(UINT id) {
+    SetEditLeftAligned(GetDlgItem(static_cast<int>(id)));
+}
 
 void CIAHanryoku::OnSpacingKillFocus(UINT uid) {
     CDesignRecord& r = *m_pRec;
@@ -676,12 +751,15 @@ void CIAHanryoku::OnSpacingKillFocus(UINT uid) {
             PileLayerEntry& e = r.m_aPileLayers[g];
             const int count = g == cur ? n : std::clamp<int>(e.nLayers, 0, kTable);
             for (int j = 0; j < count; ++j) {
-                if (axis) e.dMuAxis[j] = mu;
-                else e.dMuPerp[j] = mu;
+                if (axis)
+                    e.dMuAxis[j] = mu;
+                else
+                    e.dMuPerp[j] = mu;
             }
         }
         if (cur >= 0 && cur < kTable)
-            for (int i = 0; i < n; ++i) ShowMuCell(i, axis ? 5 : 6, "1.000");
+            for (int i = 0; i < n; ++i)
+                ShowMuCell(i, axis ? 5 : 6, "1.000");
         SetModified();
     }
     SetEditRightAligned(edit);
@@ -695,11 +773,13 @@ void CIAHanryoku::ShowStoredCell(int layer, int col) {
     const long row = layer + kFirstRow;
     switch (col) {
     case 2:
-        if (!m_grid.SetCellValueInRange(row, col, r.m_aLayers[layer].dThickness, 0.0001, 999.999, "%3.3f", ""))
+        if (!m_grid.SetCellValueInRange(row, col, r.m_aLayers[layer].dThickness, 0.0001, 999.999, "%3.3f",
+                                        ""))
             r.m_aLayers[layer].dThickness = kNotEntered;
         break;
     case 3:
-        if (!m_grid.SetCellValueInRange(row, col, e.dN[layer], 0.0, 99.999, "%2.3f", "")) e.dN[layer] = kNotEntered;
+        if (!m_grid.SetCellValueInRange(row, col, e.dN[layer], 0.0, 99.999, "%2.3f", ""))
+            e.dN[layer] = kNotEntered;
         break;
     case 4:
         if (!m_grid.SetCellValueInRange(row, col, r.m_aLayers[layer].dE0, 0.099, 9999999.0, "%7.3f", ""))
@@ -724,16 +804,29 @@ void CIAHanryoku::OnAfterEditGrid(long row, long col) {
     CDesignRecord& r = *m_pRec;
     const int i = static_cast<int>(row - kFirstRow);
     const int g = CurGroup();
-    if (i < 0 || i >= Layers() || g < 0 || g >= kTable || col < 2 || col > 7) return;
+    if (i < 0 || i >= Layers() || g < 0 || g >= kTable || col < 2 || col > 7)
+        return;
     PileLayerEntry& e = r.m_aPileLayers[g];
     DoubleField field;
     switch (col) {
-    case 2: field = ZEKO_FIELD(r.m_aLayers[i].dThickness); break;
-    case 3: field = ZEKO_FIELD(e.dN[i]); break;
-    case 4: field = ZEKO_FIELD(r.m_aLayers[i].dE0); break;
-    case 5: field = ZEKO_FIELD(e.dMuAxis[i]); break;
-    case 6: field = ZEKO_FIELD(e.dMuPerp[i]); break;
-    default: field = ZEKO_FIELD(r.m_aLayers[i].dDE); break;
+    case 2:
+        field = ZEKO_FIELD(r.m_aLayers[i].dThickness);
+        break;
+    case 3:
+        field = ZEKO_FIELD(e.dN[i]);
+        break;
+    case 4:
+        field = ZEKO_FIELD(r.m_aLayers[i].dE0);
+        break;
+    case 5:
+        field = ZEKO_FIELD(e.dMuAxis[i]);
+        break;
+    case 6:
+        field = ZEKO_FIELD(e.dMuPerp[i]);
+        break;
+    default:
+        field = ZEKO_FIELD(r.m_aLayers[i].dDE);
+        break;
     }
     const Column& spec = kColumns[col];
     const std::string text = m_grid.GetTextMatrix(row, col);
@@ -773,14 +866,17 @@ void CIAHanryoku::OnAfterEditGrid(long row, long col) {
         SetModified();
         return;
     }
-    if (!text.empty()) ShowStoredCell(i, static_cast<int>(col));
-    else field.Set(kNotEntered);
+    if (!text.empty())
+        ShowStoredCell(i, static_cast<int>(col));
+    else
+        field.Set(kNotEntered);
 }
 
 void CIAHanryoku::OnBeforeEditGrid(long row, long col, bool* cancel) {
     (void)row;
     (void)col;
-    if (m_grid.GetCellBackColor() == kGrey) *cancel = true;
+    if (m_grid.GetCellBackColor() == kGrey)
+        *cancel = true;
 }
 
 void CIAHanryoku::OnRowColChangeGrid() {
@@ -797,9 +893,12 @@ void CIAHanryoku::OnRowColChangeGrid() {
 void CIAHanryoku::OnBeforeRowColChangeGrid(long oldRow, long oldCol, long newRow, long newCol, bool* cancel) {
     (void)oldRow;
     (void)oldCol;
-    if (m_bRefreshing) return;
-    if (newRow - 1 > Layers()) *cancel = true;
-    if ((newCol == 5 || newCol == 6) && m_pRec->m_nGroupEffect == 0) *cancel = true;
+    if (m_bRefreshing)
+        return;
+    if (newRow - 1 > Layers())
+        *cancel = true;
+    if ((newCol == 5 || newCol == 6) && m_pRec->m_nGroupEffect == 0)
+        *cancel = true;
 }
 
 void CIAHanryoku::OnKeyDownGrid(short* key, short shift) {
@@ -812,11 +911,14 @@ void CIAHanryoku::OnKeyDownGrid(short* key, short shift) {
     }
     if (*key == VK_RETURN) {
         const long col = m_grid.GetCol();
-        if (m_pRec->m_nGroupEffect == 0 && (col == 4 || col == 5)) m_grid.SetCol(7);
-        else *key = VK_RIGHT;
+        if (m_pRec->m_nGroupEffect == 0 && (col == 4 || col == 5))
+            m_grid.SetCol(7);
+        else
+            *key = VK_RIGHT;
         m_bEditOnMove = 0;
     }
-    if (!m_grid.FilterNavigationKey(*key, shift, Layers())) *key = 0;
+    if (!m_grid.FilterNavigationKey(*key, shift, Layers()))
+        *key = 0;
 }
 
 void CIAHanryoku::OnKeyPressEditGrid(long row, long col, short* key) {
@@ -824,7 +926,8 @@ void CIAHanryoku::OnKeyPressEditGrid(long row, long col, short* key) {
     (void)col;
     const short k = *key;
     const bool pass = (k >= '0' && k <= '9') || k == 8 || k == 13 || k == '.' || k == 'e' || k == 'E';
-    if (!pass) *key = 0;
+    if (!pass)
+        *key = 0;
 }
 
 void CIAHanryoku::OnKeyUpGrid(short* key, short shift) {
@@ -843,7 +946,8 @@ void CIAHanryoku::OnMouseDownGrid(short button, short shift, float x, float y) {
 
 void CIAHanryoku::OnClickGrid() {
     m_bPressOnNumbers = false;
-    if (m_grid.GetRow() - kFirstRow < Layers()) m_grid.SetEditable(kEditing);
+    if (m_grid.GetRow() - kFirstRow < Layers())
+        m_grid.SetEditable(kEditing);
 }
 
 } // namespace zeko

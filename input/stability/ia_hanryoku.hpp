@@ -13,7 +13,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CIAHanryoku : public CIACom {
-public:
+  public:
     static constexpr int kTemplateId = 2003;
 
     // Mode -1: the stability sheet (the default); 0: the section sheet.
@@ -57,7 +57,7 @@ public:
     int m_bRefreshing = 0;
     CKuiGrid m_grid{1044};
 
-private:
+  private:
     bool DifferentLength() const;
     bool IsPier() const;
     int Layers() const;

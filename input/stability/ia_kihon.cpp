@@ -35,8 +35,8 @@ const DialogTemplate& KihonTemplate() {
             GroupBox(1326, "杭種", {7, 4, 120, 100},
                      {Radio(1327, "鋼 管 杭", {15, 16, 105, 10}).Group().TabStop(),
                       Radio(1328, "Ｒ Ｃ 杭", {15, 28, 105, 10}), Radio(1329, "ＰＨＣ杭", {15, 40, 105, 10}),
-                      Radio(1330, "場所打ち杭", {15, 52, 105, 10}), Radio(1331, "Ｈ 鋼 杭", {15, 64, 105, 10}),
-                      Radio(1332, "Ｓ Ｃ 杭", {15, 76, 105, 10}),
+                      Radio(1330, "場所打ち杭", {15, 52, 105, 10}),
+                      Radio(1331, "Ｈ 鋼 杭", {15, 64, 105, 10}), Radio(1332, "Ｓ Ｃ 杭", {15, 76, 105, 10}),
                       Radio(1333, "鋼管ソイルセメント杭", {15, 88, 105, 10})}),
             GroupBox(1049, "施工工法", {133, 4, 130, 100},
                      {Radio(1050, "打込み杭工法（打撃）", {141, 16, 118, 10}).Group().TabStop(),
@@ -48,10 +48,12 @@ const DialogTemplate& KihonTemplate() {
                       Radio(1076, "回転杭工法", {141, 88, 118, 10})}),
             GroupBox(-1, "杭列数 (1～30)", {269, 4, 103, 46},
                      {Static(1037, "橋軸方向", {277, 18, 44, 10}), Edit(kRowsAxis, {322, 16, 40, 12}).Right(),
-                      Static(1038, "直角方向", {277, 33, 44, 10}), Edit(kRowsPerp, {322, 31, 40, 12}).Right()}),
+                      Static(1038, "直角方向", {277, 33, 44, 10}),
+                      Edit(kRowsPerp, {322, 31, 40, 12}).Right()}),
             GroupBox(-1, "杭頭の固定条件", {269, 54, 103, 50},
                      {Radio(1052, "固  定", {277, 66, 80, 10}).Group().TabStop(),
-                      Radio(1053, "ヒンジ", {277, 78, 80, 10}), Radio(1054, "固定ヒンジ", {277, 90, 80, 10})}),
+                      Radio(1053, "ヒンジ", {277, 78, 80, 10}),
+                      Radio(1054, "固定ヒンジ", {277, 90, 80, 10})}),
             GroupBox(-1, "杭先端の条件", {7, 108, 120, 50},
                      {Radio(1055, "固  定", {15, 120, 80, 10}).Group().TabStop(),
                       Radio(1056, "ヒンジ", {15, 132, 80, 10}), Radio(1057, "自  由", {15, 144, 80, 10})}),
@@ -64,15 +66,18 @@ const DialogTemplate& KihonTemplate() {
             GroupBox(1228, "1/βの範囲の地盤反力係数", {269, 108, 103, 50},
                      {Radio(1033, "考慮しない", {277, 122, 80, 10}).Group().TabStop(),
                       Radio(1039, "考慮する", {277, 137, 80, 10})}),
-            GroupBox(1131, "水平変位の制限値の緩和", {7, 160, 365, 44},
-                     {Radio(1032, "緩和しない", {15, 173, 58, 10}).Group().TabStop(),
-                      Radio(1034, "緩和する", {15, 186, 58, 10}), Static(1132, "対象層：", {80, 173, 34, 10}),
-                      Radio(1044, "砂質液状化層", {115, 173, 64, 10}).Group().TabStop(),
-                      Radio(1045, "軟弱粘性土層", {183, 173, 64, 10}),
-                      Static(1133, "着目変位量 (%)", {80, 187, 62, 10}), Edit(kRatio, {145, 185, 35, 12}).Right(),
-                      Static(1213, "※着目変位量の上限値は50mmとして内部計\n算されます。", {185, 182, 185, 20})}),
-            Static(1319, "・L/D<10の場合はL/D=10の補正係数aを使用します。変更する場合は「入力値使用」を選択してaを入力",
-                   {7, 208, 365, 10}),
+            GroupBox(
+                1131, "水平変位の制限値の緩和", {7, 160, 365, 44},
+                {Radio(1032, "緩和しない", {15, 173, 58, 10}).Group().TabStop(),
+                 Radio(1034, "緩和する", {15, 186, 58, 10}), Static(1132, "対象層：", {80, 173, 34, 10}),
+                 Radio(1044, "砂質液状化層", {115, 173, 64, 10}).Group().TabStop(),
+                 Radio(1045, "軟弱粘性土層", {183, 173, 64, 10}),
+                 Static(1133, "着目変位量 (%)", {80, 187, 62, 10}), Edit(kRatio, {145, 185, 35, 12}).Right(),
+                 Static(1213, "※着目変位量の上限値は50mmとして内部計\n算されます。", {185, 182, 185, 20})}),
+            Static(
+                1319,
+                "・L/D<10の場合はL/D=10の補正係数aを使用します。変更する場合は「入力値使用」を選択してaを入力",
+                {7, 208, 365, 10}),
             Static(2825, "　してください。", {7, 219, 365, 10}),
         },
     };
@@ -82,14 +87,20 @@ const DialogTemplate& KihonTemplate() {
 // The methods a pile kind may be built with (1..7).
 bool MethodAllowed(int kind, int method) {
     switch (kind) {
-    case 1: return method == 1 || method == 2 || method == 4 || method == 7;
+    case 1:
+        return method == 1 || method == 2 || method == 4 || method == 7;
     case 2:
     case 3:
-    case 6: return method == 1 || method == 4 || method == 5;
-    case 4: return method == 3;
-    case 5: return method == 1;
-    case 7: return method == 6;
-    default: return false;
+    case 6:
+        return method == 1 || method == 4 || method == 5;
+    case 4:
+        return method == 3;
+    case 5:
+        return method == 1;
+    case 7:
+        return method == 6;
+    default:
+        return false;
     }
 }
 
@@ -97,39 +108,45 @@ bool MethodAllowed(int kind, int method) {
 // less.
 bool KvWanted(const CDesignRecord& r, int g) {
     const int mode = r.m_aGroupKvCoefMode[g];
-    if (mode != 0 && mode != 1) return false;
+    if (mode != 0 && mode != 1)
+        return false;
     return !(mode == 1 && r.m_aGroupKvCoef[g] <= 0.0);
 }
 
-bool SlopeIsPerpendicular(const CDesignRecord& r) { return r.m_nLengthMode != 0 && r.m_nSlopeDir != 0; }
+bool SlopeIsPerpendicular(const CDesignRecord& r) {
+    return r.m_nLengthMode != 0 && r.m_nSlopeDir != 0;
+}
 
 } // namespace
 
-CIAKihon::CIAKihon() : CIACom(kTemplate, -1) { SetTemplate(&KihonTemplate()); }
+CIAKihon::CIAKihon() : CIACom(kTemplate, -1) {
+    SetTemplate(&KihonTemplate());
+}
 
 const MessageMap* CIAKihon::GetMessageMap() const {
-    static const MessageMap map = MessageMapBuilder<CIAKihon>(CIACom::ClassMessageMap())
-                                      .CommandRange(1327, 1333, &CIAKihon::OnKind)
-                                      .Command(1050, &CIAKihon::OnMethod)
-                                      .Command(1051, &CIAKihon::OnMethod)
-                                      .CommandRange(1060, 1063, &CIAKihon::OnMethod)
-                                      .Command(1076, &CIAKihon::OnMethod)
-                                      .CommandRange(1052, 1054, &CIAKihon::OnHeadFix)
-                                      .CommandRange(1055, 1057, &CIAKihon::OnTip)
-                                      .CommandRange(1078, 1079, &CIAKihon::OnHeadMoment)
-                                      .CommandRange(1086, 1087, &CIAKihon::OnHeadShear)
-                                      .Command(1033, &CIAKihon::OnFriction1B)
-                                      .Command(1039, &CIAKihon::OnFriction1B)
-                                      .Command(1032, &CIAKihon::OnRelax)
-                                      .Command(1034, &CIAKihon::OnRelax)
-                                      .CommandRange(1044, 1045, &CIAKihon::OnRelaxLayer)
-                                      .ControlRange(EN_SETFOCUS, kRowsAxis, kRowsPerp, &CIAKihon::OnSetFocusEdit)
-                                      .ControlRange(EN_SETFOCUS, kRatio, kRatio, &CIAKihon::OnSetFocusEdit)
-                                      .ControlRange(EN_UPDATE, kRowsAxis, kRowsPerp, &CIAKihon::OnUpdateEdit)
-                                      .ControlRange(EN_UPDATE, kRatio, kRatio, &CIAKihon::OnUpdateEdit)
-                                      .ControlRange(EN_KILLFOCUS, kRowsAxis, kRowsPerp, &CIAKihon::OnKillFocusRows)
-                                      .Control(EN_KILLFOCUS, kRatio, &CIAKihon::OnKillFocusRatio)
-                                      .Build();
+    static const MessageMap map =
+        MessageMapBuilder<CIAKihon>(CIACom::ClassMessageMap())
+            .CommandRange(1327, 1333, &CIAKihon::OnKind)
+            .Command(1050, &CIAKihon::OnMethod)
+            .Command(1051, &CIAKihon::OnMethod)
+            .CommandRange(1060, 1063, &CIAKihon::OnMethod)
+            .Command(1076, &CIAKihon::OnMethod)
+            .CommandRange(1052, 1054, &CIAKihon::OnHeadFix)
+            .CommandRange(1055, 1057, &CIAKihon::OnTip)
+            .CommandRange(1078, 1079, &CIAKihon::OnHeadMoment)
+            .CommandRange(1086, 1087, &CIAKihon::OnHeadShear)
+            .Command(1033, &CIAKihon::OnFriction1B)
+            .Command(1039, &CIAKihon::OnFriction1B)
+            .Command(1032, &CIAKihon::OnRelax)
+            .Command(1034, &CIAKihon::OnRelax)
+            .CommandRange(1044, 1045, &CIAKihon::OnRelaxLayer)
+            .ControlRange(EN_SETFOCUS, kRowsAxis, kRowsPerp, &CIAKihon::OnSetFocusEdit)
+            .ControlRange(EN_SETFOCUS, kRatio, kRatio, &CIAKihon::OnSetFocusEdit)
+            .ControlRange(EN_UPDATE, kRowsAxis, kRowsPerp, &CIAKihon::OnUpdateEdit)
+            .ControlRange(EN_UPDATE, kRatio, kRatio, &CIAKihon::OnUpdateEdit)
+            .ControlRange(EN_KILLFOCUS, kRowsAxis, kRowsPerp, &CIAKihon::OnKillFocusRows)
+            .Control(EN_KILLFOCUS, kRatio, &CIAKihon::OnKillFocusRatio)
+            .Build();
     return &map;
 }
 
@@ -147,14 +164,17 @@ void CIAKihon::DoDataExchange(CDataExchange* pDX) {
 
 int CIAKihon::GroupCount() const {
     const CDesignRecord& r = *m_pRec;
-    if (r.m_nLengthMode == 0) return 1;
-    if (r.m_nCurGroup < 0) return 0;
+    if (r.m_nLengthMode == 0)
+        return 1;
+    if (r.m_nCurGroup < 0)
+        return 0;
     const int rows = SlopeIsPerpendicular(r) ? +r.m_nGroupRowsPerp : +r.m_nGroupRowsAxis;
     return std::clamp(rows, 0, kTableRows);
 }
 
 void CIAKihon::ShowMethods() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     const int kind = m_pRec->m_nPileKind;
     int checked = 0;
     for (std::size_t i = 0; i < kMethodIds.size(); ++i) {
@@ -163,7 +183,8 @@ void CIAKihon::ShowMethods() {
         const bool allowed = MethodAllowed(kind, method);
         radio->SetCheck(0);
         radio->EnableWindow(allowed);
-        if (allowed && method == m_pRec->m_nMethod) checked = method;
+        if (allowed && method == m_pRec->m_nMethod)
+            checked = method;
     }
     if (checked == 0) {
         for (int method = 1; method <= 7; ++method) {
@@ -173,13 +194,15 @@ void CIAKihon::ShowMethods() {
             }
         }
     }
-    if (checked > 0) GetDlgItem(kMethodIds[checked - 1])->SetCheck(1);
+    if (checked > 0)
+        GetDlgItem(kMethodIds[checked - 1])->SetCheck(1);
     m_nMethodRadio = checked - 1;
     EnableItems(this, {1228, 1033, 1039}, checked == 5);
 }
 
 void CIAKihon::DisableRelaxation() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     EnableItems(this, {1131, 1032, 1034, 1132, 1044, 1045, 1133, kRatio, 1213}, false);
     if (IsDlgButtonChecked(1034)) {
         // Not CheckRadioButton: 1033 of the 1/β pair lies between the two ids.
@@ -193,7 +216,8 @@ void CIAKihon::DisableRelaxation() {
 bool CIAKihon::OnInitDialog() {
     CIACom::OnInitDialog();
     SetModified(false);
-    if (m_pRec == nullptr) return true;
+    if (m_pRec == nullptr)
+        return true;
     CDesignRecord& r = *m_pRec;
     m_strTitle = ToUtf8(FieldText(r.m_szTitle));
 
@@ -212,22 +236,29 @@ bool CIAKihon::OnInitDialog() {
     m_nRelaxRadio = r.m_nRelaxDisp;
     m_nRelaxLayerRadio = r.m_nRelaxLayerKind;
     // The footing-design options belong to a parent program.
-    if (r.m_bLinked == 0) EnableItems(this, {1077, 1078, 1079, 1080, 1086, 1087}, false);
+    if (r.m_bLinked == 0)
+        EnableItems(this, {1077, 1078, 1079, 1080, 1086, 1087}, false);
     UpdateData(false);
     ShowMethods();
-    for (int id : {1319, 2825, 1213}) GetDlgItem(id)->SetTextColor(RGB(0, 0, 255));
+    for (int id : {1319, 2825, 1213})
+        GetDlgItem(id)->SetTextColor(RGB(0, 0, 255));
     return true;
 }
 
 bool CIAKihon::OnSetActive() {
-    if (m_pRec == nullptr) return CIACom::OnSetActive();
+    if (m_pRec == nullptr)
+        return CIACom::OnSetActive();
     CDesignRecord& r = *m_pRec;
     if (SlopeIsPerpendicular(r)) {
-        if (r.m_nGroupRowsPerp > 0 && r.m_nRowsPerp <= 0) r.m_nRowsPerp = r.m_nGroupRowsPerp;
-        if (IsEntered(r.m_dGroupSpacingPerp) && !IsEntered(r.m_dSpacingPerp)) r.m_dSpacingPerp = r.m_dGroupSpacingPerp;
+        if (r.m_nGroupRowsPerp > 0 && r.m_nRowsPerp <= 0)
+            r.m_nRowsPerp = r.m_nGroupRowsPerp;
+        if (IsEntered(r.m_dGroupSpacingPerp) && !IsEntered(r.m_dSpacingPerp))
+            r.m_dSpacingPerp = r.m_dGroupSpacingPerp;
     } else {
-        if (r.m_nGroupRowsAxis > 0 && r.m_nRowsAxis <= 0) r.m_nRowsAxis = r.m_nGroupRowsAxis;
-        if (IsEntered(r.m_dGroupSpacingAxis) && !IsEntered(r.m_dSpacingAxis)) r.m_dSpacingAxis = r.m_dGroupSpacingAxis;
+        if (r.m_nGroupRowsAxis > 0 && r.m_nRowsAxis <= 0)
+            r.m_nRowsAxis = r.m_nGroupRowsAxis;
+        if (IsEntered(r.m_dGroupSpacingAxis) && !IsEntered(r.m_dSpacingAxis))
+            r.m_dSpacingAxis = r.m_dGroupSpacingAxis;
     }
     ShowEditShort(GetDlgItem(kRowsAxis), ZEKO_FIELD(r.m_nRowsAxis), 1, 30, "%d");
     ShowEditShort(GetDlgItem(kRowsPerp), ZEKO_FIELD(r.m_nRowsPerp), 1, 30, "%d");
@@ -250,7 +281,8 @@ bool CIAKihon::OnSetActive() {
 }
 
 void CIAKihon::OnKind() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     CDesignRecord& r = *m_pRec;
     UpdateData(true);
     const int kind = m_nKindRadio + 1;
@@ -258,13 +290,15 @@ void CIAKihon::OnKind() {
         r.m_nPileKind = static_cast<int16_t>(kind);
         SetModified();
         ShowMethods();
-        const bool oneWall = kind == 2 || kind == 3 || kind == 6;  // the catalogue decides t
-        if (oneWall) r.m_dWallThickness = 0.0;
+        const bool oneWall = kind == 2 || kind == 3 || kind == 6; // the catalogue decides t
+        if (oneWall)
+            r.m_dWallThickness = 0.0;
         const int groups = GroupCount();
         const bool kv = KvWanted(r, 0);
         RecalcPileConstants(1, 1, kv ? 1 : 0, 1, 1, 1);
         for (int g = 0; g < groups; ++g) {
-            if (oneWall) r.m_aGroupWallThickness[g] = r.m_dWallThickness;
+            if (oneWall)
+                r.m_aGroupWallThickness[g] = r.m_dWallThickness;
             r.m_aGroupLength[g] = r.m_dLength;
             r.m_aGroupProtrusion[g] = r.m_dProtrusion;
             r.m_aGroupYoung[g] = r.m_dYoung;
@@ -278,11 +312,13 @@ void CIAKihon::OnKind() {
 }
 
 void CIAKihon::OnMethod() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     CDesignRecord& r = *m_pRec;
     UpdateData(true);
     const int method = m_nMethodRadio + 1;
-    if (method < 1 || method == r.m_nMethod) return;
+    if (method < 1 || method == r.m_nMethod)
+        return;
     r.m_nMethod = static_cast<int16_t>(method);
     SetModified();
     EnableItems(this, {1228, 1033, 1039}, method == 5);
@@ -312,7 +348,8 @@ void CIAKihon::OnMethod() {
 }
 
 void CIAKihon::OnHeadFix() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     UpdateData(true);
     if (m_nHeadFixRadio + 1 != m_pRec->m_nHeadFix) {
         m_pRec->m_nHeadFix = static_cast<int16_t>(m_nHeadFixRadio + 1);
@@ -321,7 +358,8 @@ void CIAKihon::OnHeadFix() {
 }
 
 void CIAKihon::OnTip() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     UpdateData(true);
     if (m_nTipRadio + 1 != m_pRec->m_nTipCond) {
         m_pRec->m_nTipCond = static_cast<int16_t>(m_nTipRadio + 1);
@@ -336,7 +374,8 @@ void CIAKihon::OnHeadMoment() {
 }
 
 void CIAKihon::OnHeadShear() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     UpdateData(true);
     if (m_nHeadShearRadio != m_pRec->m_nHeadForceFooting) {
         m_pRec->m_nHeadForceFooting = static_cast<int16_t>(m_nHeadShearRadio);
@@ -345,7 +384,8 @@ void CIAKihon::OnHeadShear() {
 }
 
 void CIAKihon::OnFriction1B() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     UpdateData(true);
     if (m_nFriction1BRadio != m_pRec->m_nFriction1B) {
         m_pRec->m_nFriction1B = static_cast<int16_t>(m_nFriction1BRadio);
@@ -354,7 +394,8 @@ void CIAKihon::OnFriction1B() {
 }
 
 void CIAKihon::OnRelax() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     UpdateData(true);
     if (m_nRelaxRadio != m_pRec->m_nRelaxDisp) {
         m_pRec->m_nRelaxDisp = static_cast<int16_t>(m_nRelaxRadio);
@@ -365,7 +406,8 @@ void CIAKihon::OnRelax() {
 }
 
 void CIAKihon::OnRelaxLayer() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     UpdateData(true);
     if (m_nRelaxLayerRadio != m_pRec->m_nRelaxLayerKind) {
         m_pRec->m_nRelaxLayerKind = static_cast<int16_t>(m_nRelaxLayerRadio);
@@ -374,7 +416,9 @@ void CIAKihon::OnRelaxLayer() {
     m_pRec->CalcDiameterDefaults();
 }
 
-void CIAKihon::OnSetFocusEdit(UINT id) { SetEditLeftAligned(GetDlgItem(static_cast<int>(id))); }
+void CIAKihon::OnSetFocusEdit(UINT id) {
+    SetEditLeftAligned(GetDlgItem(static_cast<int>(id)));
+}
 
 void CIAKihon::OnUpdateEdit(UINT id) {
     CWnd* focus = GetFocus();
@@ -392,21 +436,28 @@ void CIAKihon::OnKillFocusRows(UINT id) {
         const std::string text = edit->GetWindowText();
         const int n = ReadCount(text);
         if (n < 1 || n > kTableRows) {
-            if (!axis) MessageBeep(MB_OK);
+            if (!axis)
+                MessageBeep(MB_OK);
             if (!text.empty()) {
                 edit->SetWindowText(stored == 0 ? std::string() : std::to_string(stored));
             } else if (stored != 0) {
-                if (axis) r.m_nRowsAxis = 0;
-                else r.m_nRowsPerp = 0;
+                if (axis)
+                    r.m_nRowsAxis = 0;
+                else
+                    r.m_nRowsPerp = 0;
                 SetModified();
             }
         } else if (n != stored) {
-            if (axis) r.m_nRowsAxis = static_cast<int16_t>(n);
-            else r.m_nRowsPerp = static_cast<int16_t>(n);
+            if (axis)
+                r.m_nRowsAxis = static_cast<int16_t>(n);
+            else
+                r.m_nRowsPerp = static_cast<int16_t>(n);
             edit->SetWindowText(std::to_string(n));
             SetModified();
-            if (axis) RecalcPileConstants(0, 0, 0, 1, 0, 0);
-            else RecalcPileConstants(0, 0, 0, 0, 1, 0);
+            if (axis)
+                RecalcPileConstants(0, 0, 0, 1, 0, 0);
+            else
+                RecalcPileConstants(0, 0, 0, 0, 1, 0);
             CountPilesPerRow();
         }
     }
@@ -438,18 +489,21 @@ bool CIAKihon::OnKillActive() {
         const int kind = r.m_nPileKind;
         if (kind == 1 || kind == 3 || kind == 6 || kind == 7) {
             r.m_nRelaxDisp = static_cast<int16_t>(m_nRelaxRadio);
-            if (m_nRelaxRadio == 1) r.m_nRelaxLayerKind = static_cast<int16_t>(m_nRelaxLayerRadio);
+            if (m_nRelaxRadio == 1)
+                r.m_nRelaxLayerKind = static_cast<int16_t>(m_nRelaxLayerRadio);
         }
 
         bool differentLengthHinge = false;
         const bool oneRow = r.m_nRowsAxis == 1 || r.m_nRowsPerp == 1;
         if (oneRow && r.m_nHeadFix != 1) {
             if (r.m_nLengthMode == 0) {
-                AfxMessageBox("1本杭および1列杭の場合は杭頭ヒンジの計算は成り立ちません。\nよって杭頭固定で杭頭断面力 = "
-                              "作用力/杭本数 として変位及び地中部断面力を算出します。",
-                              MB_OK);
+                AfxMessageBox(
+                    "1本杭および1列杭の場合は杭頭ヒンジの計算は成り立ちません。\nよって杭頭固定で杭頭断面力 = "
+                    "作用力/杭本数 として変位及び地中部断面力を算出します。",
+                    MB_OK);
             } else {
-                AfxMessageBox("異長杭の場合は、1本杭および1列杭の場合は杭頭ヒンジの計算はできません。", MB_OK);
+                AfxMessageBox("異長杭の場合は、1本杭および1列杭の場合は杭頭ヒンジの計算はできません。",
+                              MB_OK);
                 differentLengthHinge = true;
             }
         }

@@ -13,7 +13,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CIAKihon : public CIACom {
-public:
+  public:
     CIAKihon();
 
     const MessageMap* GetMessageMap() const override;
@@ -54,7 +54,7 @@ public:
     int m_nRelaxRadio = -1;
     int m_nRelaxLayerRadio = -1;
 
-private:
+  private:
     // The groups whose constants follow the current pile: 1 for a single-length design, else
     // the group rows in the slope direction (0..30).
     int GroupCount() const;

@@ -95,12 +95,14 @@ enum : int {
 };
 
 // The numeric edits whose typing is filtered (1029 and 1134 are not).
-constexpr int kFilteredEdits[] = {1031, 1070, 1033, 1036, 1021, 1022, 1325, 1024, 1025, 1012, 1189, 1190, 1166, 1134, 1195};
+constexpr int kFilteredEdits[] = {1031, 1070, 1033, 1036, 1021, 1022, 1325, 1024,
+                                  1025, 1012, 1189, 1190, 1166, 1134, 1195};
 constexpr int kEdits[] = {1031, 1070, 1033, 1036, 1012, 1189, 1190, 1166, 1195, 1325, 1024, 1029, 1025, 1134};
 
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
-const char* const kKindNames[] = {"鋼管杭", "ＲＣ杭", "ＰＨＣ杭", "場所打ち杭", "Ｈ鋼杭", "ＳＣ杭", "鋼管ソイルセメント杭"};
+const char* const kKindNames[] = {
+    "鋼管杭", "ＲＣ杭", "ＰＨＣ杭", "場所打ち杭", "Ｈ鋼杭", "ＳＣ杭", "鋼管ソイルセメント杭"};
 const char* const kKindNotes[] = {
     "",
     "※φ300～φ600までは、デフォルト値を表示します。",
@@ -110,14 +112,19 @@ const char* const kKindNotes[] = {
     "※φ318.5～φ1000までは、デフォルト値を表示します。",
     "",
 };
-const char* const kMethodNames[] = {"打込み杭工法(打撃)", "打込み杭工法(バイブロハンマ)", "場所打ち杭工法", "中掘り杭工法",
-                                    "プレボーリング杭工法", "鋼管ソイルセメント杭工法", "回転杭工法"};
+const char* const kMethodNames[] = {
+    "打込み杭工法(打撃)",   "打込み杭工法(バイブロハンマ)", "場所打ち杭工法", "中掘り杭工法",
+    "プレボーリング杭工法", "鋼管ソイルセメント杭工法",     "回転杭工法"};
 
 // The nine H-steel sizes in nominal millimetres.
 constexpr int kHSizesMm[] = {100, 125, 150, 175, 200, 250, 300, 350, 400};
 
-ControlTemplate Label(int id, std::string text, Rect r) { return dlg::Static(id, std::move(text), r); }
-ControlTemplate NumEdit(int id, Rect r) { return dlg::Edit(id, r).Right().Border(); }
+ControlTemplate Label(int id, std::string text, Rect r) {
+    return dlg::Static(id, std::move(text), r);
+}
+ControlTemplate NumEdit(int id, Rect r) {
+    return dlg::Edit(id, r).Right().Border();
+}
 
 DialogTemplate BuildTemplate() {
     DialogTemplate t;
@@ -160,11 +167,13 @@ DialogTemplate BuildTemplate() {
                       {9, 195, 178, 18}));
 
     c.push_back(dlg::GroupBox(kHSizeBox, "Ｈ鋼杭のサイズ", {9, 214, 178, 38}));
-    const char* const sizes[] = {"１００", "１２５", "１５０", "１７５", "２００", "２５０", "３００", "３５０", "４００"};
+    const char* const sizes[] = {"１００", "１２５", "１５０", "１７５", "２００",
+                                 "２５０", "３００", "３５０", "４００"};
     for (int i = 0; i < 9; ++i) {
         const int rx = 16 + (i % 5) * 34, ry = 226 + (i / 5) * 12;
         auto radio = dlg::Radio(kHSizeFirst + i, sizes[i], {rx, ry, 32, 10});
-        if (i == 0) radio.Group();
+        if (i == 0)
+            radio.Group();
         c.push_back(radio);
     }
     c.push_back(Label(kStrongLabel, "強軸方向：", {9, 258, 44, 8}));
@@ -220,7 +229,9 @@ DialogTemplate BuildTemplate() {
     return t;
 }
 
-bool IsValidKindOrMethod(int v) { return v >= 1 && v <= 7; }
+bool IsValidKindOrMethod(int v) {
+    return v >= 1 && v <= 7;
+}
 
 } // namespace
 
@@ -230,33 +241,35 @@ const DialogTemplate& CIAKuicst::Template() {
 }
 
 const MessageMap* CIAKuicst::ClassMessageMap() {
-    static const MessageMap map =
-        MessageMapBuilder<CIAKuicst>(CIACom::ClassMessageMap())
-            .ControlRange(EN_UPDATE, 1012, 1325, &CIAKuicst::OnEditUpdate)
-            .ControlRange(EN_SETFOCUS, 1012, 1325, &CIAKuicst::OnEditSetFocus)
-            .ControlRange(EN_KILLFOCUS, 1012, 1325, &CIAKuicst::OnEditKillFocus)
-            .CommandRange(kClassA, kClassC, &CIAKuicst::OnClassClicked)
-            .CommandRange(kHSizeFirst, kHSizeLast, &CIAKuicst::OnHSizeClicked)
-            .Command(kLowerSc, &CIAKuicst::OnLowerPileClicked)
-            .Command(kLowerPhc, &CIAKuicst::OnLowerPileClicked)
-            .CommandRange(kShortFirst, kShortSecond, &CIAKuicst::OnShortPileClicked)
-            .Command(kFormulaFirst, &CIAKuicst::OnKvFormulaClicked)
-            .Command(kFormulaSecond, &CIAKuicst::OnKvFormulaClicked)
-            .Command(kCoefComputed, &CIAKuicst::OnKvCoefClicked)
-            .Command(kCoefEntered, &CIAKuicst::OnKvCoefClicked)
-            .Control(CBN_SELENDOK, kWingCombo, &CIAKuicst::OnWingSelected)
-            .Control(CBN_SELENDOK, kStrongCombo, &CIAKuicst::OnStrongAxisSelected)
-            .Control(CBN_SELENDOK, kGroupCombo, &CIAKuicst::OnGroupSelected)
-            .Command(kRecalc, &CIAKuicst::OnRecalcClicked)
-            .Build();
+    static const MessageMap map = MessageMapBuilder<CIAKuicst>(CIACom::ClassMessageMap())
+                                      .ControlRange(EN_UPDATE, 1012, 1325, &CIAKuicst::OnEditUpdate)
+                                      .ControlRange(EN_SETFOCUS, 1012, 1325, &CIAKuicst::OnEditSetFocus)
+                                      .ControlRange(EN_KILLFOCUS, 1012, 1325, &CIAKuicst::OnEditKillFocus)
+                                      .CommandRange(kClassA, kClassC, &CIAKuicst::OnClassClicked)
+                                      .CommandRange(kHSizeFirst, kHSizeLast, &CIAKuicst::OnHSizeClicked)
+                                      .Command(kLowerSc, &CIAKuicst::OnLowerPileClicked)
+                                      .Command(kLowerPhc, &CIAKuicst::OnLowerPileClicked)
+                                      .CommandRange(kShortFirst, kShortSecond, &CIAKuicst::OnShortPileClicked)
+                                      .Command(kFormulaFirst, &CIAKuicst::OnKvFormulaClicked)
+                                      .Command(kFormulaSecond, &CIAKuicst::OnKvFormulaClicked)
+                                      .Command(kCoefComputed, &CIAKuicst::OnKvCoefClicked)
+                                      .Command(kCoefEntered, &CIAKuicst::OnKvCoefClicked)
+                                      .Control(CBN_SELENDOK, kWingCombo, &CIAKuicst::OnWingSelected)
+                                      .Control(CBN_SELENDOK, kStrongCombo, &CIAKuicst::OnStrongAxisSelected)
+                                      .Control(CBN_SELENDOK, kGroupCombo, &CIAKuicst::OnGroupSelected)
+                                      .Command(kRecalc, &CIAKuicst::OnRecalcClicked)
+                                      .Build();
     return &map;
 }
 
-CIAKuicst::CIAKuicst() : CIACom(kTemplateId, -1) { SetTemplate(&Template()); }
+CIAKuicst::CIAKuicst() : CIACom(kTemplateId, -1) {
+    SetTemplate(&Template());
+}
 CIAKuicst::~CIAKuicst() = default;
 
 double CIAKuicst::HSteelSizeOf(int index) {
-    if (index < 0 || index > 8) return kNotEntered;
+    if (index < 0 || index > 8)
+        return kNotEntered;
     // The sizes as written (0.05 * 6 would be 0.30000000000000004).
     static constexpr double kSizes[] = {0.100, 0.125, 0.150, 0.175, 0.200, 0.250, 0.300, 0.350, 0.400};
     return kSizes[index];
@@ -266,10 +279,12 @@ int CIAKuicst::HSteelIndexOf(double size) {
     // The nominal millimetres as the section routines find the size: the product rounded to a
     // double, then truncated (0.30 is 300, where 0.30 / 0.05 truncates to 5, the 250 slot).
     const double product = size * 1000.0;
-    if (!(std::fabs(product) < 1e9)) return -1;
+    if (!(std::fabs(product) < 1e9))
+        return -1;
     const int mm = static_cast<int>(product);
     for (int i = 0; i < 9; ++i)
-        if (kHSizesMm[i] == mm) return i;
+        if (kHSizesMm[i] == mm)
+            return i;
     return -1;
 }
 
@@ -287,25 +302,33 @@ void CIAKuicst::DoDataExchange(CDataExchange* pDX) {
 
 // ---- Small helpers
 
-bool CIAKuicst::DifferentLength() const { return m_pRec->m_nLengthMode != 0; }
+bool CIAKuicst::DifferentLength() const {
+    return m_pRec->m_nLengthMode != 0;
+}
 
-int CIAKuicst::GroupIndex() const { return m_pRec->m_nCurGroup; }
+int CIAKuicst::GroupIndex() const {
+    return m_pRec->m_nCurGroup;
+}
 
 void CIAKuicst::Enable(int id, bool on) {
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(on);
+    if (CWnd* w = GetDlgItem(id))
+        w->EnableWindow(on);
 }
 
 void CIAKuicst::EnableAndEmpty(int id, bool on) {
     Enable(id, on);
     if (!on)
-        if (CWnd* w = GetDlgItem(id)) w->SetWindowText("");
+        if (CWnd* w = GetDlgItem(id))
+            w->SetWindowText("");
 }
 
 void CIAKuicst::SetText(int id, const char* text) {
-    if (CWnd* w = GetDlgItem(id)) w->SetWindowText(text);
+    if (CWnd* w = GetDlgItem(id))
+        w->SetWindowText(text);
 }
 
-bool CIAKuicst::Read(int id, DoubleField field, double max, double min, const char* fmt, const char* emptyText) {
+bool CIAKuicst::Read(int id, DoubleField field, double max, double min, const char* fmt,
+                     const char* emptyText) {
     return ReadEditValue(GetDlgItem(id), field, max, min, fmt, emptyText);
 }
 
@@ -319,19 +342,26 @@ int CIAKuicst::CheckedIndex(int first, int last) const {
 void CIAKuicst::FillGroupCombo() {
     CDesignRecord& r = *m_pRec;
     auto* combo = GetDlgItemAs<CComboBox>(kGroupCombo);
-    if (combo) ComboResetContent(combo);
+    if (combo)
+        ComboResetContent(combo);
     const bool different = DifferentLength();
-    if (combo) combo->ShowWindow(different);
-    if (CWnd* label = GetDlgItem(kGroupLabel)) label->ShowWindow(different);
+    if (combo)
+        combo->ShowWindow(different);
+    if (CWnd* label = GetDlgItem(kGroupLabel))
+        label->ShowWindow(different);
     if (!different) {
         r.m_nCurGroup = 0;
         return;
     }
     // The group count comes from the file: at most the 30 entries of the group tables.
-    const int n = std::clamp<int>(r.m_nSlopeDir == 0 ? +r.m_nGroupRowsAxis : +r.m_nGroupRowsPerp, 0, kGroupTable);
-    if (r.m_nCurGroup < 0 || (n > 0 && r.m_nCurGroup >= n)) r.m_nCurGroup = 0;
-    if (combo == nullptr) return;
-    for (int i = 0; i < n; ++i) ComboAddString(combo, FormatInt("%d", i + 1));
+    const int n =
+        std::clamp<int>(r.m_nSlopeDir == 0 ? +r.m_nGroupRowsAxis : +r.m_nGroupRowsPerp, 0, kGroupTable);
+    if (r.m_nCurGroup < 0 || (n > 0 && r.m_nCurGroup >= n))
+        r.m_nCurGroup = 0;
+    if (combo == nullptr)
+        return;
+    for (int i = 0; i < n; ++i)
+        ComboAddString(combo, FormatInt("%d", i + 1));
     combo->SetCurSel(r.m_nCurGroup);
 }
 
@@ -375,11 +405,13 @@ void CIAKuicst::ShowValues() {
     ShowEditValue(GetDlgItem(kSpacingPerp), ZEKO_FIELD(r.m_dSpacingPerp), 0.0, 99999.0, "%4.3f");
     ShowEditValue(GetDlgItem(kYoung), ZEKO_FIELD(r.m_dYoung), 1.0, 1e100, "%10.1e");
     ShowEditValue(GetDlgItem(kInertia), ZEKO_FIELD(r.m_dInertia), 1e-10, 99.0, "%11.4e");
-    if (kind == kPileHSteel) ShowEditValue(GetDlgItem(kWeak), ZEKO_FIELD(r.m_dInertiaWeak), 1e-10, 99.0, "%11.4e");
+    if (kind == kPileHSteel)
+        ShowEditValue(GetDlgItem(kWeak), ZEKO_FIELD(r.m_dInertiaWeak), 1e-10, 99.0, "%11.4e");
     ShowEditValue(GetDlgItem(kKv), ZEKO_FIELD(r.m_dKv), 1.0, 1e10, "%8.4f");
     if (kind == kPileSoilCement) {
         const bool si = r.m_nUnitSI != 0;
-        if (!IsEntered(r.m_dQu)) r.m_dQu = si ? 1000.0 : 100.0;
+        if (!IsEntered(r.m_dQu))
+            r.m_dQu = si ? 1000.0 : 100.0;
         // Typed in N/mm² and kept in kN/m² in SI designs; kept as typed (tf/m²) otherwise.
         double shown = si ? r.m_dQu / 1000.0 : +r.m_dQu;
         ShowEditValue(GetDlgItem(kStrength), &shown, 0.01, 99999.0, "%5.2f");
@@ -394,13 +426,15 @@ void CIAKuicst::EnableShortPileGroup() {
     const CDesignRecord& r = *m_pRec;
     const double d = r.m_nPileKind == kPileSoilCement ? +r.m_dColumnDiameter : +r.m_dDiameter;
     const bool on = 10.0 * d > r.m_dLength && r.m_nKvCoefMode == 0;
-    for (int id : {kShortBox, kShortFirst, kShortSecond, kShortNote}) Enable(id, on);
+    for (int id : {kShortBox, kShortFirst, kShortSecond, kShortNote})
+        Enable(id, on);
 }
 
 void CIAKuicst::EnableKvFormulaGroup() {
     const CDesignRecord& r = *m_pRec;
     const bool on = r.m_nPileKind == kPileSc && GroupIndex() < 1 && r.m_nLowerPile == 0;
-    for (int id : {kFormulaBox, kFormulaFirst, kFormulaSecond}) Enable(id, on);
+    for (int id : {kFormulaBox, kFormulaFirst, kFormulaSecond})
+        Enable(id, on);
 }
 
 void CIAKuicst::ApplyKindRules() {
@@ -435,20 +469,26 @@ void CIAKuicst::ApplyKindRules() {
     const bool diameterOn = valid && kind != kPileHSteel;
     const bool pipeOn = valid && kind == kPileSoilCement;
 
-    for (int id : {kClassBox, kClassA, kClassB, kClassC}) Enable(id, classOn);
+    for (int id : {kClassBox, kClassA, kClassB, kClassC})
+        Enable(id, classOn);
     Enable(kHSizeBox, hOn);
-    for (int id = kHSizeFirst; id <= kHSizeLast; ++id) Enable(id, hOn);
+    for (int id = kHSizeFirst; id <= kHSizeLast; ++id)
+        Enable(id, hOn);
     Enable(kSteelLabel, steelOn);
     EnableAndEmpty(kSteel, steelOn);
-    for (int id : {kWallLabel, kWallUnit, kWall}) Enable(id, wallOn);
+    for (int id : {kWallLabel, kWallUnit, kWall})
+        Enable(id, wallOn);
     Enable(kCorrosionLabel, corrosionOn);
     EnableAndEmpty(kCorrosion, corrosionOn);
     Enable(kRatioLabel, ratioOn);
     Enable(kRatio, ratioOn);
-    for (int id : {kStrengthLabel, kStrengthUnit, kStrength}) Enable(id, strengthOn);
-    for (int id : {kDiameterLabel, kDiameterUnit}) Enable(id, diameterOn);
+    for (int id : {kStrengthLabel, kStrengthUnit, kStrength})
+        Enable(id, strengthOn);
+    for (int id : {kDiameterLabel, kDiameterUnit})
+        Enable(id, diameterOn);
     EnableAndEmpty(kDiameter, diameterOn);
-    for (int id : {kPipeLabel, kPipeUnit}) Enable(id, pipeOn);
+    for (int id : {kPipeLabel, kPipeUnit})
+        Enable(id, pipeOn);
     EnableAndEmpty(kPipe, pipeOn);
     for (int id : {kYoungUnit, kYoung, kInertiaLabel, kInertia, kKvUnit, kKv, kSpacingBox, kSpacingAxisLabel,
                    kSpacingPerpLabel, kSpacingAxisUnit, kSpacingPerpUnit, kSpacingAxis, kSpacingPerp})
@@ -456,26 +496,33 @@ void CIAKuicst::ApplyKindRules() {
 
     const int g = GroupIndex();
     const bool first = g < 1;
-    for (int id : {kWingLabel, kWingCombo}) Enable(id, kind == kPileSteelPipe && method == 7 && first);
-    for (int id : {kStrongLabel, kStrongCombo}) Enable(id, kind == kPileHSteel && first);
-    for (int id : {kWeakLabel, kWeakUnit, kWeak}) Enable(id, kind == kPileHSteel);
-    for (int id : {kLowerBox, kLowerSc, kLowerPhc}) Enable(id, kind == kPileSc);
+    for (int id : {kWingLabel, kWingCombo})
+        Enable(id, kind == kPileSteelPipe && method == 7 && first);
+    for (int id : {kStrongLabel, kStrongCombo})
+        Enable(id, kind == kPileHSteel && first);
+    for (int id : {kWeakLabel, kWeakUnit, kWeak})
+        Enable(id, kind == kPileHSteel);
+    for (int id : {kLowerBox, kLowerSc, kLowerPhc})
+        Enable(id, kind == kPileSc);
     EnableKvFormulaGroup();
     Enable(kCoef, r.m_nKvCoefMode == 1);
     EnableShortPileGroup();
 
-    for (int id : {kProtrusion, kProtrusionLabel, kProtrusionUnit}) Enable(id, first);
+    for (int id : {kProtrusion, kProtrusionLabel, kProtrusionUnit})
+        Enable(id, first);
     if (!first) {
         // Only the first group edits what all groups share.
-        for (int id : {kDiameterLabel, kDiameterUnit, kDiameter, kPipeLabel, kPipeUnit, kPipe, kHSizeBox, kSpacingBox,
-                       kSpacingAxisLabel, kSpacingPerpLabel, kSpacingAxisUnit, kSpacingPerpUnit, kSpacingAxis,
-                       kSpacingPerp, kRatio, kRatioLabel})
+        for (int id : {kDiameterLabel, kDiameterUnit, kDiameter, kPipeLabel, kPipeUnit, kPipe, kHSizeBox,
+                       kSpacingBox, kSpacingAxisLabel, kSpacingPerpLabel, kSpacingAxisUnit, kSpacingPerpUnit,
+                       kSpacingAxis, kSpacingPerp, kRatio, kRatioLabel})
             Enable(id, false);
-        for (int id = kHSizeFirst; id <= kHSizeLast; ++id) Enable(id, false);
+        for (int id = kHSizeFirst; id <= kHSizeLast; ++id)
+            Enable(id, false);
         Enable(kSteelLabel, kind == kPileSc || kind == kPileSoilCement);
         Enable(kSteel, kind == kPileSc || kind == kPileSoilCement);
         if (kind == kPileSc)
-            for (int id : {kWall, kWallLabel, kWallUnit}) Enable(id, false);
+            for (int id : {kWall, kWallLabel, kWallUnit})
+                Enable(id, false);
     }
 }
 
@@ -484,7 +531,8 @@ void CIAKuicst::ApplyKindRules() {
 bool CIAKuicst::OnInitDialog() {
     CDesignRecord& r = *m_pRec;
     for (int id : {kWingCombo, kStrongCombo})
-        if (auto* combo = GetDlgItemAs<CComboBox>(id)) ComboResetContent(combo);
+        if (auto* combo = GetDlgItemAs<CComboBox>(id))
+            ComboResetContent(combo);
     if (auto* wing = GetDlgItemAs<CComboBox>(kWingCombo)) {
         ComboAddString(wing, "1.5倍径");
         ComboAddString(wing, "2.0倍径");
@@ -504,11 +552,14 @@ bool CIAKuicst::OnInitDialog() {
     FillGroupCombo();
     SwapInPileGroup(m_pRec, GroupIndex());
 
-    if (r.m_nLowerPile < 0) r.m_nLowerPile = 0;
+    if (r.m_nLowerPile < 0)
+        r.m_nLowerPile = 0;
     m_nLowerPileIndex = r.m_nLowerPile;
-    if (r.m_nWingRatio < 0) r.m_nWingRatio = 0;
+    if (r.m_nWingRatio < 0)
+        r.m_nWingRatio = 0;
     m_nWingIndex = r.m_nWingRatio;
-    if (r.m_nHStrongAxis < 0) r.m_nHStrongAxis = 0;
+    if (r.m_nHStrongAxis < 0)
+        r.m_nHStrongAxis = 0;
     m_nStrongAxisIndex = r.m_nHStrongAxis;
     m_nShortPileIndex = r.m_nShortPileOption < 0 ? -1 : +r.m_nShortPileOption;
     m_nKvFormulaIndex = r.m_nKvFormula;
@@ -517,13 +568,15 @@ bool CIAKuicst::OnInitDialog() {
 
     ShowEdits();
     for (int id : {kKindNote, kRecalcNote, kClassNote, kHiddenNote, kShortNote})
-        if (CWnd* w = GetDlgItem(id)) w->SetTextColor(kBlue);
+        if (CWnd* w = GetDlgItem(id))
+            w->SetTextColor(kBlue);
     return true;
 }
 
 bool CIAKuicst::OnSetActive() {
     CDesignRecord& r = *m_pRec;
-    if (!IsEntered(r.m_dLength)) SetStatusText("基本データを入力して下さい");
+    if (!IsEntered(r.m_dLength))
+        SetStatusText("基本データを入力して下さい");
 
     FillGroupCombo();
     const int g = GroupIndex();
@@ -545,7 +598,8 @@ bool CIAKuicst::OnSetActive() {
         }
     } else if (kind == kPileHSteel) {
         if (!IsEntered(r.m_dDiameter) || !IsEntered(r.m_dYoung) || !IsEntered(r.m_dKv)) {
-            if (m_nHSizeIndex >= 0 && m_nHSizeIndex <= 8) r.m_dDiameter = HSteelSizeOf(m_nHSizeIndex);
+            if (m_nHSizeIndex >= 0 && m_nHSizeIndex <= 8)
+                r.m_dDiameter = HSteelSizeOf(m_nHSizeIndex);
             RecalcPileConstants(1, 1, 1, 1, 1, 0);
             ShowValues();
         }
@@ -572,11 +626,13 @@ bool CIAKuicst::OnSetActive() {
         m_nHSizeIndex = index < 0 ? 4 : index;
     }
     if (kind == kPileSc && g >= 0 && g < kGroupTable) {
-        if (r.m_aGroupLowerPile[g] < 0) r.m_aGroupLowerPile[g] = 0;
+        if (r.m_aGroupLowerPile[g] < 0)
+            r.m_aGroupLowerPile[g] = 0;
         r.m_nLowerPile = r.m_aGroupLowerPile[g];
         m_nLowerPileIndex = r.m_nLowerPile;
     }
-    if (m_nLowerPileIndex < 0) m_nLowerPileIndex = 0;
+    if (m_nLowerPileIndex < 0)
+        m_nLowerPileIndex = 0;
 
     const bool wall = r.m_nStructure != 0;
     SetText(kSpacingAxisLabel, wall ? "断面方向" : "橋軸方向");
@@ -596,9 +652,12 @@ bool CIAKuicst::OnKillActive() {
     r.m_nPileClass = static_cast<int16_t>(m_nClassIndex + 1);
     if (GroupIndex() < 1) {
         const int kind = r.m_nPileKind;
-        if (kind == kPileSteelPipe && r.m_nMethod == 7) r.m_nWingRatio = static_cast<int16_t>(m_nWingIndex);
-        if (kind == kPileHSteel) r.m_nHStrongAxis = static_cast<int16_t>(m_nStrongAxisIndex);
-        if (kind == kPileSc) r.m_nKvFormula = static_cast<int16_t>(m_nKvFormulaIndex);
+        if (kind == kPileSteelPipe && r.m_nMethod == 7)
+            r.m_nWingRatio = static_cast<int16_t>(m_nWingIndex);
+        if (kind == kPileHSteel)
+            r.m_nHStrongAxis = static_cast<int16_t>(m_nStrongAxisIndex);
+        if (kind == kPileSc)
+            r.m_nKvFormula = static_cast<int16_t>(m_nKvFormulaIndex);
     }
     r.m_nShortPileOption = static_cast<int16_t>(m_nShortPileIndex);
     WriteBackPileGroup(m_pRec, GroupIndex(), true);
@@ -610,36 +669,47 @@ bool CIAKuicst::OnKillActive() {
 
 void CIAKuicst::OnEditUpdate() {
     CWnd* focus = GetFocus();
-    if (focus == nullptr) return;
+    if (focus == nullptr)
+        return;
     const int id = focus->GetDlgCtrlID();
     // The coefficient a and the weak-axis I take their text unfiltered.
-    if (id == kCoef || id == kWeak) return;
-    if (std::find(std::begin(kFilteredEdits), std::end(kFilteredEdits), id) == std::end(kFilteredEdits)) return;
-    if (focus->GetParentDialog() != this) return;
+    if (id == kCoef || id == kWeak)
+        return;
+    if (std::find(std::begin(kFilteredEdits), std::end(kFilteredEdits), id) == std::end(kFilteredEdits))
+        return;
+    if (focus->GetParentDialog() != this)
+        return;
     FilterNumericEdit(dynamic_cast<CEdit*>(focus));
 }
 
 void CIAKuicst::OnEditSetFocus(UINT id) {
     CWnd* edit = GetDlgItem(static_cast<int>(id));
-    if (edit == nullptr) return;
+    if (edit == nullptr)
+        return;
     const CDesignRecord& r = *m_pRec;
     // E and I are edited in their read formats, not the exponent form they are shown in.
     if (id == kWeak) {
-        if (IsEntered(r.m_dInertiaWeak)) edit->SetWindowText(FormatEditValue(r.m_dInertiaWeak, "%2.8f"));
+        if (IsEntered(r.m_dInertiaWeak))
+            edit->SetWindowText(FormatEditValue(r.m_dInertiaWeak, "%2.8f"));
         return;
     }
-    if (std::find(std::begin(kFilteredEdits), std::end(kFilteredEdits), static_cast<int>(id)) == std::end(kFilteredEdits))
+    if (std::find(std::begin(kFilteredEdits), std::end(kFilteredEdits), static_cast<int>(id)) ==
+        std::end(kFilteredEdits))
         return;
     SetEditLeftAligned(edit);
-    if (id == kYoung && IsEntered(r.m_dYoung)) edit->SetWindowText(FormatEditValue(r.m_dYoung, "%100.0f"));
-    if (id == kInertia && IsEntered(r.m_dInertia)) edit->SetWindowText(FormatEditValue(r.m_dInertia, "%2.8f"));
+    if (id == kYoung && IsEntered(r.m_dYoung))
+        edit->SetWindowText(FormatEditValue(r.m_dYoung, "%100.0f"));
+    if (id == kInertia && IsEntered(r.m_dInertia))
+        edit->SetWindowText(FormatEditValue(r.m_dInertia, "%2.8f"));
 }
 
 void CIAKuicst::OnEditKillFocus(UINT uid) {
     const int id = static_cast<int>(uid);
     CWnd* edit = GetDlgItem(id);
-    if (edit == nullptr || std::find(std::begin(kEdits), std::end(kEdits), id) == std::end(kEdits)) return;
-    if (!IsClosingFocus()) OnEditChanged(id);
+    if (edit == nullptr || std::find(std::begin(kEdits), std::end(kEdits), id) == std::end(kEdits))
+        return;
+    if (!IsClosingFocus())
+        OnEditChanged(id);
     SetEditRightAligned(edit);
 }
 
@@ -650,10 +720,13 @@ void CIAKuicst::OnEditChanged(int id) {
     switch (id) {
     case kDiameter: {
         if (kind == kPileSoilCement) {
-            if (!Read(id, ZEKO_FIELD(r.m_dColumnDiameter), 9.9, 0.1, "%1.4f")) return;
+            if (!Read(id, ZEKO_FIELD(r.m_dColumnDiameter), 9.9, 0.1, "%1.4f"))
+                return;
             const double s = 2.5 * r.m_dColumnDiameter;
-            if (r.m_nSlopeDir == 0) r.m_dSpacingPerp = s;
-            else r.m_dSpacingAxis = s;
+            if (r.m_nSlopeDir == 0)
+                r.m_dSpacingPerp = s;
+            else
+                r.m_dSpacingAxis = s;
             LayoutRowsBridgeAxis();
             LayoutRowsPerpendicular();
             PropagatePileConstants(*this, PileConstantRule::SectionValues);
@@ -662,14 +735,18 @@ void CIAKuicst::OnEditChanged(int id) {
             SetModified();
             return;
         }
-        if (!Read(id, ZEKO_FIELD(r.m_dDiameter), 9.9, 0.1, "%1.4f")) return;
+        if (!Read(id, ZEKO_FIELD(r.m_dDiameter), 9.9, 0.1, "%1.4f"))
+            return;
         const bool catalogue = kind == kPileRc || kind == kPilePhc || kind == kPileSc;
-        if (catalogue) r.m_dWallThickness = 0.0;
+        if (catalogue)
+            r.m_dWallThickness = 0.0;
         RecalcPileConstants(1, 1, 1, 0, 0, catalogue ? 1 : 0);
         if (!IsEntered(r.m_dSpacingPerp)) {
             const double s = 2.5 * r.m_dDiameter;
-            if (r.m_nSlopeDir == 0) r.m_dSpacingPerp = s;
-            else r.m_dSpacingAxis = s;
+            if (r.m_nSlopeDir == 0)
+                r.m_dSpacingPerp = s;
+            else
+                r.m_dSpacingAxis = s;
             LayoutRowsBridgeAxis();
             LayoutRowsPerpendicular();
         }
@@ -677,7 +754,8 @@ void CIAKuicst::OnEditChanged(int id) {
         if (catalogue) {
             ShowThickness();
             Enable(kWall, kind == kPileRc || kind == kPileSc || (kind == kPilePhc && r.m_dDiameter > 1.0));
-            for (int label : {kWallLabel, kWallUnit}) Enable(label, GetDlgItem(kWall)->IsWindowEnabled());
+            for (int label : {kWallLabel, kWallUnit})
+                Enable(label, GetDlgItem(kWall)->IsWindowEnabled());
         }
         PropagatePileConstants(*this, PileConstantRule::Diameter);
         r.CalcDiameterDefaults();
@@ -685,15 +763,18 @@ void CIAKuicst::OnEditChanged(int id) {
         break;
     }
     case kPipe: {
-        if (!Read(id, ZEKO_FIELD(r.m_dPipeDiameter), 9.9, 0.1, "%1.4f")) return;
+        if (!Read(id, ZEKO_FIELD(r.m_dPipeDiameter), 9.9, 0.1, "%1.4f"))
+            return;
         RecalcPileConstants(1, 1, 1, 0, 0, 0);
         const int n = r.GetGroupCount();
-        for (int g = 0; g < n; ++g) r.m_aGroupYoung[g] = r.m_dYoung;
+        for (int g = 0; g < n; ++g)
+            r.m_aGroupYoung[g] = r.m_dYoung;
         ShowValues();
         break;
     }
     case kLength: {
-        if (!Read(id, ZEKO_FIELD(r.m_dLength), 99.0, 0.1, "%2.3f")) return;
+        if (!Read(id, ZEKO_FIELD(r.m_dLength), 99.0, 0.1, "%2.3f"))
+            return;
         RecalcPileConstants(0, 0, 1, 0, 0, 0);
         if (r.m_nSijiStatus & 0x04) {
             AfxMessageBox("根入長が変更されています。再度、支持力計算の根入長を確認し再計算してください。",
@@ -710,13 +791,16 @@ void CIAKuicst::OnEditChanged(int id) {
         break;
     }
     case kProtrusion: {
-        if (!Read(id, ZEKO_FIELD(r.m_dProtrusion), 99.0, 0.0, "%2.3f", "0.000")) return;
+        if (!Read(id, ZEKO_FIELD(r.m_dProtrusion), 99.0, 0.0, "%2.3f", "0.000"))
+            return;
         if (different) {
             const int n = r.GetGroupCount();
-            for (int g = 1; g < n; ++g) r.m_aGroupProtrusion[g] = r.m_dProtrusion;
+            for (int g = 1; g < n; ++g)
+                r.m_aGroupProtrusion[g] = r.m_dProtrusion;
         }
         // A protruding pile leaves no footing front to resist.
-        if (r.m_dProtrusion > 0.0 && r.m_nFrontResist == 1) r.m_nFrontResist = 0;
+        if (r.m_dProtrusion > 0.0 && r.m_nFrontResist == 1)
+            r.m_nFrontResist = 0;
         if (r.m_nSijiStatus & 0x04)
             AfxMessageBox("突出長が変更されています。再度、支持力計算の突出長を確認し再計算してください。",
                           MB_OK | MB_ICONINFORMATION);
@@ -734,35 +818,45 @@ void CIAKuicst::OnEditChanged(int id) {
         return;
     }
     case kInertia:
-        if (!Read(id, ZEKO_FIELD(r.m_dInertia), 99.0, 1e-10, "%2.8f")) return;
-        if (IsEntered(r.m_dInertia)) GetDlgItem(id)->SetWindowText(FormatEditValue(r.m_dInertia, "%11.4e"));
+        if (!Read(id, ZEKO_FIELD(r.m_dInertia), 99.0, 1e-10, "%2.8f"))
+            return;
+        if (IsEntered(r.m_dInertia))
+            GetDlgItem(id)->SetWindowText(FormatEditValue(r.m_dInertia, "%11.4e"));
         SetModified();
         return;
     case kWeak:
-        if (!Read(id, ZEKO_FIELD(r.m_dInertiaWeak), 99.0, 1e-10, "%2.8f")) return;
-        if (IsEntered(r.m_dInertiaWeak)) GetDlgItem(id)->SetWindowText(FormatEditValue(r.m_dInertiaWeak, "%10.4e"));
+        if (!Read(id, ZEKO_FIELD(r.m_dInertiaWeak), 99.0, 1e-10, "%2.8f"))
+            return;
+        if (IsEntered(r.m_dInertiaWeak))
+            GetDlgItem(id)->SetWindowText(FormatEditValue(r.m_dInertiaWeak, "%10.4e"));
         SetModified();
         return;
     case kKv:
-        if (!Read(id, ZEKO_FIELD(r.m_dKv), 1e10, 1.0, "%8.4f")) return;
+        if (!Read(id, ZEKO_FIELD(r.m_dKv), 1e10, 1.0, "%8.4f"))
+            return;
         SetModified();
         return;
     case kSteel:
-        if (!Read(id, ZEKO_FIELD(r.m_dSteelThickness), 99999.0, 1.0, "%3.1f")) return;
+        if (!Read(id, ZEKO_FIELD(r.m_dSteelThickness), 99999.0, 1.0, "%3.1f"))
+            return;
         RecalcPileConstants(0, 1, 1, 0, 0, 0);
         PropagatePileConstants(*this, PileConstantRule::Thickness);
         ShowValues();
         break;
     case kWall:
-        if (!Read(id, ZEKO_FIELD(r.m_dWallThickness), 999.9, 0.1, "%3.1f")) return;
-        if (kind == kPileRc || kind == kPilePhc) RecalcPileConstants(0, 1, 1, 0, 0, 0);
-        else RecalcPileConstants(1, 1, 1, 0, 0, 0);
+        if (!Read(id, ZEKO_FIELD(r.m_dWallThickness), 999.9, 0.1, "%3.1f"))
+            return;
+        if (kind == kPileRc || kind == kPilePhc)
+            RecalcPileConstants(0, 1, 1, 0, 0, 0);
+        else
+            RecalcPileConstants(1, 1, 1, 0, 0, 0);
         ShowThickness();
         PropagatePileConstants(*this, PileConstantRule::Thickness);
         ShowValues();
         break;
     case kCorrosion:
-        if (!Read(id, ZEKO_FIELD(r.m_dCorrosion), 99999.0, 0.0, "%5.1f")) return;
+        if (!Read(id, ZEKO_FIELD(r.m_dCorrosion), 99999.0, 0.0, "%5.1f"))
+            return;
         RecalcPileConstants(1, 1, 1, 0, 0, 0);
         PropagatePileConstants(*this, PileConstantRule::Corrosion);
         ShowValues();
@@ -771,7 +865,8 @@ void CIAKuicst::OnEditChanged(int id) {
         const bool si = r.m_nUnitSI != 0;
         double typed = IsEntered(r.m_dQu) ? (si ? r.m_dQu / 1000.0 : +r.m_dQu) : kNotEntered;
         if (!Read(id, &typed, 99999.0, 0.01, "%5.2f")) {
-            if (!IsEntered(typed)) r.m_dQu = kNotEntered;
+            if (!IsEntered(typed))
+                r.m_dQu = kNotEntered;
             return;
         }
         r.m_dQu = si ? typed * 1000.0 : typed;
@@ -780,12 +875,14 @@ void CIAKuicst::OnEditChanged(int id) {
         break;
     }
     case kRatio:
-        if (!Read(id, ZEKO_FIELD(r.m_dModulusRatio), 99.999, 0.0, "%2.3f", "0")) return;
+        if (!Read(id, ZEKO_FIELD(r.m_dModulusRatio), 99.999, 0.0, "%2.3f", "0"))
+            return;
         RecalcPileConstants(0, 1, 1, 0, 0, 0);
         ShowValues();
         break;
     case kCoef:
-        if (!Read(id, ZEKO_FIELD(r.m_dKvCoef), 9.999, 0.001, "%1.3f")) return;
+        if (!Read(id, ZEKO_FIELD(r.m_dKvCoef), 9.999, 0.001, "%1.3f"))
+            return;
         RecalcPileConstants(0, 0, 1, 0, 0, 0);
         ShowValues();
         break;
@@ -799,7 +896,8 @@ void CIAKuicst::OnEditChanged(int id) {
 
 void CIAKuicst::OnClassClicked() {
     const int index = CheckedIndex(kClassA, kClassC);
-    if (index < 0 || index == m_nClassIndex) return;
+    if (index < 0 || index == m_nClassIndex)
+        return;
     m_nClassIndex = index;
     m_pRec->m_nPileClass = static_cast<int16_t>(index + 1);
     RecalcPileConstants(0, 0, 0, 0, 0, 1);
@@ -811,7 +909,8 @@ void CIAKuicst::OnClassClicked() {
 
 void CIAKuicst::OnHSizeClicked() {
     const int index = CheckedIndex(kHSizeFirst, kHSizeLast);
-    if (index < 0 || index == m_nHSizeIndex) return;
+    if (index < 0 || index == m_nHSizeIndex)
+        return;
     m_nHSizeIndex = index;
     m_pRec->m_dDiameter = HSteelSizeOf(index);
     EnableShortPileGroup();
@@ -823,7 +922,8 @@ void CIAKuicst::OnHSizeClicked() {
 
 void CIAKuicst::OnLowerPileClicked() {
     const int index = IsDlgButtonChecked(kLowerPhc) ? 1 : IsDlgButtonChecked(kLowerSc) ? 0 : -1;
-    if (index < 0 || index == m_nLowerPileIndex) return;
+    if (index < 0 || index == m_nLowerPileIndex)
+        return;
     m_nLowerPileIndex = index;
     m_pRec->m_nLowerPile = static_cast<int16_t>(index);
     RecalcPileConstants(1, 1, 1, 0, 0, 1);
@@ -846,7 +946,8 @@ void CIAKuicst::OnKvFormulaClicked() {
 
 void CIAKuicst::OnKvCoefClicked() {
     const int index = IsDlgButtonChecked(kCoefEntered) ? 1 : IsDlgButtonChecked(kCoefComputed) ? 0 : -1;
-    if (index < 0 || index == m_nKvCoefIndex) return;
+    if (index < 0 || index == m_nKvCoefIndex)
+        return;
     m_nKvCoefIndex = index;
     m_pRec->m_nKvCoefMode = static_cast<int16_t>(index);
     RecalcPileConstants(0, 0, 1, 0, 0, 0);
@@ -859,11 +960,13 @@ void CIAKuicst::OnKvCoefClicked() {
 void CIAKuicst::OnWingSelected() {
     auto* combo = GetDlgItemAs<CComboBox>(kWingCombo);
     const int sel = combo ? combo->GetCurSel() : -1;
-    if (sel < 0 || sel == m_nWingIndex) return;
+    if (sel < 0 || sel == m_nWingIndex)
+        return;
     m_nWingIndex = sel;
     m_pRec->m_nWingRatio = static_cast<int16_t>(sel);
     RecalcPileConstants(0, 0, 1, 1, 1, 0);
-    if (DifferentLength()) RecalcGroupsAfterWingRatio(*this);
+    if (DifferentLength())
+        RecalcGroupsAfterWingRatio(*this);
     ShowValues();
     SetModified();
 }
@@ -883,7 +986,8 @@ void CIAKuicst::OnRecalcClicked() {
 void CIAKuicst::OnGroupSelected() {
     auto* combo = GetDlgItemAs<CComboBox>(kGroupCombo);
     const int sel = combo ? combo->GetCurSel() : -1;
-    if (sel < 0 || sel >= kGroupTable) return;
+    if (sel < 0 || sel >= kGroupTable)
+        return;
     WriteBackPileGroup(m_pRec, GroupIndex(), false);
     m_pRec->m_nCurGroup = static_cast<int16_t>(sel);
     SetModified();

@@ -12,7 +12,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CIAKuicst : public CIACom {
-public:
+  public:
     static constexpr int kTemplateId = 2002;
     // The help topic the owning sheet opens for this page.
     static constexpr const char* kHelpTopic = "Html/安定計算/04 杭の定数/0000.html";
@@ -50,7 +50,7 @@ public:
     int m_nKvFormulaIndex = -1;
     int m_nKvCoefIndex = -1;
 
-private:
+  private:
     int GroupIndex() const;
     bool DifferentLength() const;
     void FillGroupCombo();

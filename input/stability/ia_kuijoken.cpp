@@ -33,12 +33,15 @@ const DialogTemplate& KuiJokenTemplate() {
             GroupBox(kSlopeBox, "地盤の傾斜方向", {7, 4, 176, 27},
                      {Radio(1297, "橋軸方向", {17, 16, 70, 10}).Group().TabStop(),
                       Radio(1298, "直角方向", {97, 16, 70, 10})}),
-            GroupBox(kRowsBox, "橋軸方向の杭列数 (1～30)", {7, 34, 176, 42},
-                     {Static(1299, "橋軸方向 ：", {17, 47, 52, 10}), Edit(kRowsAxis, {72, 45, 40, 12}).Right(),
-                      Static(1300, "直角方向 ：", {17, 61, 52, 10}), Edit(kRowsPerp, {72, 59, 40, 12}).Right()}),
+            GroupBox(
+                kRowsBox, "橋軸方向の杭列数 (1～30)", {7, 34, 176, 42},
+                {Static(1299, "橋軸方向 ：", {17, 47, 52, 10}), Edit(kRowsAxis, {72, 45, 40, 12}).Right(),
+                 Static(1300, "直角方向 ：", {17, 61, 52, 10}), Edit(kRowsPerp, {72, 59, 40, 12}).Right()}),
             GroupBox(kSpacingBox, "杭間隔 (m)", {7, 79, 176, 42},
-                     {Static(1302, "橋軸方向 ：", {17, 92, 52, 10}), Edit(kSpacingAxis, {72, 90, 50, 12}).Right(),
-                      Static(1303, "直角方向 ：", {17, 106, 52, 10}), Edit(kSpacingPerp, {72, 104, 50, 12}).Right()}),
+                     {Static(1302, "橋軸方向 ：", {17, 92, 52, 10}),
+                      Edit(kSpacingAxis, {72, 90, 50, 12}).Right(),
+                      Static(1303, "直角方向 ：", {17, 106, 52, 10}),
+                      Edit(kSpacingPerp, {72, 104, 50, 12}).Right()}),
             GroupBox(-1, "杭の形式", {7, 124, 176, 26},
                      {Radio(1123, "鉛直杭", {17, 136, 70, 10}).Group().TabStop(),
                       Radio(1308, "斜杭", {97, 136, 70, 10})}),
@@ -58,18 +61,23 @@ const DialogTemplate& KuiJokenTemplate() {
                       Static(-1, "柱(壁)高 hp", {198, 184, 42, 10}).Hidden().Disabled(),
                       Edit(kHp, {240, 182, 40, 12}).Right().Hidden().Disabled()}),
             Static(1319, "※単一長杭の場合は、軸方向で図を作成してください。", {7, 212, 365, 10}),
-            Static(2825, "※単一長杭の場合は、斜杭を選択するとバネ定数、\n　許容支持力等は全て斜杭扱いとなります。",
+            Static(2825,
+                   "※単一長杭の場合は、斜杭を選択するとバネ定数、\n　許容支持力等は全て斜杭扱いとなります。",
                    {190, 212, 182, 20}),
         },
     };
     return t;
 }
 
-bool SlopeIsPerpendicular(const CDesignRecord& r) { return r.m_nLengthMode != 0 && r.m_nSlopeDir != 0; }
+bool SlopeIsPerpendicular(const CDesignRecord& r) {
+    return r.m_nLengthMode != 0 && r.m_nSlopeDir != 0;
+}
 
 } // namespace
 
-CIAKuiJoken::CIAKuiJoken() : CIACom(kTemplate, -1) { SetTemplate(&KuiJokenTemplate()); }
+CIAKuiJoken::CIAKuiJoken() : CIACom(kTemplate, -1) {
+    SetTemplate(&KuiJokenTemplate());
+}
 
 const MessageMap* CIAKuiJoken::GetMessageMap() const {
     static const MessageMap map =
@@ -110,13 +118,15 @@ void CIAKuiJoken::LoadRadios() {
 
 bool CIAKuiJoken::OnInitDialog() {
     CIACom::OnInitDialog();
-    if (m_pRec == nullptr) return true;
+    if (m_pRec == nullptr)
+        return true;
     LoadRadios();
     UpdateData(false);
     // The liquefaction choice is made on the soil pages; here it is only shown.
     EnableItems(this, {1124, 1309}, false);
     UpdateData(true);
-    for (int id : {1319, 2825}) GetDlgItem(id)->SetTextColor(RGB(0, 0, 255));
+    for (int id : {1319, 2825})
+        GetDlgItem(id)->SetTextColor(RGB(0, 0, 255));
     return true;
 }
 
@@ -127,13 +137,15 @@ void CIAKuiJoken::ShowDirectionFields(bool fallbackToBearing) {
         GetDlgItem(kSpacingAxis)->SetWindowText("");
         ShowEditShort(GetDlgItem(kRowsPerp), ZEKO_FIELD(r.m_nGroupRowsPerp), 0, 30, "%d");
         const double from = fallbackToBearing ? +r.m_dSijiL2 : +r.m_dSpacingPerp;
-        if (!(r.m_dGroupSpacingPerp > 0.0) && from > 0.0) r.m_dGroupSpacingPerp = from;
+        if (!(r.m_dGroupSpacingPerp > 0.0) && from > 0.0)
+            r.m_dGroupSpacingPerp = from;
         ShowEditValue(GetDlgItem(kSpacingPerp), ZEKO_FIELD(r.m_dGroupSpacingPerp), 0.0, 99.999, "%3.3f");
     } else {
         ShowEditShort(GetDlgItem(kRowsAxis), ZEKO_FIELD(r.m_nGroupRowsAxis), 0, 30, "%d");
         GetDlgItem(kRowsPerp)->SetWindowText("");
         const double from = fallbackToBearing ? +r.m_dSijiL1 : +r.m_dSpacingAxis;
-        if (!(r.m_dGroupSpacingAxis > 0.0) && from > 0.0) r.m_dGroupSpacingAxis = from;
+        if (!(r.m_dGroupSpacingAxis > 0.0) && from > 0.0)
+            r.m_dGroupSpacingAxis = from;
         ShowEditValue(GetDlgItem(kSpacingAxis), ZEKO_FIELD(r.m_dGroupSpacingAxis), 0.0, 99.999, "%3.3f");
         GetDlgItem(kSpacingPerp)->SetWindowText("");
     }
@@ -149,7 +161,8 @@ void CIAKuiJoken::EnableDirectionFields() {
 }
 
 bool CIAKuiJoken::OnSetActive() {
-    if (m_pRec == nullptr) return CIACom::OnSetActive();
+    if (m_pRec == nullptr)
+        return CIACom::OnSetActive();
     CDesignRecord& r = *m_pRec;
     LoadRadios();
     UpdateData(false);
@@ -171,15 +184,18 @@ bool CIAKuiJoken::OnSetActive() {
     const bool wall = r.m_nStructure == 1;
     SetDlgItemText(1297, wall ? "断面方向" : "橋軸方向");
     SetDlgItemText(1298, wall ? "延長方向" : "直角方向");
-    for (int id : {1299, 1302}) SetDlgItemText(id, wall ? "断面方向 ：" : "橋軸方向 ：");
-    for (int id : {1300, 1303}) SetDlgItemText(id, wall ? "延長方向 ：" : "直角方向 ：");
+    for (int id : {1299, 1302})
+        SetDlgItemText(id, wall ? "断面方向 ：" : "橋軸方向 ：");
+    for (int id : {1300, 1303})
+        SetDlgItemText(id, wall ? "延長方向 ：" : "直角方向 ：");
 
     EnableItems(this, {1125, 1310}, r.m_nNoLiquefaction == 0);
     return CIACom::OnSetActive();
 }
 
 void CIAKuiJoken::OnSlopeDir() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     CDesignRecord& r = *m_pRec;
     UpdateData(true);
     if (m_nSlopeDirRadio >= 0 && m_nSlopeDirRadio != r.m_nSlopeDir) {
@@ -189,13 +205,15 @@ void CIAKuiJoken::OnSlopeDir() {
     if (r.m_nLengthMode != 0) {
         ShowDirectionFields(true);
     } else {
-        for (int id : {kRowsAxis, kRowsPerp, kSpacingAxis, kSpacingPerp}) GetDlgItem(id)->SetWindowText("");
+        for (int id : {kRowsAxis, kRowsPerp, kSpacingAxis, kSpacingPerp})
+            GetDlgItem(id)->SetWindowText("");
     }
     EnableDirectionFields();
 }
 
 void CIAKuiJoken::OnRaked() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     UpdateData(true);
     if (m_nRakedRadio != m_pRec->m_nRaked) {
         m_pRec->m_nRaked = static_cast<int16_t>(m_nRakedRadio);
@@ -204,7 +222,8 @@ void CIAKuiJoken::OnRaked() {
 }
 
 void CIAKuiJoken::OnLiquefaction() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     CDesignRecord& r = *m_pRec;
     UpdateData(true);
     if (m_nLiqRadio != r.m_nNoLiquefaction) {
@@ -220,9 +239,11 @@ void CIAKuiJoken::OnLiquefaction() {
             }
             const int layers = std::clamp<int>(r.m_nLayers, 0, kTableRows);
             for (int g = 0; g < kTableRows; ++g) {
-                for (int i = 0; i < layers; ++i) r.m_aPileLayers[g].dSeismicFactor[i] = 1.0;
+                for (int i = 0; i < layers; ++i)
+                    r.m_aPileLayers[g].dSeismicFactor[i] = 1.0;
             }
-            for (int i = 0; i < layers; ++i) r.m_aLayers[i].dDE = 1.0;
+            for (int i = 0; i < layers; ++i)
+                r.m_aLayers[i].dDE = 1.0;
         }
         SetModified();
     }
@@ -230,7 +251,8 @@ void CIAKuiJoken::OnLiquefaction() {
 }
 
 void CIAKuiJoken::OnLiqCalcMode() {
-    if (m_pRec == nullptr) return;
+    if (m_pRec == nullptr)
+        return;
     UpdateData(true);
     if (m_nLiqCalcRadio != m_pRec->m_nLiqCalcMode) {
         m_pRec->m_nLiqCalcMode = static_cast<int16_t>(m_nLiqCalcRadio);
@@ -238,11 +260,14 @@ void CIAKuiJoken::OnLiqCalcMode() {
     }
 }
 
-void CIAKuiJoken::OnSetFocusEdit(UINT id) { SetEditLeftAligned(GetDlgItem(static_cast<int>(id))); }
+void CIAKuiJoken::OnSetFocusEdit(UINT id) {
+    SetEditLeftAligned(GetDlgItem(static_cast<int>(id)));
+}
 
 void CIAKuiJoken::OnUpdateEdit(UINT id) {
     // The eccentricity may be negative: it is not filtered while typed.
-    if (id == kE) return;
+    if (id == kE)
+        return;
     CWnd* focus = GetFocus();
     if (focus != nullptr && focus->GetDlgCtrlID() == static_cast<int>(id) && focus->GetParent() == this)
         FilterNumericEdit(dynamic_cast<CEdit*>(focus));
@@ -269,8 +294,10 @@ void CIAKuiJoken::OnKillFocusRows(UINT id) {
             }
             edit->SetWindowText(std::to_string(n));
             CountPilesPerRow();
-            if (axis && r.m_dSpacingAxis > 0.0) LayoutRowsBridgeAxis();
-            if (!axis && r.m_dSpacingPerp > 0.0) LayoutRowsPerpendicular();
+            if (axis && r.m_dSpacingAxis > 0.0)
+                LayoutRowsBridgeAxis();
+            if (!axis && r.m_dSpacingPerp > 0.0)
+                LayoutRowsPerpendicular();
             SetModified();
         }
     }
@@ -279,17 +306,20 @@ void CIAKuiJoken::OnKillFocusRows(UINT id) {
 
 void CIAKuiJoken::OnKillFocusSpacing(UINT id) {
     CWnd* edit = GetDlgItem(static_cast<int>(id));
-    if (m_pRec == nullptr || edit == nullptr) return;
+    if (m_pRec == nullptr || edit == nullptr)
+        return;
     CDesignRecord& r = *m_pRec;
     const bool axis = id == kSpacingAxis;
     if (axis) {
         if (ReadEditValue(edit, ZEKO_FIELD(r.m_dGroupSpacingAxis), 99.999, 0.0, "%3.3f", ""))
             r.m_dSpacingAxis = r.m_dGroupSpacingAxis;
-        if (r.m_nRowsAxis > 0) LayoutRowsBridgeAxis();
+        if (r.m_nRowsAxis > 0)
+            LayoutRowsBridgeAxis();
     } else {
         if (ReadEditValue(edit, ZEKO_FIELD(r.m_dGroupSpacingPerp), 99.999, 0.0, "%3.3f", ""))
             r.m_dSpacingPerp = r.m_dGroupSpacingPerp;
-        if (r.m_nRowsPerp > 0) LayoutRowsPerpendicular();
+        if (r.m_nRowsPerp > 0)
+            LayoutRowsPerpendicular();
     }
     SetModified();
     SetEditRightAligned(edit);
@@ -297,18 +327,31 @@ void CIAKuiJoken::OnKillFocusSpacing(UINT id) {
 
 void CIAKuiJoken::OnKillFocusFigure(UINT id) {
     CWnd* edit = GetDlgItem(static_cast<int>(id));
-    if (m_pRec == nullptr || edit == nullptr) return;
+    if (m_pRec == nullptr || edit == nullptr)
+        return;
     CDesignRecord& r = *m_pRec;
     bool changed = false;
     switch (id) {
-    case kHf: changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigFootingThick), 99.999, 0.0, "%3.3f", ""); break;
-    case kB: changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigFootingWidth), 99.999, 0.0, "%3.3f", ""); break;
-    case kE: changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigEccentricity), 99.999, -99.999, "%3.3f", ""); break;
-    case kHp: changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigColumnHeight), 99.999, 0.0, "%3.3f", ""); break;
-    case kBp: changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigColumnWidth), 99.999, 0.0, "%3.3f", ""); break;
-    default: return;
+    case kHf:
+        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigFootingThick), 99.999, 0.0, "%3.3f", "");
+        break;
+    case kB:
+        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigFootingWidth), 99.999, 0.0, "%3.3f", "");
+        break;
+    case kE:
+        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigEccentricity), 99.999, -99.999, "%3.3f", "");
+        break;
+    case kHp:
+        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigColumnHeight), 99.999, 0.0, "%3.3f", "");
+        break;
+    case kBp:
+        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigColumnWidth), 99.999, 0.0, "%3.3f", "");
+        break;
+    default:
+        return;
     }
-    if (changed) SetModified();
+    if (changed)
+        SetModified();
     SetEditRightAligned(edit);
 }
 
@@ -316,7 +359,8 @@ bool CIAKuiJoken::OnKillActive() {
     if (m_pRec != nullptr) {
         CDesignRecord& r = *m_pRec;
         UpdateData(true);
-        if (r.m_nLengthMode != 0) r.m_nSlopeDir = static_cast<int16_t>(m_nSlopeDirRadio);
+        if (r.m_nLengthMode != 0)
+            r.m_nSlopeDir = static_cast<int16_t>(m_nSlopeDirRadio);
         r.m_nRaked = static_cast<int16_t>(m_nRakedRadio);
         r.m_nNoLiquefaction = static_cast<int16_t>(m_nLiqRadio);
         r.m_nLiqCalcMode = static_cast<int16_t>(m_nLiqCalcRadio);

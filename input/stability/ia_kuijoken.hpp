@@ -10,7 +10,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CIAKuiJoken : public CIACom {
-public:
+  public:
     CIAKuiJoken();
 
     const MessageMap* GetMessageMap() const override;
@@ -39,7 +39,7 @@ public:
     int m_nLiqRadio = -1;
     int m_nLiqCalcRadio = -1;
 
-private:
+  private:
     void LoadRadios();
     // Fills the row and spacing edits of the direction in use; `fallbackToBearing` takes the
     // bearing spacing (in place of the arrangement's) for an empty group spacing.

@@ -34,9 +34,10 @@ const DialogTemplate& KyoyoTemplate() {
                      {Radio(CIAKyoyo::kPushInSingle, "単杭", {114, 18, 30, 10}).Group().TabStop(),
                       Radio(CIAKyoyo::kPushInCaisson, "仮想ケーソン", {114, 32, 54, 10})}),
             GroupBox(-1, "", {36, 49, 305, 205}, {Grid(CIAKyoyo::kGrid, {44, 61, 289, 182})}),
-            Static(CIAKyoyo::kNoteRelaxed,
-                   "※液状化考慮時で水平緩和した場合の許容変位量は着目変位量の値をデフォルト値として表示します。",
-                   {20, 262, 345, 10}),
+            Static(
+                CIAKyoyo::kNoteRelaxed,
+                "※液状化考慮時で水平緩和した場合の許容変位量は着目変位量の値をデフォルト値として表示します。",
+                {20, 262, 345, 10}),
             Static(CIAKyoyo::kNoteSinglePile,
                    "※上記値は単杭としての許容支持力度を入力ください。\n"
                    "　 許容押込支持力については、上記値と仮想ケーソン支持力と比較し最小値を適用します。",
@@ -47,7 +48,9 @@ const DialogTemplate& KyoyoTemplate() {
     return t;
 }
 
-bool InValueRange(double v) { return v >= kMinValue && v <= kMaxValue; }
+bool InValueRange(double v) {
+    return v >= kMinValue && v <= kMaxValue;
+}
 
 } // namespace
 
@@ -58,22 +61,21 @@ CIAKyoyo::CIAKyoyo() : CIACom(kTemplateId, -1) {
 }
 
 const MessageMap* CIAKyoyo::GetMessageMap() const {
-    static const MessageMap map =
-        MessageMapBuilder<CIAKyoyo>(CIACom::ClassMessageMap())
-            .Command(kGroupEffectOff, &CIAKyoyo::OnGroupEffectClicked)
-            .Command(kGroupEffectOn, &CIAKyoyo::OnGroupEffectClicked)
-            .Command(kPushInSingle, &CIAKyoyo::OnPushInModeClicked)
-            .Command(kPushInCaisson, &CIAKyoyo::OnPushInModeClicked)
-            .GridBeforeEdit(kGrid, &CIAKyoyo::OnBeforeEditGrid)
-            .GridAfterEdit(kGrid, &CIAKyoyo::OnAfterEditGrid)
-            .GridRowColChange(kGrid, &CIAKyoyo::OnRowColChangeGrid)
-            .GridKeyDown(kGrid, &CIAKyoyo::OnKeyDownGrid)
-            .GridBeforeRowColChange(kGrid, &CIAKyoyo::OnBeforeRowColChangeGrid)
-            .GridKeyPressEdit(kGrid, &CIAKyoyo::OnKeyPressEditGrid)
-            .GridKeyUp(kGrid, &CIAKyoyo::OnKeyUpGrid)
-            .GridClick(kGrid, &CIAKyoyo::OnClickGrid)
-            .GridBeforeScroll(kGrid, &CIAKyoyo::OnBeforeScrollGrid)
-            .Build();
+    static const MessageMap map = MessageMapBuilder<CIAKyoyo>(CIACom::ClassMessageMap())
+                                      .Command(kGroupEffectOff, &CIAKyoyo::OnGroupEffectClicked)
+                                      .Command(kGroupEffectOn, &CIAKyoyo::OnGroupEffectClicked)
+                                      .Command(kPushInSingle, &CIAKyoyo::OnPushInModeClicked)
+                                      .Command(kPushInCaisson, &CIAKyoyo::OnPushInModeClicked)
+                                      .GridBeforeEdit(kGrid, &CIAKyoyo::OnBeforeEditGrid)
+                                      .GridAfterEdit(kGrid, &CIAKyoyo::OnAfterEditGrid)
+                                      .GridRowColChange(kGrid, &CIAKyoyo::OnRowColChangeGrid)
+                                      .GridKeyDown(kGrid, &CIAKyoyo::OnKeyDownGrid)
+                                      .GridBeforeRowColChange(kGrid, &CIAKyoyo::OnBeforeRowColChangeGrid)
+                                      .GridKeyPressEdit(kGrid, &CIAKyoyo::OnKeyPressEditGrid)
+                                      .GridKeyUp(kGrid, &CIAKyoyo::OnKeyUpGrid)
+                                      .GridClick(kGrid, &CIAKyoyo::OnClickGrid)
+                                      .GridBeforeScroll(kGrid, &CIAKyoyo::OnBeforeScrollGrid)
+                                      .Build();
     return &map;
 }
 
@@ -88,14 +90,16 @@ bool CIAKyoyo::OnInitDialog() {
     CIACom::OnInitDialog();
     SetModified(false);
     for (int id : {kNoteRelaxed, kNoteSinglePile}) {
-        if (CWnd* note = GetDlgItem(id)) note->SetTextColor(kBlue);
+        if (CWnd* note = GetDlgItem(id))
+            note->SetTextColor(kBlue);
     }
 
     CDesignRecord& r = *m_pRec;
     m_nGroups = r.GetGroupCount();
     m_nGroupEffectIndex = r.m_nGroupEffect;
     m_nPushInIndex = r.m_nPushInMode < 0 ? 0 : r.m_nPushInMode;
-    if (!InValueRange(r.m_dAllowDispNormal) && !InValueRange(r.m_dAllowDispLiq) && !InValueRange(r.m_dAllowDispQuake))
+    if (!InValueRange(r.m_dAllowDispNormal) && !InValueRange(r.m_dAllowDispLiq) &&
+        !InValueRange(r.m_dAllowDispQuake))
         r.CalcDiameterDefaults();
 
     SetUpGrid(false);
@@ -128,8 +132,10 @@ void CIAKyoyo::SetUpGrid(bool activation) {
     g.SetMergeCells(flexMergeFixedOnly);
     // Equal captions side by side (rows 0, 1 and 3) or one above the other (columns 0 to 2)
     // show as one cell.
-    for (long row : {0L, 1L, 3L}) g.SetMergeRow(row, true);
-    for (long col : {0L, 1L, 2L}) g.SetMergeCol(col, true);
+    for (long row : {0L, 1L, 3L})
+        g.SetMergeRow(row, true);
+    for (long col : {0L, 1L, 2L})
+        g.SetMergeCol(col, true);
     g.SetOption(0x65, 1);
     g.SetOption(0x67, 0);
     g.SetRowHeight(2, 0);
@@ -150,7 +156,8 @@ void CIAKyoyo::SetUpGrid(bool activation) {
     caption(1, 4, "液状化無視時");
 
     const int widths[kGridCols] = {550, 1900, 1500, 1500, 1500};
-    for (long col = 0; col < kGridCols; ++col) g.SetColWidth(col, widths[col]);
+    for (long col = 0; col < kGridCols; ++col)
+        g.SetColWidth(col, widths[col]);
 
     const bool noLiquefaction = r.m_nNoLiquefaction != 0;
     g.SetCell(CellProperty::BackColor, kDispRow, 3, kDispRow, 3,
@@ -159,11 +166,13 @@ void CIAKyoyo::SetUpGrid(bool activation) {
         const long row = kFirstGroupRow + 2L * group;
         const COLORREF back = group < m_nGroups ? CKuiGrid::kWhite : CKuiGrid::kGrey;
         g.SetCell(CellProperty::BackColor, row, 2, row + 1, 4, static_cast<long>(back));
-        if (noLiquefaction) g.SetCell(CellProperty::BackColor, row, 3, row + 1, 3, static_cast<long>(CKuiGrid::kGrey));
+        if (noLiquefaction)
+            g.SetCell(CellProperty::BackColor, row, 3, row + 1, 3, static_cast<long>(CKuiGrid::kGrey));
     }
 
     if (activation) {
-        for (int group = 0; group < kMaxGroups; ++group) g.SetTextMatrix(kFirstGroupRow + 2L * group, 0, "");
+        for (int group = 0; group < kMaxGroups; ++group)
+            g.SetTextMatrix(kFirstGroupRow + 2L * group, 0, "");
     }
     g.SetTextMatrix(kDispRow, 0, "許容変位　　　(mm)");
     g.SetTextMatrix(kDispRow, 1, "許容変位　　　(mm)");
@@ -182,22 +191,30 @@ void CIAKyoyo::SetUpGrid(bool activation) {
 
 DoubleField CIAKyoyo::ValueField(long row, long col) const {
     CDesignRecord& r = *m_pRec;
-    if (col < 2 || col > 4) return nullptr;
+    if (col < 2 || col > 4)
+        return nullptr;
     if (row == kDispRow) {
-        if (col == 2) return ZEKO_FIELD(r.m_dAllowDispNormal);
-        if (col == 3) return ZEKO_FIELD(r.m_dAllowDispLiq);
+        if (col == 2)
+            return ZEKO_FIELD(r.m_dAllowDispNormal);
+        if (col == 3)
+            return ZEKO_FIELD(r.m_dAllowDispLiq);
         return ZEKO_FIELD(r.m_dAllowDispQuake);
     }
-    if (row < kFirstGroupRow || row >= kFirstGroupRow + 2L * kMaxGroups) return nullptr;
+    if (row < kFirstGroupRow || row >= kFirstGroupRow + 2L * kMaxGroups)
+        return nullptr;
     const long group = (row - kFirstGroupRow) / 2;
     const bool pushIn = (row - kFirstGroupRow) % 2 == 0;
     if (pushIn) {
-        if (col == 2) return ZEKO_FIELD(r.m_aAllowPushNormal[group]);
-        if (col == 3) return ZEKO_FIELD(r.m_aAllowPushLiq[group]);
+        if (col == 2)
+            return ZEKO_FIELD(r.m_aAllowPushNormal[group]);
+        if (col == 3)
+            return ZEKO_FIELD(r.m_aAllowPushLiq[group]);
         return ZEKO_FIELD(r.m_aAllowPushQuake[group]);
     }
-    if (col == 2) return ZEKO_FIELD(r.m_aAllowPullNormal[group]);
-    if (col == 3) return ZEKO_FIELD(r.m_aAllowPullLiq[group]);
+    if (col == 2)
+        return ZEKO_FIELD(r.m_aAllowPullNormal[group]);
+    if (col == 3)
+        return ZEKO_FIELD(r.m_aAllowPullLiq[group]);
     return ZEKO_FIELD(r.m_aAllowPullQuake[group]);
 }
 
@@ -208,7 +225,8 @@ void CIAKyoyo::ShowValues() {
         if (!m_grid.SetCellValueInRange(row, col, field.Get(), kMinValue, kMaxValue, kValueFormat, ""))
             field.Set(kNotEntered);
     };
-    for (long col = 2; col <= 4; ++col) show(kDispRow, col);
+    for (long col = 2; col <= 4; ++col)
+        show(kDispRow, col);
 
     // An unentered force of a shown group takes the bearing-capacity result of the current pile.
     for (int group = 0; group < m_nGroups; ++group) {
@@ -223,7 +241,8 @@ void CIAKyoyo::ShowValues() {
         };
         for (const auto& f : fills) {
             DoubleField field = ValueField(f.row, f.col);
-            if (field.Get() == kNotEntered && f.source >= 0.0) field.Set(f.source);
+            if (field.Get() == kNotEntered && f.source >= 0.0)
+                field.Set(f.source);
             show(f.row, f.col);
         }
     }
@@ -237,13 +256,15 @@ void CIAKyoyo::UpdateCaissonChoice() {
         r.m_nPushInMode = 0;
         UpdateData(false);
     }
-    if (CWnd* caisson = GetDlgItem(kPushInCaisson)) caisson->EnableWindow(possible);
+    if (CWnd* caisson = GetDlgItem(kPushInCaisson))
+        caisson->EnableWindow(possible);
 }
 
 void CIAKyoyo::OnGroupEffectClicked() {
     UpdateData(true);
     CDesignRecord& r = *m_pRec;
-    if (m_nGroupEffectIndex == r.m_nGroupEffect) return;
+    if (m_nGroupEffectIndex == r.m_nGroupEffect)
+        return;
     r.m_nGroupEffect = static_cast<int16_t>(m_nGroupEffectIndex);
     UpdateCaissonChoice();
     SetModified();
@@ -253,7 +274,8 @@ void CIAKyoyo::OnGroupEffectClicked() {
 void CIAKyoyo::OnPushInModeClicked() {
     UpdateData(true);
     CDesignRecord& r = *m_pRec;
-    if (m_nPushInIndex == r.m_nPushInMode) return;
+    if (m_nPushInIndex == r.m_nPushInMode)
+        return;
     r.m_nPushInMode = static_cast<int16_t>(m_nPushInIndex);
     UpdateCaissonChoice();
     SetModified();
@@ -264,8 +286,10 @@ void CIAKyoyo::OnBeforeEditGrid(long, long, bool*) {}
 
 void CIAKyoyo::OnAfterEditGrid(long row, long col) {
     DoubleField field = ValueField(row, col);
-    if (field.IsNull()) return;
-    if (m_grid.GetCellValue(row, col, field, kMinValue, kMaxValue, kValueFormat)) SetModified();
+    if (field.IsNull())
+        return;
+    if (m_grid.GetCellValue(row, col, field, kMinValue, kMaxValue, kValueFormat))
+        SetModified();
 }
 
 void CIAKyoyo::OnRowColChangeGrid() {
@@ -286,26 +310,34 @@ void CIAKyoyo::OnKeyDownGrid(short* key, short shift) {
         *key = VK_RIGHT;
         m_bEditOnMove = 0;
     }
-    if (!m_grid.FilterNavigationKey(*key, shift, 2 * m_nGroups + 3)) *key = 0;
+    if (!m_grid.FilterNavigationKey(*key, shift, 2 * m_nGroups + 3))
+        *key = 0;
 }
 
 void CIAKyoyo::OnBeforeRowColChangeGrid(long, long, long newRow, long newCol, bool* cancel) {
-    if (newRow >= 2L * m_nGroups + 4) *cancel = true;
-    if (newRow >= 3 && newCol == 3 && m_pRec->m_nNoLiquefaction != 0) *cancel = true;
+    if (newRow >= 2L * m_nGroups + 4)
+        *cancel = true;
+    if (newRow >= 3 && newCol == 3 && m_pRec->m_nNoLiquefaction != 0)
+        *cancel = true;
 }
 
 void CIAKyoyo::OnKeyPressEditGrid(long, long, short* key) {
     const short k = *key;
-    const bool passes = (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' || k == 'E';
-    if (!passes) *key = 0;
+    const bool passes =
+        (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' || k == 'E';
+    if (!passes)
+        *key = 0;
 }
 
 void CIAKyoyo::OnKeyUpGrid(short*, short) {}
 
-void CIAKyoyo::OnClickGrid() { m_grid.SetEditable(flexEDKbdMouse); }
+void CIAKyoyo::OnClickGrid() {
+    m_grid.SetEditable(flexEDKbdMouse);
+}
 
 void CIAKyoyo::OnBeforeScrollGrid(long, long, long, long, bool* cancel) {
-    if (m_nGroups < 10) *cancel = true;
+    if (m_nGroups < 10)
+        *cancel = true;
 }
 
 bool CIAKyoyo::OnKillActive() {
@@ -315,13 +347,18 @@ bool CIAKyoyo::OnKillActive() {
     const bool withoutLiquefaction = r.m_nNoLiquefaction == 1 || (liquefies && r.m_nLiqCalcMode == 0);
 
     bool complete = r.m_dAllowDispNormal > 0.0;
-    if (withoutLiquefaction && !(r.m_dAllowDispQuake > 0.0)) complete = false;
-    if (liquefies && !(r.m_dAllowDispLiq > 0.0)) complete = false;
+    if (withoutLiquefaction && !(r.m_dAllowDispQuake > 0.0))
+        complete = false;
+    if (liquefies && !(r.m_dAllowDispLiq > 0.0))
+        complete = false;
     if (complete) {
         for (int g = 0; g < n && complete; ++g) {
-            if (!(r.m_aAllowPushNormal[g] >= 0.0 && r.m_aAllowPullNormal[g] >= 0.0)) complete = false;
-            if (withoutLiquefaction && !(r.m_aAllowPushQuake[g] > 0.0 && r.m_aAllowPullQuake[g] > 0.0)) complete = false;
-            if (liquefies && !(r.m_aAllowPushLiq[g] > 0.0 && r.m_aAllowPullLiq[g] > 0.0)) complete = false;
+            if (!(r.m_aAllowPushNormal[g] >= 0.0 && r.m_aAllowPullNormal[g] >= 0.0))
+                complete = false;
+            if (withoutLiquefaction && !(r.m_aAllowPushQuake[g] > 0.0 && r.m_aAllowPullQuake[g] > 0.0))
+                complete = false;
+            if (liquefies && !(r.m_aAllowPushLiq[g] > 0.0 && r.m_aAllowPullLiq[g] > 0.0))
+                complete = false;
         }
     }
     SetAnteiStatusBits(&r, kAnteiKyoyo, complete);

@@ -17,14 +17,14 @@ namespace zeko {
 struct CDesignRecord;
 
 class CIAKyoyo : public CIACom {
-public:
+  public:
     enum : int {
         kTemplateId = 2004,
         kGroupEffectBox = 1063,
-        kGroupEffectOff = 1064,   // 考慮しない (first of its group)
-        kGroupEffectOn = 1065,    // 考慮する
-        kPushInSingle = 1033,     // 単杭 (first of its group)
-        kPushInCaisson = 1032,    // 仮想ケーソン
+        kGroupEffectOff = 1064, // 考慮しない (first of its group)
+        kGroupEffectOn = 1065,  // 考慮する
+        kPushInSingle = 1033,   // 単杭 (first of its group)
+        kPushInCaisson = 1032,  // 仮想ケーソン
         kGrid = 1044,
         kNoteRelaxed = 1214,
         kNoteSinglePile = 1215,
@@ -55,7 +55,7 @@ public:
     int m_bEditOnMove = 0;
     int m_nGroups = 0;
 
-private:
+  private:
     void OnGroupEffectClicked();
     void OnPushInModeClicked();
     void OnBeforeEditGrid(long row, long col, bool* cancel);

@@ -13,7 +13,8 @@ int ReadCount(std::string_view text) {
                                text[i] == '\v' || text[i] == '\f'))
         ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
     long long value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         value = value * 10 + (text[i] - '0');
@@ -22,23 +23,30 @@ int ReadCount(std::string_view text) {
             break;
         }
     }
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
     return static_cast<int>(value);
 }
 
 void EnableItems(CWnd* page, std::initializer_list<int> ids, bool enable) {
-    if (page == nullptr) return;
+    if (page == nullptr)
+        return;
     for (int id : ids) {
-        if (CWnd* w = page->GetDlgItem(id)) w->EnableWindow(enable);
+        if (CWnd* w = page->GetDlgItem(id))
+            w->EnableWindow(enable);
     }
 }
 
 void ShowItems(CWnd* page, std::initializer_list<int> ids, bool show) {
-    if (page == nullptr) return;
+    if (page == nullptr)
+        return;
     for (int id : ids) {
-        if (CWnd* w = page->GetDlgItem(id)) w->ShowWindow(show);
+        if (CWnd* w = page->GetDlgItem(id))
+            w->ShowWindow(show);
     }
 }
 

@@ -19,11 +19,11 @@ void WriteBackPileGroup(CDesignRecord* rec, int g, bool withPrestress);
 
 // Which change the recalculated values come from; each copies its own set of fields.
 enum class PileConstantRule {
-    Class,          // class radios
-    Thickness,      // wall or steel-pipe thickness
-    Corrosion,      // corrosion allowance
-    SectionValues,  // H-steel size, column diameter of kind 7
-    Diameter,       // pile diameter of kinds 1-6
+    Class,         // class radios
+    Thickness,     // wall or steel-pipe thickness
+    Corrosion,     // corrosion allowance
+    SectionValues, // H-steel size, column diameter of kind 7
+    Diameter,      // pile diameter of kinds 1-6
 };
 // Copies the current values into entry 0 (single length) or into every group (different
 // length) by the rule; in a different-length design the diameter rule recalculates every group

@@ -24,23 +24,31 @@ int16_t WithBit(int16_t word, int bit, bool on) {
     return static_cast<int16_t>(on ? (word | bit) : (word & ~bit));
 }
 
-bool IsZeroOrOne(int value) { return value == 0 || value == 1; }
+bool IsZeroOrOne(int value) {
+    return value == 0 || value == 1;
+}
 
 int ClampCount(int count, int rows) {
-    if (count < 0) return 0;
+    if (count < 0)
+        return 0;
     return count > rows ? rows : count;
 }
 
-bool IsDifferentLength(const CDesignRecord& r) { return r.m_nLengthMode != 0; }
+bool IsDifferentLength(const CDesignRecord& r) {
+    return r.m_nLengthMode != 0;
+}
 
 // The pile groups of a different-length design follow each other in the slope direction; a
 // single-length design uses the bridge axis.
-bool SlopeIsPerpendicular(const CDesignRecord& r) { return IsDifferentLength(r) && r.m_nSlopeDir != 0; }
+bool SlopeIsPerpendicular(const CDesignRecord& r) {
+    return IsDifferentLength(r) && r.m_nSlopeDir != 0;
+}
 
 } // namespace
 
 void CIAKuiJoken::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     const bool perp = SlopeIsPerpendicular(r);
     const int rows = perp ? r.m_nGroupRowsPerp : r.m_nGroupRowsAxis;
@@ -51,35 +59,47 @@ void CIAKuiJoken::CheckInput(CDesignRecord* rec) {
     complete = complete && IsEntered(r.m_dFigFootingThick) && IsEntered(r.m_dFigFootingWidth) &&
                IsEntered(r.m_dFigEccentricity) && IsEntered(r.m_dFigColumnWidth);
     complete = complete && IsZeroOrOne(r.m_nRaked) && IsZeroOrOne(r.m_nNoLiquefaction);
-    if (complete && r.m_nNoLiquefaction == 0) complete = IsZeroOrOne(r.m_nLiqCalcMode);
+    if (complete && r.m_nNoLiquefaction == 0)
+        complete = IsZeroOrOne(r.m_nLiqCalcMode);
 
     r.m_nAnteiStatus = WithBit(r.m_nAnteiStatus, kAnteiKuiJoken, complete);
-    if (!complete) return;
+    if (!complete)
+        return;
 
     // Fields still empty in the slope direction take the page's values; entered ones stay.
     const auto row16 = static_cast<int16_t>(rows);
     if (perp) {
-        if (!IsEntered(r.m_dMuSpacingPerp)) r.m_dMuSpacingPerp = spacing;
-        if (!IsEntered(r.m_dSijiL2)) r.m_dSijiL2 = spacing;
-        if (r.m_nRowsPerp <= 0) r.m_nRowsPerp = row16;
-        if (!IsEntered(r.m_dSpacingPerp)) r.m_dSpacingPerp = spacing;
+        if (!IsEntered(r.m_dMuSpacingPerp))
+            r.m_dMuSpacingPerp = spacing;
+        if (!IsEntered(r.m_dSijiL2))
+            r.m_dSijiL2 = spacing;
+        if (r.m_nRowsPerp <= 0)
+            r.m_nRowsPerp = row16;
+        if (!IsEntered(r.m_dSpacingPerp))
+            r.m_dSpacingPerp = spacing;
     } else {
-        if (!IsEntered(r.m_dMuSpacingAxis)) r.m_dMuSpacingAxis = spacing;
-        if (!IsEntered(r.m_dSijiL1)) r.m_dSijiL1 = spacing;
-        if (r.m_nRowsAxis <= 0) r.m_nRowsAxis = row16;
-        if (!IsEntered(r.m_dSpacingAxis)) r.m_dSpacingAxis = spacing;
+        if (!IsEntered(r.m_dMuSpacingAxis))
+            r.m_dMuSpacingAxis = spacing;
+        if (!IsEntered(r.m_dSijiL1))
+            r.m_dSijiL1 = spacing;
+        if (r.m_nRowsAxis <= 0)
+            r.m_nRowsAxis = row16;
+        if (!IsEntered(r.m_dSpacingAxis))
+            r.m_dSpacingAxis = spacing;
     }
 }
 
 void CIAKihon::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     const auto inRows = [](int n) { return n >= 1 && n <= 30; };
     bool complete = inRows(r.m_nRowsAxis) && inRows(r.m_nRowsPerp);
 
     // A hinged head on a single row cannot be calculated in a different-length design.
     const bool singleRow = r.m_nRowsAxis == 1 || r.m_nRowsPerp == 1;
-    if (IsDifferentLength(r) && singleRow && r.m_nHeadFix != 1) complete = false;
+    if (IsDifferentLength(r) && singleRow && r.m_nHeadFix != 1)
+        complete = false;
 
     if (complete && r.CanRelaxDisplacementLimit() == 1) {
         const int relax = r.m_nRelaxDisp;
@@ -92,10 +112,11 @@ void CIAKihon::CheckInput(CDesignRecord* rec) {
 }
 
 void CIAKuicst::CheckInput(CDesignRecord* rec) {
-    if (rec == nullptr) return;
+    if (rec == nullptr)
+        return;
     CDesignRecord& r = *rec;
     const int kind = r.m_nPileKind;
-    const int n = r.GetGroupCount();  // 1 for a single-length design, at most 30
+    const int n = r.GetGroupCount(); // 1 for a single-length design, at most 30
 
     bool ok = true;
     for (int g = 0; g < n && ok; ++g) {
@@ -112,7 +133,7 @@ void CIAKuicst::CheckInput(CDesignRecord* rec) {
         case 4:
             ok = IsEntered(r.m_dDiameter) && lp;
             break;
-        case 5:  // the H-steel size stands in D and is not asked for
+        case 5: // the H-steel size stands in D and is not asked for
             ok = lp && IsEntered(r.m_aGroupCorrosion[g]);
             break;
         case 6:
@@ -127,17 +148,21 @@ void CIAKuicst::CheckInput(CDesignRecord* rec) {
         default:
             break;
         }
-        ok = ok && IsEntered(r.m_aGroupYoung[g]) && IsEntered(r.m_aGroupInertia[g]) && IsEntered(r.m_aGroupKv[g]);
-        if (kind == kPileHSteel) ok = ok && IsEntered(r.m_aGroupInertiaWeak[g]);
+        ok = ok && IsEntered(r.m_aGroupYoung[g]) && IsEntered(r.m_aGroupInertia[g]) &&
+             IsEntered(r.m_aGroupKv[g]);
+        if (kind == kPileHSteel)
+            ok = ok && IsEntered(r.m_aGroupInertiaWeak[g]);
         const int coefMode = r.m_aGroupKvCoefMode[g];
         ok = ok && IsZeroOrOne(coefMode) && (coefMode != 1 || r.m_aGroupKvCoef[g] > 0.0);
-        if (kind == kPileSc && r.m_aGroupLowerPile[g] == 0) ok = ok && IsZeroOrOne(r.m_nKvFormula);
+        if (kind == kPileSc && r.m_aGroupLowerPile[g] == 0)
+            ok = ok && IsZeroOrOne(r.m_nKvFormula);
     }
 
     // A pile shorter than 10 D with a computed a needs the L/D < 10 choice.
     if (ok && !IsZeroOrOne(r.m_nShortPileOption) && r.m_nKvCoefMode == 0) {
         const double d = EffectiveDiameter(kind, r.m_dDiameter, r.m_dColumnDiameter);
-        if (r.m_dLength < 10.0 * d) ok = false;
+        if (r.m_dLength < 10.0 * d)
+            ok = false;
     }
 
     const bool complete = ok && r.m_dSpacingAxis != kNotEntered && r.m_dSpacingPerp != kNotEntered;
@@ -145,10 +170,12 @@ void CIAKuicst::CheckInput(CDesignRecord* rec) {
 }
 
 double CIAHanryoku::EmbeddedLengthOf(const CDesignRecord* rec, int group, double length, int alongRake) {
-    if (rec == nullptr) return length;
+    if (rec == nullptr)
+        return length;
     const CDesignRecord& r = *rec;
     const bool corrected = r.m_nRaked == 1 && (alongRake != 0 || r.m_nAnteiDone != 0);
-    if (!corrected) return length;
+    if (!corrected)
+        return length;
     double angle = r.m_aAngle2Axis[0];
     if (IsDifferentLength(r) && group >= 0 && group < kTableRows)
         angle = (r.m_nSlopeDir != 0) ? r.m_aAngle2Perp[group] : r.m_aAngle2Axis[group];
@@ -156,7 +183,8 @@ double CIAHanryoku::EmbeddedLengthOf(const CDesignRecord* rec, int group, double
 }
 
 CDesignRecord* CIAHanryoku::CheckStrata(CDesignRecord* rec, int alongRake) {
-    if (rec == nullptr) return rec;
+    if (rec == nullptr)
+        return rec;
     CDesignRecord& r = *rec;
     const int n = r.GetGroupCount();
     const bool groupEffect = r.m_nGroupEffect != 0;
@@ -170,22 +198,26 @@ CDesignRecord* CIAHanryoku::CheckStrata(CDesignRecord* rec, int alongRake) {
             complete = IsEntered(e.dThickness[j]) && IsEntered(e.dN[j]) && IsEntered(e.dE0[j]);
             if (groupEffect) {
                 complete = complete && IsEntered(e.dMuAxis[j]);
-                if (pier) complete = complete && IsEntered(e.dMuPerp[j]);
+                if (pier)
+                    complete = complete && IsEntered(e.dMuPerp[j]);
             }
         }
     }
     if (complete && groupEffect) {
         complete = r.m_dMuSpacingAxis != kNotEntered;
-        if (pier) complete = complete && r.m_dMuSpacingPerp != kNotEntered;
+        if (pier)
+            complete = complete && r.m_dMuSpacingPerp != kNotEntered;
     }
     for (int g = 0; g < n && complete; ++g) {
         const PileLayerEntry& e = r.m_aPileLayers[g];
         const int count = ClampCount(e.nLayers, kTableRows);
         double sum = 0.0;
-        for (int j = 0; j < count; ++j) sum += e.dThickness[j];
+        for (int j = 0; j < count; ++j)
+            sum += e.dThickness[j];
         const double embedded = EmbeddedLengthOf(rec, g, r.m_aGroupLength[g], alongRake);
         // Written so that a length that is not a number is never "within 0.001 m".
-        if (!(std::fabs(sum - embedded) <= 0.001)) complete = false;
+        if (!(std::fabs(sum - embedded) <= 0.001))
+            complete = false;
     }
 
     const bool set = complete && r.m_nLayers != 0;

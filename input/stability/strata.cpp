@@ -14,16 +14,22 @@ namespace {
 
 constexpr int kTable = 30;
 
-bool ValidGroup(int g) { return g >= 0 && g < kTable; }
-int ClampCount(int n) { return std::clamp(n, 0, kTable); }
+bool ValidGroup(int g) {
+    return g >= 0 && g < kTable;
+}
+int ClampCount(int n) {
+    return std::clamp(n, 0, kTable);
+}
 
 } // namespace
 
 double HanryokuGroupFactor(const CDesignRecord* rec, double spacing) {
-    if (rec == nullptr) return 1.0;
+    if (rec == nullptr)
+        return 1.0;
     const double D = EffectiveDiameter(rec->m_nPileKind, rec->m_dDiameter, rec->m_dColumnDiameter);
     // Written so that a spacing or diameter that is not entered (or not a number) gives 1.0.
-    if (IsEntered(D) && spacing > 0.0 && spacing < 2.5 * D) return 1.0 - 0.2 * (2.5 - spacing / D);
+    if (IsEntered(D) && spacing > 0.0 && spacing < 2.5 * D)
+        return 1.0 - 0.2 * (2.5 - spacing / D);
     return 1.0;
 }
 
@@ -32,7 +38,8 @@ double HanryokuEmbeddedLength(const CDesignRecord* rec, int pageMode, int group,
 }
 
 void LoadStrataGroup(CDesignRecord* rec, int g) {
-    if (rec == nullptr || !ValidGroup(g)) return;
+    if (rec == nullptr || !ValidGroup(g))
+        return;
     CDesignRecord& r = *rec;
     const int count = ClampCount(r.m_aPileLayers[g].nLayers);
     r.m_nLayers = static_cast<int16_t>(count);
@@ -44,7 +51,8 @@ void LoadStrataGroup(CDesignRecord* rec, int g) {
 }
 
 void StoreStrataGroup(CDesignRecord* rec, int g) {
-    if (rec == nullptr || !ValidGroup(g)) return;
+    if (rec == nullptr || !ValidGroup(g))
+        return;
     CDesignRecord& r = *rec;
     const int count = ClampCount(r.m_nLayers);
     r.m_aPileLayers[g].nLayers = static_cast<int16_t>(count);

@@ -10,7 +10,7 @@ namespace {
 
 // Touches what each operation hands over, so a bad object or text would be noticed.
 class CheckingDC : public zeko::CDC {
-protected:
+  protected:
     void OnLineTo(zeko::CPoint, zeko::CPoint) override { Touch(); }
     void OnRectangle(const zeko::CRect&) override { Touch(); }
     void OnEllipse(const zeko::CRect&) override { Touch(); }
@@ -23,7 +23,7 @@ protected:
             std::abort();
     }
 
-private:
+  private:
     void Touch() {
         m_sum += CurrentPen()->Log().lopnColor + CurrentBrush()->Log().lbColor +
                  static_cast<unsigned>(CurrentFont()->Log().lfFaceName.size());

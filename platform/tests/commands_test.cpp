@@ -12,11 +12,11 @@ namespace {
 using Log = std::vector<std::string>;
 Log g_log;
 
-constexpr UINT kViewAndFrame = 100, kDocOnly = 101, kFrameOnly = 102, kAppOnly = 103, kDisabled = 104, kNobody = 105,
-               kChildFrame = 106;
+constexpr UINT kViewAndFrame = 100, kDocOnly = 101, kFrameOnly = 102, kAppOnly = 103, kDisabled = 104,
+               kNobody = 105, kChildFrame = 106;
 
 class TestApp : public CWinApp {
-public:
+  public:
     TestApp() : CWinApp("テスト") {}
     const MessageMap* GetMessageMap() const override {
         static const MessageMap map = MessageMapBuilder<TestApp>(CCmdTarget::ClassMessageMap())
@@ -29,7 +29,7 @@ public:
 };
 
 class TestDoc : public CDocument {
-public:
+  public:
     const MessageMap* GetMessageMap() const override {
         static const MessageMap map =
             MessageMapBuilder<TestDoc>(CCmdTarget::ClassMessageMap()).Command(kDocOnly, &TestDoc::On).Build();
@@ -39,7 +39,7 @@ public:
 };
 
 class TestView : public CView {
-public:
+  public:
     const MessageMap* GetMessageMap() const override {
         static const MessageMap map = MessageMapBuilder<TestView>(CWnd::ClassMessageMap())
                                           .Command(kViewAndFrame, &TestView::On)
@@ -54,17 +54,18 @@ public:
 };
 
 class ChildFrame : public CMDIChildWnd {
-public:
+  public:
     const MessageMap* GetMessageMap() const override {
-        static const MessageMap map =
-            MessageMapBuilder<ChildFrame>(CWnd::ClassMessageMap()).Command(kChildFrame, &ChildFrame::On).Build();
+        static const MessageMap map = MessageMapBuilder<ChildFrame>(CWnd::ClassMessageMap())
+                                          .Command(kChildFrame, &ChildFrame::On)
+                                          .Build();
         return &map;
     }
     void On() { g_log.push_back("child"); }
 };
 
 class MainFrame : public CMDIFrameWnd {
-public:
+  public:
     const MessageMap* GetMessageMap() const override {
         static const MessageMap map = MessageMapBuilder<MainFrame>(CWnd::ClassMessageMap())
                                           .Command(kViewAndFrame, &MainFrame::On)
@@ -77,7 +78,7 @@ public:
 };
 
 class CommandTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessSession ui;
     TestApp app;
     TestDoc doc;
@@ -99,11 +100,10 @@ TEST_F(CommandTest, RoadFromTheMainFrame) {
         UINT id;
         const char* who;
     };
-    for (Case c : {Case{kViewAndFrame, "view"},  // the view comes before the frames and the application
-                   Case{kDocOnly, "doc"},
-                   Case{kChildFrame, "child"},   // the active child frame before the main frame
-                   Case{kFrameOnly, "frame"},
-                   Case{kAppOnly, "app"}}) {
+    for (Case c :
+         {Case{kViewAndFrame, "view"}, // the view comes before the frames and the application
+          Case{kDocOnly, "doc"}, Case{kChildFrame, "child"}, // the active child frame before the main frame
+          Case{kFrameOnly, "frame"}, Case{kAppOnly, "app"}}) {
         g_log.clear();
         Send(c.id);
         EXPECT_EQ(g_log, Log{c.who}) << c.id;
@@ -126,7 +126,8 @@ TEST_F(CommandTest, DisabledCommandIsNotCarriedOutSentOrPosted) {
 }
 
 TEST_F(CommandTest, PostedCommandRunsInsideAModalLoop) {
-    static const DialogTemplate t{300, "モーダル", {0, 0, 100, 50}, "ＭＳ Ｐゴシック", 9, {dlg::Button(IDOK, "OK")}};
+    static const DialogTemplate t{
+        300, "モーダル", {0, 0, 100, 50}, "ＭＳ Ｐゴシック", 9, {dlg::Button(IDOK, "OK")}};
     CDialog dlg(t);
     ui.services.Then([&] { frame.PostMessage(WM_COMMAND, MAKEWPARAM(kFrameOnly, 0), 0); });
     ui.services.Then([&] {
@@ -138,20 +139,27 @@ TEST_F(CommandTest, PostedCommandRunsInsideAModalLoop) {
 }
 
 TEST_F(CommandTest, BarButtonsTakeTheirStateFromUpdateHandlers) {
-    static const DialogTemplate t{301, "バー", {0, 0, 60, 200}, "ＭＳ Ｐゴシック", 9,
-                                  {dlg::Button(kDisabled, "計算実行"), dlg::Radio(kViewAndFrame, "安定計算").PushLike()}};
+    static const DialogTemplate t{
+        301,
+        "バー",
+        {0, 0, 60, 200},
+        "ＭＳ Ｐゴシック",
+        9,
+        {dlg::Button(kDisabled, "計算実行"), dlg::Radio(kViewAndFrame, "安定計算").PushLike()}};
     struct Bar : CDialog {
         Bar() : CDialog(t) {}
         const MessageMap* GetMessageMap() const override {
-            static const MessageMap map =
-                MessageMapBuilder<Bar>(CDialog::ClassMessageMap()).UpdateCommandUI(kViewAndFrame, &Bar::Check).Build();
+            static const MessageMap map = MessageMapBuilder<Bar>(CDialog::ClassMessageMap())
+                                              .UpdateCommandUI(kViewAndFrame, &Bar::Check)
+                                              .Build();
             return &map;
         }
         void Check(CCmdUI* ui) { ui->SetCheck(1); }
     } bar;
     ASSERT_TRUE(bar.Create());
     bar.UpdateDialogControls(&frame);
-    EXPECT_FALSE(bar.GetDlgItem(kDisabled)->IsWindowEnabled()) << "the view's handler, reached through the frame";
+    EXPECT_FALSE(bar.GetDlgItem(kDisabled)->IsWindowEnabled())
+        << "the view's handler, reached through the frame";
     EXPECT_EQ(bar.GetDlgItem(kViewAndFrame)->GetCheck(), 1) << "the bar's own handler";
 }
 

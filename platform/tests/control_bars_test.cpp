@@ -10,13 +10,23 @@
 namespace zeko {
 namespace {
 
-enum : UINT { kViewUpdates = 100, kDocCommandOnly = 101, kAppCommand = 102, kNobody = 103, kBarOwn = 104, kViewDisabled = 105, kBarKeep = 106, kBarCommand = 107 };
+enum : UINT {
+    kViewUpdates = 100,
+    kDocCommandOnly = 101,
+    kAppCommand = 102,
+    kNobody = 103,
+    kBarOwn = 104,
+    kViewDisabled = 105,
+    kBarKeep = 106,
+    kBarCommand = 107
+};
 
 class TestApp : public CWinApp {
-public:
+  public:
     const MessageMap* GetMessageMap() const override {
-        static const MessageMap map =
-            MessageMapBuilder<TestApp>(CWinApp::ClassMessageMap()).Command(kAppCommand, &TestApp::OnApp).Build();
+        static const MessageMap map = MessageMapBuilder<TestApp>(CWinApp::ClassMessageMap())
+                                          .Command(kAppCommand, &TestApp::OnApp)
+                                          .Build();
         return &map;
     }
     void OnApp() { ++appRuns; }
@@ -24,10 +34,11 @@ public:
 };
 
 class TestDoc : public CDocument {
-public:
+  public:
     const MessageMap* GetMessageMap() const override {
-        static const MessageMap map =
-            MessageMapBuilder<TestDoc>(CDocument::ClassMessageMap()).Command(kDocCommandOnly, &TestDoc::OnDoc).Build();
+        static const MessageMap map = MessageMapBuilder<TestDoc>(CDocument::ClassMessageMap())
+                                          .Command(kDocCommandOnly, &TestDoc::OnDoc)
+                                          .Build();
         return &map;
     }
     void OnDoc() { ++runs; }
@@ -35,7 +46,7 @@ public:
 };
 
 class TestView : public CView {
-public:
+  public:
     const MessageMap* GetMessageMap() const override {
         static const MessageMap map = MessageMapBuilder<TestView>(CView::ClassMessageMap())
                                           .UpdateCommandUI(kViewUpdates, &TestView::OnUpdateChecked)
@@ -51,16 +62,21 @@ public:
 };
 
 const DialogTemplate& BarTemplate() {
-    static const DialogTemplate t{1, "", {0, 0, 200, 20}, "ＭＳ Ｐゴシック", 9,
-                                  {dlg::Button(kBarOwn, "own", {0, 0, 30, 14}), dlg::Button(kDocCommandOnly, "doc", {35, 0, 30, 14}),
-                                   dlg::Button(kNobody, "none", {70, 0, 30, 14}), dlg::Button(kViewDisabled, "off", {105, 0, 30, 14}),
-                                   dlg::Button(kBarKeep, "keep", {140, 0, 30, 14}),
-                                   dlg::CheckBox(kBarCommand, "cmd", {175, 0, 20, 14})}};
+    static const DialogTemplate t{
+        1,
+        "",
+        {0, 0, 200, 20},
+        "ＭＳ Ｐゴシック",
+        9,
+        {dlg::Button(kBarOwn, "own", {0, 0, 30, 14}), dlg::Button(kDocCommandOnly, "doc", {35, 0, 30, 14}),
+         dlg::Button(kNobody, "none", {70, 0, 30, 14}), dlg::Button(kViewDisabled, "off", {105, 0, 30, 14}),
+         dlg::Button(kBarKeep, "keep", {140, 0, 30, 14}),
+         dlg::CheckBox(kBarCommand, "cmd", {175, 0, 20, 14})}};
     return t;
 }
 
 class TestBar : public CDialogBar {
-public:
+  public:
     TestBar() : CDialogBar(BarTemplate()) {}
     const MessageMap* GetMessageMap() const override {
         static const MessageMap map = MessageMapBuilder<TestBar>(CDialogBar::ClassMessageMap())
@@ -114,9 +130,10 @@ TEST(ControlBars, ItemsTakeTheirStateFromTheRoad) {
         {kNobody, false, false, "no handler anywhere: grey"},
         {kViewDisabled, false, false, "an update handler that disables wins over the command handler"},
     };
-    std::vector<MenuItem> menu{MenuItem::Popup("p", {MenuItem::Command(kViewUpdates, "a"), MenuItem::Separator(),
-                                                     MenuItem::Command(kDocCommandOnly, "b"), MenuItem::Command(kAppCommand, "c"),
-                                                     MenuItem::Command(kNobody, "d"), MenuItem::Command(kViewDisabled, "e")})};
+    std::vector<MenuItem> menu{
+        MenuItem::Popup("p", {MenuItem::Command(kViewUpdates, "a"), MenuItem::Separator(),
+                              MenuItem::Command(kDocCommandOnly, "b"), MenuItem::Command(kAppCommand, "c"),
+                              MenuItem::Command(kNobody, "d"), MenuItem::Command(kViewDisabled, "e")})};
     UpdateMenuItems(menu, f.frame);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.why);
@@ -165,7 +182,8 @@ TEST(ControlBars, BarClicksTravelTheOwnersRoadAndDisabledCommandsDoNotRun) {
 
 TEST(ControlBars, BarTogglesShowHideAndCheckTheirMenuItems) {
     Fixture f;
-    std::vector<MenuItem> menu{MenuItem::Command(ID_VIEW_TOOLBAR, "t"), MenuItem::Command(ID_VIEW_STATUS_BAR, "s")};
+    std::vector<MenuItem> menu{MenuItem::Command(ID_VIEW_TOOLBAR, "t"),
+                               MenuItem::Command(ID_VIEW_STATUS_BAR, "s")};
     UpdateMenuItems(menu, f.frame);
     EXPECT_TRUE(menu[0].checked);
     EXPECT_FALSE(menu[1].enabled) << "no status bar registered";
@@ -177,7 +195,8 @@ TEST(ControlBars, BarTogglesShowHideAndCheckTheirMenuItems) {
 
 TEST(ControlBars, RecentFileListKeepsTenDistinctNewestFirstAndFillsTheMenu) {
     CRecentFileList list;
-    for (int i = 0; i < 12; ++i) list.Add("/d/f" + std::to_string(i) + ".KUI6");
+    for (int i = 0; i < 12; ++i)
+        list.Add("/d/f" + std::to_string(i) + ".KUI6");
     list.Add("/d/f5.KUI6");
     ASSERT_EQ(list.GetSize(), 10);
     EXPECT_EQ(list[0], "/d/f5.KUI6");
@@ -191,7 +210,8 @@ TEST(ControlBars, RecentFileListKeepsTenDistinctNewestFirstAndFillsTheMenu) {
     ASSERT_EQ(back.GetSize(), 10);
     EXPECT_EQ(back[0], "/d/f5.KUI6");
 
-    std::vector<MenuItem> menu{MenuItem::Popup("f", {MenuItem::Command(ID_FILE_MRU_FILE1, "x"), MenuItem::Command(ID_APP_EXIT, "exit")})};
+    std::vector<MenuItem> menu{MenuItem::Popup(
+        "f", {MenuItem::Command(ID_FILE_MRU_FILE1, "x"), MenuItem::Command(ID_APP_EXIT, "exit")})};
     CRecentFileList two;
     two.Add("/other/b.KUI6");
     two.Add("/d/a.KUI6");

@@ -30,7 +30,7 @@ TEST(Canvas, StartsInGdiStateAndBoxesAreFilledWhite) {
     EXPECT_EQ(dc.m_ops[1].textColour, RGB(0, 0, 0));
     EXPECT_EQ(dc.m_ops[1].bkColour, RGB(255, 255, 255));
     EXPECT_EQ(dc.m_ops[1].bkMode, OPAQUE);
-    EXPECT_EQ(dc.m_ops[1].rect.left, 1);  // top-left alignment: the box starts at the point
+    EXPECT_EQ(dc.m_ops[1].rect.left, 1); // top-left alignment: the box starts at the point
     EXPECT_EQ(dc.m_ops[1].rect.top, 2);
     EXPECT_FALSE(dc.IsMetafile());
 }
@@ -85,7 +85,7 @@ TEST(Canvas, VerticalTextCoversTheBoxAboveItsPoint) {
     CRecordingDC dc;
     CFont font(Font(-10, 900));
     dc.SelectObject(&font);
-    dc.TextOut(100, 50, "ABC");  // width 15, height 10
+    dc.TextOut(100, 50, "ABC"); // width 15, height 10
     EXPECT_EQ(dc.m_ops[0].rect, CRect(100, 35, 110, 50));
 }
 
@@ -96,8 +96,15 @@ TEST(Canvas, ComputedCoordinatesTruncateAndStayBounded) {
         int expected;
     };
     const Case cases[] = {
-        {-1.5, -1}, {0.99, 0}, {2.7, 2}, {-1e200, -kDeviceLimit}, {1e200, kDeviceLimit},
-        {std::nan(""), 0}, {inf, kDeviceLimit}, {-inf, -kDeviceLimit}, {3e9, kDeviceLimit},
+        {-1.5, -1},
+        {0.99, 0},
+        {2.7, 2},
+        {-1e200, -kDeviceLimit},
+        {1e200, kDeviceLimit},
+        {std::nan(""), 0},
+        {inf, kDeviceLimit},
+        {-inf, -kDeviceLimit},
+        {3e9, kDeviceLimit},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ToDevice(c.v), c.expected) << c.v;

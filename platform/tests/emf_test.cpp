@@ -112,7 +112,7 @@ TEST(Metafile, HeaderAndRecordsSitWhereTheFormatPutsThem) {
     meta.LineTo(30, 40);
     CFont font(Font(10, 0));
     meta.SelectObject(&font);
-    meta.TextOut(50, 60, "Aあ");  // width 15, height 10
+    meta.TextOut(50, 60, "Aあ"); // width 15, height 10
     const std::vector<std::uint8_t> b = meta.Finish();
 
     EXPECT_EQ(U32(b, 0), emf::EMR_HEADER);
@@ -137,7 +137,7 @@ TEST(Metafile, HeaderAndRecordsSitWhereTheFormatPutsThem) {
     EXPECT_EQ(U32(b, at + 4), 332u);
     EXPECT_EQ(static_cast<std::int32_t>(U32(b, at + 12)), -10);
     EXPECT_EQ(b[at + 12 + 23], SHIFTJIS_CHARSET);
-    EXPECT_EQ(b[at + 12 + 28], 0x2D);  // "Ｍ" U+FF2D, little-endian
+    EXPECT_EQ(b[at + 12 + 28], 0x2D); // "Ｍ" U+FF2D, little-endian
     EXPECT_EQ(b[at + 12 + 29], 0xFF);
     at += U32(b, at + 4);
     EXPECT_EQ(U32(b, at), emf::EMR_SELECTOBJECT);
@@ -168,7 +168,7 @@ TEST(Metafile, EmptyPictureHasNoBounds) {
 }
 
 class MetafileFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() / ("zeko-emf-" + std::to_string(::getpid()));
         fs::create_directories(m_dir);
@@ -225,7 +225,7 @@ TEST(MetafilePlayer, DamagedFilesStopWithTheirReason) {
     struct Case {
         const char* why;
         void (*damage)(std::vector<std::uint8_t>&);
-        const char* error;  // empty: plays to the end
+        const char* error; // empty: plays to the end
     };
     const Case cases[] = {
         {"shorter than a header", [](auto& b) { b.resize(40); },
@@ -235,26 +235,34 @@ TEST(MetafilePlayer, DamagedFilesStopWithTheirReason) {
         {"no signature", [](auto& b) { PutU32(b, 40, 0); }, "EMR_HEADER at offset 40: no EMF signature"},
         {"header larger than the file", [](auto& b) { PutU32(b, 4, 0x7FFFFFF0); },
          "EMR_HEADER at offset 4: record size out of range"},
-        {"file size beyond the data", [](auto& b) { PutU32(b, 48, static_cast<std::uint32_t>(b.size() + 4)); },
+        {"file size beyond the data",
+         [](auto& b) { PutU32(b, 48, static_cast<std::uint32_t>(b.size() + 4)); },
          "EMR_HEADER at offset 48: file size beyond the data"},
-        {"cut before the end", [](auto& b) { b.resize(b.size() - 20); PutU32(b, 48, static_cast<std::uint32_t>(b.size())); },
+        {"cut before the end",
+         [](auto& b) {
+             b.resize(b.size() - 20);
+             PutU32(b, 48, static_cast<std::uint32_t>(b.size()));
+         },
          "the file ends before EMR_EOF"},
-        {"record size zero", [](auto& b) { PutU32(b, 108 + 4, 0); }, "record at offset 112: record size out of range"},
+        {"record size zero", [](auto& b) { PutU32(b, 108 + 4, 0); },
+         "record at offset 112: record size out of range"},
         {"record size past the end", [](auto& b) { PutU32(b, 108 + 4, 0xFFFFFFF0); },
          "record at offset 112: record size out of range"},
-        {"odd record size", [](auto& b) { PutU32(b, 108 + 4, 26); }, "record at offset 112: record size out of range"},
+        {"odd record size", [](auto& b) { PutU32(b, 108 + 4, 26); },
+         "record at offset 112: record size out of range"},
         {"pen handle outside the table", [](auto& b) { PutU32(b, Find(b, emf::EMR_CREATEPEN) + 8, 500); },
          "handle outside the header's table"},
         {"select of a deleted handle", [](auto& b) { PutU32(b, Find(b, emf::EMR_SELECTOBJECT) + 8, 9); },
          "EMR_SELECTOBJECT"},
         {"string beyond its record",
-         [](auto& b) { PutU32(b, Find(b, emf::EMR_EXTTEXTOUTW) + 44, 0x40000000); }, "string beyond the record"},
+         [](auto& b) { PutU32(b, Find(b, emf::EMR_EXTTEXTOUTW) + 44, 0x40000000); },
+         "string beyond the record"},
         {"spacing beyond its record",
          [](auto& b) { PutU32(b, Find(b, emf::EMR_EXTTEXTOUTW) + 72, 0xFFFFFFF0); }, "spacing array beyond"},
         {"font record without its LogFont",
          [](auto& b) {
              const std::size_t at = Find(b, emf::EMR_EXTCREATEFONTINDIRECTW);
-             PutU32(b, at, 0x7777);  // keep the record, make it unknown, then build a short font record
+             PutU32(b, at, 0x7777); // keep the record, make it unknown, then build a short font record
              std::vector<std::uint8_t> tail(b.begin() + at, b.end());
              b.resize(at);
              const std::uint8_t shortFont[16] = {82, 0, 0, 0, 16, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
@@ -293,8 +301,8 @@ TEST(MetafilePlayer, AnObjectDeletedWhileSelectedStaysUsable) {
     meta.SelectObject(&red);
     std::vector<std::uint8_t> b = meta.Finish();
     b.resize(b.size() - 20);
-    const std::uint8_t more[] = {40, 0, 0, 0, 12, 0, 0, 0, 1, 0, 0, 0,             // delete handle 1
-                                 54, 0, 0, 0, 16, 0, 0, 0, 9, 0, 0, 0, 9, 0, 0, 0,  // line to 9,9
+    const std::uint8_t more[] = {40, 0, 0, 0, 12, 0, 0, 0, 1, 0, 0, 0,              // delete handle 1
+                                 54, 0, 0, 0, 16, 0, 0, 0, 9, 0, 0, 0, 9,  0, 0, 0, // line to 9,9
                                  14, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0, 20, 0, 0, 0};
     b.insert(b.end(), std::begin(more), std::end(more));
     PutU32(b, 48, static_cast<std::uint32_t>(b.size()));

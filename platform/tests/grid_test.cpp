@@ -11,13 +11,14 @@ namespace {
 constexpr int kGrid = 1044;
 
 const DialogTemplate& GridTemplate() {
-    static const DialogTemplate t{200, "作用力", {0, 0, 300, 200}, "ＭＳ Ｐゴシック", 9, {dlg::Grid(kGrid, {5, 5, 290, 180})}};
+    static const DialogTemplate t{
+        200, "作用力", {0, 0, 300, 200}, "ＭＳ Ｐゴシック", 9, {dlg::Grid(kGrid, {5, 5, 290, 180})}};
     return t;
 }
 
 // Records every grid event and answers as the test asks.
 class GridPage : public CDialog {
-public:
+  public:
     GridPage() : CDialog(GridTemplate()) {}
     const MessageMap* GetMessageMap() const override {
         static const MessageMap map = MessageMapBuilder<GridPage>(CDialog::ClassMessageMap())
@@ -38,12 +39,13 @@ public:
     CGridCtrl& Grid() { return *GetDlgItemAs<CGridCtrl>(kGrid); }
 
     std::vector<std::string> log;
-    bool cancelEdit = false, cancelMoveToCol10 = false, digitsOnly = false, enterAsRight = false, cancelScroll = false;
+    bool cancelEdit = false, cancelMoveToCol10 = false, digitsOnly = false, enterAsRight = false,
+         cancelScroll = false;
     float lastX = -1;
     std::string afterEditText;
     long afterEditIndex = -2;
 
-private:
+  private:
     void OnMouseDown(short, short, float x, float) {
         lastX = x;
         log.push_back("down");
@@ -52,7 +54,8 @@ private:
     }
     void OnBeforeMove(long, long, long nr, long nc, bool* cancel) {
         log.push_back("before" + std::to_string(nr) + "," + std::to_string(nc));
-        if (cancelMoveToCol10 && nc == 10) *cancel = true;
+        if (cancelMoveToCol10 && nc == 10)
+            *cancel = true;
     }
     void OnMoved() { log.push_back("moved"); }
     void OnClick() { log.push_back("click"); }
@@ -61,7 +64,8 @@ private:
         *cancel = cancelEdit;
     }
     void OnKeyPressEdit(long, long, short* key) {
-        if (digitsOnly && !(*key >= '0' && *key <= '9')) *key = 0;
+        if (digitsOnly && !(*key >= '0' && *key <= '9'))
+            *key = 0;
     }
     void OnChangeEdit() { log.push_back("change"); }
     void OnAfterEdit(long r, long c) {
@@ -71,14 +75,15 @@ private:
     }
     void OnKeyDown(short* key, short) {
         log.push_back("key" + std::to_string(*key));
-        if (enterAsRight && *key == VK_RETURN) *key = VK_RIGHT;
+        if (enterAsRight && *key == VK_RETURN)
+            *key = VK_RIGHT;
     }
     void OnButton(long r, long c) { log.push_back("button" + std::to_string(r) + "," + std::to_string(c)); }
     void OnBeforeScroll(long, long, long, long, bool* cancel) { *cancel = cancelScroll; }
 };
 
 class GridTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessSession ui;
     GridPage page;
     CGridCtrl* g = nullptr;
@@ -111,8 +116,8 @@ TEST_F(GridTest, ProgramMoveRaisesBeforeAndAfterEvents) {
 
 TEST_F(GridTest, EditEventsInOrder) {
     ASSERT_TRUE(ui.driver.EditCell(kGrid, 2, 5, "7.5"));
-    EXPECT_EQ(page.log, (std::vector<std::string>{"down", "before2,5", "moved", "click", "beforeEdit2,5", "change",
-                                                  "change", "change", "afterEdit2,5"}));
+    EXPECT_EQ(page.log, (std::vector<std::string>{"down", "before2,5", "moved", "click", "beforeEdit2,5",
+                                                  "change", "change", "change", "afterEdit2,5"}));
     EXPECT_EQ(g->GetTextMatrix(2, 5), "7.5");
     EXPECT_EQ(page.afterEditText, "7.5") << "the cell holds the new text when AfterEdit runs";
 }
@@ -211,8 +216,10 @@ TEST_F(GridTest, CancelledScrollKeepsTheTopRow) {
 }
 
 TEST_F(GridTest, FixedHeaderCellsMergeByEqualText) {
-    const char* row0[] = {"No\n", "", "荷重\n方向", "荷重状態\n", "浮力\n", "Ｖ\n(kN)", "Ｈ\n(kN)", "Ｍ\n(kN･m)", "バネ\n", "許容値\n", "水平力", "水平力"};
-    const char* row1[] = {"No\n", "", "荷重\n方向", "荷重状態\n", "浮力\n", "Ｖ\n(kN)", "Ｈ\n(kN)", "Ｍ\n(kN･m)", "扱　い\n", "扱　い\n", "杭　体", "杭　体"};
+    const char* row0[] = {"No\n",     "",           "荷重\n方向", "荷重状態\n", "浮力\n", "Ｖ\n(kN)",
+                          "Ｈ\n(kN)", "Ｍ\n(kN･m)", "バネ\n",     "許容値\n",   "水平力", "水平力"};
+    const char* row1[] = {"No\n",     "",           "荷重\n方向", "荷重状態\n", "浮力\n", "Ｖ\n(kN)",
+                          "Ｈ\n(kN)", "Ｍ\n(kN･m)", "扱　い\n",   "扱　い\n",   "杭　体", "杭　体"};
     g->SetMergeCells(flexMergeFixedOnly);
     g->SetMergeRow(0, true);
     g->SetMergeRow(1, true);
@@ -227,12 +234,12 @@ TEST_F(GridTest, FixedHeaderCellsMergeByEqualText) {
         long r, c;
         CellRange block;
     };
-    for (Case k : {Case{1, 0, {0, 0, 1, 0}},      // equal in both rows: merged down
-                   Case{0, 8, {0, 8, 0, 8}},      // "バネ" stands alone
-                   Case{1, 9, {1, 8, 1, 9}},      // "扱　い" spans two columns
-                   Case{0, 11, {0, 10, 0, 11}},   // "水平力" over "杭　体", not merged down
-                   Case{0, 1, {0, 1, 0, 1}},      // empty texts never merge
-                   Case{2, 6, {2, 6, 2, 6}}}) {   // data cells never merge in fixed-only mode
+    for (Case k : {Case{1, 0, {0, 0, 1, 0}},    // equal in both rows: merged down
+                   Case{0, 8, {0, 8, 0, 8}},    // "バネ" stands alone
+                   Case{1, 9, {1, 8, 1, 9}},    // "扱　い" spans two columns
+                   Case{0, 11, {0, 10, 0, 11}}, // "水平力" over "杭　体", not merged down
+                   Case{0, 1, {0, 1, 0, 1}},    // empty texts never merge
+                   Case{2, 6, {2, 6, 2, 6}}}) { // data cells never merge in fixed-only mode
         EXPECT_EQ(g->GetMergedRange(k.r, k.c), k.block) << k.r << "," << k.c;
     }
 }
@@ -244,7 +251,7 @@ TEST_F(GridTest, HeaderCellsTakeTheFixedAlignmentAndDataCellsTheColumns) {
     EXPECT_EQ(g->GetEffectiveAlignment(2, 3), flexAlignRightCenter);
     g->SetRow(0);
     g->SetCol(3);
-    g->SetCellAlignment(flexAlignLeftCenter);  // a caption written through the current cell
+    g->SetCellAlignment(flexAlignLeftCenter); // a caption written through the current cell
     EXPECT_EQ(g->GetEffectiveAlignment(0, 3), flexAlignLeftCenter);
 }
 

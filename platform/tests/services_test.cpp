@@ -19,8 +19,9 @@ TEST(MessageBoxDefaults, UnansweredBoxTakesItsDefaultButton) {
         UINT flags;
         int answer;
     };
-    for (Case c : {Case{MB_OK, IDOK}, Case{MB_YESNO | MB_ICONQUESTION, IDYES}, Case{MB_YESNO | MB_DEFBUTTON2, IDNO},
-                   Case{MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL}, Case{MB_OKCANCEL | MB_DEFBUTTON3, IDOK}}) {
+    for (Case c :
+         {Case{MB_OK, IDOK}, Case{MB_YESNO | MB_ICONQUESTION, IDYES}, Case{MB_YESNO | MB_DEFBUTTON2, IDNO},
+          Case{MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL}, Case{MB_OKCANCEL | MB_DEFBUTTON3, IDOK}}) {
         EXPECT_EQ(DefaultButtonAnswer(c.flags), c.answer) << c.flags;
     }
 }
@@ -38,8 +39,9 @@ TEST(HeadlessMessages, ScriptedAnswersAndRecords) {
 }
 
 class ProgramStart : public ::testing::Test {
-protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zeko_start_" + std::to_string(::getpid()));
+  protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zeko_start_" + std::to_string(::getpid()));
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 };
@@ -55,11 +57,13 @@ TEST_F(ProgramStart, ArgumentsArriveAsGivenWithoutAShell) {
     // Blanks, quotes and shell characters are plain argument text.
     std::vector<std::string> argv = {script.string(), " 0 ", "a b;rm -rf x", "$(echo no)", "杭.txt"};
     ASSERT_EQ(SpawnDetached(argv), StartResult::Started);
-    for (int i = 0; i < 200 && !std::filesystem::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 200 && !std::filesystem::exists(out); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::ifstream in(out);
     std::vector<std::string> got;
-    for (std::string line; std::getline(in, line);) got.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        got.push_back(line);
     EXPECT_EQ(got, (std::vector<std::string>{" 0 ", "a b;rm -rf x", "$(echo no)", "杭.txt"}));
 }
 
@@ -79,7 +83,8 @@ TEST_F(ProgramStart, MissingProgramGivesAClearMessage) {
 
 TEST(ProfileText, ReadsSectionsAndKeysWithoutRegardToCase) {
     Profile p;
-    p.Parse("; comment\n[Settings]\r\nCanselAlert=1\nWorkDir = /home/a/work \n[setup]\nInstallPath=\nstray line\n");
+    p.Parse(
+        "; comment\n[Settings]\r\nCanselAlert=1\nWorkDir = /home/a/work \n[setup]\nInstallPath=\nstray line\n");
     EXPECT_EQ(p.GetInt("settings", "canselalert", 0), 1);
     EXPECT_EQ(p.GetString("Settings", "WorkDir"), "/home/a/work");
     EXPECT_EQ(p.GetString("Setup", "InstallPath", "x"), "");
@@ -88,7 +93,8 @@ TEST(ProfileText, ReadsSectionsAndKeysWithoutRegardToCase) {
 }
 
 TEST(ProfileText, WrittenValuesSurviveASaveAndStayOnOneLine) {
-    auto path = std::filesystem::temp_directory_path() / ("zeko_profile_" + std::to_string(::getpid())) / "zeko16.ini";
+    auto path = std::filesystem::temp_directory_path() / ("zeko_profile_" + std::to_string(::getpid())) /
+                "zeko16.ini";
     {
         Profile p(path);
         p.WriteInt("Settings", "top", -1);

@@ -11,8 +11,13 @@ namespace {
 const DialogTemplate& PageTemplate(int id) {
     static std::map<int, DialogTemplate> templates;
     auto it = templates.find(id);
-    if (it != templates.end()) return it->second;
-    DialogTemplate t{id, "頁" + std::to_string(id), {0, 0, 200, 100}, "ＭＳ Ｐゴシック", 9,
+    if (it != templates.end())
+        return it->second;
+    DialogTemplate t{id,
+                     "頁" + std::to_string(id),
+                     {0, 0, 200, 100},
+                     "ＭＳ Ｐゴシック",
+                     9,
                      {dlg::Edit(id * 10 + 1), dlg::Edit(id * 10 + 2)}};
     return templates.emplace(id, t).first->second;
 }
@@ -20,7 +25,7 @@ const DialogTemplate& PageTemplate(int id) {
 using Log = std::vector<std::string>;
 
 class LogPage : public CPropertyPage {
-public:
+  public:
     LogPage(int id, Log* log) : CPropertyPage(PageTemplate(id)), m_id(id), m_log(log) {}
     bool OnInitDialog() override { return Note("init"), CPropertyPage::OnInitDialog(); }
     bool OnSetActive() override { return Note("set"), CPropertyPage::OnSetActive(); }
@@ -44,15 +49,16 @@ public:
 
     bool refuseKill = false, refuseCancel = false, enterAsTab = false;
 
-private:
+  private:
     void Note(const char* what) { m_log->push_back(std::to_string(m_id) + what); }
     int m_id;
     Log* m_log;
 };
 
 class TestSheet : public CPropertySheet {
-public:
-    explicit TestSheet(UINT start = 0) : CPropertySheet("シート", nullptr, start), a(1, &log), b(2, &log), c(3, &log) {
+  public:
+    explicit TestSheet(UINT start = 0)
+        : CPropertySheet("シート", nullptr, start), a(1, &log), b(2, &log), c(3, &log) {
         AddPage(&a);
         AddPage(&b);
         AddPage(&c);
@@ -71,7 +77,8 @@ public:
         log.push_back("rebuilt");
     }
     LRESULT OnSysCmd(WPARAM id, LPARAM l) {
-        if (id == SC_CLOSE && AfxMessageBox("閉じますか？", MB_YESNO | MB_ICONQUESTION) == IDNO) return 0;
+        if (id == SC_CLOSE && AfxMessageBox("閉じますか？", MB_YESNO | MB_ICONQUESTION) == IDNO)
+            return 0;
         OnSysCommand(static_cast<UINT>(id), l);
         return 0;
     }
@@ -81,7 +88,7 @@ public:
 };
 
 class SheetTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessSession ui;
 };
 

@@ -62,7 +62,10 @@ const Cut kCuts[] = {
     {"cut at a character boundary", "\x95\x5C\x8E\xA6", 2, 2},
     {"would split the second character", "\x95\x5C\x8E\xA6", 3, 2},
     {"would split the first character", "\x95\x5C", 1, 0},
-    {"trail byte 0x5C is not a lead byte", "a\x95\x5C" "b", 3, 3},
+    {"trail byte 0x5C is not a lead byte",
+     "a\x95\x5C"
+     "b",
+     3, 3},
     {"lead byte cut off at the end of the text", "a\x95", 10, 1},
     {"half-width katakana is one byte", "\xB1\xB2", 1, 1},
 };

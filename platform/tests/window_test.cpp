@@ -33,7 +33,7 @@ const DialogTemplate& TestTemplate() {
 }
 
 class LogDialog : public CDialog {
-public:
+  public:
     LogDialog() : CDialog(TestTemplate()) {}
     const MessageMap* GetMessageMap() const override {
         static const MessageMap map = MessageMapBuilder<LogDialog>(CDialog::ClassMessageMap())
@@ -56,7 +56,7 @@ public:
     bool filter12 = false;
     bool rewriteForever = false;
 
-private:
+  private:
     void OnKill11() {
         CWnd* to = GetFocus();
         log.push_back("kill11->" + std::to_string(to ? to->GetDlgCtrlID() : 0));
@@ -64,7 +64,8 @@ private:
     void OnSet12() { log.push_back("set12"); }
     void OnUpdate11() {
         log.push_back("update11:" + GetDlgItemText(11));
-        if (rewriteForever) SetDlgItemText(11, GetDlgItemText(11) + "x");
+        if (rewriteForever)
+            SetDlgItemText(11, GetDlgItemText(11) + "x");
     }
     void OnUpdate12() {
         // Like a numeric filter: rewrites "1..5" once; the rewrite reports its own update.
@@ -80,7 +81,7 @@ private:
 };
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessSession ui;
     LogDialog dlg;
     void SetUp() override {
@@ -100,8 +101,10 @@ TEST_F(WindowTest, KillFocusHandlerSeesTheWindowThatTakesTheFocus) {
         dlg.log.clear();
         ASSERT_TRUE(ui.driver.Focus(11));
         dlg.log.clear();
-        if (c.to == 12) ui.driver.Focus(12);
-        else ui.driver.Click(c.to);
+        if (c.to == 12)
+            ui.driver.Focus(12);
+        else
+            ui.driver.Click(c.to);
         ASSERT_FALSE(dlg.log.empty());
         EXPECT_EQ(dlg.log.front(), c.expected);
     }
@@ -164,7 +167,7 @@ TEST_F(WindowTest, RadioExchangeUsesGroupIndex) {
 TEST_F(WindowTest, TextLimitCountsRecordBytesAndKeepsWholeCharacters) {
     auto& edit = ui.driver.ItemAs<CEdit>(11);
     edit.SetLimitText(5);
-    ui.driver.Type(11, "ab杭基礎");  // 2 + 2 + 2 + 2 bytes in CP932
+    ui.driver.Type(11, "ab杭基礎"); // 2 + 2 + 2 + 2 bytes in CP932
     EXPECT_EQ(edit.GetWindowText(), "ab杭");
     // The program's own text is not limited.
     edit.SetWindowText("杭基礎杭基礎");
@@ -233,7 +236,8 @@ TEST(ComboNotices, ChoosingAnItemReportsChangeThenEndOk) {
     } dlg;
     ASSERT_TRUE(dlg.Create());
     auto* combo = dlg.GetDlgItemAs<CComboBox>(50);
-    for (const char* s : {"鋼管杭", "ＲＣ杭", "ＰＨＣ杭"}) combo->AddString(s);
+    for (const char* s : {"鋼管杭", "ＲＣ杭", "ＰＨＣ杭"})
+        combo->AddString(s);
     combo->SetCurSel(0);
     EXPECT_TRUE(dlg.log.empty()) << "the program's own choice reports nothing";
     HeadlessDriver driver(&dlg);
@@ -246,7 +250,8 @@ TEST(ComboNotices, ChoosingAnItemReportsChangeThenEndOk) {
 template <class List, class TextOf> void CheckSelectionFollowsItsItem(TextOf textOf) {
     HeadlessSession ui;
     List list(60);
-    for (const char* s : {"a", "b", "c"}) list.AddString(s);
+    for (const char* s : {"a", "b", "c"})
+        list.AddString(s);
     list.SetCurSel(1);
     EXPECT_EQ(list.InsertString(0, "x"), 0);
     EXPECT_EQ(list.GetCurSel(), 2) << "an insertion before the selection moves it along";
@@ -277,7 +282,8 @@ TEST(PostedMessages, MessageToADestroyedWindowIsDropped) {
         int* count;
         explicit Counter(int* c) : count(c) {}
         LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
-            if (msg == WM_USER + 9) ++*count;
+            if (msg == WM_USER + 9)
+                ++*count;
             return CWnd::WindowProc(msg, w, l);
         }
     };

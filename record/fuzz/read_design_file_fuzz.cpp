@@ -24,7 +24,8 @@ namespace {
 
 // Whether the record still holds `before`. The harness's own comparison of megabytes is not what
 // the sanitizer is here to check, so it runs uninstrumented.
-__attribute__((no_sanitize("address", "undefined", "coverage"))) bool SameImage(const std::uint8_t* a, const std::uint8_t* b) {
+__attribute__((no_sanitize("address", "undefined", "coverage"))) bool SameImage(const std::uint8_t* a,
+                                                                                const std::uint8_t* b) {
     const std::uint64_t* x = reinterpret_cast<const std::uint64_t*>(a);
     const std::uint64_t* y = reinterpret_cast<const std::uint64_t*>(b);
     std::uint64_t diff = 0;

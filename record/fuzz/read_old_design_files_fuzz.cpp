@@ -22,7 +22,8 @@ namespace {
 
 // Whether the record still holds `before`. The harness's own comparison of megabytes is not what
 // the sanitizer is here to check, so it runs uninstrumented.
-__attribute__((no_sanitize("address", "undefined", "coverage"))) bool SameImage(const std::uint8_t* a, const std::uint8_t* b) {
+__attribute__((no_sanitize("address", "undefined", "coverage"))) bool SameImage(const std::uint8_t* a,
+                                                                                const std::uint8_t* b) {
     const std::uint64_t* x = reinterpret_cast<const std::uint64_t*>(a);
     const std::uint64_t* y = reinterpret_cast<const std::uint64_t*>(b);
     std::uint64_t diff = 0;
@@ -38,7 +39,8 @@ using zeko::test::I16;
 // Every read starts on the reset record. A refused read must leave it so (that is checked), so the
 // record is reset again only after a read that was accepted: resetting megabytes for every reader
 // of every input would cost more than the reads.
-template <class Read> void Check(zeko::CDesignRecord& record, const std::vector<std::uint8_t>& before, Read read) {
+template <class Read>
+void Check(zeko::CDesignRecord& record, const std::vector<std::uint8_t>& before, Read read) {
     std::string message;
     if (read(record, &message) != 0) {
         if (message.empty() || !SameImage(record.Bytes(), before.data()))

@@ -9,7 +9,6 @@
 namespace zeko {
 namespace {
 
-
 struct Factors {
     double nc, nq, ngamma;
 };

@@ -23,12 +23,18 @@ std::size_t g_failFrom = 0;
 #endif
 
 void* operator new(std::size_t size) {
-    if (g_failFrom != 0 && size >= g_failFrom) throw std::bad_alloc();
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    if (g_failFrom != 0 && size >= g_failFrom)
+        throw std::bad_alloc();
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace zeko {
 namespace {
@@ -41,7 +47,8 @@ static_assert(!std::is_move_constructible_v<CalcResultStoreOwner>);
 bool AllZero(const void* p, std::size_t n) {
     const auto* b = static_cast<const unsigned char*>(p);
     for (std::size_t i = 0; i < n; ++i)
-        if (b[i] != 0) return false;
+        if (b[i] != 0)
+            return false;
     return true;
 }
 
@@ -81,7 +88,8 @@ void Fill(CCalcResultStore& s) {
     for (int g = 0; g < CCalcResultStore::kGroups; ++g) {
         s.m_aCheckSettings[g].m_Positions.AddBlank();
         s.m_aCutoffRows[g].push_back(CutoffRow{});
-        for (int k = 0; k < 4; ++k) s.m_aStressResults[g].Add(StressResult{});
+        for (int k = 0; k < 4; ++k)
+            s.m_aStressResults[g].Add(StressResult{});
     }
 }
 
@@ -99,7 +107,7 @@ TEST(CalcResultStore, OwnersNeverShareAStore) {
     Fill(working->Get());
     ExpectEmpty(document.Get());
     Fill(document.Get());
-    working.reset();  // frees the working store and every record in it, once
+    working.reset(); // frees the working store and every record in it, once
     EXPECT_EQ(document->m_bSaved, 1);
     EXPECT_EQ(document->m_aStressResults[29].GetSize(), 4);
 }

@@ -37,7 +37,7 @@ std::time_t FixedTime() {
 
 // Deterministic bytes, so a failing comparison is reproducible.
 class Bytes {
-public:
+  public:
     explicit Bytes(std::uint32_t seed) : m_state(seed) {}
     std::uint8_t Next() {
         m_state = m_state * 1664525u + 1013904223u;
@@ -49,7 +49,7 @@ public:
             p[i] = Next();
     }
 
-private:
+  private:
     std::uint32_t m_state;
 };
 
@@ -363,7 +363,8 @@ TEST(DesignFileWrite, DecliningTheResultsEndsTheFileAfterTheGrid) {
     target.results->m_bSaved = 1;
     Bytes(4).Fill(&target.rec->m_KuiHedResults, sizeof(KuiHedResults));
     const std::vector<std::uint8_t> kuiHed(target.rec->Bytes() + kKuiHedResultsOffset,
-                                           target.rec->Bytes() + kKuiHedResultsOffset + sizeof(KuiHedResults));
+                                           target.rec->Bytes() + kKuiHedResultsOffset +
+                                               sizeof(KuiHedResults));
     ASSERT_EQ(ReadFromMemory(bytes, target), 0);
     EXPECT_EQ(target.results->m_bSaved, 0);
     EXPECT_EQ(std::memcmp(target.rec->Bytes() + kKuiHedResultsOffset, kuiHed.data(), kuiHed.size()), 0);
@@ -393,7 +394,11 @@ TEST(DesignFileWrite, DatesAndLengthModeCopyGoIntoBlockZero) {
     const std::vector<std::uint8_t> bytes = WriteToMemory(d, false);
     EXPECT_STREQ(d.rec->m_szCreated, "07-03-21");
     EXPECT_STREQ(d.rec->m_szUpdated, "07-03-21");
-    EXPECT_EQ(std::memcmp(bytes.data() + 50 + 61, "07-03-21\0" "07-03-21\0", 18), 0);
+    EXPECT_EQ(std::memcmp(bytes.data() + 50 + 61,
+                          "07-03-21\0"
+                          "07-03-21\0",
+                          18),
+              0);
     EXPECT_EQ(int{d.rec->m_nLengthModeCopy}, 1); // packed field: by value
 
     MemoryFile file;
@@ -414,7 +419,11 @@ TEST(DesignFileWrite, CountsBeyondTheGridAreRefusedBeforeWriting) {
     const Case cases[] = {
         {"31 rows along the axis", [](CDesignRecord& r) { r.m_nRowsAxis = 31; },
          "設計を保存できません: m_nRowsAxis が 31 で、上限 30 を超えています。"},
-        {"51 calculated cases", [](CDesignRecord& r) { r.m_nAnteiDone = 1; r.m_nCalcCases = 51; },
+        {"51 calculated cases",
+         [](CDesignRecord& r) {
+             r.m_nAnteiDone = 1;
+             r.m_nCalcCases = 51;
+         },
          "設計を保存できません: m_nCalcCases が 51 で、上限 50 を超えています。"},
     };
     for (const Case& c : cases) {
@@ -435,11 +444,10 @@ TEST(DesignFileWrite, CountsBeyondTheGridAreRefusedBeforeWriting) {
 // ---- saving --------------------------------------------------------------------------------------
 
 class DesignFileSave : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("zeko_design_file_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir = fs::temp_directory_path() / ("zeko_design_file_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -475,14 +483,15 @@ TEST_F(DesignFileSave, FailedOrCutWriteLeavesThePreviousFileByteIdentical) {
         {"the disk fills inside the blocks", FaultyFile::Fault::Cut, 200000},
         {"a write fails inside the grid", FaultyFile::Fault::Fail, 459900},
         {"the disk fills inside the results part", FaultyFile::Fault::Cut, 600000},
-        {"the disk fills at the last byte", FaultyFile::Fault::Cut, 459826 + 1680 + 13 + 4 + 183600 + 4 + 66118 +
-                                                                         2 * 61 + 146 + 4 * 16312 + 668018 - 1},
+        {"the disk fills at the last byte", FaultyFile::Fault::Cut,
+         459826 + 1680 + 13 + 4 + 183600 + 4 + 66118 + 2 * 61 + 146 + 4 * 16312 + 668018 - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         FileWrapper wrap = [&](IFile& inner) { return std::make_unique<FaultyFile>(inner, c.fault, c.at); };
-        EXPECT_THROW(SaveDesignFile(path, second.rec.get(), second.header, second.results.Get(), options, wrap),
-                     FileException);
+        EXPECT_THROW(
+            SaveDesignFile(path, second.rec.get(), second.header, second.results.Get(), options, wrap),
+            FileException);
         EXPECT_EQ(Contents(path), previous);
         EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
     }
@@ -540,7 +549,8 @@ TEST(DesignFileRead, DamagedFilesAreRefusedAndTheRecordKeepsItsContent) {
         {"ends inside GroundBlock", [](auto& b) { b.resize(600); },
          cut + "GroundBlock (ファイル位置 562, 196 バイト) のうち 38 バイトしか読めません。"},
         {"ends inside the load cases 17-50", [](auto& b) { b.resize(36000); },
-         cut + "LoadCaseTable (cases 17-50) (ファイル位置 35890, 2074 バイト) のうち 110 バイトしか読めません。"},
+         cut +
+             "LoadCaseTable (cases 17-50) (ファイル位置 35890, 2074 バイト) のうち 110 バイトしか読めません。"},
         {"ends inside PileLayerTable: truncation, not the shifted layout", [](auto& b) { b.resize(258000); },
          cut + "PileLayerTable (ファイル位置 215602, 43260 バイト) のうち 42398 バイトしか読めません。"},
         {"ends inside CaissonBlock", [](auto& b) { b.resize(459000); },
@@ -556,7 +566,8 @@ TEST(DesignFileRead, DamagedFilesAreRefusedAndTheRecordKeepsItsContent) {
          broken + "ArrangementBlock (ファイル位置 3634) の m_nRowsAxis が 31 で、上限 30 を超えています。"},
         {"51 load cases", [](auto& b) { Poke<std::int16_t>(b, 3644, 51); },
          broken + "ArrangementBlock (ファイル位置 3644) の m_nCases が 51 で、上限 50 を超えています。"},
-        {"60 calculated cases with results", [](auto& b) {
+        {"60 calculated cases with results",
+         [](auto& b) {
              Poke<std::int16_t>(b, 50 + 85, 1);
              Poke<std::int16_t>(b, 4576, 60);
          },
@@ -566,10 +577,12 @@ TEST(DesignFileRead, DamagedFilesAreRefusedAndTheRecordKeepsItsContent) {
         {"a negative position count", [](auto& b) { Poke<std::int32_t>(b, 644571, -1); },
          broken + "計算結果のグループ 0 (ファイル位置 644571) の チェック位置数 が -1 で、負の値です。"},
         {"more positions than the file holds", [](auto& b) { Poke<std::int32_t>(b, 644571, 100000000); },
-         broken + "計算結果のグループ 0 (ファイル位置 644571) の チェック位置数 が 100000000 で、ファイルの残り " +
+         broken +
+             "計算結果のグループ 0 (ファイル位置 644571) の チェック位置数 が 100000000 で、ファイルの残り " +
              std::to_string(size - 644575) + " バイトに収まりません。"},
         {"31 head rows", [](auto& b) { Poke<std::int32_t>(b, 644575 + 61 + 13140 + 4 + 16 + 4 + 120, 31); },
-         broken + "計算結果のグループ 0 (ファイル位置 657920) の m_nHeadRows が 31 で、範囲 0〜30 を外れています。"},
+         broken +
+             "計算結果のグループ 0 (ファイル位置 657920) の m_nHeadRows が 31 で、範囲 0〜30 を外れています。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -646,9 +659,12 @@ TEST(DesignFileParse, ShiftedLayoutEndingWithPileLayerTableIsFoundByTheProbe) {
     // (RowAngles, whose place holds GroupPileFields in this layout, takes the whole-number
     // inclinations of the row tables.)
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(std::memcmp(parsed.image.data() + 249378 + 16 * i, source.rec->Bytes() + 7250 + 12 * i, 8), 0)
+        EXPECT_EQ(std::memcmp(parsed.image.data() + 249378 + 16 * i, source.rec->Bytes() + 7250 + 12 * i, 8),
+                  0)
             << "row " << i;
-        EXPECT_EQ(std::memcmp(parsed.image.data() + 249378 + 16 * i + 8, parsed.image.data() + 95860 + 16 * i, 8), 0)
+        EXPECT_EQ(
+            std::memcmp(parsed.image.data() + 249378 + 16 * i + 8, parsed.image.data() + 95860 + 16 * i, 8),
+            0)
             << "row " << i;
     }
     // Rows beyond the axis row count and all later blocks keep the image's bytes.
@@ -669,8 +685,9 @@ TEST(DesignFileParse, EarlierFileEndingAfterTheLeadingBlocksFailsAtGroupPileFiel
         df::ParseDesignFile(file, std::vector<std::uint8_t>(kRecordSize, 0xAB), lenient);
         ADD_FAILURE() << "read 20 must fall short";
     } catch (const DesignFileError& e) {
-        EXPECT_STREQ(e.what(), "設計ファイルが途中で切れています: GroupPileFields (ファイル位置 102450, 2940 バイト) "
-                               "のうち 0 バイトしか読めません。");
+        EXPECT_STREQ(e.what(),
+                     "設計ファイルが途中で切れています: GroupPileFields (ファイル位置 102450, 2940 バイト) "
+                     "のうち 0 バイトしか読めません。");
     }
 }
 

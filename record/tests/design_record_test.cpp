@@ -139,10 +139,18 @@ TEST(DesignRecordDefaults, NewDesignShowsEveryDocumentedDefault) {
     for (const DefaultRow& row : kDefaults) {
         SCOPED_TRACE(std::string(row.what) + " at +" + std::to_string(row.offset));
         switch (row.type) {
-        case 's': EXPECT_EQ(At<int16_t>(*r, row.offset), static_cast<int16_t>(row.value)); break;
-        case 'i': EXPECT_EQ(At<int32_t>(*r, row.offset), static_cast<int32_t>(row.value)); break;
-        case 'b': EXPECT_EQ(At<uint8_t>(*r, row.offset), static_cast<uint8_t>(row.value)); break;
-        default: EXPECT_EQ(At<double>(*r, row.offset), row.value); break;
+        case 's':
+            EXPECT_EQ(At<int16_t>(*r, row.offset), static_cast<int16_t>(row.value));
+            break;
+        case 'i':
+            EXPECT_EQ(At<int32_t>(*r, row.offset), static_cast<int32_t>(row.value));
+            break;
+        case 'b':
+            EXPECT_EQ(At<uint8_t>(*r, row.offset), static_cast<uint8_t>(row.value));
+            break;
+        default:
+            EXPECT_EQ(At<double>(*r, row.offset), row.value);
+            break;
         }
     }
 }
@@ -165,28 +173,28 @@ TEST(DesignRecordDefaults, QueriesOfANewDesign) {
 
 // The blocks of the input part in record order; every byte between them is spare.
 const std::pair<std::size_t, std::size_t> kBlocks[] = {
-    {0, 233},         {234, 196},       {431, 840},       {1272, 1920},     {3193, 944},
-    {4138, 3111},     {7250, 360},      {7611, 360},      {7972, 202},      {8175, 154},
-    {8330, 84000},    {92331, 978},     {93310, 2308},    {95619, 240},     {95860, 480},
-    {96341, 2940},    {99282, 480},     {99762, 1620},    {101383, 720},    {102104, 1740},
-    {103845, 1800},   {105646, 78},     {105725, 480},    {106206, 264},    {106471, 564},
-    {107036, 198},    {107235, 84000},  {191236, 14880},  {206117, 43260},  {249378, 480},
-    {249859, 1321},   {251181, 7200},   {258382, 630},    {259013, 765},    {259779, 482},
-    {260262, 3602},   {263865, 1980},   {265846, 14400},  {280246, 14400},  {294647, 1922},
-    {296571, 82},     {296654, 18},     {296674, 310},    {296985, 480},    {297466, 480},
-    {297947, 504},    {298452, 16524},  {314977, 162},    {315140, 480},    {315621, 496},
-    {316118, 14400},  {330519, 6363},   {336883, 32926},  {369810, 600},    {370411, 1920},
-    {372333, 43200},  {415534, 300},    {415835, 480},    {416316, 488},    {416805, 504},
-    {417310, 992},    {418303, 104},    {418408, 1082},   {419491, 5040},   {424532, 1540},
+    {0, 233},       {234, 196},      {431, 840},      {1272, 1920},    {3193, 944},     {4138, 3111},
+    {7250, 360},    {7611, 360},     {7972, 202},     {8175, 154},     {8330, 84000},   {92331, 978},
+    {93310, 2308},  {95619, 240},    {95860, 480},    {96341, 2940},   {99282, 480},    {99762, 1620},
+    {101383, 720},  {102104, 1740},  {103845, 1800},  {105646, 78},    {105725, 480},   {106206, 264},
+    {106471, 564},  {107036, 198},   {107235, 84000}, {191236, 14880}, {206117, 43260}, {249378, 480},
+    {249859, 1321}, {251181, 7200},  {258382, 630},   {259013, 765},   {259779, 482},   {260262, 3602},
+    {263865, 1980}, {265846, 14400}, {280246, 14400}, {294647, 1922},  {296571, 82},    {296654, 18},
+    {296674, 310},  {296985, 480},   {297466, 480},   {297947, 504},   {298452, 16524}, {314977, 162},
+    {315140, 480},  {315621, 496},   {316118, 14400}, {330519, 6363},  {336883, 32926}, {369810, 600},
+    {370411, 1920}, {372333, 43200}, {415534, 300},   {415835, 480},   {416316, 488},   {416805, 504},
+    {417310, 992},  {418303, 104},   {418408, 1082},  {419491, 5040},  {424532, 1540},
 };
 
 struct ByteSet {
     std::vector<bool> bits = std::vector<bool>(kRecordSize, false);
     void Add(std::size_t first, std::size_t length) {
-        for (std::size_t i = 0; i < length; ++i) bits[first + i] = true;
+        for (std::size_t i = 0; i < length; ++i)
+            bits[first + i] = true;
     }
     void AddEach(std::size_t base, std::size_t stride, int count, std::size_t at, std::size_t length) {
-        for (int k = 0; k < count; ++k) Add(base + stride * k + at, length);
+        for (int k = 0; k < count; ++k)
+            Add(base + stride * k + at, length);
     }
 };
 
@@ -195,26 +203,28 @@ ByteSet UntouchedByReset() {
     ByteSet s;
     std::vector<bool> inBlock(kInputPartSize, false);
     for (auto [first, length] : kBlocks)
-        for (std::size_t i = 0; i < length; ++i) inBlock[first + i] = true;
+        for (std::size_t i = 0; i < length; ++i)
+            inBlock[first + i] = true;
     for (std::size_t i = 0; i < kInputPartSize; ++i)
-        if (!inBlock[i]) s.Add(i, 1);
+        if (!inBlock[i])
+            s.Add(i, 1);
 
-    s.Add(1, 60);     // title after its first byte
-    s.Add(62, 8);     // creation date after its first byte
-    s.Add(71, 8);     // update date after its first byte
-    s.Add(81, 2);     // bearing result flag
-    s.Add(89, 2);     // reserved status word
-    s.Add(93, 2);     // pile-head checks that ran
-    s.Add(215, 8);    // push-in with skin friction (a bearing result)
-    s.Add(231, 2);    // writer's copy of the length mode
-    s.Add(236, 2);    // pile count
-    s.Add(264, 2);    // negative-friction row count
-    s.Add(292, 2);    // arrangement of reduction (b)
+    s.Add(1, 60);  // title after its first byte
+    s.Add(62, 8);  // creation date after its first byte
+    s.Add(71, 8);  // update date after its first byte
+    s.Add(81, 2);  // bearing result flag
+    s.Add(89, 2);  // reserved status word
+    s.Add(93, 2);  // pile-head checks that ran
+    s.Add(215, 8); // push-in with skin friction (a bearing result)
+    s.Add(231, 2); // writer's copy of the length mode
+    s.Add(236, 2); // pile count
+    s.Add(264, 2); // negative-friction row count
+    s.Add(292, 2); // arrangement of reduction (b)
     s.Add(398, 8);
-    s.Add(428, 2);    // kv rule of the stability page
-    s.AddEach(431, 28, 30, 8, 4);   // soil and soil kind of each stratum
-    s.Add(3249, 4);   // includes the water-pressure type
-    s.Add(3973, 160); // deleted pile positions
+    s.Add(428, 2);                // kv rule of the stability page
+    s.AddEach(431, 28, 30, 8, 4); // soil and soil kind of each stratum
+    s.Add(3249, 4);               // includes the water-pressure type
+    s.Add(3973, 160);             // deleted pile positions
     for (int c = 0; c < 51; ++c) {
         if (c < 15) {
             s.Add(4138 + 61 * c, 17);
@@ -225,36 +235,36 @@ ByteSet UntouchedByReset() {
     }
     s.AddEach(7250, 12, 30, 8, 4);
     s.AddEach(7611, 12, 30, 8, 4);
-    s.Add(8330, 84000);             // ReactionTable
-    s.Add(93051, 1);                // the two bytes of SijiBlock that belong to no field
+    s.Add(8330, 84000); // ReactionTable
+    s.Add(93051, 1);    // the two bytes of SijiBlock that belong to no field
     s.Add(93292, 1);
-    s.Add(93312, 10);               // short and the ground-water level
+    s.Add(93312, 10); // short and the ground-water level
     s.AddEach(93338, 76, 30, 40, 4);
-    s.Add(95860, 480);              // RowAngles
+    s.Add(95860, 480); // RowAngles
     s.Add(100002, 1020);
     s.Add(107011, 24);
     s.Add(107232, 2);
-    s.Add(249378, 10400);           // PileBearingBlock .. CaseCodeTable
+    s.Add(249378, 10400); // PileBearingBlock .. CaseCodeTable
     s.Add(259781, 240);
     s.Add(263865, 240);
     s.Add(264585, 960);
     s.Add(265605, 240);
-    s.Add(265846, 28800);           // LayerTableA, LayerTableB
+    s.Add(265846, 28800); // LayerTableA, LayerTableB
     s.Add(296656, 16);
-    s.Add(316118, 14400);           // LayerTableC: a copy of B, so it follows the sentinel
+    s.Add(316118, 14400);              // LayerTableC: a copy of B, so it follows the sentinel
     s.AddEach(330519, 63, 101, 5, 10); // check-case names after their first byte
-    s.Add(372333, 43200);           // LayerTableD: copies of A, B, C
+    s.Add(372333, 43200);              // LayerTableD: copies of A, B, C
     s.Add(418313, 8);
     s.Add(418381, 24);
     s.Add(419248, 240);
-    s.Add(419491, 6581);            // RingTable, CaissonBlock
+    s.Add(419491, 6581); // RingTable, CaissonBlock
     s.Add(426072, 1);
     s.Add(kResultGridOffset, kResultGridSize + 1);
-    s.Add(2946074, 4);              // results-store slot
+    s.Add(2946074, 4); // results-store slot
     s.Add(kKuiHedResultsOffset, 668018 + 1);
-    s.Add(3614097, 4);              // report slot
-    s.Add(3614109, 128);            // work folder
-    s.Add(3614247, 8);              // unit factor
+    s.Add(3614097, 4);   // report slot
+    s.Add(3614109, 128); // work folder
+    s.Add(3614247, 8);   // unit factor
     s.Add(kCaissonWorkOffset, kRecordSize - kCaissonWorkOffset);
     return s;
 }
@@ -309,7 +319,8 @@ TEST(DesignRecordReset, NewDesignStartsFromAZeroFilledImage) {
     EXPECT_STREQ(reused->m_szWorkDir, "/home/user/work/");
     EXPECT_EQ(std::memcmp(reused->Bytes(), fresh->Bytes(), kRecordSize), 0);
 
-    for (std::size_t i = 0; i < kResultGridSize; ++i) ASSERT_EQ(reused->Bytes()[kResultGridOffset + i], 0);
+    for (std::size_t i = 0; i < kResultGridSize; ++i)
+        ASSERT_EQ(reused->Bytes()[kResultGridOffset + i], 0);
     EXPECT_EQ(+reused->m_KuiHedResults.m_bPresent, 0);
     EXPECT_EQ(+reused->m_pResults, 0u);
     EXPECT_EQ(+reused->m_pReport, 0u);
@@ -322,14 +333,16 @@ TEST(DesignRecordReset, NewDesignStartsFromAZeroFilledImage) {
 
 TEST(DesignRecordReset, CreateGivesAZeroFilledImage) {
     auto r = CDesignRecord::Create();
-    for (std::size_t i = 0; i < kRecordSize; ++i) ASSERT_EQ(r->Bytes()[i], 0) << "+" << i;
+    for (std::size_t i = 0; i < kRecordSize; ++i)
+        ASSERT_EQ(r->Bytes()[i], 0) << "+" << i;
 }
 
 // ---- copy ----------------------------------------------------------------------------------------
 
 TEST(DesignRecordCopy, CarriesTheInputAndSettingsButNotTheResults) {
     auto source = CDesignRecord::Create();
-    for (std::size_t i = 0; i < kRecordSize; ++i) source->Bytes()[i] = static_cast<unsigned char>(i * 7 + 3);
+    for (std::size_t i = 0; i < kRecordSize; ++i)
+        source->Bytes()[i] = static_cast<unsigned char>(i * 7 + 3);
     auto target = Filled(0xEE);
     ASSERT_EQ(CopyDesignRecord(target.get(), source.get()), 1);
 
@@ -390,51 +403,74 @@ struct FixCase {
 };
 
 const FixCase kFixCases[] = {
-    {"pile kind 0 becomes steel pipe, not the reset default",
-     [](CDesignRecord& r) { r.m_nPileKind = 0; }, [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nPileKind, 1); }},
-    {"pile kind above the range passes",
-     [](CDesignRecord& r) { r.m_nPileKind = 9; }, [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nPileKind, 9); }},
-    {"tip code 0 becomes 1",
-     [](CDesignRecord& r) { r.m_nDrivenTip = 0; }, [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nDrivenTip, 1); }},
-    {"tip code 3 becomes 1",
-     [](CDesignRecord& r) { r.m_nDrivenTip = 3; }, [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nDrivenTip, 1); }},
-    {"tip code 2 stays",
-     [](CDesignRecord& r) { r.m_nDrivenTip = 2; }, [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nDrivenTip, 2); }},
-    {"connection method -1 becomes 1",
-     [](CDesignRecord& r) { r.m_nConnection = -1; }, [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nConnection, 1); }},
-    {"concrete class 0 becomes 1",
-     [](CDesignRecord& r) { r.m_nConcreteClass = 0; }, [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nConcreteClass, 1); }},
-    {"concrete class 7 passes",
-     [](CDesignRecord& r) { r.m_nConcreteClass = 7; }, [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nConcreteClass, 7); }},
-    {"friction reduction 0 becomes 1",
-     [](CDesignRecord& r) { r.m_nNsfReduction = 0; }, [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nNsfReduction, 1); }},
+    {"pile kind 0 becomes steel pipe, not the reset default", [](CDesignRecord& r) { r.m_nPileKind = 0; },
+     [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nPileKind, 1); }},
+    {"pile kind above the range passes", [](CDesignRecord& r) { r.m_nPileKind = 9; },
+     [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nPileKind, 9); }},
+    {"tip code 0 becomes 1", [](CDesignRecord& r) { r.m_nDrivenTip = 0; },
+     [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nDrivenTip, 1); }},
+    {"tip code 3 becomes 1", [](CDesignRecord& r) { r.m_nDrivenTip = 3; },
+     [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nDrivenTip, 1); }},
+    {"tip code 2 stays", [](CDesignRecord& r) { r.m_nDrivenTip = 2; },
+     [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nDrivenTip, 2); }},
+    {"connection method -1 becomes 1", [](CDesignRecord& r) { r.m_nConnection = -1; },
+     [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nConnection, 1); }},
+    {"concrete class 0 becomes 1", [](CDesignRecord& r) { r.m_nConcreteClass = 0; },
+     [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nConcreteClass, 1); }},
+    {"concrete class 7 passes", [](CDesignRecord& r) { r.m_nConcreteClass = 7; },
+     [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nConcreteClass, 7); }},
+    {"friction reduction 0 becomes 1", [](CDesignRecord& r) { r.m_nNsfReduction = 0; },
+     [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nNsfReduction, 1); }},
     {"cohesion: not entered, negative and NaN become 0.0, 12.5 stays",
      [](CDesignRecord& r) {
-         for (int i = 0; i < 30; ++i) r.m_aStrataNsfCohesion[i] = NE;
+         for (int i = 0; i < 30; ++i)
+             r.m_aStrataNsfCohesion[i] = NE;
          r.m_aStrataNsfCohesion[1] = -0.5;
          r.m_aStrataNsfCohesion[2] = std::numeric_limits<double>::quiet_NaN();
          r.m_aStrataNsfCohesion[3] = 12.5;
      },
      [](const CDesignRecord& r) {
-         for (int i = 0; i < 30; ++i) EXPECT_EQ(+r.m_aStrataNsfCohesion[i], i == 3 ? 12.5 : 0.0) << i;
+         for (int i = 0; i < 30; ++i)
+             EXPECT_EQ(+r.m_aStrataNsfCohesion[i], i == 3 ? 12.5 : 0.0) << i;
      }},
     {"per-No. friction type 0 becomes 1 for all 30 Nos.",
-     [](CDesignRecord& r) { for (int g = 0; g < 30; ++g) r.m_aGroupNsfType[g] = 0; },
-     [](const CDesignRecord& r) { for (int g = 0; g < 30; ++g) EXPECT_EQ(+r.m_aGroupNsfType[g], 1); }},
+     [](CDesignRecord& r) {
+         for (int g = 0; g < 30; ++g)
+             r.m_aGroupNsfType[g] = 0;
+     },
+     [](const CDesignRecord& r) {
+         for (int g = 0; g < 30; ++g)
+             EXPECT_EQ(+r.m_aGroupNsfType[g], 1);
+     }},
     {"boundary -1 with 5 strata becomes 4",
-     [](CDesignRecord& r) { r.m_nBearingBoundary = -1; r.m_nStrata = 5; },
+     [](CDesignRecord& r) {
+         r.m_nBearingBoundary = -1;
+         r.m_nStrata = 5;
+     },
      [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nBearingBoundary, 4); }},
     {"boundary -1 with 2 strata becomes 0",
-     [](CDesignRecord& r) { r.m_nBearingBoundary = -1; r.m_nStrata = 2; },
+     [](CDesignRecord& r) {
+         r.m_nBearingBoundary = -1;
+         r.m_nStrata = 2;
+     },
      [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nBearingBoundary, 0); }},
     {"boundary -1 with 0 strata becomes 0",
-     [](CDesignRecord& r) { r.m_nBearingBoundary = -1; r.m_nStrata = 0; },
+     [](CDesignRecord& r) {
+         r.m_nBearingBoundary = -1;
+         r.m_nStrata = 0;
+     },
      [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nBearingBoundary, 0); }},
     {"boundary -1 with a damaged strata count stays inside the 30-row table",
-     [](CDesignRecord& r) { r.m_nBearingBoundary = -1; r.m_nStrata = 120; },
+     [](CDesignRecord& r) {
+         r.m_nBearingBoundary = -1;
+         r.m_nStrata = 120;
+     },
      [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nBearingBoundary, 29); }},
     {"a valid boundary stays",
-     [](CDesignRecord& r) { r.m_nBearingBoundary = 3; r.m_nStrata = 5; },
+     [](CDesignRecord& r) {
+         r.m_nBearingBoundary = 3;
+         r.m_nStrata = 5;
+     },
      [](const CDesignRecord& r) { EXPECT_EQ(+r.m_nBearingBoundary, 3); }},
 };
 
@@ -499,7 +535,8 @@ TEST(DesignRecordQueries, SeveralRows) {
 }
 
 TEST(DesignRecordQueries, PileKindNames) {
-    const char* names[] = {"", "鋼管杭", "ＲＣ杭", "ＰＨＣ杭", "場所打ち杭", "Ｈ鋼杭", "ＳＣ杭", "鋼管ソイルセメント杭", ""};
+    const char* names[] = {
+        "", "鋼管杭", "ＲＣ杭", "ＰＨＣ杭", "場所打ち杭", "Ｈ鋼杭", "ＳＣ杭", "鋼管ソイルセメント杭", ""};
     auto r = CDesignRecord::Create();
     for (int kind = 0; kind <= 8; ++kind) {
         r->m_nPileKind = static_cast<int16_t>(kind);
@@ -513,7 +550,8 @@ TEST(DesignRecordQueries, FrictionTypesAndCutoffCountOnlyTheDesignsNos) {
     r->m_nLengthMode = 1;
     r->m_nGroupRowsAxis = 4;
     const int16_t types[] = {3, 3, 7, 1, 3}; // No. 4 lies beyond the design, 7 is out of range
-    for (int g = 0; g < 5; ++g) r->m_aGroupNsfType[g] = types[g];
+    for (int g = 0; g < 5; ++g)
+        r->m_aGroupNsfType[g] = types[g];
     EXPECT_EQ(r->CountGroupsWithFrictionType(3), 2);
     EXPECT_EQ(r->CountGroupsWithFrictionType(1), 1);
     EXPECT_EQ(r->CountGroupsWithFrictionType(7), 0);
@@ -541,13 +579,8 @@ TEST(Vocabulary, EnteredValues) {
         double value;
         bool entered, usable;
     } rows[] = {
-        {kNotEntered, false, false},
-        {-1e250, false, false},
-        {-1e199, true, true},
-        {0.0, true, true},
-        {std::nan(""), false, false},
-        {HUGE_VAL, true, false},
-        {-HUGE_VAL, false, false},
+        {kNotEntered, false, false},  {-1e250, false, false},  {-1e199, true, true},      {0.0, true, true},
+        {std::nan(""), false, false}, {HUGE_VAL, true, false}, {-HUGE_VAL, false, false},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(IsEntered(r.value), r.entered) << r.value;

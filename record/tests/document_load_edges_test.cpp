@@ -19,7 +19,9 @@ namespace {
 
 // Readers that deliver `image` as the design, whatever the file holds.
 DesignFileReaders Delivering(const CDesignRecord& image) {
-    const auto deliver = [&image](CDesignRecord& rec) { std::memcpy(rec.Bytes(), image.Bytes(), kRecordSize); };
+    const auto deliver = [&image](CDesignRecord& rec) {
+        std::memcpy(rec.Bytes(), image.Bytes(), kRecordSize);
+    };
     DesignFileReaders r;
     r.dos = [deliver](IFile&, CDesignRecord& rec, std::uint32_t, std::string*) { return deliver(rec), 0; };
     r.v2 = [deliver](IFile&, CDesignRecord& rec, int, std::string*) { return deliver(rec), 0; };
@@ -44,12 +46,13 @@ std::unique_ptr<CZekoDoc> Load(const CDesignRecord& image, std::uint8_t revision
 TEST(ZekoDocAudit, HeaderTemplateIsExactlyTheFiftyBytes) {
     CZekoDoc doc;
     std::array<std::uint8_t, 50> expected{};
-    const std::uint8_t title[] = {0x8D, 0x59, 0x8A, 0xEE, 0x91, 0x62, 0x8C, 0x76, 0x8E, 0x5A};  // 杭基礎計算 in CP932
+    const std::uint8_t title[] = {0x8D, 0x59, 0x8A, 0xEE, 0x91,
+                                  0x62, 0x8C, 0x76, 0x8E, 0x5A}; // 杭基礎計算 in CP932
     std::memcpy(expected.data(), title, sizeof title);
     std::memcpy(expected.data() + 20, "ZEKO 4.00", 9);
     expected[30] = 14;
     expected[31] = 1;
-    const std::uint8_t factor[] = {0x05, 0xA3, 0x92, 0x3A, 0x01, 0x9D, 0x23, 0x40};  // 9.80665, little-endian
+    const std::uint8_t factor[] = {0x05, 0xA3, 0x92, 0x3A, 0x01, 0x9D, 0x23, 0x40}; // 9.80665, little-endian
     std::memcpy(expected.data() + 32, factor, sizeof factor);
     EXPECT_TRUE(doc.m_header == expected);
 }
@@ -60,14 +63,15 @@ TEST(ZekoDocAudit, RevisionStepsStartBelowSevenAndBelowNine) {
         std::uint8_t revision;
         bool belowSeven, belowNine;
     };
-    for (const Row& row : std::vector<Row>{{6, true, true}, {7, false, true}, {8, false, true}, {9, false, false}}) {
+    for (const Row& row :
+         std::vector<Row>{{6, true, true}, {7, false, true}, {8, false, true}, {9, false, false}}) {
         auto image = CDesignRecord::Create();
         ResetDesignRecord(image.get());
         image->m_nNoLiquefaction = 1;
         image->m_nAnteiDone = 1;
         image->m_nCases = 1;
         image->m_aCases[0].m_nKind = 1;
-        image->m_aCases[0].m_nSpringCase = 2;  // a normal case on earthquake springs
+        image->m_aCases[0].m_nSpringCase = 2; // a normal case on earthquake springs
         image->m_nEkiRegion = 2;
         const auto doc = Load(*image, row.revision);
         EXPECT_EQ(doc->m_rec->m_nAnteiDone == 0, row.belowSeven) << int(row.revision);
@@ -80,7 +84,7 @@ TEST(ZekoDocAudit, OldResultsDropOnlyForANonEarthquakeCaseOnEarthquakeSprings) {
     struct Row {
         const char* why;
         int kind, spring;
-        int cases;  // the stale entry is case 1
+        int cases; // the stale entry is case 1
         bool dropped;
     };
     const std::vector<Row> rows = {
@@ -101,7 +105,8 @@ TEST(ZekoDocAudit, OldResultsDropOnlyForANonEarthquakeCaseOnEarthquakeSprings) {
         image->m_aCases[0].m_nSpringCase = 1;
         image->m_aCases[1].m_nKind = static_cast<int16_t>(row.kind);
         image->m_aCases[1].m_nSpringCase = static_cast<int16_t>(row.spring);
-        for (int c = 0; c < row.cases; ++c) image->m_aCalcCaseOf[c] = c;
+        for (int c = 0; c < row.cases; ++c)
+            image->m_aCalcCaseOf[c] = c;
         const auto doc = Load(*image, 6);
         EXPECT_EQ(doc->m_rec->m_nAnteiDone == 0, row.dropped) << row.why;
     }

@@ -48,11 +48,11 @@ DosFile RichFile() {
     f.F(0, 0x9C + 4 * 2, 0.5f); // earthquake multiplier of layer 3
     f.F(0, 0xC4, 321.0f);
 
-    f.S(1, 0x10, 17);  // strata
-    f.S(1, 0x12, 16);  // negative-skin-friction layers
-    f.S(1, 0x14, 60);  // N values
-    f.S(1, 0x16, 2);   // negative skin friction considered
-    f.S(1, 0x22, 3);   // reduction (b)
+    f.S(1, 0x10, 17); // strata
+    f.S(1, 0x12, 16); // negative-skin-friction layers
+    f.S(1, 0x14, 60); // N values
+    f.S(1, 0x16, 2);  // negative skin friction considered
+    f.S(1, 0x22, 3);  // reduction (b)
     f.S(1, 0x26, 1);
     f.F(1, 0x34, 0.0f);
     f.F(1, 0x38, 12.5f);
@@ -62,24 +62,24 @@ DosFile RichFile() {
 
     f.F(3, 16 * 1 + 0x8, 44.0f); // stratum 17: cohesion
     f.S(3, 16 * 1 + 0x4, 7);
-    f.F(3, 16 * 2 + 0x0, 99.0f); // stratum 18 (beyond the count)
-    f.F(6, 12 * 9 + 0x4, 50.0f); // N value 50
+    f.F(3, 16 * 2 + 0x0, 99.0f);  // stratum 18 (beyond the count)
+    f.F(6, 12 * 9 + 0x4, 50.0f);  // N value 50
     f.F(6, 12 * 10 + 0x4, 51.0f); // a 51st value the section cannot hold
 
     f.S(7, 0x00, 3);
     f.S(7, 0x02, 2);
-    f.S(7, 0x08, 3);   // layers
-    f.S(7, 0x0A, 12);  // load cases
-    f.S(7, 0x20, 2);   // deleted piles
-    f.S(7, 0x22, 2);   // staggered
+    f.S(7, 0x08, 3);  // layers
+    f.S(7, 0x0A, 12); // load cases
+    f.S(7, 0x20, 2);  // deleted piles
+    f.S(7, 0x22, 2);  // staggered
     f.F(7, 0x2A + 8 * 2, 4.0f);
     f.F(7, 0x2E + 8 * 2, 2800.0f);
     f.S(7, 0x7A + 4 * 1, 3);
     f.S(7, 0x7C + 4 * 1, 2);
 
-    f.Text(9, 32 * 3 + 0x04, "AB", 10);  // case 12
+    f.Text(9, 32 * 3 + 0x04, "AB", 10); // case 12
     f.F(9, 32 * 3 + 0x18, -150.25f);
-    f.S(9, 32 * 4 + 0x02, 9);           // a 13th case beyond the count
+    f.S(9, 32 * 4 + 0x02, 9); // a 13th case beyond the count
 
     f.F(10, 8 * 2 + 0x0, 1.5f);
     f.S(10, 8 * 2 + 0x4, 4);
@@ -90,9 +90,9 @@ DosFile RichFile() {
     f.S(12, 0x2E, 2);
     f.F(13, 0x3A, 7.5f);
 
-    f.F(17, 0x8C + 4 * 6, 30.5f);             // case 1, pile 30, seventh value
-    f.F(15, 0x00, 9.25f);                     // case 1, pile 9, first value
-    f.F(14 + 4 * 11 + 3, 28 * 5 + 4, -2.0f);  // case 12, pile 30, second value
+    f.F(17, 0x8C + 4 * 6, 30.5f);            // case 1, pile 30, seventh value
+    f.F(15, 0x00, 9.25f);                    // case 1, pile 9, first value
+    f.F(14 + 4 * 11 + 3, 28 * 5 + 4, -2.0f); // case 12, pile 30, second value
 
     f.F(79, 12 * 0 + 0x4, 6.5f); // negative-skin-friction layer 16
     f.F(78, 12 * 0 + 0x8, 1.8f); // unit weight of layer 1
@@ -114,8 +114,14 @@ TEST(DosImport, MinimalFileKeepsTheDefaultsApartFromSectionZero) {
     EXPECT_EQ(int{rec->m_nPileKind}, 2);
     EXPECT_EQ(F64(*rec, 149), 14.0);
     EXPECT_EQ(F64(*rec, 223), 14.0); // also the pile length of the bearing input
-    for (const auto& [first, length] : {std::pair{234, 196}, {431, 840}, {1272, 1920}, {3193, 60}, {4138, 3111},
-                                        {7972, 202}, {8330, 84000}, {92331, 978}})
+    for (const auto& [first, length] : {std::pair{234, 196},
+                                        {431, 840},
+                                        {1272, 1920},
+                                        {3193, 60},
+                                        {4138, 3111},
+                                        {7972, 202},
+                                        {8330, 84000},
+                                        {92331, 978}})
         EXPECT_TRUE(SameBytes(*rec, *reset, first, length)) << "record+" << first;
     // A table without layers counts as complete.
     EXPECT_EQ(rec->m_nAnteiStatus & 0x04, 0x04);
@@ -127,12 +133,16 @@ TEST(DosImport, TextsAreTerminatedAndLoseTrailingBlanks) {
     const std::string full(60, 'X');
     f.Text(0, 0x00, full, 60);
     f.Text(0, 0x3C, "  ", 8);
-    f.Text(0, 0x44, "\x81\x40" "A", 8); // a full-width blank stays
+    f.Text(0, 0x44,
+           "\x81\x40"
+           "A",
+           8); // a full-width blank stays
     auto rec = ResetRecord();
     ASSERT_EQ(Import(f, *rec), 0);
     EXPECT_EQ(Text(*rec, 0, 61), full);
     EXPECT_EQ(Text(*rec, 61, 9), "");
-    EXPECT_EQ(Text(*rec, 70, 9), "\x81\x40" "A");
+    EXPECT_EQ(Text(*rec, 70, 9), "\x81\x40"
+                                 "A");
 
     char text[] = "a \x81\x40  ";
     TrimTrailingBlanks(text);
@@ -160,7 +170,7 @@ TEST(DosImport, EverySectionLandsInItsFields) {
     EXPECT_EQ(F64(*rec, 431 + 28 * 16 + 12), 44.0); // stratum 17 from section 3
     EXPECT_EQ(I16(*rec, 431 + 28 * 16 + 8), 7);
     EXPECT_TRUE(SameBytes(*rec, *reset, 431 + 28 * 17, 28));
-    EXPECT_EQ(int{rec->m_nNValues}, 60);                   // kept as stored; 50 values imported
+    EXPECT_EQ(int{rec->m_nNValues}, 60); // kept as stored; 50 values imported
     EXPECT_EQ(F64(*rec, 1272 + 24 * 49 + 8), 50.0);
     EXPECT_TRUE(SameBytes(*rec, *reset, 1272 + 24 * 50, 24));
 
@@ -215,8 +225,10 @@ TEST(DosImport, ReductionFactorsWithoutSection80AreOne) {
     std::string message;
     rec = ResetRecord();
     EXPECT_EQ(Import(f, *rec, &message), 1);
-    EXPECT_EQ(message, "DOS版の設計ファイルが途中で切れています: セクション 80 (ファイル位置 20480, 120 バイト) のうち 64 "
-                       "バイトしか読めません。");
+    EXPECT_EQ(
+        message,
+        "DOS版の設計ファイルが途中で切れています: セクション 80 (ファイル位置 20480, 120 バイト) のうち 64 "
+        "バイトしか読めません。");
 }
 
 TEST(DosImport, NegativeFrictionLayersOfAFileEndingBeforeSection80) {
@@ -288,7 +300,7 @@ TEST(DosImport, CompletenessBitsFollowTheImportedValues) {
     };
     const Case cases[] = {
         {1, 1, 1, 1, 9.0f, 1.0f, 0.0f, true, true},
-        {1, 1, 2, 1, 9.0f, 1.0f, 0.0f, true, false},  // rule A: driven, tip 2, no qu
+        {1, 1, 2, 1, 9.0f, 1.0f, 0.0f, true, false}, // rule A: driven, tip 2, no qu
         {1, 1, 2, 1, 9.0f, 1.0f, 5.0f, true, true},
         {5, 2, 3, 2, 0.0f, 0.0f, 0.0f, true, true},   // H-steel has no tip rule
         {2, 2, 3, 2, 9.0f, 0.0f, 0.0f, false, false}, // RC without bars; rule B fails

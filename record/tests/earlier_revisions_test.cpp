@@ -182,8 +182,8 @@ TEST(EarlierRevisions, BelowRevision4TheLaterBlocksComeFromTheOlderFields) {
     EXPECT_EQ(F64(rec, 298452 + 324 * 50 + 4 + 8 * 39), kNotEntered);
     EXPECT_EQ(I16(rec, 314977 + 120), 1);
     EXPECT_TRUE(Same(rec, 417342 + 8 * 29, rec, 99282 + 8 * 29, 8)); // a table no file holds
-    EXPECT_TRUE(Same(rec, 316118, rec, 280246, 14400));      // LayerTableC = LayerTableB
-    EXPECT_TRUE(Same(rec, 372333 + 14400, rec, 280246, 14400)); // LayerTableD's second copy
+    EXPECT_TRUE(Same(rec, 316118, rec, 280246, 14400));              // LayerTableC = LayerTableB
+    EXPECT_TRUE(Same(rec, 372333 + 14400, rec, 280246, 14400));      // LayerTableD's second copy
 
     // The calculated cases are the load cases; a name without its NUL is cut at a character.
     const std::size_t check2 = 330519 + 63 * 2;
@@ -213,12 +213,10 @@ TEST(EarlierRevisions, BelowRevision12AShortPileLosesItsConstantsBit) {
         bool keeps;
     };
     const Case cases[] = {
-        {1, 5.0, 1.0, 0.1, 0, false},  // shorter than 10 D
-        {1, 10.0, 1.0, 9.0, 0, true},
-        {1, 5.0, 1.0, 0.1, 1, true},   // a given kv factor
-        {7, 5.0, 0.1, 1.0, 0, false},  // soil-cement piles use the column diameter
-        {7, 15.0, 9.0, 1.0, 0, true},
-        {1, kNotEntered, 1.0, 0.1, 0, false},
+        {1, 5.0, 1.0, 0.1, 0, false},                              // shorter than 10 D
+        {1, 10.0, 1.0, 9.0, 0, true}, {1, 5.0, 1.0, 0.1, 1, true}, // a given kv factor
+        {7, 5.0, 0.1, 1.0, 0, false}, // soil-cement piles use the column diameter
+        {7, 15.0, 9.0, 1.0, 0, true}, {1, kNotEntered, 1.0, 0.1, 0, false},
     };
     for (const Case& c : cases) {
         auto src = Source(61);
@@ -252,7 +250,7 @@ TEST(EarlierRevisions, ShiftedLayoutIsFoundAndItsRowAnglesComeFromTheRowTables) 
         o.cutAt = end;
         const Read r(BuildRevisionFile(*src, o));
         ASSERT_EQ(r.result, 0) << r.message;
-        EXPECT_TRUE(SameBytes(*r.rec, *src, 96341, 2940)); // GroupPileFields
+        EXPECT_TRUE(SameBytes(*r.rec, *src, 96341, 2940));   // GroupPileFields
         EXPECT_TRUE(SameBytes(*r.rec, *src, 191236, 14880)); // PileStrata
         EXPECT_TRUE(SameBytes(*r.rec, *src, 206117, 43260)); // PileLayerTable
         // The file has no RowAngles: the whole-number inclinations of the row tables.
@@ -307,8 +305,8 @@ TEST(EarlierRevisions, ResultsPartThatBreaksOffLeavesAnEmptyStore) {
 
     // A count of more items than the rest of the file holds is where such a part breaks off too.
     bytes = BuildRevisionFile(*src, o);
-    const std::size_t stressCount = GridStart(3, false) + 4 * 3 * 2 * 56 + 13 + 4 + 2 * 91800 + 4 + 116 + 4 + 61 +
-                                    3 * 30 * 98 + 4 + 2 * 98 + 16;
+    const std::size_t stressCount = GridStart(3, false) + 4 * 3 * 2 * 56 + 13 + 4 + 2 * 91800 + 4 + 116 + 4 +
+                                    61 + 3 * 30 * 98 + 4 + 2 * 98 + 16;
     const std::int32_t many = 1000000;
     std::memcpy(bytes.data() + stressCount, &many, sizeof many);
     Read c(bytes);

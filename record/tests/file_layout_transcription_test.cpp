@@ -85,7 +85,7 @@ struct Design {
 
 // Reads the file like a stream, so each item is checked at the place its predecessors leave.
 class Cursor {
-public:
+  public:
     explicit Cursor(const std::vector<std::uint8_t>& bytes, std::size_t at) : m_bytes(bytes), m_at(at) {}
     template <class T> T Take() {
         T value{};
@@ -97,13 +97,14 @@ public:
     }
     // True when the next `size` bytes equal `data`.
     bool Same(const void* data, std::size_t size) {
-        const bool same = m_at + size <= m_bytes.size() && std::memcmp(m_bytes.data() + m_at, data, size) == 0;
+        const bool same =
+            m_at + size <= m_bytes.size() && std::memcmp(m_bytes.data() + m_at, data, size) == 0;
         m_at += size;
         return same;
     }
     std::size_t At() const { return m_at; }
 
-private:
+  private:
     const std::vector<std::uint8_t>& m_bytes;
     std::size_t m_at;
 };
@@ -123,9 +124,8 @@ TEST(DesignFileAudit, HeaderAndBlocksLieExactlyWhereTheLayoutPutsThem) {
     ASSERT_EQ(bytes.size(), 459318u);
 
     std::uint8_t header[50] = {0x8D, 0x59, 0x8A, 0xEE, 0x91, 0x62, 0x8C, 0x76, 0x8E, 0x5A, // 杭基礎計算
-                               0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
-                               'Z',  'E',  'K',  'O',  ' ',  '4',  '.',  '0',  '0',  0,
-                               14,   0};
+                               0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    'Z',
+                               'E',  'K',  'O',  ' ',  '4',  '.',  '0',  '0',  0,    14,   0};
     const double factor = 9.5;
     std::memcpy(header + 32, &factor, 8);
     header[40] = 1;
@@ -133,7 +133,11 @@ TEST(DesignFileAudit, HeaderAndBlocksLieExactlyWhereTheLayoutPutsThem) {
         EXPECT_EQ(bytes[i], header[i]) << "header byte " << i;
 
     // The writer's own changes to block 0 are part of what it stores.
-    EXPECT_EQ(std::memcmp(d.rec->Bytes() + 61, "01-02-03\0" "07-03-21\0", 18), 0);
+    EXPECT_EQ(std::memcmp(d.rec->Bytes() + 61,
+                          "01-02-03\0"
+                          "07-03-21\0",
+                          18),
+              0);
     std::int16_t lengthModeCopy = 0;
     std::memcpy(&lengthModeCopy, d.rec->Bytes() + 231, 2);
     EXPECT_EQ(lengthModeCopy, 1);
@@ -143,7 +147,8 @@ TEST(DesignFileAudit, HeaderAndBlocksLieExactlyWhereTheLayoutPutsThem) {
         const Block& b = kLayout[n];
         const std::size_t at = 50 + b.position;
         ASSERT_LE(at + b.stored, bytes.size()) << "block " << n;
-        EXPECT_EQ(std::memcmp(bytes.data() + at, d.rec->Bytes() + b.recordFirst, b.stored), 0) << "block " << n;
+        EXPECT_EQ(std::memcmp(bytes.data() + at, d.rec->Bytes() + b.recordFirst, b.stored), 0)
+            << "block " << n;
         for (std::size_t i = at; i < at + b.stored; ++i)
             covered[i] = true;
     }
@@ -224,7 +229,8 @@ TEST(DesignFileAudit, GridAndResultsPartFollowTheLayoutItemByItem) {
                 EXPECT_TRUE(in.Same(r.Bytes() + kResultGridOffset + 50400 * c + 1680 * i + 56 * j, 56))
                     << "cell " << c << " " << i << " " << j;
 
-    EXPECT_TRUE(in.Same("\x92\x66\x96\xCA\x8C\x76\x8E\x5A\x8C\x8B\x89\xCA", 13)) << "断面計算結果 and its NUL";
+    EXPECT_TRUE(in.Same("\x92\x66\x96\xCA\x8C\x76\x8E\x5A\x8C\x8B\x89\xCA", 13))
+        << "断面計算結果 and its NUL";
     EXPECT_EQ(in.Take<std::int32_t>(), 0x11223344);
     EXPECT_TRUE(in.Same(s.m_aSelectA, 91800));
     EXPECT_TRUE(in.Same(s.m_aSelectB, 91800));
@@ -256,7 +262,8 @@ TEST(DesignFileAudit, GridAndResultsPartFollowTheLayoutItemByItem) {
             EXPECT_EQ(in.Take<std::int32_t>(), 9000 + 100 * t + g);
         ASSERT_EQ(in.Take<std::int32_t>(), g + 1) << "stress records";
         for (int k = 0; k < g + 1; ++k)
-            EXPECT_TRUE(in.Same(std::vector<std::uint8_t>(16312, std::uint8_t(0x60 + 16 * g + k)).data(), 16312));
+            EXPECT_TRUE(
+                in.Same(std::vector<std::uint8_t>(16312, std::uint8_t(0x60 + 16 * g + k)).data(), 16312));
         for (int n = 0; n < 30; ++n)
             EXPECT_EQ(in.Take<std::int32_t>(), 7000 + n);
         EXPECT_EQ(in.Take<std::int32_t>(), 0x0A0B0C0D);

@@ -26,19 +26,19 @@ std::unique_ptr<CDesignRecord> PatternRecord(std::uint32_t seed) {
         state = state * 1664525u + 1013904223u;
         r->Bytes()[i] = static_cast<std::uint8_t>(1 + (state >> 24) % 0x6F);
     }
-    Put<std::int16_t>(*r, 85, 0);       // no stability results
-    Put<std::int16_t>(*r, 95, 1);       // steel pipe
+    Put<std::int16_t>(*r, 85, 0); // no stability results
+    Put<std::int16_t>(*r, 95, 1); // steel pipe
     Put<std::int16_t>(*r, 97, 1);
-    Put<std::int16_t>(*r, 262, 3);      // strata
-    Put<std::int16_t>(*r, 264, 2);      // negative-skin-friction layers
-    Put<std::int16_t>(*r, 266, 5);      // N values
-    Put<std::int16_t>(*r, 3193, 3);     // rows along the axis
-    Put<std::int16_t>(*r, 3195, 2);     // rows perpendicular
-    Put<std::int16_t>(*r, 3201, 2);     // subgrade layers
-    Put<std::int16_t>(*r, 3203, 4);     // load cases
-    Put<std::int16_t>(*r, 3245, 1);     // deleted piles
-    Put<std::int16_t>(*r, 4135, 4);     // calculated cases
-    Put<std::int16_t>(*r, 105648, 0);   // single length
+    Put<std::int16_t>(*r, 262, 3);    // strata
+    Put<std::int16_t>(*r, 264, 2);    // negative-skin-friction layers
+    Put<std::int16_t>(*r, 266, 5);    // N values
+    Put<std::int16_t>(*r, 3193, 3);   // rows along the axis
+    Put<std::int16_t>(*r, 3195, 2);   // rows perpendicular
+    Put<std::int16_t>(*r, 3201, 2);   // subgrade layers
+    Put<std::int16_t>(*r, 3203, 4);   // load cases
+    Put<std::int16_t>(*r, 3245, 1);   // deleted piles
+    Put<std::int16_t>(*r, 4135, 4);   // calculated cases
+    Put<std::int16_t>(*r, 105648, 0); // single length
     Put<std::int16_t>(*r, 105650, 0);
     Put<std::int16_t>(*r, 105652, 3);
     Put<std::int16_t>(*r, 105654, 2);
@@ -62,30 +62,31 @@ namespace {
 struct Piece {
     std::uint32_t position; // after the header
     std::size_t recordFirst;
-    std::size_t length;     // bytes the file holds
+    std::size_t length; // bytes the file holds
 };
 
 // The blocks of "ZEKO 3.00", at the positions of the current layout.
 constexpr Piece kV3Pieces[] = {
-    {0x0, 0, 233},          {0x200, 234, 196},      {0x400, 431, 840},       {0x800, 1272, 1536},
-    {0xE00, 3193, 944},     {0x1200, 4138, 1024},   {0x1600, 7250, 360},     {0x1800, 7611, 360},
-    {0x1A00, 7972, 202},    {0x1C00, 8175, 154},    {0x1E00, 8330, 26624},   {0x8600, 92331, 720},
-    {0x8A00, 93052, 240},   {0x8C00, 5175, 2074},   {0x9600, 35210, 57120},  {0x17C00, 93293, 16},
-    {0x17E00, 93310, 2308}, {0x18800, 95619, 240},  {0x18A00, 95860, 480},
+    {0x0, 0, 233},          {0x200, 234, 196},     {0x400, 431, 840},      {0x800, 1272, 1536},
+    {0xE00, 3193, 944},     {0x1200, 4138, 1024},  {0x1600, 7250, 360},    {0x1800, 7611, 360},
+    {0x1A00, 7972, 202},    {0x1C00, 8175, 154},   {0x1E00, 8330, 26624},  {0x8600, 92331, 720},
+    {0x8A00, 93052, 240},   {0x8C00, 5175, 2074},  {0x9600, 35210, 57120}, {0x17C00, 93293, 16},
+    {0x17E00, 93310, 2308}, {0x18800, 95619, 240}, {0x18A00, 95860, 480},
 };
 
 // The blocks of "ZEKO 2.00": two pieces of GeneralBlock and ArrangementBlock, no liquefaction
 // blocks, and everything from LoadCaseTable on 0x200 earlier.
 constexpr Piece kV2Pieces[] = {
-    {0x0, 0, 109},          {0x6D, 125, 99},        {0x200, 234, 196},       {0x400, 431, 840},
-    {0x800, 1272, 1536},    {0xE00, 3193, 300},     {0xF2C, 3973, 163},      {0x1000, 4138, 1024},
-    {0x1400, 7250, 360},    {0x1600, 7611, 360},    {0x1800, 7972, 202},     {0x1A00, 8175, 154},
-    {0x1C00, 8330, 26624},  {0x8400, 92331, 720},   {0x8800, 93052, 240},    {0x8A00, 5175, 2074},
+    {0x0, 0, 109},          {0x6D, 125, 99},      {0x200, 234, 196},    {0x400, 431, 840},
+    {0x800, 1272, 1536},    {0xE00, 3193, 300},   {0xF2C, 3973, 163},   {0x1000, 4138, 1024},
+    {0x1400, 7250, 360},    {0x1600, 7611, 360},  {0x1800, 7972, 202},  {0x1A00, 8175, 154},
+    {0x1C00, 8330, 26624},  {0x8400, 92331, 720}, {0x8800, 93052, 240}, {0x8A00, 5175, 2074},
     {0x9400, 35210, 57120}, {0x17A00, 93293, 16},
 };
 
 template <std::size_t N>
-std::vector<std::uint8_t> BuildFromPieces(const CDesignRecord& source, const char* tag, const Piece (&pieces)[N]) {
+std::vector<std::uint8_t> BuildFromPieces(const CDesignRecord& source, const char* tag,
+                                          const Piece (&pieces)[N]) {
     std::vector<std::uint8_t> file = ProgramHeader(tag, 0);
     for (const Piece& p : pieces) {
         const std::size_t at = 50 + p.position;
@@ -117,9 +118,11 @@ void DosFile::Text(int section, std::size_t offset, std::string_view text, std::
 // ---- earlier revisions of the current layout ----------------------------------------------------
 
 std::size_t GridStart(std::uint8_t revision, bool shifted) {
-    const std::size_t position = revision >= 14 ? 0x70400 : revision >= 9 ? 0x6E800 : revision >= 4 ? 0x6D800
-                                 : revision == 1                                     ? 0x44A00
-                                                                                     : 0x4AE00;
+    const std::size_t position = revision >= 14  ? 0x70400
+                                 : revision >= 9 ? 0x6E800
+                                 : revision >= 4 ? 0x6D800
+                                 : revision == 1 ? 0x44A00
+                                                 : 0x4AE00;
     return 50 + position - (shifted ? 1536 : 0);
 }
 
@@ -128,7 +131,7 @@ namespace {
 namespace df = design_file;
 
 class FileWriter {
-public:
+  public:
     explicit FileWriter(std::vector<std::uint8_t>& bytes) : m_bytes(bytes) {}
 
     void At(std::size_t at, const void* data, std::size_t n) {
@@ -147,7 +150,7 @@ public:
         Append(b.data(), n);
     }
 
-private:
+  private:
     std::vector<std::uint8_t>& m_bytes;
 };
 
@@ -184,12 +187,12 @@ std::vector<std::uint8_t> OldStressRecord(int index) {
 void ResultsPart(FileWriter& w, std::uint8_t revision, int stressRecords) {
     const bool old = revision < 4;
     w.Append(df::kResultsMarker, df::kResultsMarkerSize);
-    w.Append<std::int32_t>(1);   // saved
-    w.Fill(2 * 91800, 7);         // selection tables
-    w.Append<std::int32_t>(1);   // one group
-    w.Append<std::int32_t>(2);   // kind index
-    w.Fill(116 - 4, 8);           // the other settings fields
-    w.Append<std::int32_t>(1);   // one position
+    w.Append<std::int32_t>(1); // saved
+    w.Fill(2 * 91800, 7);      // selection tables
+    w.Append<std::int32_t>(1); // one group
+    w.Append<std::int32_t>(2); // kind index
+    w.Fill(116 - 4, 8);        // the other settings fields
+    w.Append<std::int32_t>(1); // one position
     char position[61] = "PILE-TOP";
     w.Append(position, sizeof position);
     for (int table = 0; table < 3; ++table)
@@ -199,7 +202,7 @@ void ResultsPart(FileWriter& w, std::uint8_t revision, int stressRecords) {
             std::memcpy(e.data(), &pileClass, sizeof pileClass);
             w.Append(e.data(), e.size());
         }
-    w.Append<std::int32_t>(2);   // cut-off rows
+    w.Append<std::int32_t>(2); // cut-off rows
     w.Fill(2 * (old ? 98 : 146), 9);
     for (int k = 0; k < 4; ++k)
         w.Append<std::int32_t>(10 + k);
@@ -217,7 +220,7 @@ void ResultsPart(FileWriter& w, std::uint8_t revision, int stressRecords) {
         }
     }
     w.Fill(120, 10);
-    w.Append<std::int32_t>(3);   // head rows
+    w.Append<std::int32_t>(3); // head rows
     w.Fill(1680 + 50400 + 630, 11);
     // The pile-head results, present.
     w.Append<std::int32_t>(1);
@@ -236,13 +239,14 @@ std::vector<std::uint8_t> BuildRevisionFile(const CDesignRecord& source, const R
         if (o.shifted && block == df::kRowAngles)
             continue; // the earlier layout has GroupPileFields in its place
         const df::FileBlock& b = df::kBlocks[block];
-        const std::size_t at =
-            static_cast<std::size_t>(static_cast<std::int64_t>(b.Absolute()) + (block >= df::kGroupPileFields ? shift : 0));
+        const std::size_t at = static_cast<std::size_t>(static_cast<std::int64_t>(b.Absolute()) +
+                                                        (block >= df::kGroupPileFields ? shift : 0));
         if (block == df::kLayerTableA && o.revision < 4) {
             // One direction of LayerTableA, then one of LayerTableB.
             for (std::size_t t = 0; t < 2; ++t)
                 for (std::size_t no = 0; no < 30; ++no)
-                    w.At(at + 7200 * t + 240 * no, source.Bytes() + (t == 0 ? 265846 : 280246) + 480 * no, 240);
+                    w.At(at + 7200 * t + 240 * no, source.Bytes() + (t == 0 ? 265846 : 280246) + 480 * no,
+                         240);
             continue;
         }
         std::size_t length = b.Stored();

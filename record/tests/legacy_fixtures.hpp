@@ -43,15 +43,15 @@ std::vector<std::uint8_t> BuildV3File(const CDesignRecord& source);
 std::vector<std::uint8_t> BuildV2File(const CDesignRecord& source);
 
 // File positions (from the file's start) of the ends of some blocks, for cutting files short.
-inline constexpr std::size_t kV3EndOfSiji2 = 50 + 0x8A00 + 240;   // 35,618
-inline constexpr std::size_t kV2EndOfSiji1 = 50 + 0x8400 + 720;   // 34,562
+inline constexpr std::size_t kV3EndOfSiji2 = 50 + 0x8A00 + 240; // 35,618
+inline constexpr std::size_t kV2EndOfSiji1 = 50 + 0x8400 + 720; // 34,562
 inline constexpr std::size_t kV2LoadCases2 = 50 + 0x8A00;
 
 // ---- the DOS program ---------------------------------------------------------------------------
 
 // A DOS-program file of 256-byte sections, zero-filled, `length` bytes long.
 class DosFile {
-public:
+  public:
     explicit DosFile(std::size_t length) : m_bytes(length, 0) {}
 
     void F(int section, std::size_t offset, float value) { Put(section, offset, value); }
@@ -62,7 +62,7 @@ public:
 
     const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
 
-private:
+  private:
     template <class T> void Put(int section, std::size_t offset, T value) {
         const std::size_t at = 256 * static_cast<std::size_t>(section) + offset;
         if (at + sizeof value > m_bytes.size())
@@ -76,11 +76,11 @@ private:
 
 struct RevisionFileOptions {
     std::uint8_t revision = 14;
-    bool shifted = false;         // the earlier layout: everything from GroupPileFields 1,536 bytes earlier
-    bool grid = true;             // the used cells of the result grid after the blocks
-    bool results = false;         // the results part (one group) after the grid
-    int stressRecords = 2;        // stress records of that group
-    std::size_t cutAt = 0;        // when not 0, the file ends at this length
+    bool shifted = false;  // the earlier layout: everything from GroupPileFields 1,536 bytes earlier
+    bool grid = true;      // the used cells of the result grid after the blocks
+    bool results = false;  // the results part (one group) after the grid
+    int stressRecords = 2; // stress records of that group
+    std::size_t cutAt = 0; // when not 0, the file ends at this length
 };
 
 // A design file of the current layout as a writer of `options.revision` wrote it from `source`:

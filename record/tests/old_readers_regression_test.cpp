@@ -44,15 +44,17 @@ std::vector<std::uint8_t> BlocksAndMarker() {
 // The results part up to and including the first group's check-position settings.
 std::vector<std::uint8_t> UpToFirstSettings() {
     std::vector<std::uint8_t> bytes = BlocksAndMarker();
-    Append<std::int32_t>(bytes, 1);                         // saved flag
-    bytes.insert(bytes.end(), 2 * kSelectTable, 0);         // the two selection tables
-    Append<std::int32_t>(bytes, 1);                         // one group
+    Append<std::int32_t>(bytes, 1);                 // saved flag
+    bytes.insert(bytes.end(), 2 * kSelectTable, 0); // the two selection tables
+    Append<std::int32_t>(bytes, 1);                 // one group
     bytes.insert(bytes.end(), kSettingsBytes, 0);
     return bytes;
 }
 
 // Bytes that no reader should ever place into the pile-head results.
-void AppendForeignBytes(std::vector<std::uint8_t>& bytes, std::size_t n) { bytes.insert(bytes.end(), n, 0x5A); }
+void AppendForeignBytes(std::vector<std::uint8_t>& bytes, std::size_t n) {
+    bytes.insert(bytes.end(), n, 0x5A);
+}
 
 struct BrokenResults {
     const char* name;
@@ -83,9 +85,9 @@ std::vector<BrokenResults> BrokenResultsParts() {
         auto f = UpToFirstSettings();
         Append<std::int32_t>(f, 0);
         f.insert(f.end(), 3 * 4380, 0);
-        Append<std::int32_t>(f, 0);                 // no cut-off rows
+        Append<std::int32_t>(f, 0);                     // no cut-off rows
         f.insert(f.end(), 4 * sizeof(std::int32_t), 0); // the four per-No. ints
-        Append<std::int32_t>(f, 3);                 // three stress records of 16,312 bytes
+        Append<std::int32_t>(f, 3);                     // three stress records of 16,312 bytes
         AppendForeignBytes(f, 300);
         cases.push_back({"stress-record count beyond the file", f});
     }

@@ -52,9 +52,9 @@ TEST(ReadDesignFileV3, BlocksLandInTheirRangesAndTailsKeepTheReset) {
 
     // 8164-8173 of PileConstBlock are replaced; everything else of the file arrives unchanged.
     const Range fromFile[] = {
-        {0, 233},     {234, 196},    {431, 840},       {1272, 1536},  {3193, 944},   {4138, 1024}, {7250, 360},
-        {7611, 360},  {7972, 192},   {8175, 154},      {8330, 26624}, {92331, 720},  {93052, 240}, {5175, 2074},
-        {35210, 57120}, {93293, 16}, {93310, 2308},    {95619, 240},  {95860, 480},
+        {0, 233},       {234, 196},  {431, 840},    {1272, 1536},  {3193, 944},  {4138, 1024}, {7250, 360},
+        {7611, 360},    {7972, 192}, {8175, 154},   {8330, 26624}, {92331, 720}, {93052, 240}, {5175, 2074},
+        {35210, 57120}, {93293, 16}, {93310, 2308}, {95619, 240},  {95860, 480},
     };
     for (const Range& r : fromFile)
         EXPECT_TRUE(SameBytes(*rec, *src, r.first, r.length)) << "record+" << r.first;
@@ -78,10 +78,11 @@ TEST(ReadDesignFileV3, BlocksItDidNotHoldDescribeItsOnePile) {
         std::size_t table, stride, source, width;
     };
     const Copy copies[] = {
-        {96341, 2, 99, 2},      {96401, 8, 125, 8},     {99041, 8, 223, 8},     {99762, 8, 270, 8},
-        {101022, 2, 390, 2},    {101082, 2, 288, 2},    {101142, 8, 350, 8},    {101383 + 480, 8, 3237, 8},
-        {102104 + 960, 8, 8054, 8}, {103304 + 180, 2, 8102, 2}, {103544, 8, 8104, 8}, {103845 + 1200, 8, 8235, 8},
-        {105285, 2, 8243, 2},   {105345, 8, 8245, 8},   {105585, 2, 8293, 2},
+        {96341, 2, 99, 2},          {96401, 8, 125, 8},         {99041, 8, 223, 8},
+        {99762, 8, 270, 8},         {101022, 2, 390, 2},        {101082, 2, 288, 2},
+        {101142, 8, 350, 8},        {101383 + 480, 8, 3237, 8}, {102104 + 960, 8, 8054, 8},
+        {103304 + 180, 2, 8102, 2}, {103544, 8, 8104, 8},       {103845 + 1200, 8, 8235, 8},
+        {105285, 2, 8243, 2},       {105345, 8, 8245, 8},       {105585, 2, 8293, 2},
     };
     for (const Copy& c : copies)
         for (std::size_t g : {0, 14, 29})
@@ -136,17 +137,15 @@ TEST(ReadDesignFileV3, BlocksItDidNotHoldDescribeItsOnePile) {
 TEST(ReadDesignFileV3, CodesThatChangedMeaningAreConverted) {
     struct Case {
         std::int16_t kind, method, tip, soil;
-        int option;  // expected record+106993; -1: the reset value
+        int option; // expected record+106993; -1: the reset value
         std::int16_t expectedSoil;
     };
     const Case cases[] = {
         {4, 3, 1, 2, -1, 3}, // cast-in-place: soil classes 2 and 3 swap
-        {4, 3, 1, 3, -1, 2},
-        {4, 3, 1, 1, -1, 1},
-        {1, 4, 3, 2, 1, 3},  // inner excavation with concrete placement swaps as well
-        {1, 4, 2, 2, 2, 2},  // other tip treatments do not; the steel pipe's option follows the tip
-        {1, 1, 1, 3, 1, 3},
-        {3, 1, 2, 2, -1, 2}, // PHC: nothing changes
+        {4, 3, 1, 3, -1, 2}, {4, 3, 1, 1, -1, 1},
+        {1, 4, 3, 2, 1, 3}, // inner excavation with concrete placement swaps as well
+        {1, 4, 2, 2, 2, 2}, // other tip treatments do not; the steel pipe's option follows the tip
+        {1, 1, 1, 3, 1, 3},  {3, 1, 2, 2, -1, 2}, // PHC: nothing changes
     };
     for (const Case& c : cases) {
         auto src = PatternRecord(13);
@@ -225,9 +224,9 @@ TEST(ReadDesignFileV2, PiecesLandInTheirRangesAndFillsFollow) {
     ASSERT_EQ(ReadV2(BuildV2File(*src), *rec, 0), 0); // SijiBlock part 2 read as well
 
     const Range fromFile[] = {
-        {0, 109},      {125, 98},     {234, 196},      {431, 840},   {1272, 1536}, {3193, 300},  {3973, 162},
-        {4138, 1024},  {7250, 360},   {7611, 360},     {7972, 202},  {8175, 118},  {8295, 34},   {8330, 26624},
-        {92331, 720},  {93052, 240},  {5175, 2074},    {35210, 57120}, {93293, 16},
+        {0, 109},     {125, 98},    {234, 196},   {431, 840},     {1272, 1536}, {3193, 300}, {3973, 162},
+        {4138, 1024}, {7250, 360},  {7611, 360},  {7972, 202},    {8175, 118},  {8295, 34},  {8330, 26624},
+        {92331, 720}, {93052, 240}, {5175, 2074}, {35210, 57120}, {93293, 16},
     };
     for (const Range& r : fromFile)
         EXPECT_TRUE(SameBytes(*rec, *src, r.first, r.length)) << "record+" << r.first;
@@ -283,8 +282,9 @@ TEST(ReadDesignFileV2, CaseNamesLoseTheirBlanksAndTheQuakeCaseIsRenamed) {
         const char* expected;
     };
     const Case cases[] = {
-        {"  \x92\x6E\x90\x6B\x8E\x9E  ", 0, "LV1\x92\x6E\x90\x6B\x8E\x9E"},      // " 地震時 " -> "LV1地震時"
-        {"\x92\x6E\x90\x6B\x8E\x9E\x2B\x89\xB7", 1, "\x92\x6E\x90\x6B\x8E\x9E\x2B\x89\xB7"}, // "地震時+温" stays
+        {"  \x92\x6E\x90\x6B\x8E\x9E  ", 0, "LV1\x92\x6E\x90\x6B\x8E\x9E"}, // " 地震時 " -> "LV1地震時"
+        {"\x92\x6E\x90\x6B\x8E\x9E\x2B\x89\xB7", 1,
+         "\x92\x6E\x90\x6B\x8E\x9E\x2B\x89\xB7"}, // "地震時+温" stays
         {"ABC\t \r\n", 2, "ABC"},
         {"\x92\x6E\x90\x6B\x8E\x9E", 50, "\x92\x6E\x90\x6B\x8E\x9E"}, // entry 50 is not touched
         // 11 bytes without a NUL: cut to 10 at a character boundary ("Aああああい" -> "Aああああ").
@@ -320,8 +320,10 @@ TEST(ReadDesignFileV2, FileEndingAfterSijiPart1OpensUnlessPart2IsRequired) {
     std::string message;
     rec = ResetRecord();
     EXPECT_EQ(ReadV2(bytes, *rec, 0, &message), 1);
-    EXPECT_EQ(message, "設計ファイルが途中で切れています: SijiBlock (part 2) (ファイル位置 34866, 240 バイト) のうち 0 "
-                       "バイトしか読めません。");
+    EXPECT_EQ(
+        message,
+        "設計ファイルが途中で切れています: SijiBlock (part 2) (ファイル位置 34866, 240 バイト) のうち 0 "
+        "バイトしか読めません。");
 
     bytes.pop_back();
     for (int third : {0, 1}) {
@@ -355,9 +357,9 @@ TEST(OldVersionDamagedFiles, AreRefusedWithTheirMessageAndTheRecordStays) {
     struct Case {
         const char* what;
         bool v2;
-        std::size_t field;   // when not 0, this short of the source record takes `value`
+        std::size_t field; // when not 0, this short of the source record takes `value`
         std::int16_t value;
-        std::size_t cutAt;   // when not 0, the file ends here
+        std::size_t cutAt; // when not 0, the file ends here
         const char* message;
     };
     const Case cases[] = {

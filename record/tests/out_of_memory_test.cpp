@@ -45,8 +45,10 @@ TEST(OutOfMemory, RefusesTheReadAndLeavesTheRecord) {
         {"revision 13 (lenient reads)", Revision(13), ReadCurrent},
         {"revision 8", Revision(8), ReadCurrent},
         {"revision 3", Revision(3), ReadCurrent},
-        {"version 3.00", BuildV3File, [](IFile& f, CDesignRecord& r, std::string* m) { return ReadDesignFileV3(f, r, 0, m); }},
-        {"version 2.00", BuildV2File, [](IFile& f, CDesignRecord& r, std::string* m) { return ReadDesignFileV2(f, r, 0, m); }},
+        {"version 3.00", BuildV3File,
+         [](IFile& f, CDesignRecord& r, std::string* m) { return ReadDesignFileV3(f, r, 0, m); }},
+        {"version 2.00", BuildV2File,
+         [](IFile& f, CDesignRecord& r, std::string* m) { return ReadDesignFileV2(f, r, 0, m); }},
     };
     for (const Kind& k : kinds) {
         const auto source = PatternRecord(7);

@@ -23,9 +23,15 @@ template <class T> void Put(CDesignRecord& r, std::size_t offset, T value) {
     std::memcpy(r.Bytes() + offset, &value, sizeof value);
 }
 
-inline std::int16_t I16(const CDesignRecord& r, std::size_t offset) { return At<std::int16_t>(r, offset); }
-inline std::int32_t I32(const CDesignRecord& r, std::size_t offset) { return At<std::int32_t>(r, offset); }
-inline double F64(const CDesignRecord& r, std::size_t offset) { return At<double>(r, offset); }
+inline std::int16_t I16(const CDesignRecord& r, std::size_t offset) {
+    return At<std::int16_t>(r, offset);
+}
+inline std::int32_t I32(const CDesignRecord& r, std::size_t offset) {
+    return At<std::int32_t>(r, offset);
+}
+inline double F64(const CDesignRecord& r, std::size_t offset) {
+    return At<double>(r, offset);
+}
 
 // A record whose every byte is `byte`, so a test sees exactly which bytes an operation writes.
 inline std::unique_ptr<CDesignRecord> Filled(unsigned char byte) {

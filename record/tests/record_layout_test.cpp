@@ -37,15 +37,20 @@ struct Span {
 
 std::size_t Width(char type) {
     switch (type) {
-    case 'b': return 1;
-    case 's': return 2;
-    case 'i': return 4;
-    default: return 8;
+    case 'b':
+        return 1;
+    case 's':
+        return 2;
+    case 'i':
+        return 4;
+    default:
+        return 8;
     }
 }
 
 // Single fields: count 1.
-#define ONE(what, off, type, value) {what, off, type, 1, 0, value}
+#define ONE(what, off, type, value)                                                                          \
+    { what, off, type, 1, 0, value }
 
 // Every default of a new design, block by block, in record order. Copies of other fields are
 // listed with the value of their source's default.
@@ -355,7 +360,8 @@ const Span kSpans[] = {
 
 std::size_t ElementOffset(const Span& s, int k) {
     const std::size_t n = static_cast<std::size_t>(k);
-    if (s.perEntry == 0) return s.offset + s.stride * n;
+    if (s.perEntry == 0)
+        return s.offset + s.stride * n;
     const std::size_t run = static_cast<std::size_t>(s.perEntry);
     return s.offset + s.entryStride * (n / run) + s.stride * (n % run);
 }
@@ -366,13 +372,22 @@ void ExpectDefaults(const CDesignRecord& r, const std::string& when) {
             const std::size_t at = ElementOffset(s, k);
             bool ok = true;
             switch (s.type) {
-            case 'b': ok = At<uint8_t>(r, at) == static_cast<uint8_t>(s.value); break;
-            case 's': ok = At<int16_t>(r, at) == static_cast<int16_t>(s.value); break;
-            case 'i': ok = At<int32_t>(r, at) == static_cast<int32_t>(s.value); break;
-            default: ok = At<double>(r, at) == s.value; break;
+            case 'b':
+                ok = At<uint8_t>(r, at) == static_cast<uint8_t>(s.value);
+                break;
+            case 's':
+                ok = At<int16_t>(r, at) == static_cast<int16_t>(s.value);
+                break;
+            case 'i':
+                ok = At<int32_t>(r, at) == static_cast<int32_t>(s.value);
+                break;
+            default:
+                ok = At<double>(r, at) == s.value;
+                break;
             }
             if (!ok) {
-                ADD_FAILURE() << when << ": " << s.what << " element " << k << " at +" << at << " is not " << s.value;
+                ADD_FAILURE() << when << ": " << s.what << " element " << k << " at +" << at << " is not "
+                              << s.value;
                 break;
             }
         }
@@ -402,12 +417,14 @@ TEST(DesignRecordAudit, TheResetWritesExactlyTheDefaults) {
     std::vector<bool> covered(kRecordSize, false);
     for (const Span& s : kSpans)
         for (int k = 0; k < s.count; ++k)
-            for (std::size_t i = 0; i < Width(s.type); ++i) covered[ElementOffset(s, k) + i] = true;
+            for (std::size_t i = 0; i < Width(s.type); ++i)
+                covered[ElementOffset(s, k) + i] = true;
     int reported = 0;
     for (std::size_t i = 0; i < kRecordSize && reported < 12; ++i) {
         const bool written = a->Bytes()[i] == b->Bytes()[i];
         if (written != covered[i]) {
-            ADD_FAILURE() << "byte +" << i << (written ? " written but has no default" : " has a default but is not written");
+            ADD_FAILURE() << "byte +" << i
+                          << (written ? " written but has no default" : " has a default but is not written");
             ++reported;
         }
     }
@@ -423,7 +440,8 @@ struct Field {
     std::size_t wantSize;
 };
 
-#define FIELD(m, off, size) {#m, offsetof(CDesignRecord, m), sizeof(CDesignRecord::m), off, size}
+#define FIELD(m, off, size)                                                                                  \
+    { #m, offsetof(CDesignRecord, m), sizeof(CDesignRecord::m), off, size }
 
 const Field kFields[] = {
     FIELD(m_szTitle, 0, 61),
@@ -566,10 +584,12 @@ TEST(DesignRecordAudit, RepairReadsAndWritesTheDocumentedBytes) {
     Put<int16_t>(*r, 8175, 0);
     Put<int16_t>(*r, 8177, -2);
     Put<int16_t>(*r, 288, 0);
-    for (int i = 0; i < 30; ++i) Put<double>(*r, 95619 + 8 * i, NE);
+    for (int i = 0; i < 30; ++i)
+        Put<double>(*r, 95619 + 8 * i, NE);
     Put<double>(*r, 95619 + 8 * 7, 12.5);
     Put<double>(*r, 95619 + 8 * 8, std::numeric_limits<double>::infinity());
-    for (int g = 0; g < 30; ++g) Put<int16_t>(*r, 101082 + 2 * g, static_cast<int16_t>(g % 2 ? 0 : -1));
+    for (int g = 0; g < 30; ++g)
+        Put<int16_t>(*r, 101082 + 2 * g, static_cast<int16_t>(g % 2 ? 0 : -1));
     Put<int16_t>(*r, 406, -1);
     Put<int16_t>(*r, 262, 5);
 
@@ -583,7 +603,8 @@ TEST(DesignRecordAudit, RepairReadsAndWritesTheDocumentedBytes) {
         const double want = i == 7 ? 12.5 : i == 8 ? std::numeric_limits<double>::infinity() : 0.0;
         EXPECT_EQ(At<double>(*r, 95619 + 8 * i), want) << i;
     }
-    for (int g = 0; g < 30; ++g) EXPECT_EQ(At<int16_t>(*r, 101082 + 2 * g), 1) << g;
+    for (int g = 0; g < 30; ++g)
+        EXPECT_EQ(At<int16_t>(*r, 101082 + 2 * g), 1) << g;
     EXPECT_EQ(At<int16_t>(*r, 406), 4);
 }
 
@@ -594,7 +615,8 @@ TEST(DesignRecordAudit, RepairTouchesNothingElse) {
     FixDesignRecord(r.get());
     std::vector<bool> allowed(kRecordSize, false);
     auto allow = [&](std::size_t at, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) allowed[at + i] = true;
+        for (std::size_t i = 0; i < n; ++i)
+            allowed[at + i] = true;
     };
     allow(95, 2);
     allow(394, 4);

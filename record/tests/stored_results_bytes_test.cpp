@@ -15,16 +15,21 @@
 namespace zeko {
 namespace {
 
-double Val(double v) { return v; }  // packed doubles are passed by value to the macros
+double Val(double v) {
+    return v;
+} // packed doubles are passed by value to the macros
 
 TEST(ResultsAudit, StoredCaseNamesAreTheseCp932Bytes) {
-    const std::string level2 = "\x83\x8C\x83\x78\x83\x8B" "2\x92\x6E\x90\x6B";       // レベル2地震
-    const std::string level1 = "\x83\x8C\x83\x78\x83\x8B" "1\x92\x6E\x90\x6B";       // レベル1地震
-    const std::string lv1Temp = "LV1\x92\x6E\x90\x6B+\x89\xB7\x93\x78";              // LV1地震+温度
-    const std::string tempWind = "\x89\xB7\x93\x78+\x95\x97";                        // 温度+風
-    const std::string wide2 = "\x83\x8C\x83\x78\x83\x8B\x82\x51\x8E\x9E";           // レベル２時
-    const std::string narrow2 = "X\x83\x8C\x83\x78\x83\x8B" "2";                     // Xレベル2
-    const std::string quake = "\x92\x6E\x90\x6B\x8E\x9E";                            // 地震時
+    const std::string level2 = "\x83\x8C\x83\x78\x83\x8B"
+                               "2\x92\x6E\x90\x6B"; // レベル2地震
+    const std::string level1 = "\x83\x8C\x83\x78\x83\x8B"
+                               "1\x92\x6E\x90\x6B";                       // レベル1地震
+    const std::string lv1Temp = "LV1\x92\x6E\x90\x6B+\x89\xB7\x93\x78";   // LV1地震+温度
+    const std::string tempWind = "\x89\xB7\x93\x78+\x95\x97";             // 温度+風
+    const std::string wide2 = "\x83\x8C\x83\x78\x83\x8B\x82\x51\x8E\x9E"; // レベル２時
+    const std::string narrow2 = "X\x83\x8C\x83\x78\x83\x8B"
+                                "2";                      // Xレベル2
+    const std::string quake = "\x92\x6E\x90\x6B\x8E\x9E"; // 地震時
     struct Case {
         const char* why;
         int kind;
@@ -39,7 +44,8 @@ TEST(ResultsAudit, StoredCaseNamesAreTheseCp932Bytes) {
         {"kind 7", 7, quake, tempWind},
         {"kind 1 keeps its own bytes", 1, quake, quake},
     };
-    for (const Case& c : cases) EXPECT_EQ(StressCaseName(c.kind, c.own), c.expected) << c.why;
+    for (const Case& c : cases)
+        EXPECT_EQ(StressCaseName(c.kind, c.own), c.expected) << c.why;
 }
 
 TEST(ResultsAudit, FreshStoreSettingsHoldTheirDefaultZonesAndOneBlankPosition) {
@@ -59,7 +65,8 @@ TEST(ResultsAudit, FreshStoreSettingsHoldTheirDefaultZonesAndOneBlankPosition) {
         const CheckPosition& p = cs.m_Positions.GetAt(0);
         EXPECT_EQ(p.szName[0], '\0') << g;
         EXPECT_EQ(Val(p.dDistance), 0.0) << g;
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(Val(p.adSection[k]), kStressNotEntered) << g << "/" << k;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(Val(p.adSection[k]), kStressNotEntered) << g << "/" << k;
     }
 }
 
@@ -77,7 +84,7 @@ TEST(ResultsAudit, SortOrdersEveryPairOfALargerListAndKeepsTwinsTogether) {
         r.item.dDirection = (m / 12) % 2 == 0 ? 1.0 : 2.0;
         r.item.dPileNo = k;
         list.Add(r);
-        r.item.dPileNo = k + 0.5;  // the hinged-head twin
+        r.item.dPileNo = k + 0.5; // the hinged-head twin
         list.Add(r);
     }
     list.SortPairs();
@@ -93,7 +100,8 @@ TEST(ResultsAudit, SortOrdersEveryPairOfALargerListAndKeepsTwinsTogether) {
         }
     }
     std::sort(tags.begin(), tags.end());
-    for (int k = 0; k < 60; ++k) EXPECT_EQ(tags[static_cast<std::size_t>(k)], k);
+    for (int k = 0; k < 60; ++k)
+        EXPECT_EQ(tags[static_cast<std::size_t>(k)], k);
     // The first pair: case "A", perpendicular, "1/2Mmax".
     EXPECT_EQ(FieldText(list.GetAt(0).szLoadCase), "A");
     EXPECT_EQ(Val(list.GetAt(0).item.dDirection), 2.0);

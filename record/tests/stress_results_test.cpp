@@ -14,11 +14,15 @@
 namespace zeko {
 namespace {
 
-std::string Cp(const char* utf8) { return ToCp932(utf8); }
+std::string Cp(const char* utf8) {
+    return ToCp932(utf8);
+}
 
 // Reads a field of a packed record by value: the test macros take references, which must
 // never bind to a misaligned double.
-double Val(double v) { return v; }
+double Val(double v) {
+    return v;
+}
 
 // ---- check positions ----------------------------------------------------------------
 
@@ -30,10 +34,10 @@ TEST(CheckPosition, NameKeepsAtMost20BytesAndWholeCharacters) {
     } cases[] = {
         {"short ASCII is kept", "Pos A", "Pos A"},
         {"25 ASCII characters keep 20", std::string(25, 'x'), std::string(20, 'x')},
-        {"11 double-byte characters (22 bytes) keep 10",
-         Cp("現場溶接現場溶接現場溶"), Cp("現場溶接現場溶接現場")},
-        {"19 ASCII + a double-byte character keeps only the ASCII",
-         std::string(19, 'a') + Cp("杭"), std::string(19, 'a')},
+        {"11 double-byte characters (22 bytes) keep 10", Cp("現場溶接現場溶接現場溶"),
+         Cp("現場溶接現場溶接現場")},
+        {"19 ASCII + a double-byte character keeps only the ASCII", std::string(19, 'a') + Cp("杭"),
+         std::string(19, 'a')},
     };
     for (const Case& c : cases) {
         CheckPosition p = CheckPosition::Blank();
@@ -55,14 +59,15 @@ TEST(CheckPositionList, RemoveAtOutsideTheListChangesNothing) {
         std::vector<std::string> left;
     } cases[] = {
         {-1, {"a", "b", "c"}},
-        {3, {"a", "b", "c"}},  // index == count
+        {3, {"a", "b", "c"}}, // index == count
         {1, {"a", "c"}},
         {0, {"c"}},
     };
     for (const Case& c : cases) {
         list.RemoveAt(c.index);
         std::vector<std::string> names;
-        for (int i = 0; i < list.GetSize(); ++i) names.emplace_back(list.GetAt(i).Name());
+        for (int i = 0; i < list.GetSize(); ++i)
+            names.emplace_back(list.GetAt(i).Name());
         EXPECT_EQ(names, c.left) << "RemoveAt(" << c.index << ")";
     }
     EXPECT_THROW(list.GetAt(1), std::out_of_range);
@@ -87,7 +92,8 @@ TEST(CheckPositionSettings, NewSettingsCheckOnlyMmaxAndHoldOneBlankPosition) {
     const CheckPosition& p = s.m_Positions.GetAt(0);
     EXPECT_EQ(p.Name(), "");
     EXPECT_EQ(Val(p.dDistance), 0.0);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(Val(p.adSection[k]), -1e200);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(Val(p.adSection[k]), -1e200);
 }
 
 TEST(CheckPositionSettings, AssignmentCopiesFieldsAndReplacesPositions) {
@@ -99,11 +105,11 @@ TEST(CheckPositionSettings, AssignmentCopiesFieldsAndReplacesPositions) {
     CheckPosition weld = CheckPosition::Blank();
     weld.SetName(Cp("現場溶接"));
     weld.dDistance = 4.25;
-    src.m_Positions.Add(weld);  // blank + weld
+    src.m_Positions.Add(weld); // blank + weld
 
     CCheckPositionSettings dst;
     dst.m_Positions.AddBlank();
-    dst.m_Positions.AddBlank();  // three blanks to be replaced
+    dst.m_Positions.AddBlank(); // three blanks to be replaced
     dst = src;
     EXPECT_EQ(dst.m_nKindIndex, 7);
     EXPECT_EQ(dst.m_bHalf, 1);
@@ -121,7 +127,7 @@ TEST(CheckPositionSettings, AssignmentCopiesFieldsAndReplacesPositions) {
     EXPECT_EQ(copied.m_nKindIndex, 7);
 
     CCheckPositionSettings& self = src;
-    src = self;  // must not empty the list on the way
+    src = self; // must not empty the list on the way
     EXPECT_EQ(src.m_Positions.GetSize(), 2);
 }
 
@@ -140,7 +146,7 @@ StressResult Record(const std::string& caseName, double direction, const std::st
 void AddPair(CStressResultList& list, const std::string& caseName, double direction,
              const std::string& position, int id) {
     list.Add(Record(caseName, direction, position, id));
-    list.Add(Record(caseName, direction, position, id + 0.5));  // the hinged-head twin
+    list.Add(Record(caseName, direction, position, id + 0.5)); // the hinged-head twin
 }
 
 struct PairKey {
@@ -154,15 +160,18 @@ TEST(StressResultList, SortPairsOrdersByCaseThenDirectionDescendingThenPosition)
     struct Case {
         const char* why;
         std::vector<PairKey> in;
-        std::vector<int> order;  // indices of `in` after sorting
+        std::vector<int> order; // indices of `in` after sorting
     } cases[] = {
         {"case name first, by bytes", {{"B", 1, "Mmax"}, {"A", 1, "Smax"}, {"C", 2, "Mmax"}}, {1, 0, 2}},
         {"perpendicular (2) before bridge axis (1) within a case",
-         {{"A", 1, "Mmax"}, {"A", 2, "Smax"}}, {1, 0}},
+         {{"A", 1, "Mmax"}, {"A", 2, "Smax"}},
+         {1, 0}},
         {"position name last; 1/2Mmax before Mmax and Smax",
-         {{"A", 1, "Smax"}, {"A", 1, "Mmax"}, {"A", 1, "1/2Mmax"}}, {2, 1, 0}},
+         {{"A", 1, "Smax"}, {"A", 1, "Mmax"}, {"A", 1, "1/2Mmax"}},
+         {2, 1, 0}},
         {"CP932 names compare as unsigned bytes",
-         {{b, 1, "Mmax"}, {c, 1, "Mmax"}, {a, 1, "Mmax"}}, {2, 1, 0}},  // 0x83.. < 0x89.. < 0x8F..
+         {{b, 1, "Mmax"}, {c, 1, "Mmax"}, {a, 1, "Mmax"}},
+         {2, 1, 0}}, // 0x83.. < 0x89.. < 0x8F..
         {"already ordered stays", {{"A", 2, "Mmax"}, {"A", 1, "Mmax"}, {"B", 2, "Mmax"}}, {0, 1, 2}},
         {"one pair", {{"A", 1, "Mmax"}}, {0}},
         {"no pairs", {}, {}},
@@ -175,7 +184,8 @@ TEST(StressResultList, SortPairsOrdersByCaseThenDirectionDescendingThenPosition)
         ASSERT_EQ(list.GetSize(), static_cast<int>(2 * tc.in.size())) << tc.why;
         for (std::size_t k = 0; k < tc.order.size(); ++k) {
             // Both records of a pair travel together.
-            EXPECT_EQ(Val(list.GetAt(static_cast<int>(2 * k)).item.dMoment), tc.order[k]) << tc.why << " pair " << k;
+            EXPECT_EQ(Val(list.GetAt(static_cast<int>(2 * k)).item.dMoment), tc.order[k])
+                << tc.why << " pair " << k;
             EXPECT_EQ(Val(list.GetAt(static_cast<int>(2 * k + 1)).item.dMoment), tc.order[k] + 0.5)
                 << tc.why << " pair " << k;
         }
@@ -186,7 +196,7 @@ TEST(StressResultList, SortLeavesALoneLastRecordInPlace) {
     CStressResultList list;
     AddPair(list, "B", 1, "Mmax", 0);
     AddPair(list, "A", 1, "Mmax", 1);
-    list.Add(Record("0", 1, "Mmax", 99));  // odd count, as from a damaged file
+    list.Add(Record("0", 1, "Mmax", 99)); // odd count, as from a damaged file
     list.SortPairs();
     ASSERT_EQ(list.GetSize(), 5);
     EXPECT_EQ(Val(list.GetAt(0).item.dMoment), 1);
@@ -197,7 +207,7 @@ TEST(StressResultList, SortLeavesALoneLastRecordInPlace) {
 TEST(StressResultList, ComparePairsStopsAtTheFieldEndOfUnterminatedNames) {
     StressResult a = Record("", 1, "Mmax", 0);
     StressResult b = a;
-    std::memset(a.szLoadCase, 'Q', sizeof a.szLoadCase);  // no NUL within 30 bytes
+    std::memset(a.szLoadCase, 'Q', sizeof a.szLoadCase); // no NUL within 30 bytes
     std::memset(b.szLoadCase, 'Q', sizeof b.szLoadCase);
     EXPECT_EQ(CStressResultList::ComparePairs(a, b), 0);
     b.szLoadCase[29] = 'R';
@@ -208,7 +218,7 @@ TEST(StressResultList, ComparePairsStopsAtTheFieldEndOfUnterminatedNames) {
 TEST(StressResultList, CountShownLooksAtTheFirstRecordOfEachPair) {
     struct Case {
         const char* why;
-        std::vector<std::pair<int, int>> shown;  // bShown of the first and second record
+        std::vector<std::pair<int, int>> shown; // bShown of the first and second record
         int expected;
     } cases[] = {
         {"empty list", {}, 0},
@@ -231,7 +241,8 @@ TEST(StressResultList, CountShownLooksAtTheFirstRecordOfEachPair) {
 
 TEST(StressResultList, CopiesAreDeepAndSelfCopyKeepsRecords) {
     CStressResultList src;
-    for (int i = 0; i < 3; ++i) AddPair(src, "A", 1, "Mmax", i);
+    for (int i = 0; i < 3; ++i)
+        AddPair(src, "A", 1, "Mmax", i);
     EXPECT_EQ(src.GetSize(), 6);
 
     CStressResultList dst;
@@ -271,7 +282,7 @@ TEST(StressItem, SlotsAddressTheDoublesByNumber) {
     item.SetSlot(20, -999);
     item.SetSlot(33, 2);
     item.SetSlot(56, -1);
-    item.SetSlot(57, 5);   // outside: ignored
+    item.SetSlot(57, 5); // outside: ignored
     item.SetSlot(-1, 5);
     EXPECT_EQ(Val(item.dKind4_31[16]), -999);
     EXPECT_EQ(Val(item.dDirection), 2);
@@ -286,7 +297,8 @@ TEST(StressItem, SlotsAddressTheDoublesByNumber) {
 TEST(OldStressResult, RangesLandWhereTheCurrentLayoutKeepsThem) {
     // Every old byte gets a value that tells where it came from.
     std::vector<uint8_t> old(kOldStressResultSize);
-    for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<uint8_t>(1 + i % 251);
+    for (std::size_t i = 0; i < old.size(); ++i)
+        old[i] = static_cast<uint8_t>(1 + i % 251);
     const StressResult r = ConvertOldStressResult(std::span<const uint8_t, kOldStressResultSize>(old));
     const auto* now = reinterpret_cast<const uint8_t*>(&r);
 
@@ -316,7 +328,8 @@ TEST(OldStressResult, RangesLandWhereTheCurrentLayoutKeepsThem) {
         {"cut-off name bytes 51-58", 1009, 8},
     };
     for (const Gap& g : zero)
-        for (std::size_t i = 0; i < g.width; ++i) ASSERT_EQ(now[g.at + i], 0) << g.what << " byte " << i;
+        for (std::size_t i = 0; i < g.width; ++i)
+            ASSERT_EQ(now[g.at + i], 0) << g.what << " byte " << i;
     EXPECT_EQ(Val(r.item.dLiquefaction), 0.0);
 }
 
@@ -338,9 +351,9 @@ TEST(StressPairs, ItemOfEachRecordByHeadFixityAndZone) {
     struct Case {
         int headFix, zone, first, second;
     } cases[] = {
-        {1, 1, 0, 1}, {3, 3, 0, 1},  // fixed or both: fixed head first, hinged second
-        {2, 1, 0, 0}, {2, 2, 0, 0}, {2, 4, 0, 0},  // hinged only: the first item twice
-        {2, 3, 1, 1},  // hinged only, Smax: the second item twice
+        {1, 1, 0, 1}, {3, 3, 0, 1},               // fixed or both: fixed head first, hinged second
+        {2, 1, 0, 0}, {2, 2, 0, 0}, {2, 4, 0, 0}, // hinged only: the first item twice
+        {2, 3, 1, 1},                             // hinged only, Smax: the second item twice
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PairItemIndex(c.headFix, c.zone, 0), c.first) << c.headFix << "/" << c.zone;
@@ -362,12 +375,15 @@ TEST(StressPairs, CaseNameIsReplacedByKind) {
         // ャ (83 83), 懐 (8C 83), 'x', ル (83 8B), '2': the bytes 83 8C 83 78 83 8B 32 of
         // "レベル2" occur from the trail byte of ャ on, but not as characters.
         {"kind 2, a byte match that is no character match", 2,
-         std::string("\x83\x83\x8C\x83x\x83\x8B" "2"), Cp("レベル1地震")},
+         std::string("\x83\x83\x8C\x83x\x83\x8B"
+                     "2"),
+         Cp("レベル1地震")},
         {"kind 6", 6, Cp("地震+温度"), Cp("LV1地震+温度")},
         {"kind 7", 7, Cp("風"), Cp("温度+風")},
         {"dead load keeps its name", 8, Cp("死荷重時"), Cp("死荷重時")},
     };
-    for (const Case& c : cases) EXPECT_EQ(StressCaseName(c.kind, c.own), c.expected) << c.why;
+    for (const Case& c : cases)
+        EXPECT_EQ(StressCaseName(c.kind, c.own), c.expected) << c.why;
 }
 
 // ---- pile-constant blocks ---------------------------------------------------------------
@@ -417,7 +433,12 @@ TEST(PileConstantBlock, CompletenessTest) {
         {"shear allowable 0", [](PileConstantBlock& b) { b.m_dAllowShear = 0; }, 0},
         {"seismic shear allowable 0", [](PileConstantBlock& b) { b.m_dAllowShearEq = 0; }, 0},
         {"class and modes are not tested",
-         [](PileConstantBlock& b) { b.m_nPileClass = 0; b.m_nShearMethod = -7; b.m_nRectConvert = 9; }, 1},
+         [](PileConstantBlock& b) {
+             b.m_nPileClass = 0;
+             b.m_nShearMethod = -7;
+             b.m_nRectConvert = 9;
+         },
+         1},
     };
     for (const Case& c : cases) {
         PileConstantBlock b = CompleteBlock();

@@ -32,7 +32,7 @@ using test::ProgramHeader;
 // ---- surroundings --------------------------------------------------------------------------------
 
 class TestApp final : public IDocumentApp {
-public:
+  public:
     int canselAlert = 1;
     std::string workDir = "/home/user/work";
     fs::path tempDir;
@@ -51,7 +51,7 @@ public:
 };
 
 class TestView final : public CView, public IZekoDocView {
-public:
+  public:
     bool resultWindows = false;
     std::vector<LPARAM> hints;
     int shown = 0;
@@ -69,11 +69,11 @@ public:
 
 // A folder of its own per test, removed afterwards.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         m_path = fs::temp_directory_path() / (std::string("zeko_doc_") + std::to_string(::getpid()) + "_" +
-                                               info->test_suite_name() + "_" + info->name());
+                                              info->test_suite_name() + "_" + info->name());
         fs::remove_all(m_path);
         fs::create_directories(m_path);
     }
@@ -84,7 +84,7 @@ public:
     fs::path operator/(const std::string& name) const { return m_path / name; }
     const fs::path& Path() const { return m_path; }
 
-private:
+  private:
     fs::path m_path;
 };
 
@@ -103,7 +103,8 @@ void SaveCurrentDesign(const fs::path& path, const std::function<void(CDesignRec
     auto rec = CDesignRecord::Create();
     ResetDesignRecord(rec.get());
     std::memcpy(rec->m_szTitle, "SAVED", 6);
-    if (edit) edit(*rec);
+    if (edit)
+        edit(*rec);
     std::array<std::uint8_t, 50> header{};
     FillDesignHeaderTemplate(DesignHeader(header));
     CalcResultStoreOwner results;
@@ -112,7 +113,9 @@ void SaveCurrentDesign(const fs::path& path, const std::function<void(CDesignRec
     ASSERT_EQ(SaveDesignFile(path, rec.get(), DesignHeader(header), results.Get(), options), 1);
 }
 
-std::vector<std::uint8_t> RecordImage(const CDesignRecord& r) { return {r.Bytes(), r.Bytes() + kRecordSize}; }
+std::vector<std::uint8_t> RecordImage(const CDesignRecord& r) {
+    return {r.Bytes(), r.Bytes() + kRecordSize};
+}
 
 // ---- construction, new design, zoom --------------------------------------------------------------
 
@@ -143,7 +146,7 @@ TEST(ZekoDoc, NewDesignIsSiBridgeWithTheWorkFolder) {
     doc.m_bLinked = 1;
     doc.m_bFromDos = 1;
     ASSERT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(+doc.m_rec->m_nPileKind, 4);  // the reset's kind
+    EXPECT_EQ(+doc.m_rec->m_nPileKind, 4); // the reset's kind
     EXPECT_EQ(+doc.m_rec->m_nUnitSI, 1);
     EXPECT_EQ(+doc.m_rec->m_dUnitFactor, 9.80665);
     EXPECT_EQ(+doc.m_rec->m_nStructure, 0);
@@ -164,10 +167,10 @@ TEST(ZekoDoc, WorkFolderIsCutAtACharacterWithinItsField) {
     const std::string a200(200, 'a');
     const std::string cut126(126, 'b');
     const std::vector<Row> rows = {
-        {"/work/", "/work/"},                       // keeps its separator
-        {"", "/"},                                  // no folder: the separator alone
-        {a200, a200.substr(0, 127)},                // 200 characters: the first 127
-        {cut126 + "作業", cut126},                  // a three-byte character that would not fit stays out
+        {"/work/", "/work/"},        // keeps its separator
+        {"", "/"},                   // no folder: the separator alone
+        {a200, a200.substr(0, 127)}, // 200 characters: the first 127
+        {cut126 + "作業", cut126},   // a three-byte character that would not fit stays out
     };
     for (const Row& row : rows) {
         app.workDir = row.dir;
@@ -181,7 +184,7 @@ TEST(ZekoDoc, EmbeddedDocumentWaitsForItsAutomationClient) {
     doc.SetEmbedded(true);
     doc.m_rec->m_nPileKind = 2;
     EXPECT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(+doc.m_rec->m_nPileKind, 2);  // untouched until NewDocument or OpenDocument
+    EXPECT_EQ(+doc.m_rec->m_nPileKind, 2); // untouched until NewDocument or OpenDocument
     doc.m_bLinked = 1;
     EXPECT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(+doc.m_rec->m_nPileKind, 4);
@@ -191,7 +194,8 @@ TEST(ZekoDoc, ZoomStepsByTenBetweenFortyAndThreeHundredTen) {
     CZekoDoc doc;
     TestView view;
     doc.AddView(&view);
-    for (int i = 0; i < 21; ++i) doc.OnZoomIn();
+    for (int i = 0; i < 21; ++i)
+        doc.OnZoomIn();
     EXPECT_EQ(doc.m_nZoom, 310);
     EXPECT_EQ(doc.GetPageSize().cx, 1395);
     EXPECT_EQ(doc.GetPageSize().cy, 2015);
@@ -201,7 +205,8 @@ TEST(ZekoDoc, ZoomStepsByTenBetweenFortyAndThreeHundredTen) {
     EXPECT_EQ(view.hints.size(), 21u);
 
     CZekoDoc other;
-    for (int i = 0; i < 6; ++i) other.OnZoomOut();
+    for (int i = 0; i < 6; ++i)
+        other.OnZoomOut();
     EXPECT_EQ(other.m_nZoom, 40);
     EXPECT_EQ(other.GetPageSize().cx, 180);
     EXPECT_EQ(other.GetPageSize().cy, 260);
@@ -217,7 +222,7 @@ TEST(ZekoDoc, ZoomStepsByTenBetweenFortyAndThreeHundredTen) {
 
 TEST(ZekoDoc, ShowWindowAsksTheFirstViewAndAlwaysSucceeds) {
     CZekoDoc doc;
-    EXPECT_TRUE(doc.ShowWindow(3, 1));  // no view: nothing to do
+    EXPECT_TRUE(doc.ShowWindow(3, 1)); // no view: nothing to do
     TestView view;
     doc.AddView(&view);
     doc.OnZoomIn();
@@ -246,7 +251,9 @@ InputPageChecks RecordingChecks(std::vector<std::string>& calls) {
     c.sijiJoken = named("SijiJoken");
     c.sijiFriction = named("ISCom::Friction");
     c.anteiKuiJoken = named("IAKuiJoken");
-    c.anteiStrata = [&calls](CDesignRecord*, int flag) { calls.push_back("IAHanryoku(" + std::to_string(flag) + ")"); };
+    c.anteiStrata = [&calls](CDesignRecord*, int flag) {
+        calls.push_back("IAHanryoku(" + std::to_string(flag) + ")");
+    };
     c.anteiHaichi1 = named("IAHaichi1");
     c.anteiHaichi2 = named("IAHaichi2");
     c.anteiKihon = named("IAKihon");
@@ -254,7 +261,8 @@ InputPageChecks RecordingChecks(std::vector<std::string>& calls) {
     c.anteiKyoyo = named("IAKyoyo");
     c.anteiSayo = named("IASayo");
     c.anteiSayo1 = named("IASayo1");
-    for (int k = 0; k < 7; ++k) c.danmenCst[static_cast<std::size_t>(k)] = named("IDCst" + std::to_string(k + 1));
+    for (int k = 0; k < 7; ++k)
+        c.danmenCst[static_cast<std::size_t>(k)] = named("IDCst" + std::to_string(k + 1));
     c.danmenCutoff = named("IDCutoff");
     c.danmenKihon = named("IDKihon");
     c.kuiHedKihon = named("IHKihon");
@@ -269,8 +277,8 @@ std::vector<std::string> Order(std::vector<std::string> sectionChecks, bool sing
     } else {
         o.push_back("ISChiso1");
     }
-    o.insert(o.end(), {"SijiHaichi", "SijiJoken", "ISCom::Friction", "IAKuiJoken", "IAHanryoku(1)", "IAHaichi1",
-                       "IAHaichi2", "IAKihon", "IAKuicst", "IAKyoyo", "IASayo", "IASayo1"});
+    o.insert(o.end(), {"SijiHaichi", "SijiJoken", "ISCom::Friction", "IAKuiJoken", "IAHanryoku(1)",
+                       "IAHaichi1", "IAHaichi2", "IAKihon", "IAKuicst", "IAKyoyo", "IASayo", "IASayo1"});
     o.insert(o.end(), sectionChecks.begin(), sectionChecks.end());
     o.insert(o.end(), {"IDKihon", "IAHanryoku(0)", "IHKihon", "IHSunpo"});
     return o;
@@ -335,7 +343,8 @@ struct ReaderLog {
 // Readers that note their call and deliver `image` (a record image) as the design.
 DesignFileReaders RecordingReaders(ReaderLog& log, const CDesignRecord* image = nullptr) {
     const auto deliver = [image](CDesignRecord& rec) {
-        if (image != nullptr) std::memcpy(rec.Bytes(), image->Bytes(), kRecordSize);
+        if (image != nullptr)
+            std::memcpy(rec.Bytes(), image->Bytes(), kRecordSize);
     };
     DesignFileReaders r;
     r.dos = [&log, deliver](IFile&, CDesignRecord& rec, std::uint32_t length, std::string*) {
@@ -373,10 +382,11 @@ TEST(LoadDesignFile, ChoosesTheReaderByTitleAndTag) {
         std::string reader;
         int fromDos;
     };
-    std::vector<std::uint8_t> dos(300, 0x20);  // a DOS-program file starts with its design title
+    std::vector<std::uint8_t> dos(300, 0x20); // a DOS-program file starts with its design title
     const std::vector<Row> rows = {
         {"this program, ZEKO 4.00", FileWithHeader(ProgramHeader("ZEKO 4.00", 14)), "current 0", 0},
-        {"an unknown tag goes to the current reader", FileWithHeader(ProgramHeader("ZEKO 9.99", 14)), "current 0", 0},
+        {"an unknown tag goes to the current reader", FileWithHeader(ProgramHeader("ZEKO 9.99", 14)),
+         "current 0", 0},
         {"ZEKO 3.00", FileWithHeader(ProgramHeader("ZEKO 3.00", 0)), "v3 0", 0},
         {"ZEKO 2.00", FileWithHeader(ProgramHeader("ZEKO 2.00", 0)), "v2 1", 0},
         {"another title: the DOS program, with the file's length", dos, "dos 300", 1},
@@ -415,9 +425,11 @@ TEST(OnOpenDocument, EachKindOfFileReachesItsReader) {
         int fromDos;
         int unitSI;
     };
-    for (const Row& row : std::vector<Row>{{"v3.kui", 0, -1}, {"v2.KUI", 0, -1}, {"dos.KUI", 1, 0}, {"now.KUI6", 0, 1}}) {
+    for (const Row& row :
+         std::vector<Row>{{"v3.kui", 0, -1}, {"v2.KUI", 0, -1}, {"dos.KUI", 1, 0}, {"now.KUI6", 0, 1}}) {
         CZekoDoc doc(&app);
-        ASSERT_TRUE(doc.OnOpenDocument((dir / row.name).string())) << row.name << ": " << ui.services.LastMessage();
+        ASSERT_TRUE(doc.OnOpenDocument((dir / row.name).string()))
+            << row.name << ": " << ui.services.LastMessage();
         EXPECT_EQ(doc.m_bFromDos, row.fromDos) << row.name;
         if (row.unitSI >= 0) {
             EXPECT_EQ(+doc.m_rec->m_nUnitSI, row.unitSI) << row.name;
@@ -459,8 +471,8 @@ std::unique_ptr<CZekoDoc> LoadDelivered(const CDesignRecord& image, std::vector<
     return doc;
 }
 
-std::vector<std::uint8_t> HeaderWithUnits(const char* tag, std::uint8_t revision, std::uint8_t si, double factor,
-                                          std::uint8_t structure) {
+std::vector<std::uint8_t> HeaderWithUnits(const char* tag, std::uint8_t revision, std::uint8_t si,
+                                          double factor, std::uint8_t structure) {
     std::vector<std::uint8_t> h = ProgramHeader(tag, revision);
     h[31] = si;
     std::memcpy(h.data() + 32, &factor, 8);
@@ -476,16 +488,17 @@ TEST(LoadDesignFile, RevisionStepsFollowTheHeaderRevision) {
     image->m_dSiteWeldRate = 100.0;
     image->m_nAnteiDone = 1;
     image->m_aCases[3].m_nKind = 1;
-    image->m_aCases[3].m_nSpringCase = 2;  // a non-earthquake case on earthquake springs
+    image->m_aCases[3].m_nSpringCase = 2; // a non-earthquake case on earthquake springs
     struct Row {
         std::uint8_t revision;
-        int region;       // the revision-below-9 step converts 2 to 3
-        int anteiDone;    // the revision-below-7 step drops these results
-        int unitSI;       // revision 0 ignores the header's units
+        int region;    // the revision-below-9 step converts 2 to 3
+        int anteiDone; // the revision-below-7 step drops these results
+        int unitSI;    // revision 0 ignores the header's units
         double factor;
         int structure;
     };
-    for (const Row& row : std::vector<Row>{{14, 2, 1, 1, 9.80665, 1}, {8, 3, 1, 1, 9.80665, 1}, {0, 3, 0, 0, 9.80665, 0}}) {
+    for (const Row& row :
+         std::vector<Row>{{14, 2, 1, 1, 9.80665, 1}, {8, 3, 1, 1, 9.80665, 1}, {0, 3, 0, 0, 9.80665, 0}}) {
         auto doc = LoadDelivered(*image, HeaderWithUnits("ZEKO 4.00", row.revision, 1, 9.80665, 1));
         const CDesignRecord& r = *doc->m_rec;
         EXPECT_EQ(+r.m_nEkiRegion, row.region) << int(row.revision);
@@ -556,7 +569,8 @@ TEST(LoadDesignFile, OptionsAndStoredResultsOfEveryFile) {
         int anteiDone;
     };
     const std::vector<Row> rows = {
-        {"embedment liquefies: the results are not valid", [](CDesignRecord& r) { r.m_nNoLiquefaction = 0; }, 0, 1},
+        {"embedment liquefies: the results are not valid", [](CDesignRecord& r) { r.m_nNoLiquefaction = 0; },
+         0, 1},
         {"embedment does not liquefy: valid stays", [](CDesignRecord&) {}, 1, 1},
         {"a stored case index of 5 with 5 cases", [](CDesignRecord& r) { r.m_aCalcCaseOf[2] = 5; }, 1, 0},
         {"indexes up to 4 keep the results", [](CDesignRecord& r) { r.m_aCalcCaseOf[2] = 4; }, 1, 1},
@@ -586,7 +600,7 @@ TEST(LoadDesignFile, DosImportIsGravitationalBridgeWithoutRevisionSteps) {
     auto image = Delivered();
     image->m_nEkiRegion = 2;
     image->m_nFriction1B = 0;
-    std::vector<std::uint8_t> dos(200, 0x41);  // its title bytes would read as revision 0x41, units 0x41
+    std::vector<std::uint8_t> dos(200, 0x41); // its title bytes would read as revision 0x41, units 0x41
     auto doc = std::make_unique<CZekoDoc>();
     ReaderLog log;
     doc->SetReaders(RecordingReaders(log, image.get()));
@@ -640,7 +654,7 @@ TEST(OnOpenDocument, ADamagedFileLeavesTheOpenDesignUntouched) {
     source->m_nLengthMode = 0;
     std::vector<std::uint8_t> v3 = BuildV3File(*source);
     v3.resize(test::kV3EndOfSiji2 - 10);
-    DosFile dos(0x0100);  // shorter than the sections every import needs
+    DosFile dos(0x0100); // shorter than the sections every import needs
     dos.Text(0, 0x00, "DOS", 60);
     auto different = CDesignRecord::Create();
     ResetDesignRecord(different.get());
@@ -649,13 +663,13 @@ TEST(OnOpenDocument, ADamagedFileLeavesTheOpenDesignUntouched) {
         const char* why;
         std::string name;
         std::vector<std::uint8_t> bytes;
-        const char* message;  // a part of the message shown; nullptr: any message
+        const char* message; // a part of the message shown; nullptr: any message
     };
     const std::vector<Row> rows = {
         {"a file of 49 bytes", "short.KUI6", std::vector<std::uint8_t>(current.begin(), current.begin() + 49),
          kFileTooShort},
-        {"a current file cut in its blocks", "cut.KUI6", std::vector<std::uint8_t>(current.begin(), current.begin() + 5000),
-         "設計ファイル"},
+        {"a current file cut in its blocks", "cut.KUI6",
+         std::vector<std::uint8_t>(current.begin(), current.begin() + 5000), "設計ファイル"},
         {"a version 3.00 file cut short", "cut.kui", v3, nullptr},
         {"a DOS-program file cut short", "dos.KUI", dos.Bytes(), nullptr},
         {"no design-file ending", "design.txt", current, kNotADesignFileName},
@@ -706,12 +720,12 @@ TEST(OnOpenDocument, AFileThatCannotBeOpenedIsReportedByWhoAsked) {
     TempFolder dir;
     WriteBytes(dir / "plain", {1});
     const std::string missing = (dir / "missing.KUI6").string();
-    const std::string throughAFile = (dir / "plain" / "x.KUI6").string();  // not a folder: no such path
+    const std::string throughAFile = (dir / "plain" / "x.KUI6").string(); // not a folder: no such path
     struct Row {
         const char* why;
         bool linked;
         std::string path;
-        std::string message;  // empty: nothing shown
+        std::string message; // empty: nothing shown
     };
     const std::vector<Row> rows = {
         {"the user opens a missing file", false, missing, "が見つかりません"},
@@ -736,10 +750,12 @@ TEST(OnOpenDocument, AFileThatCannotBeOpenedIsReportedByWhoAsked) {
 
 TEST(OnOpenDocument, TheEndingDecidesWhetherAFileIsADesign) {
     const std::vector<std::pair<std::string, bool>> rows = {
-        {"a.KUI", true}, {"a.kui", true}, {"a.Kui", true}, {"a.kui4", true}, {"a.Kui5", true}, {"a.KUI6", true},
-        {"a.KUI7", false}, {"a.txt", false}, {"KUI", false}, {"", false}, {"a.kui6.bak", false},
+        {"a.KUI", true},  {"a.kui", true},  {"a.Kui", true},       {"a.kui4", true},
+        {"a.Kui5", true}, {"a.KUI6", true}, {"a.KUI7", false},     {"a.txt", false},
+        {"KUI", false},   {"", false},      {"a.kui6.bak", false},
     };
-    for (const auto& [name, design] : rows) EXPECT_EQ(IsDesignFileName(name), design) << name;
+    for (const auto& [name, design] : rows)
+        EXPECT_EQ(IsDesignFileName(name), design) << name;
 }
 
 // ---- saving ---------------------------------------------------------------------------------------
@@ -747,8 +763,8 @@ TEST(OnOpenDocument, TheEndingDecidesWhetherAFileIsADesign) {
 TEST(OnFileSave, OlderEndingsAreSavedAsKui6BesideTheOldFile) {
     struct Row {
         std::string opened;
-        std::string saved;  // the path the document holds afterwards
-        bool dialog;        // the new name did not exist: asked with the save dialog
+        std::string saved; // the path the document holds afterwards
+        bool dialog;       // the new name did not exist: asked with the save dialog
     };
     const std::vector<Row> rows = {
         {"a.KUI5", "a.KUI6", true},
@@ -765,8 +781,9 @@ TEST(OnFileSave, OlderEndingsAreSavedAsKui6BesideTheOldFile) {
         CZekoDoc doc(&app);
         ASSERT_TRUE(doc.OnOpenDocument((dir / row.opened).string()));
         doc.m_rec->m_nPileKind = 2;
-        if (row.dialog) ui.services.ChooseFile((dir / row.saved).string());
-        ui.services.AnswerNext(IDNO);  // no stored results to keep
+        if (row.dialog)
+            ui.services.ChooseFile((dir / row.saved).string());
+        ui.services.AnswerNext(IDNO); // no stored results to keep
         doc.OnFileSave();
 
         EXPECT_EQ(doc.GetPathName(), (dir / row.saved).string()) << row.opened;
@@ -802,7 +819,7 @@ TEST(OnFileSave, ADosDesignAsksBeforeEverySave) {
     DosFile dos(0x0BF0);
     dos.Text(0, 0x00, "DOS DESIGN", 60);
     dos.S(0, 0x64, 2);
-    WriteBytes(dir / "d.KUI6", dos.Bytes());  // a DOS design under the current ending
+    WriteBytes(dir / "d.KUI6", dos.Bytes()); // a DOS design under the current ending
     struct Row {
         const char* why;
         int canselAlert;
@@ -819,9 +836,11 @@ TEST(OnFileSave, ADosDesignAsksBeforeEverySave) {
         ASSERT_TRUE(doc.OnOpenDocument((dir / "d.KUI6").string()));
         ASSERT_EQ(doc.m_bFromDos, 1);
         const std::vector<std::uint8_t> before = ReadBytes(dir / "d.KUI6");
-        if (row.asked) ui.services.AnswerNext(row.answer);
+        if (row.asked)
+            ui.services.AnswerNext(row.answer);
         doc.OnFileSave();
-        const bool asked = !ui.services.Messages().empty() && ui.services.Messages()[0].text == kDosSaveQuestion;
+        const bool asked =
+            !ui.services.Messages().empty() && ui.services.Messages()[0].text == kDosSaveQuestion;
         EXPECT_EQ(asked, row.asked) << row.why;
         EXPECT_EQ(ReadBytes(dir / "d.KUI6") != before, row.saved) << row.why;
         EXPECT_EQ(doc.m_bFromDos, 1) << "a save does not clear it: the next Save asks again";
@@ -877,7 +896,7 @@ TEST(OnSaveDocument, AFailedSaveIsReportedAndKeepsTheModifiedFlagAndPath) {
     ASSERT_TRUE(doc.OnOpenDocument((dir / "a.KUI6").string()));
     doc.SetModifiedFlag(true);
     doc.m_bSaveAs = 1;
-    const std::string target = (dir / "plain" / "b.KUI6").string();  // no folder there
+    const std::string target = (dir / "plain" / "b.KUI6").string(); // no folder there
     EXPECT_FALSE(doc.OnSaveDocument(target));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetPathName(), (dir / "a.KUI6").string());
@@ -906,7 +925,8 @@ TEST(CanCloseFrame, AsksBeforeClosingOpenResultWindows) {
         TestView view;
         view.resultWindows = row.resultWindows;
         doc.AddView(&view);
-        if (row.asked) ui.services.AnswerNext(row.answer);
+        if (row.asked)
+            ui.services.AnswerNext(row.answer);
         EXPECT_EQ(doc.CanCloseFrame(nullptr), row.closes) << row.why;
         EXPECT_EQ(ui.services.Messages().size(), row.asked ? 1u : 0u) << row.why;
         doc.RemoveView(&view);
@@ -925,7 +945,7 @@ TEST(SaveModified, ClosingTakesTheSaveCommandsRoad) {
         ASSERT_TRUE(doc.OnOpenDocument((dir / "a.kui").string()));
         doc.SetModifiedFlag(true);
         ui.services.AnswerNext(IDYES);
-        ui.services.ChooseFile((dir / "a.KUI6").string());  // the save dialog, as for Save
+        ui.services.ChooseFile((dir / "a.KUI6").string()); // the save dialog, as for Save
         EXPECT_TRUE(doc.SaveModified());
         ASSERT_EQ(ui.services.FileRequests().size(), 1u);
         EXPECT_EQ(ui.services.FileRequests()[0].proposedName, (dir / "a.KUI6").string());
@@ -942,8 +962,8 @@ TEST(SaveModified, ClosingTakesTheSaveCommandsRoad) {
     CZekoDoc doc(&app);
     ASSERT_TRUE(doc.OnOpenDocument((dir / "d.KUI6").string()));
     doc.SetModifiedFlag(true);
-    ui.services.AnswerNext(IDYES);  // save the changes?
-    ui.services.AnswerNext(IDNO);   // overwrite the DOS design?
+    ui.services.AnswerNext(IDYES); // save the changes?
+    ui.services.AnswerNext(IDNO);  // overwrite the DOS design?
     EXPECT_FALSE(doc.SaveModified()) << "declining the DOS question keeps the design open";
     ASSERT_EQ(ui.services.Messages().size(), 2u);
     EXPECT_EQ(ui.services.Messages()[1].text, kDosSaveQuestion);
@@ -958,7 +978,7 @@ TEST(OnCloseDocument, DeletesTheLiquefactionExchangeFile) {
     CZekoDoc doc(&app);
     doc.OnCloseDocument();
     EXPECT_FALSE(fs::exists(dir / kLiquefactionExchangeFile));
-    doc.OnCloseDocument();  // nothing there: nothing happens
+    doc.OnCloseDocument(); // nothing there: nothing happens
 }
 
 // ---- file dialogs ------------------------------------------------------------------------------------
@@ -979,8 +999,8 @@ TEST(DocManager, OpenDialogOffersTheOldVersionSaveDialogDoesNot) {
     EXPECT_TRUE(open.open);
     EXPECT_TRUE(open.mustExist);
 
-    const FileDialogRequest save = manager.BuildRequest("/d/a.KUI5", kSaveFileTitle, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
-                                                        false, &ZekoDocTemplate());
+    const FileDialogRequest save = manager.BuildRequest(
+        "/d/a.KUI5", kSaveFileTitle, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, false, &ZekoDocTemplate());
     ASSERT_EQ(save.filters.size(), 2u);
     EXPECT_EQ(save.filters[1].pattern, "*.*");
     EXPECT_EQ(save.proposedName, "/d/a.kui6");
@@ -996,10 +1016,11 @@ TEST(DocManager, OpenDialogOffersTheOldVersionSaveDialogDoesNot) {
 
 TEST(DocManager, ProposedNamesTakeTheCurrentEnding) {
     const std::vector<std::pair<std::string, std::string>> rows = {
-        {"/d/a.kui", "/d/a.kui6"},   {"/d/a.KUI", "/d/a.kui6"},   {"/d/a.KUI5", "/d/a.kui6"},
-        {"/d/a.KUI4", "/d/a.KUI4"},  {"/d/a.KUI6", "/d/a.KUI6"},  {"/d/a.txt", "/d/a.txt"},
+        {"/d/a.kui", "/d/a.kui6"},  {"/d/a.KUI", "/d/a.kui6"},  {"/d/a.KUI5", "/d/a.kui6"},
+        {"/d/a.KUI4", "/d/a.KUI4"}, {"/d/a.KUI6", "/d/a.KUI6"}, {"/d/a.txt", "/d/a.txt"},
     };
-    for (const auto& [name, proposed] : rows) EXPECT_EQ(ProposedSaveName(name), proposed) << name;
+    for (const auto& [name, proposed] : rows)
+        EXPECT_EQ(ProposedSaveName(name), proposed) << name;
 }
 
 TEST(DocManager, TheChosenNameIsKeptAsItIsAndCancelChangesNothing) {

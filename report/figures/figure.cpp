@@ -23,8 +23,12 @@ CFigure::~CFigure() {
     FreeFont(m_hFontV);
 }
 
-int CFigure::ScaleX(double v) const { return ToDevice(v * m_dScaleX); }
-int CFigure::ScaleY(double v) const { return ToDevice(v * m_dScaleY); }
+int CFigure::ScaleX(double v) const {
+    return ToDevice(v * m_dScaleX);
+}
+int CFigure::ScaleY(double v) const {
+    return ToDevice(v * m_dScaleY);
+}
 
 void CFigure::Line(double x1, double y1, double x2, double y2) {
     LineAt(ScaleX(x1), ScaleY(y1), ScaleX(x2), ScaleY(y2));
@@ -53,7 +57,8 @@ void CFigure::CircleAt(int x, int y, int r, BOOL fill, COLORREF colour, int id) 
         m_pDC->Ellipse(x - r, y - r, x + r, y + r);
     }
     if (id != 0)
-        m_objects.push_back(std::make_unique<CDrawObj>(CDrawObj::kCircle, CRect(x - r, y - r, x + r, y + r), id));
+        m_objects.push_back(
+            std::make_unique<CDrawObj>(CDrawObj::kCircle, CRect(x - r, y - r, x + r, y + r), id));
 }
 
 void CFigure::BoxAt(int left, int top, int right, int bottom) {
@@ -170,7 +175,9 @@ int CFigure::LabelBox(int width, int height, const std::string& text, int x, int
     return width + 9;
 }
 
-void CFigure::ShowStatusText(std::string_view text) { GetServices().SetStatusText(text); }
+void CFigure::ShowStatusText(std::string_view text) {
+    GetServices().SetStatusText(text);
+}
 
 HFONT CFigure::MakeFont(BOOL vertical, int height) {
     LOGFONT log;
@@ -184,7 +191,9 @@ HFONT CFigure::MakeFont(BOOL vertical, int height) {
     return new CFont(log);
 }
 
-void CFigure::FreeFont(HFONT font) { delete font; }
+void CFigure::FreeFont(HFONT font) {
+    delete font;
+}
 
 CDrawObj* CFigure::FindDrawObj(int x, int y) const {
     for (const auto& o : m_objects) {
@@ -220,6 +229,8 @@ void CFigure::UpdateFonts(int zoom) {
     RebuildFonts(ToDevice(zoom * 14.0 / 100.0));
 }
 
-void CFigure::ClearDrawObjs() { m_objects.clear(); }
+void CFigure::ClearDrawObjs() {
+    m_objects.clear();
+}
 
 } // namespace zeko

@@ -15,7 +15,7 @@ namespace zeko {
 
 // Where a labelled item was drawn, in device units of that drawing.
 class CDrawObj {
-public:
+  public:
     enum Kind { kText = 0, kButton = 1, kCircle = 2 };
     CDrawObj(int kind, const CRect& rect, int id) : m_nKind(kind), m_rect(rect), m_nID(id) {}
     virtual ~CDrawObj() = default;
@@ -26,7 +26,7 @@ public:
 };
 
 class CFigure {
-public:
+  public:
     CFigure();
     virtual ~CFigure();
     CFigure(const CFigure&) = delete;
@@ -39,7 +39,7 @@ public:
     // Scaled primitives: model coordinates.
     void Line(double x1, double y1, double x2, double y2);
     void Box(double x1, double y1, double x2, double y2);
-    void Circle(double cx, double cy, double r);  // the radius scales with x
+    void Circle(double cx, double cy, double r); // the radius scales with x
 
     // Device primitives.
     void CircleAt(int x, int y, int r, BOOL fill, COLORREF colour, int id);
@@ -85,7 +85,7 @@ public:
     int m_nZoom = 0;
     int m_nFontSize = 14;
 
-private:
+  private:
     void WriteText(HFONT font, int x, int y, std::string_view text, COLORREF colour);
 };
 

@@ -15,8 +15,8 @@ std::string ImgLine(std::string_view path, const ImgForm& form) {
             c = '?';
     const char* afterSrc = form.blanks == ImgForm::kAfterEach ? ", " : ",";
     const char* afterAlign = form.blanks == ImgForm::kNone ? "," : ", ";
-    return "<IMG SRC=\"" + src + "\"" + afterSrc + "ALIGN=CENTER" + afterAlign + "SIZE=" +
-           std::to_string(form.sizePercent) + "%>\n";
+    return "<IMG SRC=\"" + src + "\"" + afterSrc + "ALIGN=CENTER" + afterAlign +
+           "SIZE=" + std::to_string(form.sizePercent) + "%>\n";
 }
 
 std::optional<std::string> DrawFigureMetafile(const CDesignRecord& record, std::string_view fileName,

@@ -18,9 +18,9 @@ struct CDesignRecord;
 // How a report writes its image line: the percentage and the blanks after the commas.
 struct ImgForm {
     enum Blanks {
-        kNone,          // <IMG SRC="p",ALIGN=CENTER,SIZE=40%>
-        kAfterEach,     // <IMG SRC="p", ALIGN=CENTER, SIZE=30%>
-        kBeforeSize,    // <IMG SRC="p",ALIGN=CENTER, SIZE=60%>
+        kNone,       // <IMG SRC="p",ALIGN=CENTER,SIZE=40%>
+        kAfterEach,  // <IMG SRC="p", ALIGN=CENTER, SIZE=30%>
+        kBeforeSize, // <IMG SRC="p",ALIGN=CENTER, SIZE=60%>
     };
     int sizePercent = 40;
     Blanks blanks = kNone;

@@ -51,7 +51,8 @@ void CMomentFigure::Draw(CDC* pDC, CRect* rect, CSize* size, int headFix, double
     const int labelStep = length > 10 ? 5 : 1;
     for (int i = labelStep; i <= n; i += labelStep) {
         const std::string label = Format("%d", i);
-        TextAt(XL - MeasureText(m_hFont, label).cx - 5, T + ScaleY(i) - m_nFontSize / 2, label, RGB(0, 0, 0), 0);
+        TextAt(XL - MeasureText(m_hFont, label).cx - 5, T + ScaleY(i) - m_nFontSize / 2, label, RGB(0, 0, 0),
+               0);
     }
 
     const int A = ToDevice(std::fabs(mmax / 2));

@@ -9,14 +9,14 @@ namespace zeko {
 
 // The values the section report hands over.
 struct MomentTable {
-    double dMaxMoment = 0.0;    // moment of largest magnitude, either sign; sets the scale
-    int nPoints = 0;            // points of each curve, at most 600
+    double dMaxMoment = 0.0; // moment of largest magnitude, either sign; sets the scale
+    int nPoints = 0;         // points of each curve, at most 600
     double adMoment[2][600] = {};
-    double adDepth[2][600] = {};  // m, from 0 at the top of the depth axis
+    double adDepth[2][600] = {}; // m, from 0 at the top of the depth axis
 };
 
 class CMomentFigure : public CFigure {
-public:
+  public:
     CMomentFigure();
     ~CMomentFigure() override;
 

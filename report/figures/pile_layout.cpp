@@ -51,14 +51,22 @@ CPileLayoutFigure::~CPileLayoutFigure() {
 
 COLORREF CPileLayoutFigure::KindColour(int kind) {
     switch (kind) {
-    case 1: return RGB(255, 207, 156);
-    case 2: return RGB(206, 255, 206);
-    case 3: return RGB(206, 255, 255);
-    case 4: return RGB(255, 154, 206);
-    case 5: return RGB(255, 255, 156);
-    case 6: return RGB(206, 154, 255);
-    case 7: return RGB(198, 195, 198);
-    default: return RGB(192, 192, 192);
+    case 1:
+        return RGB(255, 207, 156);
+    case 2:
+        return RGB(206, 255, 206);
+    case 3:
+        return RGB(206, 255, 255);
+    case 4:
+        return RGB(255, 154, 206);
+    case 5:
+        return RGB(255, 255, 156);
+    case 6:
+        return RGB(206, 154, 255);
+    case 7:
+        return RGB(198, 195, 198);
+    default:
+        return RGB(192, 192, 192);
     }
 }
 
@@ -152,7 +160,8 @@ void CPileLayoutFigure::Draw(CDC* pDC, CRect* rect, CSize* size, CDesignRecord* 
 
         RebuildFonts(normalFont);
         const std::string number = Format("%d", i + 1);
-        TextAt(L - MeasureText(m_hFont, number).cx - m_nFontSize / 2, y - m_nFontSize / 2, number, RGB(0, 0, 0), 0);
+        TextAt(L - MeasureText(m_hFont, number).cx - m_nFontSize / 2, y - m_nFontSize / 2, number,
+               RGB(0, 0, 0), 0);
     }
 
     const CPen* old = pDC->SelectObject(&blue);
@@ -160,7 +169,8 @@ void CPileLayoutFigure::Draw(CDC* pDC, CRect* rect, CSize* size, CDesignRecord* 
         const int x = X0 - ScaleX(m_adColPos[j]);
         LineAt(x, T - m_nFontSize / 2, x, T + h + m_nFontSize / 2);
         const std::string number = Format("%d", j + 1);
-        TextAt(x - MeasureText(m_hFont, number).cx / 2, T - m_nFontSize - m_nFontSize / 2, number, RGB(0, 0, 0), 0);
+        TextAt(x - MeasureText(m_hFont, number).cx / 2, T - m_nFontSize - m_nFontSize / 2, number,
+               RGB(0, 0, 0), 0);
     }
     pDC->SelectObject(old);
 

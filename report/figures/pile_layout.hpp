@@ -11,7 +11,7 @@ namespace zeko {
 struct CDesignRecord;
 
 class CPileLayoutFigure : public CFigure {
-public:
+  public:
     CPileLayoutFigure();
     ~CPileLayoutFigure() override;
 

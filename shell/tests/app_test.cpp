@@ -17,14 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Replace(std::string s, const std::string& from, const std::string& to) {
-    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size())) s.replace(p, from.size(), to);
+    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+        s.replace(p, from.size(), to);
     return s;
 }
 
 TEST(ShellStartUp, StoredSettingsGiveFoldersPlacementAndShow) {
     struct Row {
         const char* why;
-        const char* profile;  // "{root}" stands for the test's root folder
+        const char* profile; // "{root}" stands for the test's root folder
         const char* workDir;
         bool workCreated;
         const char* dataDir;
@@ -32,20 +33,26 @@ TEST(ShellStartUp, StoredSettingsGiveFoldersPlacementAndShow) {
         int show;
         std::optional<WindowRect> placement;
     } rows[] = {
-        {"first start: defaults in the per-user cache, default place, shown normally", "", "{root}/cache/zeko16/qzzeko16", true,
+        {"first start: defaults in the per-user cache, default place, shown normally", "",
+         "{root}/cache/zeko16/qzzeko16", true, "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWNORMAL,
+         std::nullopt},
+        {"a stored folder gets qzzeko16 appended and created",
+         "WorkDir={root}/work\nDataDir={root}/data\nCanselAlert=0\n", "{root}/work/qzzeko16", true,
+         "{root}/data", 0, SW_SHOWNORMAL, std::nullopt},
+        {"a folder ending in QZZEKO16/ is kept as read, nothing created", "WorkDir={root}/x/QZZEKO16/\n",
+         "{root}/x/QZZEKO16/", false, "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWNORMAL, std::nullopt},
+        {"closed maximised: opens maximised", "top=0\nleft=0\nright=0\nbottom=0\n",
+         "{root}/cache/zeko16/qzzeko16", true, "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWMAXIMIZED,
+         std::nullopt},
+        {"a placement on the screen is used", "top=40\nleft=30\nright=830\nbottom=640\n",
+         "{root}/cache/zeko16/qzzeko16", true, "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWNORMAL,
+         WindowRect{30, 40, 830, 640}},
+        {"a placement off every screen opens in the default place",
+         "top=40\nleft=5000\nright=5800\nbottom=640\n", "{root}/cache/zeko16/qzzeko16", true,
          "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWNORMAL, std::nullopt},
-        {"a stored folder gets qzzeko16 appended and created", "WorkDir={root}/work\nDataDir={root}/data\nCanselAlert=0\n",
-         "{root}/work/qzzeko16", true, "{root}/data", 0, SW_SHOWNORMAL, std::nullopt},
-        {"a folder ending in QZZEKO16/ is kept as read, nothing created", "WorkDir={root}/x/QZZEKO16/\n", "{root}/x/QZZEKO16/",
-         false, "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWNORMAL, std::nullopt},
-        {"closed maximised: opens maximised", "top=0\nleft=0\nright=0\nbottom=0\n", "{root}/cache/zeko16/qzzeko16", true,
-         "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWMAXIMIZED, std::nullopt},
-        {"a placement on the screen is used", "top=40\nleft=30\nright=830\nbottom=640\n", "{root}/cache/zeko16/qzzeko16", true,
-         "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWNORMAL, WindowRect{30, 40, 830, 640}},
-        {"a placement off every screen opens in the default place", "top=40\nleft=5000\nright=5800\nbottom=640\n",
-         "{root}/cache/zeko16/qzzeko16", true, "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWNORMAL, std::nullopt},
-        {"a placement that is not positive opens in the default place", "top=640\nleft=30\nright=830\nbottom=40\n",
-         "{root}/cache/zeko16/qzzeko16", true, "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWNORMAL, std::nullopt},
+        {"a placement that is not positive opens in the default place",
+         "top=640\nleft=30\nright=830\nbottom=40\n", "{root}/cache/zeko16/qzzeko16", true,
+         "{root}/cache/zeko16/qzzeko16", 1, SW_SHOWNORMAL, std::nullopt},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.why);
@@ -68,7 +75,7 @@ TEST(ShellStartUp, StoredSettingsGiveFoldersPlacementAndShow) {
 TEST(ShellStartUp, ExitWritesBackAndEmptiesOnlyAWorkFolderNamedSo) {
     struct Row {
         const char* why;
-        const char* workDir;  // set on the application before exit
+        const char* workDir; // set on the application before exit
         bool emptied;
     } rows[] = {
         {"the default work folder", "{root}/w/qzzeko16", true},
@@ -214,7 +221,8 @@ TEST(ShellOneDesign, EveryRoadAsksTheSaveQuestionFirst) {
             const std::string first = run.MakeDesign("first.KUI6", "元");
             const std::string second = run.MakeDesign("second.KUI6", "次");
             CZekoApp& app = run.Start({first});
-            if (road == Recent) app.RecentFiles().Add(second);
+            if (road == Recent)
+                app.RecentFiles().Add(second);
             CZekoDoc* before = app.GetDocument();
             ASSERT_NE(before, nullptr);
             CopyToField(before->m_rec->m_szTitle, ToCp932("変更"));
@@ -223,7 +231,9 @@ TEST(ShellOneDesign, EveryRoadAsksTheSaveQuestionFirst) {
 
             run.ui.services.AnswerNext(answer);
             switch (road) {
-            case New: app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_NEW); break;
+            case New:
+                app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+                break;
             case Open:
                 run.ui.services.ChooseFile(second);
                 app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);
@@ -232,26 +242,33 @@ TEST(ShellOneDesign, EveryRoadAsksTheSaveQuestionFirst) {
                 run.ui.services.ChooseFile(second);
                 app.GetMainFrame()->SendMessage(WM_COMMAND, ID_OPEN_SAMPLE);
                 break;
-            case Recent: app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1); break;
-            case Dropped: app.OnDropFiles({second}); break;
+            case Recent:
+                app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
+                break;
+            case Dropped:
+                app.OnDropFiles({second});
+                break;
             }
 
             ASSERT_FALSE(run.ui.services.Messages().empty());
             EXPECT_NE(run.ui.services.Messages()[0].text.find("変更を保存しますか"), std::string::npos);
             if (road == Open || road == OpenSample) {
-                EXPECT_EQ(run.ui.services.FileRequests().size(), 1u) << "the file is chosen before the question";
+                EXPECT_EQ(run.ui.services.FileRequests().size(), 1u)
+                    << "the file is chosen before the question";
             }
             if (answer == IDCANCEL) {
                 EXPECT_EQ(app.GetDocument(), before) << "cancel keeps the open design";
                 EXPECT_TRUE(before->IsModified());
                 EXPECT_EQ(ShellRun::TitleIn(first), "元");
-                if (road == Recent) EXPECT_EQ(app.RecentFiles()[0], second) << "a cancelled open keeps the entry";
+                if (road == Recent)
+                    EXPECT_EQ(app.RecentFiles()[0], second) << "a cancelled open keeps the entry";
                 continue;
             }
             ASSERT_NE(app.GetDocument(), nullptr);
             EXPECT_FALSE(app.GetDocument()->IsModified());
             EXPECT_EQ(ShellRun::TitleIn(first), answer == IDYES ? "変更" : "元");
-            if (road != New) EXPECT_EQ(app.GetDocument()->GetPathName(), second);
+            if (road != New)
+                EXPECT_EQ(app.GetDocument()->GetPathName(), second);
             EXPECT_EQ(run.site.framesOpen, 1) << "one design at a time";
         }
     }
@@ -268,8 +285,9 @@ TEST(ShellOneDesign, ACancelledFileDialogAsksNothingAndAFailedRecentEntryIsDropp
     EXPECT_TRUE(run.ui.services.Messages().empty());
     ASSERT_EQ(run.ui.services.FileRequests().size(), 1u);
     const auto& filters = run.ui.services.FileRequests()[0].filters;
-    EXPECT_TRUE(std::any_of(filters.begin(), filters.end(), [](const FileFilter& f) { return f.name == kDesignFilterName; }))
-        << "the template's filter is offered";
+    EXPECT_TRUE(std::any_of(filters.begin(), filters.end(), [](const FileFilter& f) {
+        return f.name == kDesignFilterName;
+    })) << "the template's filter is offered";
     EXPECT_TRUE(app.GetDocument()->IsModified());
 
     app.GetDocument()->SetModifiedFlag(false);
@@ -287,8 +305,9 @@ TEST(ShellMenus, WithoutAndWithADesign) {
     ASSERT_EQ(menu.size(), 4u) << "ﾌｧｲﾙ, 表示, 設定, ﾍﾙﾌﾟ";
     EXPECT_EQ(FindMenuItem(menu, ID_OPEN_SAMPLE), nullptr);
     EXPECT_EQ(FindMenuItem(menu, ID_INPUT_ANTEI), nullptr);
-    for (UINT id : std::initializer_list<UINT>{ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_CALCBAR, ID_SETTINGS,
-                    ID_HELP_FINDER, ID_APP_ABOUT}) {
+    for (UINT id : std::initializer_list<UINT>{ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT, ID_VIEW_TOOLBAR,
+                                               ID_VIEW_STATUS_BAR, ID_VIEW_CALCBAR, ID_SETTINGS,
+                                               ID_HELP_FINDER, ID_APP_ABOUT}) {
         SCOPED_TRACE(id);
         ASSERT_NE(FindMenuItem(menu, id), nullptr);
         EXPECT_TRUE(FindMenuItem(menu, id)->enabled);
@@ -304,11 +323,24 @@ TEST(ShellMenus, WithoutAndWithADesign) {
         UINT id;
         bool enabled;
     } rows[] = {
-        {ID_INPUT_ANTEI, true}, {ID_INPUT_SIJI, false}, {ID_INPUT_DANMEN, false}, {ID_INPUT_KUIHED, false},
-        {ID_INPUT_EKI, false},  {154, false},           {163, false},             {ID_CALC_ANTEI, false},
-        {ID_CALC_SIJI, false},  {ID_CALC_EKI, false},   {ID_MANUAL, false},       {ID_FILE_SAVE, true},
-        {ID_FILE_CLOSE, true},  {ID_OPEN_SAMPLE, true}, {ID_ZOOM_IN, true},       {ID_WEB_HOME, true},
-        {ID_SEND_MAIL, true},   {ID_WINDOW_CASCADE, true},
+        {ID_INPUT_ANTEI, true},
+        {ID_INPUT_SIJI, false},
+        {ID_INPUT_DANMEN, false},
+        {ID_INPUT_KUIHED, false},
+        {ID_INPUT_EKI, false},
+        {154, false},
+        {163, false},
+        {ID_CALC_ANTEI, false},
+        {ID_CALC_SIJI, false},
+        {ID_CALC_EKI, false},
+        {ID_MANUAL, false},
+        {ID_FILE_SAVE, true},
+        {ID_FILE_CLOSE, true},
+        {ID_OPEN_SAMPLE, true},
+        {ID_ZOOM_IN, true},
+        {ID_WEB_HOME, true},
+        {ID_SEND_MAIL, true},
+        {ID_WINDOW_CASCADE, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.id);
@@ -335,7 +367,7 @@ TEST(ShellClose, TheCloseBoxAsksWithCanselAlertAndExitDoesNot) {
     struct Row {
         const char* why;
         int canselAlert;
-        bool closeBox;  // else the Exit command
+        bool closeBox; // else the Exit command
         int answer;
         bool closed;
         std::size_t questions;
@@ -351,11 +383,14 @@ TEST(ShellClose, TheCloseBoxAsksWithCanselAlertAndExitDoesNot) {
         run.WriteProfile("[Settings]\nCanselAlert=" + std::to_string(r.canselAlert) + "\n");
         CZekoApp& app = run.Start();
         run.ui.services.AnswerNext(r.answer);
-        if (r.closeBox) user::CloseBox(*app.GetMainFrame());
-        else app.GetMainFrame()->SendMessage(WM_COMMAND, ID_APP_EXIT);
+        if (r.closeBox)
+            user::CloseBox(*app.GetMainFrame());
+        else
+            app.GetMainFrame()->SendMessage(WM_COMMAND, ID_APP_EXIT);
         EXPECT_EQ(!app.GetMainFrame()->IsCreated(), r.closed);
         EXPECT_EQ(run.ui.services.Messages().size(), r.questions);
-        if (r.questions) EXPECT_EQ(run.ui.services.Messages()[0].text, kCloseMainQuestion);
+        if (r.questions)
+            EXPECT_EQ(run.ui.services.Messages()[0].text, kCloseMainQuestion);
     }
 }
 
@@ -374,7 +409,7 @@ TEST(ShellClose, ClosingTheMainWindowAsksToSaveAndCancelKeepsItOpen) {
 TEST(ShellClose, ClosingTheDesignWindowAsksTheDocumentsQuestions) {
     struct Row {
         const char* why;
-        bool closeBox;  // else the Close command
+        bool closeBox; // else the Close command
         bool resultOpen;
         std::vector<int> answers;
         std::size_t questions;
@@ -382,8 +417,18 @@ TEST(ShellClose, ClosingTheDesignWindowAsksTheDocumentsQuestions) {
     } rows[] = {
         {"Close, cancel at the save question: kept", false, false, {IDCANCEL}, 1, false},
         {"Close, discard: closed", false, false, {IDNO}, 1, true},
-        {"close box with a result window open, No: kept before the save question", true, true, {IDNO}, 1, false},
-        {"close box with a result window open, Yes, then discard: closed", true, true, {IDYES, IDNO}, 2, true},
+        {"close box with a result window open, No: kept before the save question",
+         true,
+         true,
+         {IDNO},
+         1,
+         false},
+        {"close box with a result window open, Yes, then discard: closed",
+         true,
+         true,
+         {IDYES, IDNO},
+         2,
+         true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.why);
@@ -392,10 +437,14 @@ TEST(ShellClose, ClosingTheDesignWindowAsksTheDocumentsQuestions) {
         app.OnFileNew();
         app.GetDocument()->SetModifiedFlag(true);
         ResultWindowLog log;
-        if (r.resultOpen) run.View()->m_pAnteiWnd = new StandInAnteiWindow(nullptr, nullptr, &log);
-        for (int a : r.answers) run.ui.services.AnswerNext(a);
-        if (r.closeBox) user::CloseBox(*app.GetChildFrame());
-        else app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+        if (r.resultOpen)
+            run.View()->m_pAnteiWnd = new StandInAnteiWindow(nullptr, nullptr, &log);
+        for (int a : r.answers)
+            run.ui.services.AnswerNext(a);
+        if (r.closeBox)
+            user::CloseBox(*app.GetChildFrame());
+        else
+            app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
         EXPECT_EQ(run.ui.services.Messages().size(), r.questions);
         EXPECT_EQ(app.GetDocument() == nullptr, r.closed);
         EXPECT_EQ(run.site.framesOpen, r.closed ? 0 : 1);

@@ -18,7 +18,8 @@ std::vector<std::string> Slots(const CInputPageBar& bar) {
     for (int slot = 0; slot < CInputPageBar::kSlots; ++slot) {
         CWnd* b = bar.GetDlgItem(CInputPageBar::ButtonId(slot));
         CWnd* c = bar.GetDlgItem(CInputPageBar::CheckId(slot));
-        if (!b->IsShown()) continue;
+        if (!b->IsShown())
+            continue;
         std::string s = b->GetWindowText() + (c->GetCheck() ? "✓" : "");
         out.push_back(b->IsWindowEnabled() ? s : "(" + s + ")");
     }
@@ -37,14 +38,17 @@ struct Shown {
         app = &run.Start();
         main = app->GetMainFrame();
         app->OnFileNew();
-        if (edit) edit(*app->GetDocument()->m_rec);
+        if (edit)
+            edit(*app->GetDocument()->m_rec);
         app->GetChildFrame()->View()->OnInitialUpdate();
         main->OnIdleUpdateCmdUI();
     }
     bool RunEnabled() const { return main->m_wndCalcBar.GetDlgItem(ID_CALC_RUN)->IsWindowEnabled(); }
 };
 
-void Title(CDesignRecord& r) { CopyToField(r.m_szTitle, ToCp932("橋台")); }
+void Title(CDesignRecord& r) {
+    CopyToField(r.m_szTitle, ToCp932("橋台"));
+}
 
 TEST(PageBars, StabilityPageSetsAndMarks) {
     struct Row {
@@ -53,25 +57,45 @@ TEST(PageBars, StabilityPageSetsAndMarks) {
         V bar1, bar2;
         bool run;
     } rows[] = {
-        {"a new design: six buttons without marks, four on the second bar, run grey", {},
-         V{"標題", "杭条件", "基本データ", "許容値", "杭配置", "杭配置２"}, V{"杭の定数", "地盤反力係数", "作用力", "底版前面抵抗"}, false},
-        {"status 0xFF with a title but the front resistance open: its mark stays clear, run grey",
-         [](CDesignRecord& r) { Title(r); r.m_nAnteiStatus = 0xFF; },
-         V{"標題✓", "杭条件✓", "基本データ✓", "許容値✓", "杭配置✓", "杭配置２✓"}, V{"杭の定数✓", "地盤反力係数✓", "作用力✓", "底版前面抵抗"},
+        {"a new design: six buttons without marks, four on the second bar, run grey",
+         {},
+         V{"標題", "杭条件", "基本データ", "許容値", "杭配置", "杭配置２"},
+         V{"杭の定数", "地盤反力係数", "作用力", "底版前面抵抗"},
          false},
-        {"only 0x20 of 0x60: neither arrangement page is checked", [](CDesignRecord& r) { r.m_nAnteiStatus = 0x20; },
-         V{"標題", "杭条件", "基本データ", "許容値", "杭配置", "杭配置２"}, V{"杭の定数", "地盤反力係数", "作用力", "底版前面抵抗"}, false},
+        {"status 0xFF with a title but the front resistance open: its mark stays clear, run grey",
+         [](CDesignRecord& r) {
+             Title(r);
+             r.m_nAnteiStatus = 0xFF;
+         },
+         V{"標題✓", "杭条件✓", "基本データ✓", "許容値✓", "杭配置✓", "杭配置２✓"},
+         V{"杭の定数✓", "地盤反力係数✓", "作用力✓", "底版前面抵抗"}, false},
+        {"only 0x20 of 0x60: neither arrangement page is checked",
+         [](CDesignRecord& r) { r.m_nAnteiStatus = 0x20; },
+         V{"標題", "杭条件", "基本データ", "許容値", "杭配置", "杭配置２"},
+         V{"杭の定数", "地盤反力係数", "作用力", "底版前面抵抗"}, false},
         {"group effect with the caisson mode: five slots on the second bar",
-         [](CDesignRecord& r) { Title(r); r.m_nAnteiStatus = 0x3FF; r.m_nGroupEffect = 1; r.m_nPushInMode = 1; },
+         [](CDesignRecord& r) {
+             Title(r);
+             r.m_nAnteiStatus = 0x3FF;
+             r.m_nGroupEffect = 1;
+             r.m_nPushInMode = 1;
+         },
          V{"標題✓", "杭条件✓", "基本データ✓", "許容値✓", "杭配置✓", "杭配置２✓"},
          V{"杭の定数✓", "地盤反力係数✓", "作用力✓", "仮想ケーソン✓", "底版前面抵抗✓"}, true},
-        {"a title missing: the first mark stays clear and run is grey", [](CDesignRecord& r) { r.m_nAnteiStatus = 0x3FF; },
-         V{"標題", "杭条件✓", "基本データ✓", "許容値✓", "杭配置✓", "杭配置２✓"}, V{"杭の定数✓", "地盤反力係数✓", "作用力✓", "底版前面抵抗✓"},
-         false},
+        {"a title missing: the first mark stays clear and run is grey",
+         [](CDesignRecord& r) { r.m_nAnteiStatus = 0x3FF; },
+         V{"標題", "杭条件✓", "基本データ✓", "許容値✓", "杭配置✓", "杭配置２✓"},
+         V{"杭の定数✓", "地盤反力係数✓", "作用力✓", "底版前面抵抗✓"}, false},
         {"a different-length design: four slots, the fourth is the front resistance",
-         [](CDesignRecord& r) { Title(r); r.m_nAnteiStatus = 0x1FF; r.m_nLengthMode = 1; r.m_nGroupEffect = 1; r.m_nPushInMode = 1; },
-         V{"標題✓", "杭条件✓", "基本データ✓", "許容値✓", "杭配置✓", "杭配置２✓"}, V{"杭の定数✓", "地盤反力係数✓", "作用力✓", "底版前面抵抗✓"},
-         true},
+         [](CDesignRecord& r) {
+             Title(r);
+             r.m_nAnteiStatus = 0x1FF;
+             r.m_nLengthMode = 1;
+             r.m_nGroupEffect = 1;
+             r.m_nPushInMode = 1;
+         },
+         V{"標題✓", "杭条件✓", "基本データ✓", "許容値✓", "杭配置✓", "杭配置２✓"},
+         V{"杭の定数✓", "地盤反力係数✓", "作用力✓", "底版前面抵抗✓"}, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.why);
@@ -97,13 +121,20 @@ TEST(PageBars, OtherKindsAndTheClearingRules) {
         {"pile head", kPagesPileHead, {}, V{"標題", "基本データ", "諸寸法"}},
         {"section without a cut-off", kPagesSection, [](CDesignRecord& r) { r.m_nPileKind = kPileSteelPipe; },
          V{"標題", "基本データ", "杭の定数", "地盤反力係数"}},
-        {"bearing capacity", kPagesBearing, {}, V{"標題", "杭条件", "杭配置", "基本データ(1)", "基本データ(2)", "杭の定数"}},
-        {"no design: disabled defaults", kPagesNone, {}, V{"(標題)", "(基本データ)", "(杭の定数)", "(地盤反力係数)", "(許容値)"}},
+        {"bearing capacity",
+         kPagesBearing,
+         {},
+         V{"標題", "杭条件", "杭配置", "基本データ(1)", "基本データ(2)", "杭の定数"}},
+        {"no design: disabled defaults",
+         kPagesNone,
+         {},
+         V{"(標題)", "(基本データ)", "(杭の定数)", "(地盤反力係数)", "(許容値)"}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.why);
         Shown s;
-        if (r.edit) r.edit(*rec);
+        if (r.edit)
+            r.edit(*rec);
         s.main->m_wndPageBar1.SetPages(r.kind, rec.get());
         EXPECT_EQ(Slots(s.main->m_wndPageBar1), r.bar1);
         EXPECT_EQ(s.main->m_wndPageBar1.m_nKind, static_cast<int>(r.kind));
@@ -122,7 +153,10 @@ TEST(PageBars, OtherKindsAndTheClearingRules) {
 }
 
 TEST(PageBars, ButtonsOpenTheSheetAtTheirPageAndMarksCannotBeClicked) {
-    Shown s([](CDesignRecord& r) { r.m_nGroupEffect = 1; r.m_nPushInMode = 1; });
+    Shown s([](CDesignRecord& r) {
+        r.m_nGroupEffect = 1;
+        r.m_nPushInMode = 1;
+    });
     RecordingView* view = s.run.View();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(user::Click(*s.main->m_wndPageBar1.GetDlgItem(CInputPageBar::ButtonId(3))));
@@ -137,7 +171,10 @@ TEST(PageBars, ButtonsOpenTheSheetAtTheirPageAndMarksCannotBeClicked) {
 }
 
 TEST(CalcBar, RunNeedsTheMarksAndTheViewsConditionAndRunsTheStabilityCalculation) {
-    Shown s([](CDesignRecord& r) { Title(r); r.m_nAnteiStatus = 0x1FF; });
+    Shown s([](CDesignRecord& r) {
+        Title(r);
+        r.m_nAnteiStatus = 0x1FF;
+    });
     EXPECT_TRUE(s.RunEnabled());
     ASSERT_TRUE(user::Click(*s.main->m_wndCalcBar.GetDlgItem(ID_CALC_RUN)));
     EXPECT_EQ(s.run.View()->calcs, std::vector<UINT>{ID_CALC_ANTEI});
@@ -161,11 +198,13 @@ TEST(CalcBar, OnlyTheStabilityModeWithADesign) {
     main.OnIdleUpdateCmdUI();
     for (UINT id = ID_CALC_SIJI; id <= ID_COMPARISON_HELP; ++id) {
         SCOPED_TRACE(id);
-        EXPECT_FALSE(main.m_wndCalcBar.GetDlgItem(static_cast<int>(id))->IsWindowEnabled()) << "no design: all grey";
+        EXPECT_FALSE(main.m_wndCalcBar.GetDlgItem(static_cast<int>(id))->IsWindowEnabled())
+            << "no design: all grey";
     }
     for (int slot = 0; slot < 5; ++slot) {
         EXPECT_FALSE(main.m_wndPageBar1.GetDlgItem(CInputPageBar::ButtonId(slot))->IsWindowEnabled());
-        EXPECT_FALSE(main.m_wndPageBar1.GetDlgItem(CInputPageBar::CheckId(slot))->IsWindowEnabled()) << "stays as shown";
+        EXPECT_FALSE(main.m_wndPageBar1.GetDlgItem(CInputPageBar::CheckId(slot))->IsWindowEnabled())
+            << "stays as shown";
     }
     app.OnFileNew();
     main.OnIdleUpdateCmdUI();

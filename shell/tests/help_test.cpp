@@ -19,8 +19,8 @@ TEST(ShellHelp, TopicsOpenFromTheHelpFolderBesideTheProgram) {
     const std::string help = (run.root / "bin" / "help").string();
     main.SendMessage(WM_COMMAND, ID_HELP_FINDER);
     main.SendMessage(WM_COMMAND, ID_DEFAULT_HELP);
-    main.SendMessage(WM_COMMAND, ID_HELP_KEY);  // F1 in the main window does nothing
-    user::HelpKey(main);                        // F1 passed up from a child window
+    main.SendMessage(WM_COMMAND, ID_HELP_KEY); // F1 in the main window does nothing
+    user::HelpKey(main);                       // F1 passed up from a child window
     PumpMessages();
     ShowHtmlHelp("help/ZEKO6.chm", HH_DISPLAY_SEARCH, nullptr);
     ShowHtmlHelp("help/ZEKO6.chm", HH_DISPLAY_TOPIC, "Html/安定計算/01 標題/0000.html");
@@ -48,7 +48,8 @@ TEST(ShellHelp, ProgramStartsAreArgvListsAndAMissingOneIsNamed) {
     EXPECT_EQ(s.ProgramsStarted()[0], (std::vector<std::string>{bin + "Fundaro.exe", "dumy"}));
     EXPECT_EQ(s.ProgramsStarted()[1], (std::vector<std::string>{bin + "Polvane.exe", "dumy"}));
     ASSERT_EQ(s.Messages().size(), 1u);
-    EXPECT_NE(s.LastMessage().find(bin + "Polvane.exe"), std::string::npos) << "the message names the program";
+    EXPECT_NE(s.LastMessage().find(bin + "Polvane.exe"), std::string::npos)
+        << "the message names the program";
 
     // The maker's addresses are not set: a clear message, nothing started.
     s.ClearRecords();
@@ -68,7 +69,8 @@ TEST(ShellHelp, ProgramStartsAreArgvListsAndAMissingOneIsNamed) {
     EXPECT_TRUE(s.ProgramsStarted().empty());
     std::ofstream(run.root / "config" / "QZRevoka.INI") << "[Setup]\nInstallPath=/opt/revoka\n";
     EXPECT_EQ(app.StartVersionCheck("zeko16", 600), 1);
-    EXPECT_EQ(s.ProgramsStarted().at(0), (std::vector<std::string>{"/opt/revoka/Revoka.EXE", "zeko16", "600"}));
+    EXPECT_EQ(s.ProgramsStarted().at(0),
+              (std::vector<std::string>{"/opt/revoka/Revoka.EXE", "zeko16", "600"}));
     s.NextStartResult(StartResult::NotFound);
     EXPECT_EQ(app.StartVersionCheck("zeko16", 600), 0);
     EXPECT_NE(s.LastMessage().find("Revoka.EXE"), std::string::npos);

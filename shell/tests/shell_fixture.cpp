@@ -17,7 +17,8 @@ ShellRun::ShellRun() {
     root = std::filesystem::temp_directory_path() /
            ("zeko_shell_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     std::filesystem::remove_all(root);
-    for (const char* d : {"bin", "cache", "config/zeko16", "cwd"}) std::filesystem::create_directories(root / d);
+    for (const char* d : {"bin", "cache", "config/zeko16", "cwd"})
+        std::filesystem::create_directories(root / d);
 }
 
 ShellRun::~ShellRun() {
@@ -28,7 +29,8 @@ ShellRun::~ShellRun() {
 
 AppEnvironment ShellRun::Env() const {
     AppEnvironment env;
-    if (programKnown) env.programFile = root / "bin" / "zeko16";
+    if (programKnown)
+        env.programFile = root / "bin" / "zeko16";
     env.profilePath = root / "config" / "zeko16" / "zeko16.ini";
     env.tempDir = root / "cache" / "zeko16";
     env.configDir = root / "config";
@@ -37,7 +39,9 @@ AppEnvironment ShellRun::Env() const {
     return env;
 }
 
-void ShellRun::WriteProfile(const std::string& text) { std::ofstream(Env().profilePath) << text; }
+void ShellRun::WriteProfile(const std::string& text) {
+    std::ofstream(Env().profilePath) << text;
+}
 
 std::string ShellRun::ProfileText() const {
     std::ifstream in(Env().profilePath);
@@ -49,7 +53,8 @@ std::string ShellRun::ProfileText() const {
 CZekoApp& ShellRun::MakeApp() {
     app = std::make_unique<CZekoApp>(Env());
     app->m_onMainFrameCreated = [this](CMainFrame& frame) { frame.SetSite(&site); };
-    if (!realView) app->m_viewFactory = [] { return std::make_unique<RecordingView>(); };
+    if (!realView)
+        app->m_viewFactory = [] { return std::make_unique<RecordingView>(); };
     return *app;
 }
 
@@ -65,23 +70,27 @@ std::string ShellRun::MakeDesign(const std::string& name, const std::string& tit
     CopyToField(doc.m_rec->m_szTitle, ToCp932(title));
     doc.m_rec->m_nAnteiStatus = static_cast<int16_t>(anteiStatus);
     const std::string path = (root / name).string();
-    if (!doc.OnSaveDocument(path)) throw std::runtime_error("cannot write the test design " + path);
+    if (!doc.OnSaveDocument(path))
+        throw std::runtime_error("cannot write the test design " + path);
     return path;
 }
 
 std::string ShellRun::TitleIn(const std::string& path) {
     CZekoDoc doc;
-    if (!doc.OnOpenDocument(path)) return "<unreadable>";
+    if (!doc.OnOpenDocument(path))
+        return "<unreadable>";
     return ToUtf8(FieldText(doc.m_rec->m_szTitle));
 }
 
 RecordingView* ShellRun::View() const {
-    if (!app || !app->GetChildFrame()) return nullptr;
+    if (!app || !app->GetChildFrame())
+        return nullptr;
     return dynamic_cast<RecordingView*>(app->GetChildFrame()->View());
 }
 
 CZekoView* ShellRun::RealView() const {
-    if (!app || !app->GetChildFrame()) return nullptr;
+    if (!app || !app->GetChildFrame())
+        return nullptr;
     return app->GetChildFrame()->View();
 }
 
@@ -92,9 +101,13 @@ StandInAnteiWindow::StandInAnteiWindow(CAntei* antei, CDesignRecord* rec, Result
     ++m_log->made;
 }
 
-StandInAnteiWindow::~StandInAnteiWindow() { ++m_log->deleted; }
+StandInAnteiWindow::~StandInAnteiWindow() {
+    ++m_log->deleted;
+}
 
-int StandInAnteiWindow::Touch() const { return m_hosted ? m_hosted->m_nAction : 0; }
+int StandInAnteiWindow::Touch() const {
+    return m_hosted ? m_hosted->m_nAction : 0;
+}
 
 bool StandInAnteiWindow::Create(CMainFrame* mainFrame, CZekoView* view, CZekoDoc* doc, bool visible) {
     (void)mainFrame;
@@ -108,7 +121,7 @@ bool StandInAnteiWindow::Create(CMainFrame* mainFrame, CZekoView* view, CZekoDoc
 
 void StandInAnteiWindow::Attach(CAntei* antei, CDesignRecord* rec) {
     (void)rec;
-    Touch();  // the old object's dialog is taken down first
+    Touch(); // the old object's dialog is taken down first
     m_hosted = antei;
     Touch();
     ++m_log->attached;
@@ -122,7 +135,8 @@ void StandInAnteiWindow::Refresh() {
 void StandInAnteiWindow::Frame::OnDestroy() {
     owner->Touch();
     ++owner->m_log->destroyed;
-    if (owner->m_view) owner->m_view->SendMessage(WM_USER + 3, 6001, 0);
+    if (owner->m_view)
+        owner->m_view->SendMessage(WM_USER + 3, 6001, 0);
     // Still inside the destruction after the notice: the object must still be there.
     owner->Touch();
     SetWindowText("");
@@ -134,6 +148,8 @@ SeamStandIns::SeamStandIns(ResultWindowLog* log) {
     };
 }
 
-SeamStandIns::~SeamStandIns() { GetViewSeams() = ViewSeams(); }
+SeamStandIns::~SeamStandIns() {
+    GetViewSeams() = ViewSeams();
+}
 
 } // namespace zeko::test

@@ -43,7 +43,7 @@ struct ResultWindowLog {
 // reads the calculation object it hosts whenever it is attached, refreshed or destroyed, so a
 // dangling object shows under the sanitizers.
 class StandInAnteiWindow : public IAnteiResultWindow {
-public:
+  public:
     StandInAnteiWindow(CAntei* antei, CDesignRecord* rec, ResultWindowLog* log);
     ~StandInAnteiWindow() override;
     bool Create(CMainFrame* mainFrame, CZekoView* view, CZekoDoc* doc, bool visible) override;
@@ -54,12 +54,13 @@ public:
 
     CAntei* Hosted() const { return m_hosted; }
 
-private:
+  private:
     class Frame : public CZekoFrameWnd {
-    public:
+      public:
         StandInAnteiWindow* owner = nullptr;
         void Open() { MarkCreated(true); }
-    protected:
+
+      protected:
         void OnDestroy() override;
     };
     int Touch() const;
@@ -78,7 +79,7 @@ struct SeamStandIns {
 
 // A view that records what the bars asked of it.
 class RecordingView : public CZekoView {
-public:
+  public:
     void OnInput(UINT id) override { inputs.push_back({id, m_nStartPage}); }
     void OnCalc(UINT id) override { calcs.push_back(id); }
     std::vector<std::pair<UINT, int>> inputs;
@@ -86,7 +87,7 @@ public:
 };
 
 class ShellRun {
-public:
+  public:
     ShellRun();
     ~ShellRun();
     ShellRun(const ShellRun&) = delete;

@@ -17,12 +17,14 @@ namespace zeko {
 
 namespace {
 
-constexpr double kGoldenEnd = 2.6703537555513215;   // end of the pure-bending search
+constexpr double kGoldenEnd = 2.6703537555513215; // end of the pure-bending search
 constexpr int kMaxScanPasses = 7;
 constexpr int kMaxBisections = 31;
 constexpr int kMaxResistingEvaluations = 101;
 
-double Square(double x) { return x * x; }
+double Square(double x) {
+    return x * x;
+}
 
 // Below this share of N·R the moment about the opposite face counts as zero: the coefficient
 // form σc = Cc·M'/R³ is then 0/0 and the stresses come from N.
@@ -109,7 +111,8 @@ void FindNeutralAxisAngle(CircleStressResult* r) {
     const double target = r->m_dEccRatio;
     auto ratio = [&](double phi) {
         const double C = std::cos(phi), Sn = std::sin(phi);
-        const double num = np * kPi / 2.0 * rho * rho + phi / 4.0 - (0.4166666666666667 - C * C / 6.0) * Sn * C;
+        const double num =
+            np * kPi / 2.0 * rho * rho + phi / 4.0 - (0.4166666666666667 - C * C / 6.0) * Sn * C;
         const double den = Sn / 3.0 * (C * C + 2.0) - phi * C - C * np * kPi;
         return num / den;
     };
@@ -138,13 +141,14 @@ void FindNeutralAxisAngle(CircleStressResult* r) {
     r->m_dAxisAngle = best;
 }
 
-void CircularStressFromAngle(CircleStressResult* r, double R, double n, double rs, double c, int barPosition) {
+void CircularStressFromAngle(CircleStressResult* r, double R, double n, double rs, double c,
+                             int barPosition) {
     const double phi = r->m_dAxisAngle;
     const double np = r->m_dNp;
     const double rho = r->m_dBarRatio;
     const double C = std::cos(phi), Sn = std::sin(phi);
-    const double K = kPi * np * (rho * rho / 2.0 - C) + C * C * Sn + 2.0 / 3.0 * Sn * Sn * Sn - phi * C + phi / 4.0 -
-                     Sn * C / 4.0 - Sn * Sn * Sn * C / 6.0;
+    const double K = kPi * np * (rho * rho / 2.0 - C) + C * C * Sn + 2.0 / 3.0 * Sn * Sn * Sn - phi * C +
+                     phi / 4.0 - Sn * C / 4.0 - Sn * Sn * Sn * C / 6.0;
     r->m_dCoefC = (1.0 - C) / K;
     // At φ = 0 the ratio Cc / (1 − C) is 0/0; its limit is 1/K.
     r->m_dCoefS = std::fabs(1.0 - C) < FLT_EPSILON ? (C + rho) / K : (C + rho) * r->m_dCoefC / (1.0 - C);
@@ -155,8 +159,9 @@ void CircularStressFromAngle(CircleStressResult* r, double R, double n, double r
         AdjustToOutermostBar(r, R, n, rs, c);
 }
 
-void CircularSectionStress(double R, double n, double rs, double c, double M, double N, double S, int shearMode,
-                           int barPosition, double As, double tauAllow, CircleStressResult* out) {
+void CircularSectionStress(double R, double n, double rs, double c, double M, double N, double S,
+                           int shearMode, int barPosition, double As, double tauAllow,
+                           CircleStressResult* out) {
     CircleStressResult& r = *out;
     r.m_dNp = n * As / (kPi * R * R);
     if (N == 0.0) {
@@ -178,7 +183,8 @@ void CircularSectionStress(double R, double n, double rs, double c, double M, do
         const double phi = r.m_dAxisAngle;
         const double C = std::cos(phi), Sn = std::sin(phi);
         const double Y = R * R * R * R / 12.0 *
-                         (18.84955592153874 * r.m_dNp * r.m_dBarRatio * r.m_dBarRatio + 3.0 * phi - (5.0 - 2.0 * C * C) * Sn * C);
+                         (18.84955592153874 * r.m_dNp * r.m_dBarRatio * r.m_dBarRatio + 3.0 * phi -
+                          (5.0 - 2.0 * C * C) * Sn * C);
         r.m_dSigmaC = (1.0 - C) * M / Y * R;
         r.m_dSigmaS = (R * C + rs) * n * M / Y;
         if (barPosition == 2)
@@ -259,8 +265,8 @@ double AnnularAxisResidual(double phi, double phi1, double phi2, double k, doubl
 }
 
 void AnnularSectionStress(double ri, double R, double rs, double n, double M, double N, double S, double As,
-                          double* sigmaC, double* sigmaS, double* shearOut, double* tau, CircleStressResult* out,
-                          int shearArea) {
+                          double* sigmaC, double* sigmaS, double* shearOut, double* tau,
+                          CircleStressResult* out, int shearArea) {
     CircleStressResult& r = *out;
     M = std::fabs(M);
     const double e0 = N != 0.0 ? M / N : 0.0;
@@ -337,9 +343,10 @@ void AnnularSectionStress(double ri, double R, double rs, double n, double M, do
         const double C = std::cos(phi), Sn = std::sin(phi);
         const double k3 = k * k * k, k4 = k3 * k;
         const double Sn3 = Sn * Sn * Sn, sp3 = sp * sp * sp;
-        const double K = (2.0 / 3.0 * Sn3 - phi * C + Sn * C * C + phi / 4.0 - Sn * C / 4.0 - Sn3 * C / 6.0) -
-                         k3 * (2.0 / 3.0 * sp3 - psi * q + sp * q * q + k * (psi / 4.0 - sp * q / 4.0 - sp3 * q / 6.0)) +
-                         kPi * np * (rho * rho / 2.0 - C);
+        const double K =
+            (2.0 / 3.0 * Sn3 - phi * C + Sn * C * C + phi / 4.0 - Sn * C / 4.0 - Sn3 * C / 6.0) -
+            k3 * (2.0 / 3.0 * sp3 - psi * q + sp * q * q + k * (psi / 4.0 - sp * q / 4.0 - sp3 * q / 6.0)) +
+            kPi * np * (rho * rho / 2.0 - C);
         Cc = (1.0 - C) / K;
         Cs = std::fabs(1.0 - C) < FLT_EPSILON ? Cc * 1e18 : (rho + C) * Cc / (1.0 - C);
         const double R3 = R * R * R;
@@ -352,13 +359,15 @@ void AnnularSectionStress(double ri, double R, double rs, double n, double M, do
         }
 
         const double theta = (std::acos(rho) <= phi && phi <= std::acos(-rho)) ? std::acos(C * R / rs) : 0.0;
-        const double D = ((phi - Sn * C - 2.0 / 3.0 * Sn3) - k3 * (psi - sp * q - 2.0 / 3.0 * sp3) + kPi * np) /
-                         ((phi - Sn * C) - k4 * (psi - sp * q) + kPi * np);
+        const double D =
+            ((phi - Sn * C - 2.0 / 3.0 * Sn3) - k3 * (psi - sp * q - 2.0 / 3.0 * sp3) + kPi * np) /
+            ((phi - Sn * C) - k4 * (psi - sp * q) + kPi * np);
         const double body = phi - Sn * C - k4 * (psi - sp * q);
-        const double Wd = body * D * D +
-                          2.0 * D * ((-phi + Sn * C + 2.0 / 3.0 * Sn3) - k3 * (-psi + sp * q + 2.0 / 3.0 * sp3)) -
-                          (4.0 / 3.0 * (Sn3 - k4 * sp3) + 0.5 * (Sn3 * C - k4 * sp3 * q)) + 1.25 * body +
-                          kPi * np * Square(1.0 - D) + kPi * np * rho * rho / 2.0;
+        const double Wd =
+            body * D * D +
+            2.0 * D * ((-phi + Sn * C + 2.0 / 3.0 * Sn3) - k3 * (-psi + sp * q + 2.0 / 3.0 * sp3)) -
+            (4.0 / 3.0 * (Sn3 - k4 * sp3) + 0.5 * (Sn3 * C - k4 * sp3 * q)) + 1.25 * body +
+            kPi * np * Square(1.0 - D) + kPi * np * rho * rho / 2.0;
         W = np * (rho * std::sin(theta) - (kPi - theta) * (D - 1.0)) / (2.0 * (Sn - k * sp) * Wd);
         if (shearOut != nullptr)
             *shearOut = S * W;
@@ -397,10 +406,12 @@ double ResistingMomentRelaxation(int evaluations) {
     return 0.1;
 }
 
-bool ResistingMomentReached(double rc, double rs) { return rc <= 1.0 && rs <= 1.0 && (rc > 0.998 || rs > 0.999); }
+bool ResistingMomentReached(double rc, double rs) {
+    return rc <= 1.0 && rs <= 1.0 && (rc > 0.998 || rs > 0.999);
+}
 
-int CircularSectionResistingMoment(double R, double n, double rs, double* Mr, double N, double As, double sigmaCa,
-                                   double sigmaSa, double tauAllow, CircleStressResult* out) {
+int CircularSectionResistingMoment(double R, double n, double rs, double* Mr, double N, double As,
+                                   double sigmaCa, double sigmaSa, double tauAllow, CircleStressResult* out) {
     double M = 100.0 * 100000.0;
     const double Nk = N * 1000.0;
     int result = 0;

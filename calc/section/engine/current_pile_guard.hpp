@@ -13,7 +13,7 @@ namespace zeko {
 // goes there for the operation, and the fields hold their own values again afterwards, so an
 // operation never leaves the current pile-kind No. with another No.'s values.
 class CurrentPileGuard {
-public:
+  public:
     CurrentPileGuard(CDanmenCalc& e, bool active, int g) : m_r(e.m_pRecord), m_active(active) {
         if (!m_active)
             return;
@@ -49,7 +49,7 @@ public:
     CurrentPileGuard(const CurrentPileGuard&) = delete;
     CurrentPileGuard& operator=(const CurrentPileGuard&) = delete;
 
-private:
+  private:
     CDesignRecord* m_r;
     bool m_active;
     double m_projection{}, m_length{}, m_young{}, m_inertia{}, m_inertiaWeak{};

@@ -39,9 +39,9 @@ CDanmenCalc::CDanmenCalc(CDesignRecord* record) : CKuiCalc(record), m_pRecord(re
     m_dSecModulus = r->m_dSectionModulus;
     m_dSecCorrosion = r->m_dCorrosion;
     m_dSecPrestress = r->m_dPrestress;
-    double* zone[12] = {&m_Zone.m_dDiameter,  &m_Zone.m_dThickness,     &m_Zone.m_dPrestress,
-                        &m_Zone.m_dYoung,     &m_Zone.m_dInertia,       &m_Zone.m_dArea,
-                        &m_Zone.m_dModulus,   &m_Zone.m_dConcAllow,     &m_Zone.m_dAllowTension,
+    double* zone[12] = {&m_Zone.m_dDiameter,       &m_Zone.m_dThickness,  &m_Zone.m_dPrestress,
+                        &m_Zone.m_dYoung,          &m_Zone.m_dInertia,    &m_Zone.m_dArea,
+                        &m_Zone.m_dModulus,        &m_Zone.m_dConcAllow,  &m_Zone.m_dAllowTension,
                         &m_Zone.m_dAllowTensionEq, &m_Zone.m_dAllowShear, &m_Zone.m_dAllowShearEq};
     for (double* v : zone)
         *v = kNotEntered;
@@ -81,7 +81,7 @@ void CDanmenCalc::BuildSpringStore() {
     for (int g = 0; g < groups; ++g) {
         const int layers = r->m_aPileLayers[g].nLayers;
         if (layers < 1 || layers > 30)
-            continue;   // no layers to make springs of: the group's store stays empty
+            continue; // no layers to make springs of: the group's store stays empty
         CopyGroupPileToCurrent(r, g);
         CopyGroupLayersToCurrent(r, g, layers);
 
@@ -90,7 +90,8 @@ void CDanmenCalc::BuildSpringStore() {
             relax = 0;
         double angle = 0.0;
         if (results && r->m_nRaked == 1)
-            angle = r->m_nLengthMode != 0 && r->m_nSlopeDir != 0 ? +r->m_aAngle2Perp[g] : +r->m_aAngle2Axis[g];
+            angle =
+                r->m_nLengthMode != 0 && r->m_nSlopeDir != 0 ? +r->m_aAngle2Perp[g] : +r->m_aAngle2Axis[g];
 
         for (int d = 0; d < 2; ++d) {
             // A spring calculation that cannot run leaves nothing of this group behind.
@@ -136,8 +137,12 @@ int CDanmenCalc::LoadStateIndex() const {
     return code - 1;
 }
 
-double CDanmenCalc::ConcreteFactor() const { return m_aConcreteFactors[LoadStateIndex()]; }
-double CDanmenCalc::SteelFactor() const { return m_aSteelFactors[LoadStateIndex()]; }
+double CDanmenCalc::ConcreteFactor() const {
+    return m_aConcreteFactors[LoadStateIndex()];
+}
+double CDanmenCalc::SteelFactor() const {
+    return m_aSteelFactors[LoadStateIndex()];
+}
 
 bool CDanmenCalc::ReadCaseAttributes(CaseAttributes* out) const {
     const CDesignRecord* r = m_pRecord;
@@ -180,7 +185,8 @@ bool CDanmenCalc::LocatePile(const CaseAttributes& a, PileLocation* out) {
             return false;
         const int row = m_aPileRow[m_nPile];
         const int col = m_aPileCol[m_nPile];
-        const bool alongSlope = (a.direction == 1 && r->m_nSlopeDir == 0) || (a.direction == 2 && r->m_nSlopeDir != 0);
+        const bool alongSlope =
+            (a.direction == 1 && r->m_nSlopeDir == 0) || (a.direction == 2 && r->m_nSlopeDir != 0);
         const int g = alongSlope ? row : col;
         const int p = alongSlope ? col : row;
         if (g < 0 || g >= kDanmenPiles || p < 0 || p >= kDanmenPiles)
@@ -212,7 +218,8 @@ bool CDanmenCalc::RestoreSprings(const CaseAttributes& a, const PileLocation& p,
     const double EI = m_dEI;
     const int d = a.direction - 1;
     const int s = a.khSet - 1;
-    const int status = p.differentLength ? SetupLayerArrays(p.group, d, s) : SetupLayerArraysSingle(1, m_nCase, d, s);
+    const int status =
+        p.differentLength ? SetupLayerArrays(p.group, d, s) : SetupLayerArraysSingle(1, m_nCase, d, s);
     m_dEI = EI;
     if (status != 0)
         return false;

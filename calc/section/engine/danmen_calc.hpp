@@ -25,12 +25,12 @@ inline constexpr double kNoCheckDepth = -9999.0;
 #pragma pack(push, 1)
 // Attributes of one row of the single calculation (21 bytes, stored with the section results).
 struct CasePileInfo {
-    int16_t m_nDirection;   // +0  1 bridge axis, 2 perpendicular
-    int16_t m_nKind;        // +2  load-case kind
-    char m_szName[11];      // +4  case name (CP932)
-    int16_t m_nBuoyancy;    // +15 nonzero: buoyancy considered
-    int16_t m_nLoadState;   // +17 load-state code 1..7
-    int16_t m_nKhSet;       // +19 subgrade-reaction set 1..3
+    int16_t m_nDirection; // +0  1 bridge axis, 2 perpendicular
+    int16_t m_nKind;      // +2  load-case kind
+    char m_szName[11];    // +4  case name (CP932)
+    int16_t m_nBuoyancy;  // +15 nonzero: buoyancy considered
+    int16_t m_nLoadState; // +17 load-state code 1..7
+    int16_t m_nKhSet;     // +19 subgrade-reaction set 1..3
 };
 #pragma pack(pop)
 static_assert(sizeof(CasePileInfo) == 21);
@@ -42,26 +42,26 @@ static_assert(offsetof(CasePileInfo, m_nKhSet) == 19);
 
 // PHC constants of the check zone being evaluated (filled from the zone's pile-constant block).
 struct ZonePhcConstants {
-    double m_dDiameter;        // m
-    double m_dThickness;       // mm
+    double m_dDiameter;  // m
+    double m_dThickness; // mm
     double m_dPrestress;
-    double m_dYoung;           // kN/m2
-    double m_dInertia;         // m4
-    double m_dArea;            // cm2
-    double m_dModulus;         // cm3
+    double m_dYoung;   // kN/m2
+    double m_dInertia; // m4
+    double m_dArea;    // cm2
+    double m_dModulus; // cm3
     double m_dConcAllow;
     double m_dAllowTension;
     double m_dAllowTensionEq;
     double m_dAllowShear;
     double m_dAllowShearEq;
-    int m_nShearMethod;        // 1 concrete only, 2 with diagonal tension bars
-    int m_nRectConvert;        // 0 rectangle, 1 none
-    double m_dSpiralArea;      // mm2
-    double m_dSpiralPitch;     // mm
+    int m_nShearMethod;    // 1 concrete only, 2 with diagonal tension bars
+    int m_nRectConvert;    // 0 rectangle, 1 none
+    double m_dSpiralArea;  // mm2
+    double m_dSpiralPitch; // mm
     double m_dSpiralAllow;
     double m_dSpiralAllowEq;
-    double m_dPcCover;         // mm
-    int m_nClass;              // 1 A, 2 B, 3 C
+    double m_dPcCover; // mm
+    int m_nClass;      // 1 A, 2 B, 3 C
 };
 
 // Intermediate values of the last cut-off calculation: 59 doubles whose stored copy (the
@@ -93,7 +93,7 @@ struct CutoffResult {
     double m_dOuterRadius;
     double m_dInnerRadius;
     double m_dBarRadius;
-    double m_dForceSource;       // 0 set A; +10 bending from set B; +1 shear from set B; 11 hinged only
+    double m_dForceSource; // 0 set A; +10 bending from set B; +1 shear from set B; 11 hinged only
     double m_dRingBarArea;
     double m_dFillBarArea;
     double m_dAxial;
@@ -175,7 +175,7 @@ static_assert(offsetof(CutoffResult, m_dSpiralAllow) == 57 * 8);
 static_assert(offsetof(CutoffResult, m_dLiquefaction) == 58 * 8);
 
 class CDanmenCalc : public CKuiCalc {
-public:
+  public:
     // Builds the spring store of every pile group, direction, kH set and group-effect variant
     // (nothing fails: what the spring calculation cannot make stays empty) and leaves the
     // record's current-pile fields holding the current pile-kind No.'s values.
@@ -204,18 +204,18 @@ public:
     void SoilCementSection();
 
     // Correction factors of the allowable shear stress of concrete.
-    double ShearFactorByEffectiveDepth(double d);          // d in m
-    double ShearFactorByReinforcementRatio(double pt);     // pt in %
+    double ShearFactorByEffectiveDepth(double d);      // d in m
+    double ShearFactorByReinforcementRatio(double pt); // pt in %
     double ShearFactorByAxialForce(double M, double N, double A, double Z);
 
     // Resisting moment and allowable shear force of a cut-off PHC pile head; the ring's
     // resisting-moment result code (0, 1 steel stress not positive, 2 trial below 1).
     int CalcCutoffResistance(double* Mr, double* Sr);
 
-    int m_nCase = 0;             // 0..49 calculated case, 50 the single calculation
-    int m_nPile = 0;             // pile of the case (different length: index into m_aPileRow/Col)
+    int m_nCase = 0; // 0..49 calculated case, 50 the single calculation
+    int m_nPile = 0; // pile of the case (different length: index into m_aPileRow/Col)
     int m_nPileCount = 0;
-    int m_nHeadMode = 0;         // 1 fixed head, 2 hinged head, 3 both
+    int m_nHeadMode = 0; // 1 fixed head, 2 hinged head, 3 both
     // m_dEI: the base engine's member serves; the operations set it for the case's direction.
     double m_dMmaxDepthA = 0.0, m_dMmaxDepthB = 0.0;
     double m_dAxialA = 0.0, m_dMomentA = 0.0, m_dShearA = 0.0;
@@ -234,7 +234,7 @@ public:
     double m_aThirdFactors[7]{};
     double m_dSmaxDepthA = 0.0, m_dSmaxDepthB = 0.0;
     double m_dHalfMomentDepth = 0.0;
-    double m_dCheckDepthA = 0.0, m_dCheckDepthB = 0.0;   // from the pile head (m)
+    double m_dCheckDepthA = 0.0, m_dCheckDepthB = 0.0; // from the pile head (m)
     // Section values (areas cm2, modulus cm3, thicknesses and corrosion mm, stresses as the record).
     double m_dSecThickness = 0.0;
     double m_dSecArea = 0.0;
@@ -262,19 +262,19 @@ public:
     int16_t m_aPileRow[900]{}, m_aPileCol[900]{};
     int16_t m_nPileListCount = 0;
     // Filled and read by the stress checks only.
-    double m_dRingArea = 0.0;                        // concrete ring area (cm2)
-    double m_dRectWidth = 0.0, m_dRectDepth = 0.0;   // equivalent rectangle b, d (mm)
-    double m_dShearCnA = 0.0, m_dShearCnB = 0.0;     // axial-force factors per head condition
-    double m_dTauAllowA = 0.0, m_dTauAllowB = 0.0;   // corrected allowable shear (RC, cast-in-place)
-    double m_dPsTauAllowA = 0.0, m_dPsTauAllowB = 0.0;   // the same for PHC and SC
-    double m_dConcShearA = 0.0, m_dConcShearB = 0.0;     // shear carried by the concrete
-    double m_dBarShear = 0.0;                            // shear carried by the shear reinforcement
+    double m_dRingArea = 0.0;                          // concrete ring area (cm2)
+    double m_dRectWidth = 0.0, m_dRectDepth = 0.0;     // equivalent rectangle b, d (mm)
+    double m_dShearCnA = 0.0, m_dShearCnB = 0.0;       // axial-force factors per head condition
+    double m_dTauAllowA = 0.0, m_dTauAllowB = 0.0;     // corrected allowable shear (RC, cast-in-place)
+    double m_dPsTauAllowA = 0.0, m_dPsTauAllowB = 0.0; // the same for PHC and SC
+    double m_dConcShearA = 0.0, m_dConcShearB = 0.0;   // shear carried by the concrete
+    double m_dBarShear = 0.0;                          // shear carried by the shear reinforcement
     double m_dShearSumA = 0.0, m_dShearSumB = 0.0;
-    double m_dTauBase = 0.0;                             // base allowable shear of a cast-in-place section
-    double m_dCe = 0.0, m_dCpt = 0.0;                    // effective-depth and reinforcement-ratio factors
+    double m_dTauBase = 0.0;          // base allowable shear of a cast-in-place section
+    double m_dCe = 0.0, m_dCpt = 0.0; // effective-depth and reinforcement-ratio factors
     CDesignRecord* m_pRecord = nullptr;
 
-private:
+  private:
     // Direction 1..2, kH set 1..3 and load-state code 1..7 of the current case.
     struct CaseAttributes {
         int direction;
@@ -287,8 +287,8 @@ private:
         int group;
         int position;
         bool differentLength;
-        double L;   // embedment length (m)
-        double h;   // projection (m)
+        double L; // embedment length (m)
+        double h; // projection (m)
     };
 
     bool ReadCaseAttributes(CaseAttributes* out) const;

@@ -20,10 +20,14 @@ constexpr double kPiOver32 = 0.09817477042468094;
 // Share of the body's own steel in the ring by PHC class A, B, C.
 double SteelShare(int pileClass) {
     switch (pileClass) {
-    case 1: return 0.005;
-    case 2: return 0.01;
-    case 3: return 0.013;
-    default: return 0.0;
+    case 1:
+        return 0.005;
+    case 2:
+        return 0.01;
+    case 3:
+        return 0.013;
+    default:
+        return 0.0;
     }
 }
 
@@ -97,8 +101,9 @@ int CDanmenCalc::CalcCutoffResistance(double* Mr, double* Sr) {
     const double ringN = si ? bending.N / 10.0 : bending.N;
     const double ringCa = si ? m_dSecCompAllow * 10.0 : m_dSecCompAllow;
     const double ringSa = si ? m_dSecFillBarAllow * 10.0 : m_dSecFillBarAllow;
-    const int result = AnnularSectionResistingMoment(ri, R, rs, kModulusRatio, &ringMr, ringN, r->m_dBarArea, ringCa,
-                                                     ringSa, &scratchShear, &scratchTau, &ring, r->m_nPileKind);
+    const int result =
+        AnnularSectionResistingMoment(ri, R, rs, kModulusRatio, &ringMr, ringN, r->m_dBarArea, ringCa, ringSa,
+                                      &scratchShear, &scratchTau, &ring, r->m_nPileKind);
     ringMr = result != 0 ? 0.0 : (si ? ringMr * 10.0 : ringMr);
 
     // Shear of the pile body.
@@ -131,7 +136,8 @@ int CDanmenCalc::CalcCutoffResistance(double* Mr, double* Sr) {
     double fillMr = 0.0;
     CircularSectionResistingMoment(ri, kModulusRatio, rf, &fillMr, 0.0, Asf, u * m_dSecFillConcreteAllow,
                                    u * m_dSecFillBarAllow, u * r->m_dFillShearAllow, &fill);
-    const double tauFill = m_dSecFactor == 1.5 ? +r->m_dFillShearAllowEq : m_dSecFactor * r->m_dFillShearAllow;
+    const double tauFill =
+        m_dSecFactor == 1.5 ? +r->m_dFillShearAllowEq : m_dSecFactor * r->m_dFillShearAllow;
     const double bf = std::sqrt(kPi * ri * ri);
     const double df = 2.0 * std::sqrt(2.0) / kPi * rf + bf / 2.0;
     const double pt = (Asf / 2.0) / (df * bf) * 100.0;
@@ -172,9 +178,9 @@ int CDanmenCalc::CalcCutoffResistance(double* Mr, double* Sr) {
             c.m_aSection[i][j] = values[i];
     }
     if (si) {
-        c.m_aSection[1][0] *= 10.0;   // e: cm → mm
-        c.m_aSection[4][0] *= 10.0;   // M': tf·m → kN·m
-        c.m_aSection[8][0] /= 10.0;   // kgf/cm2 → N/mm2
+        c.m_aSection[1][0] *= 10.0; // e: cm → mm
+        c.m_aSection[4][0] *= 10.0; // M': tf·m → kN·m
+        c.m_aSection[8][0] /= 10.0; // kgf/cm2 → N/mm2
         c.m_aSection[9][0] /= 10.0;
     }
     c.m_aSection[8][1] /= u;

@@ -15,9 +15,13 @@ namespace {
 // The M1/2 walk takes a few hundred points on any real pile; this only bounds a damaged one.
 constexpr int kMaxHalfSearchPoints = 100000;
 
-bool LengthsUsable(double L, double h) { return IsEnteredFinite(L) && IsEnteredFinite(h) && L >= 0.0 && h >= 0.0; }
+bool LengthsUsable(double L, double h) {
+    return IsEnteredFinite(L) && IsEnteredFinite(h) && L >= 0.0 && h >= 0.0;
+}
 
-double Step(double L, double h) { return h + L > 30.0 ? 1.0 : 0.5; }
+double Step(double L, double h) {
+    return h + L > 30.0 ? 1.0 : 0.5;
+}
 
 } // namespace
 
@@ -197,17 +201,28 @@ void CDanmenCalc::ForcesAtDepth(double depth, double* axialA, double* momentA, d
 
 void CDanmenCalc::ComputeCase(int fromRecord, int sectionVariant) {
     switch (m_pRecord->m_nPileKind) {
-    case kPileSteelPipe: SteelPipeSection(); break;
+    case kPileSteelPipe:
+        SteelPipeSection();
+        break;
     case kPileRc:
     case kPileCastInPlace:
         ConcreteSection();
         m_dSecRadius = 50.0 * m_pRecord->m_dDiameter;
         break;
-    case kPilePhc: PhcSection(fromRecord == 0 ? 1 : 0); break;
-    case kPileHSteel: HSteelSection(); break;
-    case kPileSc: ScSection(fromRecord != 0 ? 0 : (sectionVariant == 1 ? 1 : 2)); break;
-    case kPileSoilCement: SoilCementSection(); break;
-    default: break;
+    case kPilePhc:
+        PhcSection(fromRecord == 0 ? 1 : 0);
+        break;
+    case kPileHSteel:
+        HSteelSection();
+        break;
+    case kPileSc:
+        ScSection(fromRecord != 0 ? 0 : (sectionVariant == 1 ? 1 : 2));
+        break;
+    case kPileSoilCement:
+        SoilCementSection();
+        break;
+    default:
+        break;
     }
 
     CaseAttributes a;

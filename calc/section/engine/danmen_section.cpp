@@ -11,11 +11,19 @@ namespace zeko {
 
 namespace {
 
-double Square(double x) { return x * x; }
-double Pow4(double x) { return x * x * x * x; }
+double Square(double x) {
+    return x * x;
+}
+double Pow4(double x) {
+    return x * x * x * x;
+}
 
-double RingArea(double Do, double Di) { return kPi / 4.0 * (Square(Do) - Square(Di)); }
-double RingModulus(double Do, double Di) { return 2.0 * (kPi / 64.0 * (Pow4(Do) - Pow4(Di))) / Do; }
+double RingArea(double Do, double Di) {
+    return kPi / 4.0 * (Square(Do) - Square(Di));
+}
+double RingModulus(double Do, double Di) {
+    return 2.0 * (kPi / 64.0 * (Pow4(Do) - Pow4(Di))) / Do;
+}
 
 // A concrete allowable of exactly 27.0 counts as 80/3 in load states 5 to 7.
 double ConcreteAllowBase(double base, int loadState) {
@@ -119,7 +127,7 @@ void CDanmenCalc::HSteelSection() {
     m_dSecShearAllow = fs * r->m_dAllowShear;
     CaseAttributes a;
     if (!ReadCaseAttributes(&a)) {
-        m_dSecModulus = kNotEntered;   // no direction, no axis
+        m_dSecModulus = kNotEntered; // no direction, no axis
         return;
     }
     const bool strong = r->m_nHStrongAxis == 0 ? a.direction == 1 : a.direction == 2;
@@ -132,7 +140,7 @@ void CDanmenCalc::ScSection(int variant) {
     const double fc = ConcreteFactor();
     const double fs = SteelFactor();
     const double D = 100.0 * r->m_dDiameter;
-    const double shell = D - 2.0 * r->m_dPipeThickness / 10.0;   // inside of the steel pipe
+    const double shell = D - 2.0 * r->m_dPipeThickness / 10.0; // inside of the steel pipe
     const double inner = D - 2.0 * r->m_dThickness / 10.0;
 
     if (variant == 0 || variant == 1) {

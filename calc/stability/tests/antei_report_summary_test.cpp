@@ -36,7 +36,7 @@ TEST(AnteiReportDriver, EachModeWritesItsChaptersInOrder) {
         bool top, conditions, summary, details;
     };
     const Row rows[] = {
-        {1, true, true, false, false},  {2, true, true, true, false},  {3, true, true, true, true},
+        {1, true, true, false, false},  {2, true, true, true, false},   {3, true, true, true, true},
         {4, false, true, false, false}, {5, false, false, true, false}, {6, false, false, false, true},
     };
     for (const Row& row : rows) {

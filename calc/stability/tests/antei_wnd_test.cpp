@@ -287,7 +287,7 @@ TEST_F(AnteiWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
         r->m_nReportMode = 9;
         r->m_bPreview = 0;
         if (c.mode == 3 || c.mode == 6)
-            m_ui.services.Then([&] { m_ui.driver.Click(IDOK); });   // the output items
+            m_ui.services.Then([&] { m_ui.driver.Click(IDOK); }); // the output items
         wnd.SendMessage(WM_COMMAND, MAKEWPARAM(c.id, 0), 0);
         const int mode = r->m_nReportMode; // packed fields: read by value
         const int preview = r->m_bPreview;
@@ -315,7 +315,7 @@ TEST_F(AnteiWndTest, MissingToolIsNamedAfterTheReportIsWritten) {
     StandInView view(d.get());
     ASSERT_TRUE(view.Calculate()) << m_ui.services.LastMessage();
     m_ui.services.ClearRecords();
-    m_ui.services.Then([&] { m_ui.driver.Click(IDOK); });   // the output items
+    m_ui.services.Then([&] { m_ui.driver.Click(IDOK); }); // the output items
     view.m_pAnteiWnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_RESULTS, 0), 0);
     EXPECT_EQ(m_ui.services.LastMessage(), "出力ツールがインストールされていません。");
     EXPECT_TRUE(m_ui.services.ProgramsStarted().empty());
@@ -508,7 +508,7 @@ TEST_F(AnteiWndTest, AnObjectDeletedUnderTheWindowIsLeftAlone) {
     auto next = RunAntei(d.get());
     ASSERT_TRUE(wnd.Attach(next.get(), d.get()));
     EXPECT_EQ(wnd.Hosted(), next.get());
-    m_ui.services.Then([&] { m_ui.driver.Click(IDOK); });   // the output items
+    m_ui.services.Then([&] { m_ui.driver.Click(IDOK); }); // the output items
     wnd.OnPrintCommand(ID_PREVIEW_RESULTS);
     EXPECT_EQ(m_ui.services.ProgramsStarted().size(), 1u);
     wnd.DestroyWindow();

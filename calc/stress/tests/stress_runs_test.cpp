@@ -371,7 +371,7 @@ TEST(StressRuns, PhcCutoffBlockTravelsWithItsPair) {
     r->m_nCutoffShearMethod = 1;
     design.AddCase(1, 1, 1000.0, 100.0, 0.0, 1);
     r->m_aCaseCodes[0].m_nCode = 1;
-    auto engine = std::make_unique<COuryokuCalc>(r);   // several megabytes: never on the stack
+    auto engine = std::make_unique<COuryokuCalc>(r); // several megabytes: never on the stack
     COuryokuCalc& e = *engine;
     ASSERT_EQ(e.Init(1, 0, r, nullptr), 0);
     e.m_nZone = 1;

@@ -107,93 +107,213 @@ void RunBitCases(const std::vector<Case>& cases, void (*check)(CDesignRecord*), 
 }
 
 TEST(BearingBasicData1Check, DecidesBit0x01) {
-    const auto pier = [](CDesignRecord& r) { r.m_nStructure = 0; r.m_nPier = 1; r.m_nGroupEffect = 1; r.m_dMuSpacingAxis = 2.5; };
-    RunBitCases({
-        {"complete end-bearing pile", [](CDesignRecord&) {}, true},
-        {"unknown pile kind", [](CDesignRecord& r) { r.m_nPileKind = 0; }, false},
-        {"footing depth missing", [](CDesignRecord& r) { r.m_dFootingDepth = NE; }, false},
-        {"seismic base missing", [](CDesignRecord& r) { r.m_dSeismicBaseDepth = NE; }, false},
-        {"end-bearing pile without required embedment", [](CDesignRecord& r) { r.m_dRequiredEmbedment = NE; }, false},
-        {"friction pile needs no required embedment",
-         [](CDesignRecord& r) { r.m_nBearingType = 2; r.m_dRequiredEmbedment = NE; }, true},
-        {"equivalent friction pile needs none either",
-         [](CDesignRecord& r) { r.m_nBearingType = 3; r.m_dRequiredEmbedment = NE; }, true},
-        {"group effect without axis spacing", [](CDesignRecord& r) { r.m_nGroupEffect = 1; }, false},
-        {"pier with group effect needs both spacings", pier, false},
-        {"pier with both spacings", [=](CDesignRecord& r) { pier(r); r.m_dMuSpacingPerp = 2.5; }, true},
-        {"retaining wall needs the axis spacing only",
-         [=](CDesignRecord& r) { pier(r); r.m_nStructure = 1; }, true},
-        {"consolidation check without stresses", [](CDesignRecord& r) { r.m_nConsolidationCheck = 1; }, false},
-        {"consolidation check with its three stresses",
-         [](CDesignRecord& r) {
-             r.m_nConsolidationCheck = 1; r.m_dStressAfter = 50; r.m_dStressBefore = 40; r.m_dYieldStress = 80;
-         }, true},
-        {"consolidation choice out of range", [](CDesignRecord& r) { r.m_nConsolidationCheck = 2; }, false},
-        {"relaxation out of range on a steel pipe pier",
-         [](CDesignRecord& r) { r.m_nPileKind = 1; r.m_nPier = 1; r.m_nRelaxDisp = 3; }, false},
-        {"relaxation ignored for cast-in-place piles", [](CDesignRecord& r) { r.m_nPier = 1; r.m_nRelaxDisp = 3; }, true},
-        {"L/D not chosen, L = 9.99 m with D = 1.0 m",
-         [](CDesignRecord& r) { r.m_nKvShortPile = -1; r.m_dBearingPileLength = 9.99; }, false},
-        {"L/D not chosen, L = 10.0 m with D = 1.0 m",
-         [](CDesignRecord& r) { r.m_nKvShortPile = -1; r.m_dBearingPileLength = 10.0; }, true},
-        {"L/D not chosen, short pile with entered a",
-         [](CDesignRecord& r) { r.m_nKvShortPile = -1; r.m_dBearingPileLength = 5.0; r.m_nKvFactorMode = 1; }, true},
-    }, &CISKihon1::CheckInput, 0x01);
+    const auto pier = [](CDesignRecord& r) {
+        r.m_nStructure = 0;
+        r.m_nPier = 1;
+        r.m_nGroupEffect = 1;
+        r.m_dMuSpacingAxis = 2.5;
+    };
+    RunBitCases(
+        {
+            {"complete end-bearing pile", [](CDesignRecord&) {}, true},
+            {"unknown pile kind", [](CDesignRecord& r) { r.m_nPileKind = 0; }, false},
+            {"footing depth missing", [](CDesignRecord& r) { r.m_dFootingDepth = NE; }, false},
+            {"seismic base missing", [](CDesignRecord& r) { r.m_dSeismicBaseDepth = NE; }, false},
+            {"end-bearing pile without required embedment",
+             [](CDesignRecord& r) { r.m_dRequiredEmbedment = NE; }, false},
+            {"friction pile needs no required embedment",
+             [](CDesignRecord& r) {
+                 r.m_nBearingType = 2;
+                 r.m_dRequiredEmbedment = NE;
+             },
+             true},
+            {"equivalent friction pile needs none either",
+             [](CDesignRecord& r) {
+                 r.m_nBearingType = 3;
+                 r.m_dRequiredEmbedment = NE;
+             },
+             true},
+            {"group effect without axis spacing", [](CDesignRecord& r) { r.m_nGroupEffect = 1; }, false},
+            {"pier with group effect needs both spacings", pier, false},
+            {"pier with both spacings",
+             [=](CDesignRecord& r) {
+                 pier(r);
+                 r.m_dMuSpacingPerp = 2.5;
+             },
+             true},
+            {"retaining wall needs the axis spacing only",
+             [=](CDesignRecord& r) {
+                 pier(r);
+                 r.m_nStructure = 1;
+             },
+             true},
+            {"consolidation check without stresses", [](CDesignRecord& r) { r.m_nConsolidationCheck = 1; },
+             false},
+            {"consolidation check with its three stresses",
+             [](CDesignRecord& r) {
+                 r.m_nConsolidationCheck = 1;
+                 r.m_dStressAfter = 50;
+                 r.m_dStressBefore = 40;
+                 r.m_dYieldStress = 80;
+             },
+             true},
+            {"consolidation choice out of range", [](CDesignRecord& r) { r.m_nConsolidationCheck = 2; },
+             false},
+            {"relaxation out of range on a steel pipe pier",
+             [](CDesignRecord& r) {
+                 r.m_nPileKind = 1;
+                 r.m_nPier = 1;
+                 r.m_nRelaxDisp = 3;
+             },
+             false},
+            {"relaxation ignored for cast-in-place piles",
+             [](CDesignRecord& r) {
+                 r.m_nPier = 1;
+                 r.m_nRelaxDisp = 3;
+             },
+             true},
+            {"L/D not chosen, L = 9.99 m with D = 1.0 m",
+             [](CDesignRecord& r) {
+                 r.m_nKvShortPile = -1;
+                 r.m_dBearingPileLength = 9.99;
+             },
+             false},
+            {"L/D not chosen, L = 10.0 m with D = 1.0 m",
+             [](CDesignRecord& r) {
+                 r.m_nKvShortPile = -1;
+                 r.m_dBearingPileLength = 10.0;
+             },
+             true},
+            {"L/D not chosen, short pile with entered a",
+             [](CDesignRecord& r) {
+                 r.m_nKvShortPile = -1;
+                 r.m_dBearingPileLength = 5.0;
+                 r.m_nKvFactorMode = 1;
+             },
+             true},
+        },
+        &CISKihon1::CheckInput, 0x01);
 }
 
 TEST(BearingBasicData2Check, DecidesBit0x02) {
-    RunBitCases({
-        {"safety factors and method", [](CDesignRecord&) {}, true},
-        {"no method (a new design)", [](CDesignRecord& r) { r.m_nMethod = 0; }, false},
-        {"pull-out seismic factor missing", [](CDesignRecord& r) { r.m_dSafetyPullSeismic = NE; }, false},
-    }, &CISKihon2::CheckInput, 0x02);
+    RunBitCases(
+        {
+            {"safety factors and method", [](CDesignRecord&) {}, true},
+            {"no method (a new design)", [](CDesignRecord& r) { r.m_nMethod = 0; }, false},
+            {"pull-out seismic factor missing", [](CDesignRecord& r) { r.m_dSafetyPullSeismic = NE; }, false},
+        },
+        &CISKihon2::CheckInput, 0x02);
 }
 
 TEST(BearingPileConstantsCheck, DecidesBit0x04) {
     const auto pipe = [](CDesignRecord& r) {
-        r.m_nPileKind = 1; r.m_nMethod = 1; r.m_aGroupCorrosion[0] = 1.0; r.m_aGroupEffWeight[0] = 30.0;
+        r.m_nPileKind = 1;
+        r.m_nMethod = 1;
+        r.m_aGroupCorrosion[0] = 1.0;
+        r.m_aGroupEffWeight[0] = 30.0;
     };
-    RunBitCases({
-        {"complete cast-in-place pile", [](CDesignRecord&) {}, true},
-        {"embedded length missing", [](CDesignRecord& r) { r.m_aGroupBearingPileLength[0] = NE; }, false},
-        {"projection missing", [](CDesignRecord& r) { r.m_aGroupProjection[0] = NE; }, false},
-        {"a entered as 0", [](CDesignRecord& r) { r.m_aGroupKvFactorMode[0] = 1; r.m_aGroupKvFactor[0] = 0.0; }, false},
-        {"a mode out of range", [](CDesignRecord& r) { r.m_aGroupKvFactorMode[0] = 3; }, false},
-        {"inertia not entered", [](CDesignRecord& r) { r.m_aGroupInertia[0] = NE; }, false},
-        {"cast-in-place without water level", [](CDesignRecord& r) { r.m_dWaterLevel = NE; }, false},
-        {"cast-in-place on rock without tip value", [](CDesignRecord& r) { r.m_nTipGround = 2; }, false},
-        {"cast-in-place friction pile on rock", [](CDesignRecord& r) { r.m_nTipGround = 2; r.m_nBearingType = 2; }, true},
-        {"cast-in-place with entered weight mode and no weight",
-         [](CDesignRecord& r) { r.m_aGroupEffWeightMode[0] = 1; }, false},
-        {"RC pile needs the effective weight",
-         [](CDesignRecord& r) { r.m_nPileKind = 2; r.m_nMethod = 1; }, false},
-        {"RC pile with the effective weight",
-         [](CDesignRecord& r) { r.m_nPileKind = 2; r.m_nMethod = 1; r.m_aGroupEffWeight[0] = 30.0; }, true},
-        {"RC pile with negative friction needs soil weights",
-         [](CDesignRecord& r) {
-             r.m_nPileKind = 2; r.m_nMethod = 1; r.m_aGroupEffWeight[0] = 30.0; r.m_nNegFriction = 2;
-             r.m_aGroupSoilSubWeight[0] = NE;
-         }, false},
-        {"steel pipe complete", pipe, true},
-        {"steel pipe driven by rotation without tip phi",
-         [=](CDesignRecord& r) { pipe(r); r.m_nMethod = 7; r.m_dTipPhi = NE; }, false},
-        {"steel pipe driven by rotation with tip phi",
-         [=](CDesignRecord& r) { pipe(r); r.m_nMethod = 7; r.m_dTipPhi = 30.0; }, true},
-        {"steel pipe, end bearing, hammered open tip without tip value under method 2",
-         [=](CDesignRecord& r) { pipe(r); r.m_nTipTreatment = 2; r.m_nBearingMethod = 2; }, false},
-        {"H-steel needs the weak-axis inertia",
-         [](CDesignRecord& r) { r.m_nPileKind = 5; r.m_aGroupEffWeight[0] = 1.0; r.m_dInertiaWeak = NE; }, false},
-        {"soil-cement pile without pile unit weight",
-         [](CDesignRecord& r) {
-             r.m_nPileKind = 7; r.m_nBearingType = 2; r.m_dColumnDiameter = 1.2; r.m_dPipeDiameter = 1.0;
-             r.m_aGroupPipeThickness[0] = 12; r.m_aGroupCorrosion[0] = 1; r.m_aGroupYoungModulus[0] = 2e8;
-             r.m_dPileUnitWeight = NE;
-         }, false},
-        {"unknown kind", [](CDesignRecord& r) { r.m_nPileKind = 8; }, false},
-        {"thin-layer method with an entered factor",
-         [](CDesignRecord& r) { r.m_nBearingMethod = 3; r.m_nThinLayerMode = 0; r.m_dThinLayerFactor = 0.8; }, true},
-        {"thin-layer mode out of range", [](CDesignRecord& r) { r.m_nBearingMethod = 3; r.m_nThinLayerMode = 2; }, false},
-    }, &CISKuiCst::CheckInput, 0x04);
+    RunBitCases(
+        {
+            {"complete cast-in-place pile", [](CDesignRecord&) {}, true},
+            {"embedded length missing", [](CDesignRecord& r) { r.m_aGroupBearingPileLength[0] = NE; }, false},
+            {"projection missing", [](CDesignRecord& r) { r.m_aGroupProjection[0] = NE; }, false},
+            {"a entered as 0",
+             [](CDesignRecord& r) {
+                 r.m_aGroupKvFactorMode[0] = 1;
+                 r.m_aGroupKvFactor[0] = 0.0;
+             },
+             false},
+            {"a mode out of range", [](CDesignRecord& r) { r.m_aGroupKvFactorMode[0] = 3; }, false},
+            {"inertia not entered", [](CDesignRecord& r) { r.m_aGroupInertia[0] = NE; }, false},
+            {"cast-in-place without water level", [](CDesignRecord& r) { r.m_dWaterLevel = NE; }, false},
+            {"cast-in-place on rock without tip value", [](CDesignRecord& r) { r.m_nTipGround = 2; }, false},
+            {"cast-in-place friction pile on rock",
+             [](CDesignRecord& r) {
+                 r.m_nTipGround = 2;
+                 r.m_nBearingType = 2;
+             },
+             true},
+            {"cast-in-place with entered weight mode and no weight",
+             [](CDesignRecord& r) { r.m_aGroupEffWeightMode[0] = 1; }, false},
+            {"RC pile needs the effective weight",
+             [](CDesignRecord& r) {
+                 r.m_nPileKind = 2;
+                 r.m_nMethod = 1;
+             },
+             false},
+            {"RC pile with the effective weight",
+             [](CDesignRecord& r) {
+                 r.m_nPileKind = 2;
+                 r.m_nMethod = 1;
+                 r.m_aGroupEffWeight[0] = 30.0;
+             },
+             true},
+            {"RC pile with negative friction needs soil weights",
+             [](CDesignRecord& r) {
+                 r.m_nPileKind = 2;
+                 r.m_nMethod = 1;
+                 r.m_aGroupEffWeight[0] = 30.0;
+                 r.m_nNegFriction = 2;
+                 r.m_aGroupSoilSubWeight[0] = NE;
+             },
+             false},
+            {"steel pipe complete", pipe, true},
+            {"steel pipe driven by rotation without tip phi",
+             [=](CDesignRecord& r) {
+                 pipe(r);
+                 r.m_nMethod = 7;
+                 r.m_dTipPhi = NE;
+             },
+             false},
+            {"steel pipe driven by rotation with tip phi",
+             [=](CDesignRecord& r) {
+                 pipe(r);
+                 r.m_nMethod = 7;
+                 r.m_dTipPhi = 30.0;
+             },
+             true},
+            {"steel pipe, end bearing, hammered open tip without tip value under method 2",
+             [=](CDesignRecord& r) {
+                 pipe(r);
+                 r.m_nTipTreatment = 2;
+                 r.m_nBearingMethod = 2;
+             },
+             false},
+            {"H-steel needs the weak-axis inertia",
+             [](CDesignRecord& r) {
+                 r.m_nPileKind = 5;
+                 r.m_aGroupEffWeight[0] = 1.0;
+                 r.m_dInertiaWeak = NE;
+             },
+             false},
+            {"soil-cement pile without pile unit weight",
+             [](CDesignRecord& r) {
+                 r.m_nPileKind = 7;
+                 r.m_nBearingType = 2;
+                 r.m_dColumnDiameter = 1.2;
+                 r.m_dPipeDiameter = 1.0;
+                 r.m_aGroupPipeThickness[0] = 12;
+                 r.m_aGroupCorrosion[0] = 1;
+                 r.m_aGroupYoungModulus[0] = 2e8;
+                 r.m_dPileUnitWeight = NE;
+             },
+             false},
+            {"unknown kind", [](CDesignRecord& r) { r.m_nPileKind = 8; }, false},
+            {"thin-layer method with an entered factor",
+             [](CDesignRecord& r) {
+                 r.m_nBearingMethod = 3;
+                 r.m_nThinLayerMode = 0;
+                 r.m_dThinLayerFactor = 0.8;
+             },
+             true},
+            {"thin-layer mode out of range",
+             [](CDesignRecord& r) {
+                 r.m_nBearingMethod = 3;
+                 r.m_nThinLayerMode = 2;
+             },
+             false},
+        },
+        &CISKuiCst::CheckInput, 0x04);
 }
 
 TEST(BearingPileConstantsCheck, ThinLayerRulesShowTheirMessage) {
@@ -202,7 +322,7 @@ TEST(BearingPileConstantsCheck, ThinLayerRulesShowTheirMessage) {
         double d, h, qu, tip;
         int tipGround;
         bool complete;
-        const char* message;  // nullptr: no message
+        const char* message; // nullptr: no message
     };
     const char* ruleA =
         "H/D≦1の場合は下層粘性地盤の一軸圧縮強度は400以上としてください。\n取れない場合は有効層厚比H/Dを1以上確保してください。";
@@ -226,7 +346,7 @@ TEST(BearingPileConstantsCheck, ThinLayerRulesShowTheirMessage) {
         r.m_dLowerClayQu = c.qu;
         r.m_dTipStrength = c.tip;
         r.m_nTipGround = static_cast<int16_t>(c.tipGround);
-        r.m_nBearingType = 2;  // no tip value needed by the kind's own rule
+        r.m_nBearingType = 2; // no tip value needed by the kind's own rule
         CISKuiCst::CheckInput(rec.get());
         EXPECT_EQ((r.m_nSijiStatus & 0x04) != 0, c.complete) << c.why;
         if (c.message == nullptr) {
@@ -239,22 +359,38 @@ TEST(BearingPileConstantsCheck, ThinLayerRulesShowTheirMessage) {
 }
 
 TEST(BearingStrataCheck, DecidesBit0x08AndBuildsFrictionLayers) {
-    RunBitCases({
-        {"strata reach the tip", [](CDesignRecord&) {}, true},
-        {"strata 0.0005 m short", [](CDesignRecord& r) { r.m_aStrata[1].dThickness = 11.9995; }, true},
-        {"strata 0.002 m short", [](CDesignRecord& r) { r.m_aStrata[1].dThickness = 11.998; }, false},
-        {"no strata", [](CDesignRecord& r) { r.m_nStrataCount = 0; }, false},
-        {"soil name missing", [](CDesignRecord& r) { r.m_aStrata[1].nSoil = 0; }, false},
-        {"E0 below 0.0001", [](CDesignRecord& r) { r.m_aStrata[0].dE0 = 0.00005; }, false},
-        {"E0 from N needs no E0", [](CDesignRecord& r) { r.m_aStrata[0].dE0 = NE; r.m_nE0Method = 4; }, true},
-        {"negative friction needs its cohesion", [](CDesignRecord& r) { r.m_nNegFriction = 2; r.m_aStrataNsfCohesion[0] = NE; }, false},
-        {"level-2 needs both DE", [](CDesignRecord& r) { r.m_nLevel2Ultimate = 1; }, false},
-        {"group effect needs mu axis", [](CDesignRecord& r) { r.m_nGroupEffect = 1; }, false},
-        {"rotary steel pipe needs unit weights",
-         [](CDesignRecord& r) { r.m_nPileKind = 1; r.m_nMethod = 7; }, false},
-        {"a stratum count of 31 reads 30 rows (their thicknesses are missing)",
-         [](CDesignRecord& r) { r.m_nStrataCount = 31; }, false},
-    }, &CISChiso::CheckInput, 0x08);
+    RunBitCases(
+        {
+            {"strata reach the tip", [](CDesignRecord&) {}, true},
+            {"strata 0.0005 m short", [](CDesignRecord& r) { r.m_aStrata[1].dThickness = 11.9995; }, true},
+            {"strata 0.002 m short", [](CDesignRecord& r) { r.m_aStrata[1].dThickness = 11.998; }, false},
+            {"no strata", [](CDesignRecord& r) { r.m_nStrataCount = 0; }, false},
+            {"soil name missing", [](CDesignRecord& r) { r.m_aStrata[1].nSoil = 0; }, false},
+            {"E0 below 0.0001", [](CDesignRecord& r) { r.m_aStrata[0].dE0 = 0.00005; }, false},
+            {"E0 from N needs no E0",
+             [](CDesignRecord& r) {
+                 r.m_aStrata[0].dE0 = NE;
+                 r.m_nE0Method = 4;
+             },
+             true},
+            {"negative friction needs its cohesion",
+             [](CDesignRecord& r) {
+                 r.m_nNegFriction = 2;
+                 r.m_aStrataNsfCohesion[0] = NE;
+             },
+             false},
+            {"level-2 needs both DE", [](CDesignRecord& r) { r.m_nLevel2Ultimate = 1; }, false},
+            {"group effect needs mu axis", [](CDesignRecord& r) { r.m_nGroupEffect = 1; }, false},
+            {"rotary steel pipe needs unit weights",
+             [](CDesignRecord& r) {
+                 r.m_nPileKind = 1;
+                 r.m_nMethod = 7;
+             },
+             false},
+            {"a stratum count of 31 reads 30 rows (their thicknesses are missing)",
+             [](CDesignRecord& r) { r.m_nStrataCount = 31; }, false},
+        },
+        &CISChiso::CheckInput, 0x08);
 
     auto rec = Design();
     rec->m_dNeutralPoint = 15.0;
@@ -266,15 +402,25 @@ TEST(BearingStrataCheck, DecidesBit0x08AndBuildsFrictionLayers) {
 }
 
 TEST(BearingNValueCheck, DecidesBit0x20) {
-    RunBitCases({
-        {"rows reach the tip", [](CDesignRecord&) {}, true},
-        {"deepest row 0.0005 m above the tip", [](CDesignRecord& r) { r.m_aNValues[2].dDepth = 21.9995; }, true},
-        {"deepest row 0.002 m above the tip", [](CDesignRecord& r) { r.m_aNValues[2].dDepth = 21.998; }, false},
-        {"deepest row need not be last", [](CDesignRecord& r) { r.m_aNValues[0].dDepth = 30.0; r.m_aNValues[2].dDepth = 1.0; }, true},
-        {"corrected N missing", [](CDesignRecord& r) { r.m_aNValues[1].dNCorrected = NE; }, false},
-        {"no rows", [](CDesignRecord& r) { r.m_nNValueCount = 0; }, false},
-        {"a count of 300 reads the 80 rows (their values are missing)", [](CDesignRecord& r) { r.m_nNValueCount = 300; }, false},
-    }, &CISN::CheckInput, 0x20);
+    RunBitCases(
+        {
+            {"rows reach the tip", [](CDesignRecord&) {}, true},
+            {"deepest row 0.0005 m above the tip", [](CDesignRecord& r) { r.m_aNValues[2].dDepth = 21.9995; },
+             true},
+            {"deepest row 0.002 m above the tip", [](CDesignRecord& r) { r.m_aNValues[2].dDepth = 21.998; },
+             false},
+            {"deepest row need not be last",
+             [](CDesignRecord& r) {
+                 r.m_aNValues[0].dDepth = 30.0;
+                 r.m_aNValues[2].dDepth = 1.0;
+             },
+             true},
+            {"corrected N missing", [](CDesignRecord& r) { r.m_aNValues[1].dNCorrected = NE; }, false},
+            {"no rows", [](CDesignRecord& r) { r.m_nNValueCount = 0; }, false},
+            {"a count of 300 reads the 80 rows (their values are missing)",
+             [](CDesignRecord& r) { r.m_nNValueCount = 300; }, false},
+        },
+        &CISN::CheckInput, 0x20);
 }
 
 TEST(BearingArrangementCheck, AlwaysSetsBit0x80) {
@@ -286,18 +432,46 @@ TEST(BearingArrangementCheck, AlwaysSetsBit0x80) {
 
 TEST(BearingPileConditionsCheck, DecidesBit0x40) {
     const auto complete = [](CDesignRecord& r) {
-        r.m_nGroupRowsAxis = 3; r.m_dGroupSpacingAxis = 2.5;
-        r.m_dFigFootingThick = 2; r.m_dFigFootingWidth = 8; r.m_dFigEccentricity = 0; r.m_dFigColumnWidth = 3;
-        r.m_nRakedPile = 0; r.m_nLiqEmbedded = 1;
+        r.m_nGroupRowsAxis = 3;
+        r.m_dGroupSpacingAxis = 2.5;
+        r.m_dFigFootingThick = 2;
+        r.m_dFigFootingWidth = 8;
+        r.m_dFigEccentricity = 0;
+        r.m_dFigColumnWidth = 3;
+        r.m_nRakedPile = 0;
+        r.m_nLiqEmbedded = 1;
     };
-    RunBitCases({
-        {"complete", complete, true},
-        {"no rows", [=](CDesignRecord& r) { complete(r); r.m_nGroupRowsAxis = 0; }, false},
-        {"eccentricity missing", [=](CDesignRecord& r) { complete(r); r.m_dFigEccentricity = NE; }, false},
-        {"liquefying embedment with mode 3", [=](CDesignRecord& r) { complete(r); r.m_nLiqEmbedded = 0; r.m_nLiqCalcBoth = 3; }, false},
-        {"different length with perpendicular slope needs perpendicular rows",
-         [=](CDesignRecord& r) { complete(r); r.m_nLengthMode = 1; r.m_nSlopeDir = 1; }, false},
-    }, &CSijiJoken::CheckInput, 0x40);
+    RunBitCases(
+        {
+            {"complete", complete, true},
+            {"no rows",
+             [=](CDesignRecord& r) {
+                 complete(r);
+                 r.m_nGroupRowsAxis = 0;
+             },
+             false},
+            {"eccentricity missing",
+             [=](CDesignRecord& r) {
+                 complete(r);
+                 r.m_dFigEccentricity = NE;
+             },
+             false},
+            {"liquefying embedment with mode 3",
+             [=](CDesignRecord& r) {
+                 complete(r);
+                 r.m_nLiqEmbedded = 0;
+                 r.m_nLiqCalcBoth = 3;
+             },
+             false},
+            {"different length with perpendicular slope needs perpendicular rows",
+             [=](CDesignRecord& r) {
+                 complete(r);
+                 r.m_nLengthMode = 1;
+                 r.m_nSlopeDir = 1;
+             },
+             false},
+        },
+        &CSijiJoken::CheckInput, 0x40);
 }
 
 TEST(BearingPileConditionsCheck, FillsOnlyEmptyStabilityFields) {
@@ -305,8 +479,12 @@ TEST(BearingPileConditionsCheck, FillsOnlyEmptyStabilityFields) {
     CDesignRecord& r = *rec;
     r.m_nGroupRowsAxis = 3;
     r.m_dGroupSpacingAxis = 2.5;
-    r.m_dFigFootingThick = 2; r.m_dFigFootingWidth = 8; r.m_dFigEccentricity = 0; r.m_dFigColumnWidth = 3;
-    r.m_nRakedPile = 0; r.m_nLiqEmbedded = 1;
+    r.m_dFigFootingThick = 2;
+    r.m_dFigFootingWidth = 8;
+    r.m_dFigEccentricity = 0;
+    r.m_dFigColumnWidth = 3;
+    r.m_nRakedPile = 0;
+    r.m_nLiqEmbedded = 1;
     r.m_nRowsAxis = 0;
     r.m_dRowSpacingAxis = NE;
     r.m_dMuSpacingAxis = 1.9;
@@ -333,25 +511,48 @@ TEST(BearingFrictionCheck, DecidesBits0x10And0x100) {
         {"type 1 with a neutral point", [](CDesignRecord&) {}, true, true},
         {"neutral point not entered", [](CDesignRecord& r) { r.m_aGroupNeutralPoint[0] = NE; }, false, true},
         {"type 0", [](CDesignRecord& r) { r.m_aGroupNegFrictionType[0] = 0; }, false, false},
-        {"type 2 without perimeter", [](CDesignRecord& r) { r.m_aGroupNegFrictionType[0] = 2; r.m_dGroupPerimeter = NE; }, true, false},
+        {"type 2 without perimeter",
+         [](CDesignRecord& r) {
+             r.m_aGroupNegFrictionType[0] = 2;
+             r.m_dGroupPerimeter = NE;
+         },
+         true, false},
         {"type 2 with a row missing tau",
          [](CDesignRecord& r) {
-             r.m_aGroupNegFrictionType[0] = 2; r.m_dGroupPerimeter = 20; r.m_dGroupBaseArea = 30;
-             r.m_nFrictionLayerCount = 1; r.m_aFrictionLayers[0].dTau = NE; r.m_aFrictionLayers[0].dGamma = 8;
-         }, true, false},
+             r.m_aGroupNegFrictionType[0] = 2;
+             r.m_dGroupPerimeter = 20;
+             r.m_dGroupBaseArea = 30;
+             r.m_nFrictionLayerCount = 1;
+             r.m_aFrictionLayers[0].dTau = NE;
+             r.m_aFrictionLayers[0].dGamma = 8;
+         },
+         true, false},
         {"type 2 complete",
          [](CDesignRecord& r) {
-             r.m_aGroupNegFrictionType[0] = 2; r.m_dGroupPerimeter = 20; r.m_dGroupBaseArea = 30;
-             r.m_nFrictionLayerCount = 1; r.m_aFrictionLayers[0].dTau = 10; r.m_aFrictionLayers[0].dGamma = 8;
-         }, true, true},
+             r.m_aGroupNegFrictionType[0] = 2;
+             r.m_dGroupPerimeter = 20;
+             r.m_dGroupBaseArea = 30;
+             r.m_nFrictionLayerCount = 1;
+             r.m_aFrictionLayers[0].dTau = 10;
+             r.m_aFrictionLayers[0].dGamma = 8;
+         },
+         true, true},
         {"type 3 with unit weight 0",
          [](CDesignRecord& r) {
-             r.m_aGroupNegFrictionType[0] = 3; r.m_dNegFrictionL1 = 2; r.m_dNegFrictionL2 = 2; r.m_aGroupSoilUnitWeight[0] = 0;
-         }, true, false},
+             r.m_aGroupNegFrictionType[0] = 3;
+             r.m_dNegFrictionL1 = 2;
+             r.m_dNegFrictionL2 = 2;
+             r.m_aGroupSoilUnitWeight[0] = 0;
+         },
+         true, false},
         {"type 3 complete",
          [](CDesignRecord& r) {
-             r.m_aGroupNegFrictionType[0] = 3; r.m_dNegFrictionL1 = 2; r.m_dNegFrictionL2 = 2; r.m_aGroupSoilUnitWeight[0] = 9;
-         }, true, true},
+             r.m_aGroupNegFrictionType[0] = 3;
+             r.m_dNegFrictionL1 = 2;
+             r.m_dNegFrictionL2 = 2;
+             r.m_aGroupSoilUnitWeight[0] = 9;
+         },
+         true, true},
     };
     for (const FrictionCase& c : cases) {
         auto rec = Design();
@@ -368,7 +569,7 @@ TEST(FrictionLayers, AreThePiecesBetweenEntryAndNeutralPoint) {
     struct LayersCase {
         const char* why;
         double neutral;
-        std::vector<double> expected;  // empty with count -1: the table is not touched
+        std::vector<double> expected; // empty with count -1: the table is not touched
         int count;
     };
     const std::vector<LayersCase> cases = {
@@ -392,7 +593,8 @@ TEST(FrictionLayers, AreThePiecesBetweenEntryAndNeutralPoint) {
             continue;
         }
         ASSERT_EQ(+r.m_nFrictionLayerCount, c.count) << c.why;
-        for (int k = 0; k < c.count; ++k) EXPECT_DOUBLE_EQ(+r.m_aFrictionLayers[k].dThickness, c.expected[k]) << c.why;
+        for (int k = 0; k < c.count; ++k)
+            EXPECT_DOUBLE_EQ(+r.m_aFrictionLayers[k].dThickness, c.expected[k]) << c.why;
         EXPECT_EQ(+r.m_aFrictionLayers[0].dTau, 11.0) << "tau and gamma keep their values";
     }
 
@@ -438,10 +640,13 @@ std::unique_ptr<CDesignRecord> DifferentLengthStrata() {
 TEST(BearingStrataCheckDifferentLength, DecidesBit0x08FromTheBoundaryLines) {
     const std::vector<Case> cases = {
         {"piles reach the lowest line", [](CDesignRecord&) {}, true},
-        {"a pile of 10.5 m passes below it", [](CDesignRecord& r) { r.m_aGroupBearingPileLength[1] = 10.5; }, false},
-        {"the line ends before the edge of the pile at x = -1", [](CDesignRecord& r) { r.m_aBoundaryLines[1].x[0] = 1.2; }, false},
+        {"a pile of 10.5 m passes below it", [](CDesignRecord& r) { r.m_aGroupBearingPileLength[1] = 10.5; },
+         false},
+        {"the line ends before the edge of the pile at x = -1",
+         [](CDesignRecord& r) { r.m_aBoundaryLines[1].x[0] = 1.2; }, false},
         {"a boundary node 1 not entered", [](CDesignRecord& r) { r.m_aBoundaryLines[0].y[1] = NE; }, false},
-        {"corrected N of the stratum missing", [](CDesignRecord& r) { r.m_aNValues[1].dNCorrected = NE; }, false},
+        {"corrected N of the stratum missing", [](CDesignRecord& r) { r.m_aNValues[1].dNCorrected = NE; },
+         false},
         {"no strata", [](CDesignRecord& r) { r.m_nStrataCount = 0; }, false},
         {"a row count of 200 reads 30 piles (the others have no length)",
          [](CDesignRecord& r) { r.m_nGroupRowsAxis = 200; }, true},
@@ -461,11 +666,11 @@ TEST(BearingStrataCheckDifferentLength, RakedPileReachesAlongItsAxis) {
     r.m_nRakedPile = 1;
     r.m_nRakedLengthMode = 0;
     r.m_aBoundaryLines[1].x[0] = -50.0;  // wide enough for the raked pile to cross
-    r.m_aPileHeadsAxis[0].dAngle = 60.0;  // 8 m along the pile reach 4 m down: short of -10 m
+    r.m_aPileHeadsAxis[0].dAngle = 60.0; // 8 m along the pile reach 4 m down: short of -10 m
     r.m_aPileHeadsAxis[1].dAngle = 0.0;
-    r.m_aGroupBearingPileLength[0] = 16.0;  // 16 m at 60° from the vertical: 8 m down, still short
+    r.m_aGroupBearingPileLength[0] = 16.0; // 16 m at 60° from the vertical: 8 m down, still short
     EXPECT_EQ(CISChiso1::StrataTooShortForPiles(rec.get()), 0);
-    r.m_aGroupBearingPileLength[0] = 20.5;  // 10.25 m down: past the line
+    r.m_aGroupBearingPileLength[0] = 20.5; // 10.25 m down: past the line
     EXPECT_EQ(CISChiso1::StrataTooShortForPiles(rec.get()), 1);
 }
 

@@ -22,10 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_path = fs::temp_directory_path() / (std::string("zeko_checks_") + std::to_string(::getpid()) + "_" + info->name());
+        m_path = fs::temp_directory_path() /
+                 (std::string("zeko_checks_") + std::to_string(::getpid()) + "_" + info->name());
         fs::remove_all(m_path);
         fs::create_directories(m_path);
     }
@@ -35,7 +36,7 @@ public:
     }
     std::string operator/(const std::string& name) const { return (m_path / name).string(); }
 
-private:
+  private:
     fs::path m_path;
 };
 
@@ -67,11 +68,11 @@ TEST(StandardInputPageChecks, RebuildTheStatusWordsOfANewDesignReadBack) {
     });
     auto doc = Open(dir / "new.KUI6");
     const CDesignRecord& r = *doc->m_rec;
-    EXPECT_EQ(r.m_nSijiStatus & 0x80, 0x80);  // the arrangement page is always complete
-    EXPECT_EQ(r.m_nSijiStatus & 0x02, 0);     // no safety factors, no method
-    EXPECT_EQ(r.m_nSijiStatus & 0x08, 0);     // no strata
-    EXPECT_EQ(r.m_nSijiStatus & 0x20, 0);     // no N values
-    EXPECT_EQ(r.m_nAnteiStatus & 0x87, 0);    // pile conditions, basic data, constants, strata
+    EXPECT_EQ(r.m_nSijiStatus & 0x80, 0x80); // the arrangement page is always complete
+    EXPECT_EQ(r.m_nSijiStatus & 0x02, 0);    // no safety factors, no method
+    EXPECT_EQ(r.m_nSijiStatus & 0x08, 0);    // no strata
+    EXPECT_EQ(r.m_nSijiStatus & 0x20, 0);    // no N values
+    EXPECT_EQ(r.m_nAnteiStatus & 0x87, 0);   // pile conditions, basic data, constants, strata
     // The bits whose checks are empty, and those no check decides, keep the file's values.
     EXPECT_EQ(r.m_nAnteiStatus & 0x378, 0x378);
     EXPECT_EQ(r.m_nDanmenStatus & 0x08, 0);

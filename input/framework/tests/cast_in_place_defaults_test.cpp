@@ -19,7 +19,7 @@ TEST(CastInPlaceDefaults, FillOnlyWhatIsNotEntered) {
     struct Case {
         const char* why;
         int si;
-        double cover, gap, stress2, stress2Eq;                  // before the recalculation
+        double cover, gap, stress2, stress2Eq; // before the recalculation
         double coverAfter, gapAfter, stress2After, stress2EqAfter;
     };
     const Case cases[] = {

@@ -21,7 +21,7 @@ TEST(ParseDouble, TakesDecimalNumbersOnly) {
     struct Row {
         const char* text;
         bool ok;
-        double value;  // checked when ok
+        double value; // checked when ok
         const char* why;
     };
     const std::vector<Row> rows = {
@@ -89,21 +89,27 @@ struct ReadCase {
 
 TEST(ReadEditValue, Rules) {
     const std::vector<ReadCase> cases = {
-        {"the same number is no change, shown formatted", 5.0, "5", 0, 99.999, "%2.3f", "", false, 5.0, "5.000"},
-        {"a new number inside the range is taken", 2.0, " 3.5", 0.001, 99.999, "%2.3f", "", true, 3.5, "3.500"},
+        {"the same number is no change, shown formatted", 5.0, "5", 0, 99.999, "%2.3f", "", false, 5.0,
+         "5.000"},
+        {"a new number inside the range is taken", 2.0, " 3.5", 0.001, 99.999, "%2.3f", "", true, 3.5,
+         "3.500"},
         {"the upper bound is inside", 2.0, "99.999", 0.001, 99.999, "%2.3f", "", true, 99.999, "99.999"},
         {"out of range keeps the stored value", 2.0, "150", 0.001, 99.999, "%2.3f", "", false, 2.0, "2.000"},
         {"out of range over nothing stays empty", NE, "150", 0.001, 99.999, "%2.3f", "", false, NE, ""},
-        {"out of range over nothing shows the empty text", NE, "150", 0.001, 99.999, "%2.3f", "0.0", false, NE, "0.0"},
-        {"no number shows the stored value, format untrimmed", 2.0, "abc", 0, 10, "%7.3f", "", false, 2.0, "  2.000"},
-        {"no number over an out-of-range value clears it", 120.0, "abc", 0, 89.999, "%2.3f", "", false, NE, ""},
+        {"out of range over nothing shows the empty text", NE, "150", 0.001, 99.999, "%2.3f", "0.0", false,
+         NE, "0.0"},
+        {"no number shows the stored value, format untrimmed", 2.0, "abc", 0, 10, "%7.3f", "", false, 2.0,
+         "  2.000"},
+        {"no number over an out-of-range value clears it", 120.0, "abc", 0, 89.999, "%2.3f", "", false, NE,
+         ""},
         {"-0 is no number", 2.0, "-0", 0, 10, "%2.3f", "", false, 2.0, "2.000"},
         {"hexadecimal is no number", 2.0, "0x10", 0, 100, "%2.3f", "", false, 2.0, "2.000"},
         {"infinity is no number", 2.0, "inf", -1e300, 1e300, "%2.3f", "", false, 2.0, "2.000"},
         {"cleared: not entered", 2.0, "", 0, 10, "%2.3f", "", false, NE, ""},
         {"cleared with a default text takes it", 2.0, "", 0, 10, "%2.3f", "0.0", true, 0.0, "0.0"},
         {"the default is taken even when unchanged", 0.0, "", 0, 10, "%2.3f", "0.0", true, 0.0, "0.0"},
-        {"an empty edit over a value it could not show keeps it", 120.0, "", 0, 89.999, "%2.3f", "", false, 120.0, ""},
+        {"an empty edit over a value it could not show keeps it", 120.0, "", 0, 89.999, "%2.3f", "", false,
+         120.0, ""},
         {"negative values", -1.0, "-2.25", -99.999, 99.999, "%2.2f", "", true, -2.25, "-2.25"},
     };
     for (const ReadCase& c : cases) {
@@ -132,12 +138,10 @@ TEST(ShowEditValue, ShowsInsideTheRangeAndNeverChangesTheValue) {
         const char* shown;
     };
     const std::vector<Row> rows = {
-        {45.0, 0, 89.999, "%2.3f", "45.000"},
-        {0.0, 0, 89.999, "%2.3f", "0.000"},
-        {120.0, 0, 89.999, "%2.3f", ""},  // out of range: empty, and still 120 afterwards
-        {-1.0, 0, 89.999, "%2.3f", ""},
-        {NE, 0, 89.999, "%2.3f", ""},
-        {12345.0, 0, 1e9, "%100.0f", "12345"},  // a wide format's width never shows
+        {45.0, 0, 89.999, "%2.3f", "45.000"},  {0.0, 0, 89.999, "%2.3f", "0.000"},
+        {120.0, 0, 89.999, "%2.3f", ""}, // out of range: empty, and still 120 afterwards
+        {-1.0, 0, 89.999, "%2.3f", ""},        {NE, 0, 89.999, "%2.3f", ""},
+        {12345.0, 0, 1e9, "%100.0f", "12345"}, // a wide format's width never shows
     };
     for (const Row& row : rows) {
         CEdit edit(1);
@@ -148,7 +152,7 @@ TEST(ShowEditValue, ShowsInsideTheRangeAndNeverChangesTheValue) {
         EXPECT_EQ(v, row.value) << "showing must not change what is stored";
     }
     double v = 1.0;
-    ShowEditValue(nullptr, &v, 0, 1, "%2.3f");  // nothing happens for a missing edit
+    ShowEditValue(nullptr, &v, 0, 1, "%2.3f"); // nothing happens for a missing edit
 }
 
 TEST(ShowEditShort, ShowsInsideTheRangeAndNeverChangesTheValue) {
@@ -167,7 +171,7 @@ TEST(ShowEditShort, ShowsInsideTheRangeAndNeverChangesTheValue) {
 
 TEST(FieldRef, ReachesPackedRecordMembers) {
     auto rec = CDesignRecord::Create();
-    rec->m_dDiameter = 1.2;  // an odd address
+    rec->m_dDiameter = 1.2; // an odd address
     CEdit edit(1);
     edit.SetWindowText("1.5");
     EXPECT_TRUE(ReadEditValue(&edit, ZEKO_FIELD(rec->m_dDiameter), 99.999, 0.001, "%2.3f", ""));

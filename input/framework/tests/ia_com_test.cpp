@@ -20,22 +20,27 @@ constexpr int kDiameter = 1031;
 constexpr int kLength = 1033;
 
 const DialogTemplate& PageTemplate() {
-    static const DialogTemplate t{kPageId, "杭の定数", {0, 0, 200, 100}, "ＭＳ Ｐゴシック", 9,
-                                  {dlg::Static(-1, "杭径"), dlg::Edit(kDiameter), dlg::Static(-1, "杭長"),
-                                   dlg::Edit(kLength)}};
+    static const DialogTemplate t{
+        kPageId,
+        "杭の定数",
+        {0, 0, 200, 100},
+        "ＭＳ Ｐゴシック",
+        9,
+        {dlg::Static(-1, "杭径"), dlg::Edit(kDiameter), dlg::Static(-1, "杭長"), dlg::Edit(kLength)}};
     return t;
 }
 
 class TestPage : public CIACom {
-public:
+  public:
     TestPage() : CIACom(kPageId, -1) { SetTemplate(&PageTemplate()); }
 
     const MessageMap* GetMessageMap() const override {
-        static const MessageMap map = MessageMapBuilder<TestPage>(CIACom::ClassMessageMap())
-                                          .ControlRange(EN_SETFOCUS, kDiameter, kLength, &TestPage::OnSetFocusEdit)
-                                          .ControlRange(EN_UPDATE, kDiameter, kLength, &TestPage::OnUpdateEdit)
-                                          .ControlRange(EN_KILLFOCUS, kDiameter, kLength, &TestPage::OnKillFocusEdit)
-                                          .Build();
+        static const MessageMap map =
+            MessageMapBuilder<TestPage>(CIACom::ClassMessageMap())
+                .ControlRange(EN_SETFOCUS, kDiameter, kLength, &TestPage::OnSetFocusEdit)
+                .ControlRange(EN_UPDATE, kDiameter, kLength, &TestPage::OnUpdateEdit)
+                .ControlRange(EN_KILLFOCUS, kDiameter, kLength, &TestPage::OnKillFocusEdit)
+                .Build();
         return &map;
     }
     bool OnSetActive() override {
@@ -53,10 +58,12 @@ public:
         CWnd* edit = GetDlgItem(static_cast<int>(id));
         if (!IsClosingFocus()) {
             ++reads;
-            const bool changed = id == kDiameter
-                                     ? ReadEditValue(edit, ZEKO_FIELD(m_pRec->m_dDiameter), 99.999, 0.001, "%2.3f", "")
-                                     : ReadEditValue(edit, ZEKO_FIELD(m_pRec->m_dLength), 999.999, 0.001, "%3.3f", "");
-            if (changed) SetModified();
+            const bool changed =
+                id == kDiameter
+                    ? ReadEditValue(edit, ZEKO_FIELD(m_pRec->m_dDiameter), 99.999, 0.001, "%2.3f", "")
+                    : ReadEditValue(edit, ZEKO_FIELD(m_pRec->m_dLength), 999.999, 0.001, "%3.3f", "");
+            if (changed)
+                SetModified();
         }
         SetEditRightAligned(edit);
     }
@@ -65,7 +72,7 @@ public:
 };
 
 class TestSheet : public CPropertySheet {
-public:
+  public:
     explicit TestSheet(CDesignRecord* rec) : CPropertySheet("安定計算入力") {
         page.m_pRec = rec;
         AddPage(&page);
@@ -87,7 +94,7 @@ public:
 };
 
 class PageTest : public ::testing::Test {
-protected:
+  protected:
     PageTest() : rec(CDesignRecord::Create()) { ResetDesignRecord(rec.get()); }
     HeadlessSession ui;
     std::unique_ptr<CDesignRecord> rec;
@@ -172,7 +179,7 @@ TEST_F(PageTest, TypingIsFilteredToANumber) {
         int s = 0, e = 0;
         ui.driver.ItemAs<CEdit>(kDiameter).GetSel(s, e);
         EXPECT_TRUE(s == 0 && e == 3) << "the whole text is selected";
-        ui.driver.SetText(kDiameter, "x1e5e");  // two faults: one per pass, the rewrite re-runs it
+        ui.driver.SetText(kDiameter, "x1e5e"); // two faults: one per pass, the rewrite re-runs it
         EXPECT_EQ(ui.driver.Item(kDiameter).GetWindowText(), "1e5");
         ui.driver.Click(IDCANCEL);
     });
@@ -180,7 +187,7 @@ TEST_F(PageTest, TypingIsFilteredToANumber) {
 }
 
 TEST_F(PageTest, AValueOutsideTheShownRangeSurvivesShowingTabbingAndOK) {
-    rec->m_dDiameter = 120.0;  // stored, but beyond what the page shows
+    rec->m_dDiameter = 120.0; // stored, but beyond what the page shows
     TestSheet sheet(rec.get());
     ui.services.Then([&] {
         EXPECT_EQ(ui.driver.Item(kDiameter).GetWindowText(), "");

@@ -18,7 +18,7 @@ constexpr double NE = kNotEntered;
 
 // Two header rows, `data` data rows and one grey row after them; six columns.
 class GridTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { grid.SetGridSize(2 + 4, 6); }
     HeadlessSession ui;
     CKuiGrid grid{1500};
@@ -31,12 +31,10 @@ TEST_F(GridTest, SetCellValueFormatsFallsBackAndStripsNegativeZero) {
         const char* shown;
     };
     const std::vector<Row> rows = {
-        {5.0, NE, "%2.3f", "5.000"},
-        {NE, 0.0, "%2.3f", "0.000"},   // the fallback stands in
-        {NE, NE, "%2.3f", ""},         // both missing: empty
-        {-0.0004, NE, "%2.3f", "0.000"},
-        {-1.5, NE, "%2.3f", "-1.500"},
-        {7.0, NE, "%5.1f", "  7.0"},   // cells keep the format's width
+        {5.0, NE, "%2.3f", "5.000"},     {NE, 0.0, "%2.3f", "0.000"}, // the fallback stands in
+        {NE, NE, "%2.3f", ""},                                        // both missing: empty
+        {-0.0004, NE, "%2.3f", "0.000"}, {-1.5, NE, "%2.3f", "-1.500"},
+        {7.0, NE, "%5.1f", "  7.0"}, // cells keep the format's width
     };
     for (const Row& row : rows) {
         grid.SetCellValue(2, 3, row.value, row.fmt, row.fallback);
@@ -126,7 +124,8 @@ TEST_F(GridTest, RowColoursKeepTheCurrentCell) {
     grid.PaintRowGrey();
     EXPECT_EQ(grid.GetRow(), 3);
     EXPECT_EQ(grid.GetCol(), 4);
-    for (long col = 1; col < 6; ++col) EXPECT_EQ(grid.GetCell(CellProperty::BackColor, 3, col), 0xC0C0C0) << col;
+    for (long col = 1; col < 6; ++col)
+        EXPECT_EQ(grid.GetCell(CellProperty::BackColor, 3, col), 0xC0C0C0) << col;
     EXPECT_EQ(grid.GetCell(CellProperty::BackColor, 3, 0), 0) << "the number column keeps its colour";
     EXPECT_EQ(grid.GetCell(CellProperty::BackColor, 2, 1), 0) << "other rows keep theirs";
     grid.PaintRowWhite();
@@ -137,7 +136,7 @@ TEST_F(GridTest, ToggleRowHighlightMarksWhiteCellsAndUnmarksOthers) {
     grid.SetHighlightColor(0x800000);
     grid.SetRow(2);
     grid.PaintRowWhite();
-    grid.SetCellBackColor(2, 3, 0xC0C0C0);  // a grey cell in the row (moves to 2, 3)
+    grid.SetCellBackColor(2, 3, 0xC0C0C0); // a grey cell in the row (moves to 2, 3)
     grid.ToggleRowHighlight();
     EXPECT_EQ(grid.GetCell(CellProperty::BackColor, 2, 1), 0x800000);
     EXPECT_EQ(grid.GetCell(CellProperty::ForeColor, 2, 1), 0xFFFFFF);

@@ -22,7 +22,9 @@ namespace {
 
 constexpr double NE = kNotEntered;
 
-std::filesystem::path ShippedCatalogues() { return std::filesystem::path(ZEKO_TEST_DATA) / "engine" / "data"; }
+std::filesystem::path ShippedCatalogues() {
+    return std::filesystem::path(ZEKO_TEST_DATA) / "engine" / "data";
+}
 
 // Relative closeness for values worked out by hand (printed to 15 digits or more).
 void ExpectNear(double actual, double expected, const char* what) {
@@ -30,7 +32,7 @@ void ExpectNear(double actual, double expected, const char* what) {
 }
 
 class RecalcTest : public ::testing::Test {
-protected:
+  protected:
     RecalcTest() : rec(CDesignRecord::Create()) {
         ResetDesignRecord(rec.get());
         page.m_pRec = rec.get();
@@ -53,7 +55,7 @@ protected:
 // ---- Kind 1, steel pipe: D 0.8 m, t 12 mm, c 1 mm, method 1 ----------------------------------
 
 class SteelPipe : public RecalcTest {
-protected:
+  protected:
     void SetUp() override {
         CDesignRecord& r = *rec;
         r.m_nPileKind = 1;
@@ -135,7 +137,7 @@ TEST_F(SteelPipe, NoKvFromALengthThatIsNotThere) {
     r.m_dLength = NE;
     page.RecalcPileConstants(0, 0, 1, 0, 0, 0);
     ExpectNear(+r.m_dKv, 584730.5034457264, "the short-pile rule needs no length");
-    r.m_nShortPileOption = 1;  // divides by L itself
+    r.m_nShortPileOption = 1; // divides by L itself
     page.RecalcPileConstants(0, 0, 1, 0, 0, 0);
     EXPECT_EQ(+r.m_dKv, NE) << "a length that is not entered gives no Kv";
     r.m_nRaked = 1;
@@ -152,8 +154,8 @@ TEST(KvFactor, ByKindAndMethod) {
         double a;
     };
     const std::vector<Row> rows = {
-        {1, 1, 0, 0.86},  {1, 2, 0, 0.156}, {1, 7, 0, 0.67}, {1, 7, 1, 0.46}, {1, 5, 0, 0.46},
-        {2, 1, 0, 0.86},  {3, 4, 0, 0.46},  {2, 5, 0, 0.66}, {4, 3, 0, 0.16}, {5, 1, 0, 0.86},
+        {1, 1, 0, 0.86}, {1, 2, 0, 0.156}, {1, 7, 0, 0.67}, {1, 7, 1, 0.46}, {1, 5, 0, 0.46},
+        {2, 1, 0, 0.86}, {3, 4, 0, 0.46},  {2, 5, 0, 0.66}, {4, 3, 0, 0.16}, {5, 1, 0, 0.86},
     };
     HeadlessSession ui;
     SetCatalogueFolder(ShippedCatalogues());
@@ -170,7 +172,7 @@ TEST(KvFactor, ByKindAndMethod) {
         r.m_nRowsAxis = 1;
         r.m_nRowsPerp = 1;
         r.m_nPileClass = 1;
-        r.m_dDiameter = 0.4;  // also an H-400 and a catalogue RC/PHC diameter
+        r.m_dDiameter = 0.4; // also an H-400 and a catalogue RC/PHC diameter
         r.m_dWallThickness = 75.0;
         r.m_dCorrosion = 1.0;
         r.m_dLength = 4.0;
@@ -180,11 +182,21 @@ TEST(KvFactor, ByKindAndMethod) {
         double apE = 0.0;
         const double D = 0.4, pi = 3.14159265358979;
         switch (row.kind) {
-        case 1: apE = pi / 4 * (std::pow(D - 0.002, 2) - std::pow(D - 0.15, 2)) * 2.0e8; break;
-        case 2: apE = pi / 4 * (D * D - std::pow(D - 0.15, 2)) * 3.1e7; break;
-        case 3: apE = pi / 4 * (D * D - std::pow(D - 0.15, 2)) * 4.0e7; break;
-        case 4: apE = pi / 4 * D * D * 2.5e7; break;
-        case 5: apE = r.m_dArea / 1e4 * 2.0e8; break;
+        case 1:
+            apE = pi / 4 * (std::pow(D - 0.002, 2) - std::pow(D - 0.15, 2)) * 2.0e8;
+            break;
+        case 2:
+            apE = pi / 4 * (D * D - std::pow(D - 0.15, 2)) * 3.1e7;
+            break;
+        case 3:
+            apE = pi / 4 * (D * D - std::pow(D - 0.15, 2)) * 4.0e7;
+            break;
+        case 4:
+            apE = pi / 4 * D * D * 2.5e7;
+            break;
+        case 5:
+            apE = r.m_dArea / 1e4 * 2.0e8;
+            break;
         }
         EXPECT_NEAR(+r.m_dKv, row.a * apE / 4.0, row.a * apE / 4.0 * 1e-12) << row.kind << "/" << row.method;
     }
@@ -244,7 +256,8 @@ TEST_F(RecalcTest, PhcPileFromTheCatalogueConvertsThePrestress) {
         double prestress, allowTensionEq;
     };
     // Classes A, B, C of D = 0.3 hold σce 40, 80 and 100 kgf/cm2.
-    for (const Row row : {Row{1, 1, 4.0, 3.0}, Row{1, 2, 8.0, 5.0}, Row{0, 1, 40.0, 30.0}, Row{0, 3, 100.0, 50.0}}) {
+    for (const Row row :
+         {Row{1, 1, 4.0, 3.0}, Row{1, 2, 8.0, 5.0}, Row{0, 1, 40.0, 30.0}, Row{0, 3, 100.0, 50.0}}) {
         CDesignRecord& r = *rec;
         r.m_nUnitSI = row.si;
         r.m_nPileKind = 3;
@@ -344,7 +357,7 @@ TEST_F(RecalcTest, HSteelSectionsBySizeAndH150BeyondTheTable) {
 // ---- Kind 6, SC ---------------------------------------------------------------------------------
 
 class ScPile : public RecalcTest {
-protected:
+  protected:
     void SetUp() override {
         CDesignRecord& r = *rec;
         r.m_nPileKind = 6;
@@ -372,7 +385,7 @@ TEST_F(ScPile, SectionFromTheDimensionsAndBothKvFormulas) {
     r.m_nKvFormula = 1;
     page.RecalcPileConstants(0, 0, 1, 0, 0, 0);
     ExpectNear(+r.m_dKv, 431835.45647285535, "Kv with (At - As + n·As)·E, formula 1");
-    r.m_nKvFormula = -1;  // a new design: as formula 1
+    r.m_nKvFormula = -1; // a new design: as formula 1
     page.RecalcPileConstants(0, 0, 1, 0, 0, 0);
     ExpectNear(+r.m_dKv, 431835.45647285535, "Kv, formula not chosen");
     r.m_nLowerPile = 1;
@@ -383,7 +396,7 @@ TEST_F(ScPile, SectionFromTheDimensionsAndBothKvFormulas) {
 TEST_F(ScPile, CatalogueKeepsAWallThicknessTheUserEntered) {
     CDesignRecord& r = *rec;
     r.m_dWallThickness = 70.0;
-    r.m_dCorrosion = NE;  // no own section: the catalogue's stays
+    r.m_dCorrosion = NE; // no own section: the catalogue's stays
     page.RecalcPileConstants(0, 1, 0, 0, 0, 0);
     EXPECT_EQ(+r.m_dWallThickness, 70.0);
     ExpectNear(+r.m_dInertia, 848295.3 / 1e8, "I of row 600/9");
@@ -423,7 +436,7 @@ TEST_F(RecalcTest, DefaultSpacingAndSymmetricRows) {
     CDesignRecord& r = *rec;
     r.m_nPileKind = 1;
     r.m_nMethod = 7;
-    r.m_nWingRatio = 1;  // wings of 2.0 D: 3 D
+    r.m_nWingRatio = 1; // wings of 2.0 D: 3 D
     r.m_dDiameter = 1.0;
     r.m_nRowsAxis = 5;
     r.m_nRowsPerp = 2;
@@ -433,7 +446,8 @@ TEST_F(RecalcTest, DefaultSpacingAndSymmetricRows) {
     EXPECT_EQ(+r.m_dSpacingAxis, 3.0);
     EXPECT_EQ(+r.m_dSpacingPerp, 9.0) << "an entered spacing without its flag stays";
     const double expected[] = {6.0, 3.0, 0.0, -3.0, -6.0};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(+r.m_aRowsAxis[i].dDistance, expected[i]) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(+r.m_aRowsAxis[i].dDistance, expected[i]) << i;
     r.m_nWingRatio = 0;
     r.m_dDiameter = 1.234;
     page.RecalcPileConstants(0, 0, 0, 0, 1, 0);
@@ -455,7 +469,7 @@ TEST_F(RecalcTest, RowLayoutIgnoresACountBeyondItsTable) {
 void CountFromPositions(CDesignRecord* rec, std::vector<int>* axis, std::vector<int>* perp) {
     axis->assign(30, 0);
     perp->assign(30, 0);
-    auto calc = std::make_unique<CKuiCalc>(rec);  // too large for the stack
+    auto calc = std::make_unique<CKuiCalc>(rec); // too large for the stack
     short rows[900], cols[900], n = 0;
     ASSERT_EQ(calc->ListPilePositions(0, 1, rows, cols, &n), 0);
     for (int k = 0; k < n; ++k) {
@@ -475,7 +489,13 @@ TEST_F(RecalcTest, PilesPerRowAgreeWithThePilePositions) {
         {"grid", 1, 3, 3, {}, {3, 3, 3}, {3, 3, 3}},
         {"grid with the centre deleted", 1, 3, 3, {{2, 2}}, {3, 2, 3}, {3, 2, 3}},
         {"staggered 4 x 5", 2, 4, 5, {}, {3, 2, 3, 2}, {2, 2, 2, 2, 2}},
-        {"staggered: a deleted place without a pile takes nothing", 2, 4, 5, {{2, 3}}, {3, 2, 3, 2}, {2, 2, 2, 2, 2}},
+        {"staggered: a deleted place without a pile takes nothing",
+         2,
+         4,
+         5,
+         {{2, 3}},
+         {3, 2, 3, 2},
+         {2, 2, 2, 2, 2}},
         {"staggered: a real pile deleted", 2, 4, 5, {{2, 2}}, {3, 1, 3, 2}, {2, 1, 2, 2, 2}},
         {"a place listed twice counts once", 1, 3, 3, {{1, 1}, {1, 1}}, {2, 3, 3}, {2, 3, 3}},
         {"a place outside the rows takes nothing", 1, 3, 3, {{4, 1}, {1, 0}}, {3, 3, 3}, {3, 3, 3}},
@@ -494,12 +514,16 @@ TEST_F(RecalcTest, PilesPerRowAgreeWithThePilePositions) {
         std::vector<int> axis, perp;
         CountFromPositions(rec.get(), &axis, &perp);
         for (int i = 0; i < c.nx; ++i) {
-            EXPECT_EQ(+r.m_aRowsAxis[i].nPiles, c.axis[static_cast<std::size_t>(i)]) << c.why << ", axis row " << i;
-            EXPECT_EQ(+r.m_aRowsAxis[i].nPiles, axis[static_cast<std::size_t>(i)]) << c.why << ": as the positions";
+            EXPECT_EQ(+r.m_aRowsAxis[i].nPiles, c.axis[static_cast<std::size_t>(i)])
+                << c.why << ", axis row " << i;
+            EXPECT_EQ(+r.m_aRowsAxis[i].nPiles, axis[static_cast<std::size_t>(i)])
+                << c.why << ": as the positions";
         }
         for (int i = 0; i < c.ny; ++i) {
-            EXPECT_EQ(+r.m_aRowsPerp[i].nPiles, c.perp[static_cast<std::size_t>(i)]) << c.why << ", perp row " << i;
-            EXPECT_EQ(+r.m_aRowsPerp[i].nPiles, perp[static_cast<std::size_t>(i)]) << c.why << ": as the positions";
+            EXPECT_EQ(+r.m_aRowsPerp[i].nPiles, c.perp[static_cast<std::size_t>(i)])
+                << c.why << ", perp row " << i;
+            EXPECT_EQ(+r.m_aRowsPerp[i].nPiles, perp[static_cast<std::size_t>(i)])
+                << c.why << ": as the positions";
         }
     }
 }
@@ -509,7 +533,7 @@ TEST_F(RecalcTest, PileCountsRefuseCountsBeyondTheirTables) {
     r.m_nPattern = 1;
     r.m_nRowsAxis = 2;
     r.m_nRowsPerp = 2;
-    r.m_nDeleted = 500;  // from a damaged file: only the 40 slots are read
+    r.m_nDeleted = 500; // from a damaged file: only the 40 slots are read
     for (int k = 0; k < 40; ++k) {
         r.m_aDeleted[k].nAxis = 1;
         r.m_aDeleted[k].nPerp = 1;
@@ -519,7 +543,8 @@ TEST_F(RecalcTest, PileCountsRefuseCountsBeyondTheirTables) {
     EXPECT_EQ(+r.m_aRowsAxis[1].nPiles, 2);
     r.m_nRowsAxis = 40;
     page.CountPilesPerRow();
-    for (int i = 0; i < 30; ++i) EXPECT_EQ(+r.m_aRowsAxis[i].nPiles, 0) << i;
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(+r.m_aRowsAxis[i].nPiles, 0) << i;
 }
 
 TEST_F(RecalcTest, UnknownKindChangesNothing) {

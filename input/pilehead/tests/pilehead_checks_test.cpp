@@ -77,49 +77,111 @@ void RunBitCases(const std::vector<Case>& cases, void (*check)(CDesignRecord*), 
 }
 
 TEST(PileHeadBasicDataCheck, DecidesBit0x01) {
-    RunBitCases({
-        {"complete", [](CDesignRecord&) {}, true},
-        {"diameter missing", [](CDesignRecord& r) { r.m_dDiameter = NE; }, false},
-        {"soil-cement pile ignores D but needs its two diameters",
-         [](CDesignRecord& r) { r.m_nPileKind = 7; r.m_dSoilCementDiameter = 1.2; }, false},
-        {"soil-cement pile with both diameters",
-         [](CDesignRecord& r) { r.m_nPileKind = 7; r.m_dDiameter = NE; r.m_dSoilCementDiameter = 1.2; r.m_dSteelPipeDiameter = 1.0; }, true},
-        {"bar allowable Eq missing", [](CDesignRecord& r) { r.m_dHeadBarAllowEq = NE; }, false},
-        {"method A needs the bond allowable", [](CDesignRecord& r) { r.m_nHeadJoint = 1; }, false},
-        {"yield point 0", [](CDesignRecord& r) { r.m_dYieldDiagonal = 0.0; }, false},
-        {"stress check needs no yield points",
-         [](CDesignRecord& r) { r.m_nVirtualRcCheck = 1; r.m_dYieldMain = NE; }, true},
-    }, &CIHKihon::CheckInput, 0x01);
+    RunBitCases(
+        {
+            {"complete", [](CDesignRecord&) {}, true},
+            {"diameter missing", [](CDesignRecord& r) { r.m_dDiameter = NE; }, false},
+            {"soil-cement pile ignores D but needs its two diameters",
+             [](CDesignRecord& r) {
+                 r.m_nPileKind = 7;
+                 r.m_dSoilCementDiameter = 1.2;
+             },
+             false},
+            {"soil-cement pile with both diameters",
+             [](CDesignRecord& r) {
+                 r.m_nPileKind = 7;
+                 r.m_dDiameter = NE;
+                 r.m_dSoilCementDiameter = 1.2;
+                 r.m_dSteelPipeDiameter = 1.0;
+             },
+             true},
+            {"bar allowable Eq missing", [](CDesignRecord& r) { r.m_dHeadBarAllowEq = NE; }, false},
+            {"method A needs the bond allowable", [](CDesignRecord& r) { r.m_nHeadJoint = 1; }, false},
+            {"yield point 0", [](CDesignRecord& r) { r.m_dYieldDiagonal = 0.0; }, false},
+            {"stress check needs no yield points",
+             [](CDesignRecord& r) {
+                 r.m_nVirtualRcCheck = 1;
+                 r.m_dYieldMain = NE;
+             },
+             true},
+        },
+        &CIHKihon::CheckInput, 0x01);
 }
 
 TEST(PileHeadDimensionsCheck, DecidesBit0x02) {
-    RunBitCases({
-        {"complete", [](CDesignRecord&) {}, true},
-        {"negative embedment of No. 2", [](CDesignRecord& r) { r.m_aHeadEmbed[1] = -1.0; }, false},
-        {"distance to the top missing", [](CDesignRecord& r) { r.m_aHeadToTop[0] = NE; }, false},
-        {"linked design never asks for it", [](CDesignRecord& r) { r.m_aHeadToTop[0] = NE; r.m_nLinkCode = 1; }, true},
-        {"no footing checks: not asked", [](CDesignRecord& r) { r.m_aHeadToTop[0] = NE; r.m_nBearingCalc = 0; }, true},
-        {"method B without virtual cover", [](CDesignRecord& r) { r.m_aVirtualCover[1] = NE; }, false},
-        {"method A, steel pipe, without pull-out depth", [](CDesignRecord& r) { r.m_nHeadJoint = 1; }, false},
-        {"method A, PHC, no pull-out depth asked",
-         [](CDesignRecord& r) { r.m_nHeadJoint = 1; r.m_nPileKind = 3; r.m_aVirtualCover[1] = NE; }, true},
-        {"cast-in-place punching with footing bars not entered",
-         [](CDesignRecord& r) { r.m_nPileKind = 4; r.m_nPunchingMethod = 2; r.m_dFootingBarDia = NE; r.m_dFootingBarCount = 8; }, false},
-        {"results exist and no design moment", [](CDesignRecord& r) { r.m_nAnteiDone = 1; r.m_nHeadMoment = 0; }, false},
-        {"no results: the design moment is not asked", [](CDesignRecord& r) { r.m_nHeadMoment = 0; }, true},
-        {"diagonal bar pitch 0", [](CDesignRecord& r) { r.m_aDiagBarPitch[1] = 0.0; }, false},
-        {"stress check ignores the diagonal bars",
-         [](CDesignRecord& r) { r.m_nVirtualRcCheck = 1; r.m_aDiagBarPitch[1] = 0.0; r.m_aDiagBarDia[0] = 0; }, true},
-        {"other concrete grade without its allowables", [](CDesignRecord& r) { r.m_nFootingGrade = 5; }, false},
-        {"other concrete grade with them",
-         [](CDesignRecord& r) {
-             r.m_nFootingGrade = 5; r.m_dHeadConcreteAllow = 7; r.m_dHeadShearAllow = 0.3; r.m_dHeadBondAllow = 1;
-             r.m_dHeadBearingAllowH = 6; r.m_dHeadBearingAllowV = 6;
-         }, true},
-        {"no Nos.: only the grade rule decides", [](CDesignRecord& r) { r.m_nGroupRowsPerp = 0; r.m_aHeadEmbed[0] = -1; }, true},
-        {"a row count of 31 reads the 30 Nos. (the others are empty)",
-         [](CDesignRecord& r) { r.m_nGroupRowsPerp = 31; }, false},
-    }, &CIHSunpo::CheckInput, 0x02);
+    RunBitCases(
+        {
+            {"complete", [](CDesignRecord&) {}, true},
+            {"negative embedment of No. 2", [](CDesignRecord& r) { r.m_aHeadEmbed[1] = -1.0; }, false},
+            {"distance to the top missing", [](CDesignRecord& r) { r.m_aHeadToTop[0] = NE; }, false},
+            {"linked design never asks for it",
+             [](CDesignRecord& r) {
+                 r.m_aHeadToTop[0] = NE;
+                 r.m_nLinkCode = 1;
+             },
+             true},
+            {"no footing checks: not asked",
+             [](CDesignRecord& r) {
+                 r.m_aHeadToTop[0] = NE;
+                 r.m_nBearingCalc = 0;
+             },
+             true},
+            {"method B without virtual cover", [](CDesignRecord& r) { r.m_aVirtualCover[1] = NE; }, false},
+            {"method A, steel pipe, without pull-out depth", [](CDesignRecord& r) { r.m_nHeadJoint = 1; },
+             false},
+            {"method A, PHC, no pull-out depth asked",
+             [](CDesignRecord& r) {
+                 r.m_nHeadJoint = 1;
+                 r.m_nPileKind = 3;
+                 r.m_aVirtualCover[1] = NE;
+             },
+             true},
+            {"cast-in-place punching with footing bars not entered",
+             [](CDesignRecord& r) {
+                 r.m_nPileKind = 4;
+                 r.m_nPunchingMethod = 2;
+                 r.m_dFootingBarDia = NE;
+                 r.m_dFootingBarCount = 8;
+             },
+             false},
+            {"results exist and no design moment",
+             [](CDesignRecord& r) {
+                 r.m_nAnteiDone = 1;
+                 r.m_nHeadMoment = 0;
+             },
+             false},
+            {"no results: the design moment is not asked", [](CDesignRecord& r) { r.m_nHeadMoment = 0; },
+             true},
+            {"diagonal bar pitch 0", [](CDesignRecord& r) { r.m_aDiagBarPitch[1] = 0.0; }, false},
+            {"stress check ignores the diagonal bars",
+             [](CDesignRecord& r) {
+                 r.m_nVirtualRcCheck = 1;
+                 r.m_aDiagBarPitch[1] = 0.0;
+                 r.m_aDiagBarDia[0] = 0;
+             },
+             true},
+            {"other concrete grade without its allowables", [](CDesignRecord& r) { r.m_nFootingGrade = 5; },
+             false},
+            {"other concrete grade with them",
+             [](CDesignRecord& r) {
+                 r.m_nFootingGrade = 5;
+                 r.m_dHeadConcreteAllow = 7;
+                 r.m_dHeadShearAllow = 0.3;
+                 r.m_dHeadBondAllow = 1;
+                 r.m_dHeadBearingAllowH = 6;
+                 r.m_dHeadBearingAllowV = 6;
+             },
+             true},
+            {"no Nos.: only the grade rule decides",
+             [](CDesignRecord& r) {
+                 r.m_nGroupRowsPerp = 0;
+                 r.m_aHeadEmbed[0] = -1;
+             },
+             true},
+            {"a row count of 31 reads the 30 Nos. (the others are empty)",
+             [](CDesignRecord& r) { r.m_nGroupRowsPerp = 31; }, false},
+        },
+        &CIHSunpo::CheckInput, 0x02);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ std::unique_ptr<CDesignRecord> Design() {
     r.m_dAllowTensionEq = 300.0;
     r.m_dAllowShear = 0.39;
     r.m_dAllowShearEq = 0.585;
-    r.m_dAllowStress2 = 0.35;  // level-1 allowable shear of a cast-in-place pile
+    r.m_dAllowStress2 = 0.35; // level-1 allowable shear of a cast-in-place pile
     r.m_dInertiaWeak = 0.001;
     r.m_dModulusWeak = 0.002;
     r.m_nShearMethod = 1;
@@ -102,45 +102,72 @@ const Edit kNothing = [](CDesignRecord&) {};
 
 TEST(SectionPileConstantChecks, DecideBit0x02) {
     const Edit spiral = [](CDesignRecord& r) {
-        r.m_nShearMethod = 2; r.m_dSpiralArea = 0.01; r.m_dSpiralPitch = 1.0; r.m_dSpiralAllow = 0; r.m_dSpiralAllowEq = 0;
+        r.m_nShearMethod = 2;
+        r.m_dSpiralArea = 0.01;
+        r.m_dSpiralPitch = 1.0;
+        r.m_dSpiralAllow = 0;
+        r.m_dSpiralAllowEq = 0;
     };
     const std::vector<Case> cases = {
         {"steel pipe complete", &CIDCst1::CheckInput, kNothing, true},
-        {"steel pipe, No. 3 without E", &CIDCst1::CheckInput, [](CDesignRecord& r) { r.m_aYoungModulus[2] = NE; }, false},
-        {"steel pipe without allowable shear", &CIDCst1::CheckInput, [](CDesignRecord& r) { r.m_dAllowShear = NE; }, false},
-        {"steel pipe ignores Nos. past the count", &CIDCst1::CheckInput, [](CDesignRecord& r) { r.m_aInertia[3] = NE; }, true},
+        {"steel pipe, No. 3 without E", &CIDCst1::CheckInput,
+         [](CDesignRecord& r) { r.m_aYoungModulus[2] = NE; }, false},
+        {"steel pipe without allowable shear", &CIDCst1::CheckInput,
+         [](CDesignRecord& r) { r.m_dAllowShear = NE; }, false},
+        {"steel pipe ignores Nos. past the count", &CIDCst1::CheckInput,
+         [](CDesignRecord& r) { r.m_aInertia[3] = NE; }, true},
         {"RC complete", &CIDCst2::CheckInput, kNothing, true},
         {"RC without bar count", &CIDCst2::CheckInput, [](CDesignRecord& r) { r.m_aBarCount[1] = 0; }, false},
         {"RC shear method 3", &CIDCst2::CheckInput, [](CDesignRecord& r) { r.m_nShearMethod = 3; }, false},
         {"RC spiral bars at their lower bounds", &CIDCst2::CheckInput, spiral, true},
-        {"RC spiral pitch below 1 mm", &CIDCst2::CheckInput, [=](CDesignRecord& r) { spiral(r); r.m_dSpiralPitch = 0.9; }, false},
+        {"RC spiral pitch below 1 mm", &CIDCst2::CheckInput,
+         [=](CDesignRecord& r) {
+             spiral(r);
+             r.m_dSpiralPitch = 0.9;
+         },
+         false},
         {"PHC complete", &CIDCst3::CheckInput, kNothing, true},
         {"PHC prestress 0", &CIDCst3::CheckInput, [](CDesignRecord& r) { r.m_aPrestress[0] = 0.0; }, false},
-        {"PHC negative prestress passes", &CIDCst3::CheckInput, [](CDesignRecord& r) { r.m_aPrestress[0] = -1.0; }, true},
+        {"PHC negative prestress passes", &CIDCst3::CheckInput,
+         [](CDesignRecord& r) { r.m_aPrestress[0] = -1.0; }, true},
         {"PHC with rectangular conversion needs the cover", &CIDCst3::CheckInput,
          [](CDesignRecord& r) { r.m_dPcCover = NE; }, false},
         {"PHC without conversion ignores the cover", &CIDCst3::CheckInput,
-         [](CDesignRecord& r) { r.m_nRectConvert = 1; r.m_dPcCover = NE; }, true},
+         [](CDesignRecord& r) {
+             r.m_nRectConvert = 1;
+             r.m_dPcCover = NE;
+         },
+         true},
         {"cast-in-place complete", &CIDCst4::CheckInput, kNothing, true},
-        {"cast-in-place cover of 0.9 cm", &CIDCst4::CheckInput, [](CDesignRecord& r) { r.m_aBarCover[2] = 0.9; }, false},
-        {"cast-in-place level-1 allowable shear 0", &CIDCst4::CheckInput, [](CDesignRecord& r) { r.m_dAllowStress2 = 0.0; }, false},
+        {"cast-in-place cover of 0.9 cm", &CIDCst4::CheckInput,
+         [](CDesignRecord& r) { r.m_aBarCover[2] = 0.9; }, false},
+        {"cast-in-place level-1 allowable shear 0", &CIDCst4::CheckInput,
+         [](CDesignRecord& r) { r.m_dAllowStress2 = 0.0; }, false},
         {"cast-in-place level-1 shear not entered, record+8020 set", &CIDCst4::CheckInput,
          [](CDesignRecord& r) { r.m_dAllowStress2 = NE; }, false},
-        {"cast-in-place ignores record+8020", &CIDCst4::CheckInput, [](CDesignRecord& r) { r.m_dAllowShearEq = NE; }, true},
+        {"cast-in-place ignores record+8020", &CIDCst4::CheckInput,
+         [](CDesignRecord& r) { r.m_dAllowShearEq = NE; }, true},
         {"cast-in-place: the current No. is refreshed from its fields", &CIDCst4::CheckInput,
          [](CDesignRecord& r) { r.m_aEmbedLength[0] = NE; }, true},
         {"cast-in-place: a bad current field reaches the table", &CIDCst4::CheckInput,
          [](CDesignRecord& r) { r.m_dRebarLayerGap = 0.5; }, false},
         {"H-steel complete", &CIDCst5::CheckInput, kNothing, true},
-        {"H-steel without weak-axis Z of No. 2", &CIDCst5::CheckInput, [](CDesignRecord& r) { r.m_aModulusWeak[1] = NE; }, false},
+        {"H-steel without weak-axis Z of No. 2", &CIDCst5::CheckInput,
+         [](CDesignRecord& r) { r.m_aModulusWeak[1] = NE; }, false},
         {"SC complete", &CIDCst6::CheckInput, kNothing, true},
-        {"SC with concrete allowable 0", &CIDCst6::CheckInput, [](CDesignRecord& r) { r.m_dConcAllow = 0.0; }, false},
+        {"SC with concrete allowable 0", &CIDCst6::CheckInput, [](CDesignRecord& r) { r.m_dConcAllow = 0.0; },
+         false},
         {"SC shear on concrete needs the conversion choice", &CIDCst6::CheckInput,
          [](CDesignRecord& r) { r.m_nRectConvert = 2; }, false},
         {"SC shear on the pipe ignores it", &CIDCst6::CheckInput,
-         [](CDesignRecord& r) { r.m_nRectConvert = 2; r.m_nScShearArea = 2; }, true},
+         [](CDesignRecord& r) {
+             r.m_nRectConvert = 2;
+             r.m_nScShearArea = 2;
+         },
+         true},
         {"soil-cement complete", &CIDCst7::CheckInput, kNothing, true},
-        {"soil-cement pipe thickness 0", &CIDCst7::CheckInput, [](CDesignRecord& r) { r.m_aPipeThickness[1] = 0.0; }, false},
+        {"soil-cement pipe thickness 0", &CIDCst7::CheckInput,
+         [](CDesignRecord& r) { r.m_aPipeThickness[1] = 0.0; }, false},
         {"soil-cement ignores D", &CIDCst7::CheckInput, [](CDesignRecord& r) { r.m_dDiameter = NE; }, true},
     };
     for (const Case& c : cases) {
@@ -159,14 +186,18 @@ TEST(SectionPileConstantChecks, WithoutNosOnlyTheOnceRulesDecide) {
         Edit edit;
         bool complete;
     };
-    const Edit noShear = [](CDesignRecord& r) { r.m_nShearMethod = 0; r.m_dDiameter = NE; };
+    const Edit noShear = [](CDesignRecord& r) {
+        r.m_nShearMethod = 0;
+        r.m_dDiameter = NE;
+    };
     const std::vector<NoNosCase> cases = {
         {"steel pipe stays set", &CIDCst1::CheckInput, [](CDesignRecord& r) { r.m_dDiameter = NE; }, true},
         {"H-steel stays set", &CIDCst5::CheckInput, [](CDesignRecord& r) { r.m_dDiameter = NE; }, true},
         {"soil-cement stays set", &CIDCst7::CheckInput, [](CDesignRecord& r) { r.m_dSteelAllow = NE; }, true},
         {"RC by its shear rules", &CIDCst2::CheckInput, noShear, false},
         {"PHC by its shear rules", &CIDCst3::CheckInput, noShear, false},
-        {"cast-in-place by its rules before the loop", &CIDCst4::CheckInput, [](CDesignRecord& r) { r.m_dConcAllow = NE; }, false},
+        {"cast-in-place by its rules before the loop", &CIDCst4::CheckInput,
+         [](CDesignRecord& r) { r.m_dConcAllow = NE; }, false},
     };
     for (const NoNosCase& c : cases) {
         auto rec = Design();
@@ -191,31 +222,56 @@ TEST(SectionPileConstantChecks, CastInPlaceRefreshesOnlyAnEntryInsideTheTables) 
     auto outside = Design();
     outside->m_nCurGroup = 30;
     outside->m_dEmbedLength = 17.5;
-    CIDCst4::CheckInput(outside.get());  // no write past the tables (the sanitizer watches)
-    for (int g = 0; g < 30; ++g) EXPECT_NE(+outside->m_aEmbedLength[g], 17.5);
+    CIDCst4::CheckInput(outside.get()); // no write past the tables (the sanitizer watches)
+    for (int g = 0; g < 30; ++g)
+        EXPECT_NE(+outside->m_aEmbedLength[g], 17.5);
     EXPECT_EQ(outside->m_nDanmenStatus & 0x02, 0x02);
 }
 
 TEST(SectionCutoffCheck, DecidesBit0x04) {
     const Edit spiral = [](CDesignRecord& r) {
-        r.m_nCutoffShearMethod = 2; r.m_dCutoffSpiralArea = 0.1; r.m_dCutoffSpiralPitch = 100; r.m_dCutoffSpiralAllow = 0;
+        r.m_nCutoffShearMethod = 2;
+        r.m_dCutoffSpiralArea = 0.1;
+        r.m_dCutoffSpiralPitch = 100;
+        r.m_dCutoffSpiralAllow = 0;
         r.m_dCutoffSpiralAllowEq = 0;
     };
     const std::vector<Case> cases = {
         {"complete", &CIDCutoff::CheckInput, kNothing, true},
-        {"a No. without fill bars", &CIDCutoff::CheckInput, [](CDesignRecord& r) { r.m_aFillBarCount[1] = 0; }, false},
-        {"a No. without cut-off is not asked",
-         &CIDCutoff::CheckInput, [](CDesignRecord& r) { r.m_aFillBarCount[1] = 0; r.m_aCutoff[1] = 1; }, true},
-        {"allowable shear exactly 999", &CIDCutoff::CheckInput, [](CDesignRecord& r) { r.m_dAllowShear = 999.0; }, true},
-        {"allowable shear 999.01", &CIDCutoff::CheckInput, [](CDesignRecord& r) { r.m_dAllowShear = 999.01; }, false},
-        {"fill shear exactly 99", &CIDCutoff::CheckInput, [](CDesignRecord& r) { r.m_dFillShearAllow = 99.0; }, true},
-        {"fill shear 99.01", &CIDCutoff::CheckInput, [](CDesignRecord& r) { r.m_dFillShearAllow = 99.01; }, false},
-        {"fill shear Eq not entered", &CIDCutoff::CheckInput, [](CDesignRecord& r) { r.m_dFillShearAllowEq = NE; }, false},
+        {"a No. without fill bars", &CIDCutoff::CheckInput,
+         [](CDesignRecord& r) { r.m_aFillBarCount[1] = 0; }, false},
+        {"a No. without cut-off is not asked", &CIDCutoff::CheckInput,
+         [](CDesignRecord& r) {
+             r.m_aFillBarCount[1] = 0;
+             r.m_aCutoff[1] = 1;
+         },
+         true},
+        {"allowable shear exactly 999", &CIDCutoff::CheckInput,
+         [](CDesignRecord& r) { r.m_dAllowShear = 999.0; }, true},
+        {"allowable shear 999.01", &CIDCutoff::CheckInput, [](CDesignRecord& r) { r.m_dAllowShear = 999.01; },
+         false},
+        {"fill shear exactly 99", &CIDCutoff::CheckInput,
+         [](CDesignRecord& r) { r.m_dFillShearAllow = 99.0; }, true},
+        {"fill shear 99.01", &CIDCutoff::CheckInput, [](CDesignRecord& r) { r.m_dFillShearAllow = 99.01; },
+         false},
+        {"fill shear Eq not entered", &CIDCutoff::CheckInput,
+         [](CDesignRecord& r) { r.m_dFillShearAllowEq = NE; }, false},
         {"every No. skipped still needs the once rules", &CIDCutoff::CheckInput,
-         [](CDesignRecord& r) { for (int g = 0; g < 3; ++g) r.m_aCutoff[g] = 1; r.m_dCutoffBarAllow = 0; }, false},
+         [](CDesignRecord& r) {
+             for (int g = 0; g < 3; ++g)
+                 r.m_aCutoff[g] = 1;
+             r.m_dCutoffBarAllow = 0;
+         },
+         false},
         {"spiral bars complete", &CIDCutoff::CheckInput, spiral, true},
-        {"spiral pitch 0", &CIDCutoff::CheckInput, [=](CDesignRecord& r) { spiral(r); r.m_dCutoffSpiralPitch = 0; }, false},
-        {"conversion choice 2", &CIDCutoff::CheckInput, [](CDesignRecord& r) { r.m_nCutoffRectConvert = 2; }, false},
+        {"spiral pitch 0", &CIDCutoff::CheckInput,
+         [=](CDesignRecord& r) {
+             spiral(r);
+             r.m_dCutoffSpiralPitch = 0;
+         },
+         false},
+        {"conversion choice 2", &CIDCutoff::CheckInput, [](CDesignRecord& r) { r.m_nCutoffRectConvert = 2; },
+         false},
     };
     for (const Case& c : cases) {
         auto rec = Design();
@@ -227,15 +283,42 @@ TEST(SectionCutoffCheck, DecidesBit0x04) {
 }
 
 TEST(SectionBasicDataCheck, AsksOnlyForTheRelaxationWhereItApplies) {
-    const Edit pier = [](CDesignRecord& r) { r.m_nStructure = 0; r.m_nPier = 1; r.m_nPileKind = 3; };
+    const Edit pier = [](CDesignRecord& r) {
+        r.m_nStructure = 0;
+        r.m_nPier = 1;
+        r.m_nPileKind = 3;
+    };
     const std::vector<Case> cases = {
-        {"cannot relax: any choice", &CIDKihon::CheckInput, [](CDesignRecord& r) { r.m_nRelaxChoice = 9; }, true},
-        {"pier of PHC piles, no relaxation", &CIDKihon::CheckInput, [=](CDesignRecord& r) { pier(r); r.m_nRelaxChoice = 0; }, true},
-        {"choice out of range", &CIDKihon::CheckInput, [=](CDesignRecord& r) { pier(r); r.m_nRelaxChoice = 2; }, false},
+        {"cannot relax: any choice", &CIDKihon::CheckInput, [](CDesignRecord& r) { r.m_nRelaxChoice = 9; },
+         true},
+        {"pier of PHC piles, no relaxation", &CIDKihon::CheckInput,
+         [=](CDesignRecord& r) {
+             pier(r);
+             r.m_nRelaxChoice = 0;
+         },
+         true},
+        {"choice out of range", &CIDKihon::CheckInput,
+         [=](CDesignRecord& r) {
+             pier(r);
+             r.m_nRelaxChoice = 2;
+         },
+         false},
         {"relaxed without a reference displacement", &CIDKihon::CheckInput,
-         [=](CDesignRecord& r) { pier(r); r.m_nRelaxChoice = 1; r.m_nRelaxLayer = 0; r.m_dRelaxRefDisp = 0.0; }, false},
+         [=](CDesignRecord& r) {
+             pier(r);
+             r.m_nRelaxChoice = 1;
+             r.m_nRelaxLayer = 0;
+             r.m_dRelaxRefDisp = 0.0;
+         },
+         false},
         {"relaxed with layer and displacement", &CIDKihon::CheckInput,
-         [=](CDesignRecord& r) { pier(r); r.m_nRelaxChoice = 1; r.m_nRelaxLayer = 1; r.m_dRelaxRefDisp = 3.5; }, true},
+         [=](CDesignRecord& r) {
+             pier(r);
+             r.m_nRelaxChoice = 1;
+             r.m_nRelaxLayer = 1;
+             r.m_dRelaxRefDisp = 3.5;
+         },
+         true},
     };
     for (const Case& c : cases) {
         auto rec = Design();

@@ -17,7 +17,7 @@ TEST_F(SheetTest, ApplyCopiesTheWorkingCopyIntoTheDocumentAndMarksItModified) {
     bool sameAfterApply = false;
     ui.services.Then([&] {
         ui.driver.SetText(1026, "橋脚P1");
-        ui.driver.Tab();  // the title is taken when the edit is left
+        ui.driver.Tab(); // the title is taken when the edit is left
         ASSERT_TRUE(ui.driver.Click(ID_APPLY_NOW));
         sameAfterApply = SameBytes(Doc(), *work);
         ui.services.AnswerNext(IDYES);
@@ -34,7 +34,7 @@ TEST_F(SheetTest, ApplyCopiesTheWorkingCopyIntoTheDocumentAndMarksItModified) {
 }
 
 TEST_F(SheetTest, EachApplyPressCopiesOnceAndAPressWithoutANoticeCopiesNothing) {
-    auto sheet = MakeSheet(1);  // 杭条件
+    auto sheet = MakeSheet(1); // 杭条件
     ui.services.Then([&] {
         ui.driver.SetText(1133, "1.5");
         ui.driver.Tab();
@@ -57,7 +57,8 @@ TEST_F(SheetTest, OkLeavesTheDocumentToTheViewAndChecksTheWorkingCopy) {
     Doc().m_nRowsAxis = 3;
     Doc().m_nRowsPerp = 2;
     Doc().m_dSpacingAxis = 2.5;
-    for (int i = 0; i < 3; ++i) Doc().m_aRowsAxis[i].dDistance = 2.5 - 2.5 * i;
+    for (int i = 0; i < 3; ++i)
+        Doc().m_aRowsAxis[i].dDistance = 2.5 - 2.5 * i;
     SyncWork();
     auto before = CDesignRecord::Create();
     std::memcpy(before->Bytes(), Doc().Bytes(), sizeof(CDesignRecord));
@@ -71,7 +72,7 @@ TEST_F(SheetTest, OkLeavesTheDocumentToTheViewAndChecksTheWorkingCopy) {
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(view.applied, 0);
     EXPECT_EQ(+work->m_nAnteiDone, 0);
-    EXPECT_EQ(work->m_nAnteiStatus & kAnteiKihon, kAnteiKihon);  // both row counts lie in 1..30
+    EXPECT_EQ(work->m_nAnteiStatus & kAnteiKihon, kAnteiKihon); // both row counts lie in 1..30
     // The bearing arrangement was incomplete: it took the stability rows.
     EXPECT_EQ(+work->m_nGroupRowsAxis, 3);
     EXPECT_EQ(+work->m_aSijiRowsAxis[2].dPos, -2.5);
@@ -85,7 +86,9 @@ struct CancelCase {
 };
 
 // The test's name in reports (gtest would otherwise print the bytes, padding included).
-void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const CancelCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class CancelTest : public SheetTest, public ::testing::WithParamInterface<CancelCase> {};
 
@@ -99,7 +102,7 @@ TEST_P(CancelTest, NoKeepsTheSheetAndYesLeavesTheDocumentAsItWas) {
     const auto press = [&] { c.closeBox ? ui.driver.CloseBox() : ui.driver.Click(IDCANCEL); };
     ui.services.Then([&] {
         ui.driver.SetText(1026, "取り消す標題");
-        ui.driver.Click(1019);  // 擁壁構造
+        ui.driver.Click(1019); // 擁壁構造
         if (c.alert != 0) {
             ui.services.AnswerNext(IDNO);
             press();
@@ -123,7 +126,8 @@ TEST_P(CancelTest, NoKeepsTheSheetAndYesLeavesTheDocumentAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheet, CancelTest,
-                         ::testing::Values(CancelCase{"CancelAsks", 1, false}, CancelCase{"CloseBoxAsks", 1, true},
+                         ::testing::Values(CancelCase{"CancelAsks", 1, false},
+                                           CancelCase{"CloseBoxAsks", 1, true},
                                            CancelCase{"CancelAtOnce", 0, false},
                                            CancelCase{"CloseBoxAtOnce", 0, true}),
                          [](const auto& info) { return std::string(info.param.what); });
@@ -142,7 +146,8 @@ TEST_F(SheetTest, WithoutADocumentApplicationCancelAsks) {
 
 std::vector<std::string> Captions(const CPropertySheet& sheet) {
     std::vector<std::string> out;
-    for (int i = 0; i < sheet.GetPageCount(); ++i) out.push_back(sheet.GetPage(i)->GetCaption());
+    for (int i = 0; i < sheet.GetPageCount(); ++i)
+        out.push_back(sheet.GetPage(i)->GetCaption());
     return out;
 }
 
@@ -151,14 +156,15 @@ TEST_F(SheetTest, TheVirtualCaissonPageComesAndGoesWithTheAllowableValuesNotice)
     work->m_nGroupEffect = 1;
     work->m_nPushInMode = 1;
     auto sheet = MakeSheet();
-    const std::vector<std::string> withCason = {"標題",     "杭条件", "基本データ",   "許容値",       "杭配置", "杭配置２",
-                                                "杭の定数", "地盤反力係数", "作用力", "仮想ケーソン", "底版の前面抵抗"};
+    const std::vector<std::string> withCason = {"標題",   "杭条件",       "基本データ",    "許容値",
+                                                "杭配置", "杭配置２",     "杭の定数",      "地盤反力係数",
+                                                "作用力", "仮想ケーソン", "底版の前面抵抗"};
     std::vector<std::string> withoutCason = withCason;
     withoutCason.erase(withoutCason.begin() + 9);
     std::vector<std::string> afterOff, afterTitleNotice, afterOn;
     ui.services.Then([&] {
         EXPECT_EQ(Captions(*sheet), withCason);
-        ui.driver.SelectPage(3);  // 許容値 sends the notice when the group effect changes
+        ui.driver.SelectPage(3); // 許容値 sends the notice when the group effect changes
         work->m_nGroupEffect = 0;
         sheet->m_pageKyoyo.NotifySheet(2004, kNotifyRebuildPages);
         afterOff = Captions(*sheet);
@@ -180,7 +186,7 @@ TEST_F(SheetTest, TheVirtualCaissonPageComesAndGoesWithTheAllowableValuesNotice)
 TEST_F(SheetTest, AWholeDesignShowsTenPagesWithoutTheVirtualCaisson) {
     work->m_nGroupEffect = 1;
     work->m_nPushInMode = 1;
-    work->m_nLengthMode = 1;  // different lengths: no virtual caisson
+    work->m_nLengthMode = 1; // different lengths: no virtual caisson
     auto sheet = MakeSheet();
     EXPECT_EQ(sheet->GetPageCount(), 10);
     EXPECT_EQ(sheet->GetPage(9)->GetCaption(), "底版の前面抵抗");
@@ -192,7 +198,7 @@ TEST_F(SheetTest, HelpShowsTheTopicOfTheActivePageByButtonAndF1) {
     ui.services.Then([&] {
         ui.driver.Click(IDHELP);
         ASSERT_TRUE(ui.driver.SelectPage(sheet->GetPageCount() - 1));
-        ui.driver.F1();  // posted: it runs from the queue
+        ui.driver.F1(); // posted: it runs from the queue
     });
     ui.services.Then([&] { ui.driver.Click(IDOK); });
     sheet->DoModal();
@@ -222,8 +228,8 @@ struct HandOverCase {
     const char* what;
     bool bearingComplete;
     bool spacingsEntered;
-    bool perpendicular;  // a different-length design sloping perpendicular to the bridge axis
-    double moved;        // how far row 1 of the stability arrangement moved
+    bool perpendicular; // a different-length design sloping perpendicular to the bridge axis
+    double moved;       // how far row 1 of the stability arrangement moved
     bool message;
     bool copied;
 };
@@ -259,8 +265,10 @@ TEST_P(HandOverTest, TheBearingArrangementFollowsWhenItDiffers) {
         r.m_aSijiAngle2Axis[i] = 0.0;
         r.m_aSijiAngle2Perp[i] = 0.0;
     }
-    if (c.perpendicular) r.m_aRowsPerp[1].dDistance = c.moved;
-    else r.m_aRowsAxis[1].dDistance = c.moved;
+    if (c.perpendicular)
+        r.m_aRowsPerp[1].dDistance = c.moved;
+    else
+        r.m_aRowsAxis[1].dDistance = c.moved;
     const double bearingBefore = c.perpendicular ? +r.m_aSijiRowsPerp[1].dPos : +r.m_aSijiRowsAxis[1].dPos;
 
     auto sheet = MakeSheet();
@@ -270,7 +278,8 @@ TEST_P(HandOverTest, TheBearingArrangementFollowsWhenItDiffers) {
     EXPECT_EQ(bearing, c.copied ? c.moved : bearingBefore);
     if (c.message) {
         ASSERT_EQ(ui.services.Messages().size(), 1u);
-        EXPECT_EQ(ui.services.LastMessage(), "支持力計算の杭配置が変更されます。再度、支持力計算を実行してください。");
+        EXPECT_EQ(ui.services.LastMessage(),
+                  "支持力計算の杭配置が変更されます。再度、支持力計算を実行してください。");
         EXPECT_EQ(ui.services.Messages()[0].flags, MB_ICONINFORMATION);
     } else {
         EXPECT_TRUE(ui.services.Messages().empty());
@@ -297,8 +306,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SheetTest, HandOverStaysInsideTheRowTablesForAnyStoredRowCount) {
     CDesignRecord& r = *work;
     r.m_nSijiStatus = 0;
-    r.m_nRowsAxis = 400;  // from a damaged file
-    for (int i = 0; i < 30; ++i) r.m_aRowsAxis[i].dDistance = 1.0 + i;
+    r.m_nRowsAxis = 400; // from a damaged file
+    for (int i = 0; i < 30; ++i)
+        r.m_aRowsAxis[i].dDistance = 1.0 + i;
     auto before = CDesignRecord::Create();
     std::memcpy(before->Bytes(), r.Bytes(), sizeof(CDesignRecord));
     MakeSheet()->CheckOnClose();

@@ -21,7 +21,7 @@ constexpr double NE = kNotEntered;
 constexpr int kGrid = P::kGrid;
 
 class Haichi1Test : public ::testing::Test {
-protected:
+  protected:
     Haichi1Test() : rec(CDesignRecord::Create()) {
         ResetDesignRecord(rec.get());
         rec->m_dDiameter = 1.0;
@@ -34,11 +34,13 @@ protected:
     CGridCtrl& Grid() { return ui.driver.Grid(kGrid); }
     void SetDeleted(std::vector<DeletedPile> entries) {
         rec->m_nDeleted = static_cast<int16_t>(entries.size());
-        for (std::size_t k = 0; k < entries.size(); ++k) rec->m_aDeleted[k] = entries[k];
+        for (std::size_t k = 0; k < entries.size(); ++k)
+            rec->m_aDeleted[k] = entries[k];
     }
     std::vector<std::pair<int, int>> Deleted() const {
         std::vector<std::pair<int, int>> out;
-        for (int k = 0; k < rec->m_nDeleted; ++k) out.emplace_back(+rec->m_aDeleted[k].nAxis, +rec->m_aDeleted[k].nPerp);
+        for (int k = 0; k < rec->m_nDeleted; ++k)
+            out.emplace_back(+rec->m_aDeleted[k].nAxis, +rec->m_aDeleted[k].nPerp);
         return out;
     }
 
@@ -51,7 +53,8 @@ TEST_F(Haichi1Test, PatternButtonsShowThePatternAndAnUnknownOneOpensAsGrid) {
         int stored, pattern;
         bool modified;
     };
-    for (const Case c : {Case{1, 1, false}, Case{2, 2, false}, Case{3, 1, true}, Case{0, 1, true}, Case{-4, 1, true}}) {
+    for (const Case c :
+         {Case{1, 1, false}, Case{2, 2, false}, Case{3, 1, true}, Case{0, 1, true}, Case{-4, 1, true}}) {
         rec->m_nPattern = static_cast<int16_t>(c.stored);
         PageSheet<P> sheet(rec.get());
         sheet.Open(ui);
@@ -72,7 +75,8 @@ TEST_F(Haichi1Test, PatternButtonsShowThePatternAndAnUnknownOneOpensAsGrid) {
     EXPECT_EQ(+rec->m_aRowsAxis[1].nPiles, 1);
     EXPECT_TRUE(sheet.page.IsModified());
     ASSERT_TRUE(ui.driver.Click(P::kPatternStaggered));
-    EXPECT_EQ(ui.driver.Item(P::kPatternStaggered).GetCheck(), 1) << "pressing the chosen pattern keeps it pressed";
+    EXPECT_EQ(ui.driver.Item(P::kPatternStaggered).GetCheck(), 1)
+        << "pressing the chosen pattern keeps it pressed";
 }
 
 TEST_F(Haichi1Test, AnAddedEntryLeftEmptyClearsTheArrangementBitsAndFillingItSetsThem) {
@@ -109,8 +113,8 @@ TEST_F(Haichi1Test, TypedPositionsAreWholeNumbersInsideTheRowRange) {
     // The entry holds (1, 1); the design has 4 rows along the axis. Only digits, ".", "e" and
     // "E" can be typed.
     const std::vector<Case> cases = {
-        {"4", 4, "4"},     {"5", 1, "1"}, {"0", 1, "1"},   {"2.7", 2, "2"},
-        {"99999999999999999999", 1, "1"}, {"", 1, "1"}, {"-3", 3, "3"}, {"e", 1, "1"},
+        {"4", 4, "4"}, {"5", 1, "1"},  {"0", 1, "1"}, {"2.7", 2, "2"}, {"99999999999999999999", 1, "1"},
+        {"", 1, "1"},  {"-3", 3, "3"}, {"e", 1, "1"},
     };
     for (const Case& c : cases) {
         SetDeleted({{1, 1}});
@@ -186,14 +190,14 @@ TEST_F(Haichi1Test, EnterMovesRightWithoutOpeningTheNextCell) {
 TEST_F(Haichi1Test, RakedLengthChoiceIsStoredOnlyForRakedPiles) {
     struct Case {
         int raked, stored;
-        int clicked;  // the radio chosen on the page, 0 for none
+        int clicked; // the radio chosen on the page, 0 for none
         int storedAfter;
     };
     const std::vector<Case> cases = {
-        {0, 1, P::kRakedLength, 1},  // vertical piles: the option is left as it is
+        {0, 1, P::kRakedLength, 1}, // vertical piles: the option is left as it is
         {1, 1, P::kRakedLength, 0},
         {1, 0, P::kVerticalLength, 1},
-        {1, 5, 0, 5},                // a file's value that no radio shows is not replaced by "none"
+        {1, 5, 0, 5}, // a file's value that no radio shows is not replaced by "none"
     };
     for (const Case& c : cases) {
         rec->m_nRaked = static_cast<int16_t>(c.raked);
@@ -203,8 +207,10 @@ TEST_F(Haichi1Test, RakedLengthChoiceIsStoredOnlyForRakedPiles) {
         const bool enabled = c.raked == 1;
         for (int id : {P::kRakedBox, P::kRakedLength, P::kVerticalLength})
             EXPECT_EQ(ui.driver.Item(id).IsWindowEnabled(), enabled) << id;
-        if (c.clicked && enabled) ASSERT_TRUE(ui.driver.Click(c.clicked));
-        else if (c.clicked) sheet.page.CheckRadioButton(P::kRakedLength, P::kVerticalLength, c.clicked);
+        if (c.clicked && enabled)
+            ASSERT_TRUE(ui.driver.Click(c.clicked));
+        else if (c.clicked)
+            sheet.page.CheckRadioButton(P::kRakedLength, P::kVerticalLength, c.clicked);
         sheet.LeaveAndReturn(ui);
         EXPECT_EQ(+rec->m_nRakedLengthMode, c.storedAfter) << c.raked << "/" << c.stored;
     }
@@ -296,15 +302,17 @@ TEST_F(Haichi1Test, StatusPromptAsksForWhatIsMissing) {
 TEST_F(Haichi1Test, CountsFromFilesNeverReachBeyondTheTables) {
     for (int count : {300, -7, 41}) {
         rec->m_nDeleted = static_cast<int16_t>(count);
-        for (int k = 0; k < P::kMaxDeleted; ++k) rec->m_aDeleted[k] = {1, 1};
-        rec->m_nRowsAxis = 500;  // a damaged row count as well
+        for (int k = 0; k < P::kMaxDeleted; ++k)
+            rec->m_aDeleted[k] = {1, 1};
+        rec->m_nRowsAxis = 500; // a damaged row count as well
         rec->m_nAnteiStatus = 0;
         PageSheet<P> sheet(rec.get());
         sheet.Open(ui);
         sheet.LeaveAndReturn(ui);
         ui.driver.Click(P::kAddDeleted);
         EXPECT_EQ(Grid().OutOfRangeAccesses(), 0) << count;
-        EXPECT_EQ(ui.driver.Item(P::kDeletedCount).GetWindowText(), count < 0 ? "1" : std::to_string(count)) << count;
+        EXPECT_EQ(ui.driver.Item(P::kDeletedCount).GetWindowText(), count < 0 ? "1" : std::to_string(count))
+            << count;
     }
 }
 
@@ -317,7 +325,7 @@ TEST_F(Haichi1Test, PilesPerRowAfterSwitchingToStaggeredAgreeWithThePilePosition
     sheet.Open(ui);
     ASSERT_TRUE(ui.driver.Click(P::kPatternStaggered));
 
-    auto engine = std::make_unique<CKuiCalc>(rec.get());  // too large for the stack
+    auto engine = std::make_unique<CKuiCalc>(rec.get()); // too large for the stack
     short rows[900], cols[900], n = 0;
     ASSERT_EQ(engine->ListPilePositions(0, 1, rows, cols, &n), 0);
     std::vector<int> axis(4, 0), perp(5, 0);
@@ -325,8 +333,10 @@ TEST_F(Haichi1Test, PilesPerRowAfterSwitchingToStaggeredAgreeWithThePilePosition
         ++axis[rows[i]];
         ++perp[cols[i]];
     }
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(+rec->m_aRowsAxis[i].nPiles, axis[i]) << "axis row " << i;
-    for (int j = 0; j < 5; ++j) EXPECT_EQ(+rec->m_aRowsPerp[j].nPiles, perp[j]) << "perpendicular row " << j;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(+rec->m_aRowsAxis[i].nPiles, axis[i]) << "axis row " << i;
+    for (int j = 0; j < 5; ++j)
+        EXPECT_EQ(+rec->m_aRowsPerp[j].nPiles, perp[j]) << "perpendicular row " << j;
     EXPECT_EQ(axis, (std::vector<int>{3, 2, 2, 2}));
 }
 

@@ -21,7 +21,7 @@ constexpr long kDist = P::kColDistance, kCount = P::kColCount, kA1 = P::kColAngl
                kLen = P::kColLength;
 
 class Haichi2Test : public ::testing::Test {
-protected:
+  protected:
     Haichi2Test() : rec(CDesignRecord::Create()) {
         ResetDesignRecord(rec.get());
         rec->m_nRowsAxis = 3;
@@ -80,13 +80,15 @@ TEST_F(Haichi2Test, VerticalPilesShowNoAnglesAnywhere) {
 TEST_F(Haichi2Test, SingleLengthDesignHasOneAngle2TypedInTheFirstAxisRow) {
     Raked(0, 0);
     rec->m_aAngle2Axis[0] = 3.0;
-    rec->m_aAngle2Axis[1] = 7.0;  // older values give way to the design's one angle
+    rec->m_aAngle2Axis[1] = 7.0; // older values give way to the design's one angle
     rec->m_aAngle2Perp[1] = 8.0;
-    rec->m_aRowAngles[0][0] = -1000.0;  // never entered
+    rec->m_aRowAngles[0][0] = -1000.0; // never entered
     PageSheet<P> sheet(rec.get());
     sheet.Open(ui);
-    for (long row = 2; row < 5; ++row) EXPECT_EQ(Axis().GetTextMatrix(row, kA2), "3.000") << row;
-    for (long row = 2; row < 4; ++row) EXPECT_EQ(Perp().GetTextMatrix(row, kA2), "3.000") << row;
+    for (long row = 2; row < 5; ++row)
+        EXPECT_EQ(Axis().GetTextMatrix(row, kA2), "3.000") << row;
+    for (long row = 2; row < 4; ++row)
+        EXPECT_EQ(Perp().GetTextMatrix(row, kA2), "3.000") << row;
     EXPECT_EQ(+rec->m_aAngle2Perp[1], 3.0);
     EXPECT_EQ(+rec->m_aRowAngles[0][0], 0.0) << "an angle below -90 is shown as 0";
     EXPECT_EQ(Axis().GetTextMatrix(2, kA1), "0.000");
@@ -97,8 +99,10 @@ TEST_F(Haichi2Test, SingleLengthDesignHasOneAngle2TypedInTheFirstAxisRow) {
     EXPECT_FALSE(ui.driver.EditCell(P::kGridAxis, 3, kA2, "4")) << "only the first axis row";
     EXPECT_FALSE(ui.driver.EditCell(P::kGridPerp, 2, kA2, "4"));
     ASSERT_TRUE(ui.driver.EditCell(P::kGridAxis, 2, kA2, "4.5"));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(+rec->m_aAngle2Axis[i], 4.5) << i;
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(+rec->m_aAngle2Perp[i], 4.5) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(+rec->m_aAngle2Axis[i], 4.5) << i;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(+rec->m_aAngle2Perp[i], 4.5) << i;
     EXPECT_EQ(Axis().GetTextMatrix(4, kA2), "4.500");
     EXPECT_EQ(Perp().GetTextMatrix(3, kA2), "4.500");
     EXPECT_TRUE(sheet.page.IsModified());
@@ -132,7 +136,8 @@ TEST_F(Haichi2Test, EmbedmentLengthsByGroupInTheSlopeDirectionAndTheirRangeAcros
         const int groupRows = c.axisGroups ? 3 : 2;
         const int acrossRows = c.axisGroups ? 2 : 3;
         const char* lengths[] = {"12.000", "10.500", "15.000"};
-        for (int i = 0; i < groupRows; ++i) EXPECT_EQ(groups.GetTextMatrix(2 + i, kLen), lengths[i]) << c.slopeDir;
+        for (int i = 0; i < groupRows; ++i)
+            EXPECT_EQ(groups.GetTextMatrix(2 + i, kLen), lengths[i]) << c.slopeDir;
         const std::string range = c.axisGroups ? "10.500～15.000" : "10.500～12.000";
         for (int i = 0; i < acrossRows; ++i) {
             EXPECT_EQ(across.GetTextMatrix(2 + i, kLen), range) << c.slopeDir;
@@ -208,11 +213,15 @@ TEST_F(Haichi2Test, DistanceAndCountEdits) {
     };
     // Row 0 holds 2.5 m and 2 piles before each edit.
     const std::vector<Case> cases = {
-        {kDist, "", NE, 2, "", false},            // cleared: not entered, not a change
-        {kDist, "1.25", 1.25, 2, "1.2500", true},  {kDist, "-3", -3.0, 2, "-3.0000", true},
-        {kDist, "1000", 2.5, 2, "2.5000", false},  {kDist, "2.5", 2.5, 2, "2.5000", false},
-        {kDist, "1..2", 2.5, 2, "2.5000", false},  {kCount, "7", 2.5, 7, "7", true},
-        {kCount, "0", 2.5, 0, "0", true},          {kCount, "10000", 2.5, 2, "2", false},
+        {kDist, "", NE, 2, "", false}, // cleared: not entered, not a change
+        {kDist, "1.25", 1.25, 2, "1.2500", true},
+        {kDist, "-3", -3.0, 2, "-3.0000", true},
+        {kDist, "1000", 2.5, 2, "2.5000", false},
+        {kDist, "2.5", 2.5, 2, "2.5000", false},
+        {kDist, "1..2", 2.5, 2, "2.5000", false},
+        {kCount, "7", 2.5, 7, "7", true},
+        {kCount, "0", 2.5, 0, "0", true},
+        {kCount, "10000", 2.5, 2, "2", false},
         {kCount, "99999999999999999999", 2.5, 2, "2", false},
     };
     for (const Case& c : cases) {
@@ -263,7 +272,8 @@ TEST_F(Haichi2Test, NotesFollowTheDesignKindAndTheTitlesTheStructure) {
         if (single) {
             EXPECT_GT(last.y, example.y);
             EXPECT_LT(last.y, example.y + example.h) << "in the place the hidden notes leave";
-            EXPECT_GE(last.y, ui.driver.Item(P::kNotePositive).GetRect().y + ui.driver.Item(P::kNotePositive).GetRect().h);
+            EXPECT_GE(last.y, ui.driver.Item(P::kNotePositive).GetRect().y +
+                                  ui.driver.Item(P::kNotePositive).GetRect().h);
         } else {
             EXPECT_GT(last.y, depth.y + depth.h) << "below the last note of a different-length design";
         }

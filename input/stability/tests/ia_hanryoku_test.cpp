@@ -20,7 +20,8 @@ namespace {
 constexpr int kGrid = 1044;
 
 const DialogTemplate& OtherTemplate() {
-    static const DialogTemplate t{2999, "他", {0, 0, 100, 40}, "ＭＳ Ｐゴシック", 9, {dlg::Edit(1999, {5, 5, 40, 12})}};
+    static const DialogTemplate t{
+        2999, "他", {0, 0, 100, 40}, "ＭＳ Ｐゴシック", 9, {dlg::Edit(1999, {5, 5, 40, 12})}};
     return t;
 }
 
@@ -28,7 +29,7 @@ const char* const kDepthMessage =
     "層厚の合計が杭長と合致していません。地層を見直してください。\n（層厚調整ボタンで層厚を杭長に自動計算することができます。）";
 
 class HanryokuTest : public ::testing::Test {
-protected:
+  protected:
     explicit HanryokuTest(int mode = -1) : rec(CDesignRecord::Create()), page(mode) {
         ResetDesignRecord(rec.get());
         rec->m_nPileKind = 4;
@@ -39,7 +40,8 @@ protected:
         rec->m_nNoLiquefaction = 0;
     }
     ~HanryokuTest() override {
-        if (sheet.IsCreated()) sheet.DestroyWindow();
+        if (sheet.IsCreated())
+            sheet.DestroyWindow();
     }
 
     // Working layers (single-length design) and group 0's entry: thickness, N, E0 5000, DE 1.
@@ -137,9 +139,9 @@ TEST(HanryokuE0, NValueGivesE0ByTheMethodAndUnits) {
         const char* cell;
     };
     const Case cases[] = {
-        {1, 4, 28000.0, "28000.000"},  // 2800 N kN/m²
-        {0, 4, 280.0, "280.000"},      // 28 N kgf/cm²
-        {1, 1, 5000.0, "5000.000"},    // another method keeps E0
+        {1, 4, 28000.0, "28000.000"}, // 2800 N kN/m²
+        {0, 4, 280.0, "280.000"},     // 28 N kgf/cm²
+        {1, 1, 5000.0, "5000.000"},   // another method keeps E0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
@@ -160,7 +162,8 @@ TEST(HanryokuE0, NValueGivesE0ByTheMethodAndUnits) {
         sheet.AddPage(&page);
         ASSERT_TRUE(sheet.Create());
         ui.driver.SetWindow(&sheet);
-        EXPECT_EQ(page.m_grid.GetTextMatrix(0, 4), c.si ? "変形係数 Ｅ0\n(kN/㎡)" : "変形係数 Ｅ0\n(kgf/cm2)");
+        EXPECT_EQ(page.m_grid.GetTextMatrix(0, 4),
+                  c.si ? "変形係数 Ｅ0\n(kN/㎡)" : "変形係数 Ｅ0\n(kgf/cm2)");
         EXPECT_TRUE(page.IsDlgButtonChecked(1059 + c.method - 1));
         ASSERT_TRUE(ui.driver.EditCell(kGrid, 2, 3, "10"));
         EXPECT_EQ(+rec->m_aPileLayers[0].dN[0], 10.0);
@@ -215,7 +218,8 @@ TEST_F(HanryokuTest, EmptiedSpacingGivesMuOneAndStaysZero) {
 
 TEST_F(HanryokuTest, WithoutGroupEffectTheMuColumnsAreClosed) {
     SetLayers({3.0, 4.0, 3.0});
-    for (int j = 0; j < 3; ++j) rec->m_aPileLayers[0].dMuAxis[j] = rec->m_aPileLayers[0].dMuPerp[j] = 0.7;
+    for (int j = 0; j < 3; ++j)
+        rec->m_aPileLayers[0].dMuAxis[j] = rec->m_aPileLayers[0].dMuPerp[j] = 0.7;
     Open();
     EXPECT_FALSE(page.GetDlgItem(1123)->IsWindowEnabled());
     EXPECT_EQ(Cell(2, 5), "");
@@ -237,7 +241,7 @@ TEST_F(HanryokuTest, WithoutGroupEffectTheMuColumnsAreClosed) {
 
 TEST_F(HanryokuTest, ColumnsOfAbutmentAndUnliquefiedGround) {
     rec->m_nGroupEffect = 1;
-    rec->m_nPier = 0;  // abutment
+    rec->m_nPier = 0; // abutment
     rec->m_nNoLiquefaction = 1;
     rec->m_dMuSpacingAxis = 2.0;
     SetLayers({10.0});
@@ -257,9 +261,9 @@ TEST(HanryokuAdjust, ThicknessesAreFittedToTheEmbeddedLength) {
         std::vector<double> after;
     };
     const Case cases[] = {
-        {{3, 4, 5}, {3, 4, 3}},  // the last layer is shortened
-        {{3, 9, 2}, {3, 7}},     // layers below the embedded length are dropped
-        {{3, 4}, {3, 7}},        // the last layer is lengthened
+        {{3, 4, 5}, {3, 4, 3}}, // the last layer is shortened
+        {{3, 9, 2}, {3, 7}},    // layers below the embedded length are dropped
+        {{3, 4}, {3, 7}},       // the last layer is lengthened
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.after.size());
@@ -268,8 +272,9 @@ TEST(HanryokuAdjust, ThicknessesAreFittedToTheEmbeddedLength) {
         ResetDesignRecord(rec.get());
         rec->m_dLength = 10.0;
         rec->m_nLayers = static_cast<int16_t>(c.before.size());
-        for (std::size_t i = 0; i < c.before.size(); ++i) rec->m_aLayers[i].dThickness = c.before[i];
-        ui.services.AnswerNext(IDOK);  // the layers do not fit when shown
+        for (std::size_t i = 0; i < c.before.size(); ++i)
+            rec->m_aLayers[i].dThickness = c.before[i];
+        ui.services.AnswerNext(IDOK); // the layers do not fit when shown
         CIAHanryoku page;
         page.m_pRec = rec.get();
         CPropertySheet sheet("安定計算入力");
@@ -279,7 +284,8 @@ TEST(HanryokuAdjust, ThicknessesAreFittedToTheEmbeddedLength) {
         ASSERT_TRUE(ui.driver.Click(1029));
         ASSERT_EQ(+rec->m_nLayers, static_cast<int>(c.after.size()));
         EXPECT_EQ(page.GetDlgItemText(1041), std::to_string(c.after.size()));
-        for (std::size_t i = 0; i < c.after.size(); ++i) EXPECT_DOUBLE_EQ(+rec->m_aLayers[i].dThickness, c.after[i]);
+        for (std::size_t i = 0; i < c.after.size(); ++i)
+            EXPECT_DOUBLE_EQ(+rec->m_aLayers[i].dThickness, c.after[i]);
         EXPECT_EQ(page.m_grid.GetCell(CellProperty::BackColor, 2 + static_cast<long>(c.after.size()), 2),
                   static_cast<long>(CKuiGrid::kGrey));
         EXPECT_TRUE(page.IsModified());
@@ -294,9 +300,9 @@ TEST(HanryokuDepth, TypedThicknessIsCheckedAgainstTheEmbeddedLength) {
         const char* status;
     };
     const Case cases[] = {
-        {"3.002", false, "地層の下端が杭の根入れ長を上回ります"},  // 10.002 m
-        {"3.0009", true, ""},                                      // 10.0009 m is within 0.001 m
-        {"2", true, "地層の下端が杭の根入れ長を下回ります"},        // shorter is kept
+        {"3.002", false, "地層の下端が杭の根入れ長を上回ります"}, // 10.002 m
+        {"3.0009", true, ""},                                     // 10.0009 m is within 0.001 m
+        {"2", true, "地層の下端が杭の根入れ長を下回ります"},      // shorter is kept
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -306,7 +312,8 @@ TEST(HanryokuDepth, TypedThicknessIsCheckedAgainstTheEmbeddedLength) {
         rec->m_dLength = 10.0;
         rec->m_nLayers = 3;
         const double t[] = {3.0, 4.0, 3.0};
-        for (int i = 0; i < 3; ++i) rec->m_aLayers[i].dThickness = t[i];
+        for (int i = 0; i < 3; ++i)
+            rec->m_aLayers[i].dThickness = t[i];
         CIAHanryoku page;
         page.m_pRec = rec.get();
         CPropertySheet sheet("安定計算入力");
@@ -332,7 +339,8 @@ TEST_F(HanryokuTest, LayersDoNotFitWhenShown) {
 
 TEST_F(HanryokuTest, DeletingLayerTwoMovesTheLayersBelowUp) {
     SetLayers({3.0, 4.0, 3.0});
-    for (int j = 0; j < 3; ++j) rec->m_aPileLayers[0].dMuAxis[j] = 0.5 + 0.1 * j;
+    for (int j = 0; j < 3; ++j)
+        rec->m_aPileLayers[0].dMuAxis[j] = 0.5 + 0.1 * j;
     Open();
     // Without a whole row selected nothing is deleted.
     ASSERT_TRUE(ui.driver.ClickCell(kGrid, 3, 3));
@@ -411,7 +419,8 @@ TEST(HanryokuModes, NoteRakedCorrectionAndHelpFollowTheSheet) {
         sheet.AddPage(&page);
         ASSERT_TRUE(sheet.Create());
         EXPECT_EQ(page.GetDlgItemText(1033), c.embedded);
-        for (int id : {1319, 2825, 2828}) EXPECT_EQ(page.GetDlgItem(id)->IsShown(), id == c.note) << id;
+        for (int id : {1319, 2825, 2828})
+            EXPECT_EQ(page.GetDlgItem(id)->IsShown(), id == c.note) << id;
         EXPECT_STREQ(page.HelpTopic(), c.help);
         sheet.DestroyWindow();
     }
@@ -424,7 +433,8 @@ TEST_F(HanryokuTest, CountsFromADamagedFileStayInsideTheTables) {
     rec->m_nCurGroup = 45;
     rec->m_nGroupEffect = 1;
     rec->m_dMuSpacingAxis = 2.0;
-    for (int g = 0; g < 30; ++g) rec->m_aPileLayers[g].nLayers = 77;
+    for (int g = 0; g < 30; ++g)
+        rec->m_aPileLayers[g].nLayers = 77;
     ui.services.AnswerNext(IDOK);
     Open();
     EXPECT_EQ(+rec->m_nCurGroup, 0);

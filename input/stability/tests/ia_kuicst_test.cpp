@@ -19,19 +19,21 @@ namespace zeko {
 namespace {
 
 const DialogTemplate& OtherTemplate() {
-    static const DialogTemplate t{2999, "他", {0, 0, 100, 40}, "ＭＳ Ｐゴシック", 9, {dlg::Edit(1999, {5, 5, 40, 12})}};
+    static const DialogTemplate t{
+        2999, "他", {0, 0, 100, 40}, "ＭＳ Ｐゴシック", 9, {dlg::Edit(1999, {5, 5, 40, 12})}};
     return t;
 }
 
 class KuicstTest : public ::testing::Test {
-protected:
+  protected:
     KuicstTest() : rec(CDesignRecord::Create()) {
         ResetDesignRecord(rec.get());
         SetCatalogueFolder(std::filesystem::path(ZEKO_TEST_DATA) / "engine" / "data");
         rec->m_nMethod = 1;
     }
     ~KuicstTest() override {
-        if (sheet.IsCreated()) sheet.DestroyWindow();
+        if (sheet.IsCreated())
+            sheet.DestroyWindow();
         SetCatalogueFolder({});
     }
 
@@ -75,12 +77,15 @@ struct KindRow {
 TEST(KuicstKindTable, EachKindEnablesItsControls) {
     const KindRow rows[] = {
         {1, "鋼管杭", "", false, false, false, true, true, false, false, true, false},
-        {2, "ＲＣ杭", "※φ300～φ600までは、デフォルト値を表示します。", true, false, false, true, false, false, false, true, false},
+        {2, "ＲＣ杭", "※φ300～φ600までは、デフォルト値を表示します。", true, false, false, true, false, false,
+         false, true, false},
         // PHC at D = 0.8 m: the wall comes from the catalogue and is not typed.
-        {3, "ＰＨＣ杭", "※φ300～φ1000までは、デフォルト値を表示します。", true, false, false, false, false, false, false, true, false},
+        {3, "ＰＨＣ杭", "※φ300～φ1000までは、デフォルト値を表示します。", true, false, false, false, false,
+         false, false, true, false},
         {4, "場所打ち杭", "", false, false, false, false, false, false, false, true, false},
         {5, "Ｈ鋼杭", "", false, true, false, false, true, false, false, false, false},
-        {6, "ＳＣ杭", "※φ318.5～φ1000までは、デフォルト値を表示します。", false, false, true, true, true, true, false, true, false},
+        {6, "ＳＣ杭", "※φ318.5～φ1000までは、デフォルト値を表示します。", false, false, true, true, true,
+         true, false, true, false},
         {7, "鋼管ソイルセメント杭", "", false, false, true, false, true, false, true, true, true},
         // A kind from a damaged file: nothing is usable.
         {9, "", "", false, false, false, false, false, false, false, false, false},
@@ -124,7 +129,8 @@ TEST(KuicstKindTable, EachKindEnablesItsControls) {
         }
         EXPECT_EQ(+rec->m_dCorrosion, 1.0);
         EXPECT_EQ(page.GetDlgItemText(1030), row.kind == 7 ? "ソイルセメント柱径" : "杭径");
-        EXPECT_EQ(page.GetDlgItemText(2952), row.kind == 5 ? "断面２次モーメント(強軸)" : "断面２次モーメント");
+        EXPECT_EQ(page.GetDlgItemText(2952),
+                  row.kind == 5 ? "断面２次モーメント(強軸)" : "断面２次モーメント");
         if (row.kind == 7) {
             EXPECT_EQ(page.GetDlgItemText(1031), "0.9000") << "kind 7 edits the column diameter";
         }
@@ -221,7 +227,8 @@ TEST_F(KuicstTest, ProtrusionSwitchesTheFrontResistanceOffAndTellsTheBearingInpu
     EXPECT_EQ(+rec->m_dProtrusion, 0.5);
     EXPECT_EQ(+rec->m_nFrontResist, 0);
     ASSERT_EQ(ui.services.Messages().size(), 1u);
-    EXPECT_EQ(ui.services.LastMessage(), "突出長が変更されています。再度、支持力計算の突出長を確認し再計算してください。");
+    EXPECT_EQ(ui.services.LastMessage(),
+              "突出長が変更されています。再度、支持力計算の突出長を確認し再計算してください。");
 
     // Emptying the protrusion stores 0, which leaves the switch alone.
     rec->m_nFrontResist = 1;
@@ -325,7 +332,8 @@ TEST_F(KuicstTest, LabelsNameTheUnitsTheValuesAreKeptIn) {
         const char* kv;
         const char* strength;
     };
-    const Case cases[] = {{1, "（kN/㎡)：", "（kN/m)：", "(N/m㎡)："}, {0, "（tf/㎡)：", "（tf/m)：", "(tf/㎡)："}};
+    const Case cases[] = {{1, "（kN/㎡)：", "（kN/m)：", "(N/m㎡)："},
+                          {0, "（tf/㎡)：", "（tf/m)：", "(tf/㎡)："}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.si);
         HeadlessSession session;

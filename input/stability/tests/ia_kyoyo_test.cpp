@@ -18,10 +18,12 @@ using testing_pages::PageSheet;
 constexpr double NE = kNotEntered;
 constexpr int kGrid = CIAKyoyo::kGrid;
 
-std::string Shown(double v) { return FormatDouble("%6.2f", v); }
+std::string Shown(double v) {
+    return FormatDouble("%6.2f", v);
+}
 
 class KyoyoTest : public ::testing::Test {
-protected:
+  protected:
     KyoyoTest() : rec(CDesignRecord::Create()) {
         ResetDesignRecord(rec.get());
         rec->m_nPileKind = kPileSteelPipe;
@@ -61,7 +63,8 @@ TEST_F(KyoyoTest, NewDesignShowsEmptyForcesDiameterDefaultsAndUnitCaptions) {
         EXPECT_EQ(g.GetTextMatrix(3, 3), Shown(expected->m_dAllowDispLiq));
         EXPECT_EQ(g.GetTextMatrix(3, 4), Shown(expected->m_dAllowDispQuake));
         for (long row : {4L, 5L})
-            for (long col : {2L, 3L, 4L}) EXPECT_EQ(g.GetTextMatrix(row, col), "") << row << "," << col;
+            for (long col : {2L, 3L, 4L})
+                EXPECT_EQ(g.GetTextMatrix(row, col), "") << row << "," << col;
         EXPECT_EQ(g.GetTextMatrix(4, 0), "杭 1");
         EXPECT_EQ(g.GetTextMatrix(6, 0), "") << "a single-length design shows one group";
         EXPECT_EQ(g.GetTextMatrix(4, 1), si ? "許容押し込み力(kN)" : "許容押し込み力(tf)");
@@ -86,9 +89,9 @@ TEST_F(KyoyoTest, NewDesignShowsEmptyForcesDiameterDefaultsAndUnitCaptions) {
 TEST_F(KyoyoTest, BearingResultsFillOnlyUnenteredForcesOfEveryShownGroup) {
     Groups(3);
     rec->m_dAllowPushNormal = 500.0;
-    rec->m_dAllowPullNormal = 0.0;  // 0 is a result too
+    rec->m_dAllowPullNormal = 0.0; // 0 is a result too
     rec->m_dAllowPushLiq = 400.0;
-    rec->m_dAllowPullLiq = NE;      // no result: nothing to copy
+    rec->m_dAllowPullLiq = NE; // no result: nothing to copy
     rec->m_dAllowPushQuake = 450.0;
     rec->m_dAllowPullQuake = 150.0;
     for (int g = 0; g < kMaxGroups; ++g) {
@@ -96,7 +99,7 @@ TEST_F(KyoyoTest, BearingResultsFillOnlyUnenteredForcesOfEveryShownGroup) {
         rec->m_aAllowPushLiq[g] = rec->m_aAllowPullLiq[g] = NE;
         rec->m_aAllowPushQuake[g] = rec->m_aAllowPullQuake[g] = NE;
     }
-    rec->m_aAllowPushNormal[1] = 320.0;  // entered: kept
+    rec->m_aAllowPushNormal[1] = 320.0; // entered: kept
 
     PageSheet<CIAKyoyo> sheet(rec.get());
     sheet.Open(ui);
@@ -122,9 +125,12 @@ TEST_F(KyoyoTest, CellEditsTakeNumbersInRangeAndShowTheStoredValueOtherwise) {
     };
     // The cell holds 100 before each edit. Letters other than e and a minus cannot be typed.
     const std::vector<Case> cases = {
-        {"12.5", 12.5, Shown(12.5), true},   {"1e7", 100.0, Shown(100.0), false},
-        {"1.5.2", 100.0, Shown(100.0), false}, {"100", 100.0, Shown(100.0), false},
-        {"", NE, "", false},                   {"-5", 5.0, Shown(5.0), true},
+        {"12.5", 12.5, Shown(12.5), true},
+        {"1e7", 100.0, Shown(100.0), false},
+        {"1.5.2", 100.0, Shown(100.0), false},
+        {"100", 100.0, Shown(100.0), false},
+        {"", NE, "", false},
+        {"-5", 5.0, Shown(5.0), true},
         {"0", 0.0, Shown(0.0), true},
     };
     for (const Case& c : cases) {
@@ -187,7 +193,7 @@ TEST_F(KyoyoTest, CompletenessFollowsTheLiquefactionSetting) {
         rec->m_aAllowPullLiq[0] = c.pullLiq;
         rec->m_aAllowPushQuake[0] = c.pushQuake;
         rec->m_aAllowPullQuake[0] = c.pullQuake;
-        rec->m_nAnteiStatus = static_cast<int16_t>(c.complete ? 0x77 : 0x7F);  // the opposite of the answer
+        rec->m_nAnteiStatus = static_cast<int16_t>(c.complete ? 0x77 : 0x7F); // the opposite of the answer
         PageSheet<CIAKyoyo> sheet(rec.get());
         sheet.Open(ui);
         sheet.LeaveAndReturn(ui);
@@ -204,7 +210,8 @@ TEST_F(KyoyoTest, UnusedGroupsAreGreyAndStopTheCursorAndTheScrolling) {
     CGridCtrl& g = Grid();
     for (long row = 4; row < CIAKyoyo::kGridRows; ++row) {
         const long expected = row <= 11 ? 0xFFFFFF : 0xC0C0C0;
-        for (long col = 2; col <= 4; ++col) EXPECT_EQ(g.GetCell(CellProperty::BackColor, row, col), expected) << row;
+        for (long col = 2; col <= 4; ++col)
+            EXPECT_EQ(g.GetCell(CellProperty::BackColor, row, col), expected) << row;
     }
     EXPECT_EQ(g.GetTextMatrix(10, 0), "杭 4");
     EXPECT_EQ(g.GetTextMatrix(12, 0), "");
@@ -231,8 +238,10 @@ TEST_F(KyoyoTest, GroundThatDoesNotLiquefyGreysTheLiquefactionColumn) {
     PageSheet<CIAKyoyo> sheet(rec.get());
     sheet.Open(ui);
     CGridCtrl& g = Grid();
-    for (long row : {3L, 4L, 5L}) EXPECT_EQ(g.GetCell(CellProperty::BackColor, row, 3), 0xC0C0C0) << row;
-    EXPECT_EQ(g.GetCell(CellProperty::BackColor, 3, 2), 0) << "the displacement cells keep the default colour";
+    for (long row : {3L, 4L, 5L})
+        EXPECT_EQ(g.GetCell(CellProperty::BackColor, row, 3), 0xC0C0C0) << row;
+    EXPECT_EQ(g.GetCell(CellProperty::BackColor, 3, 2), 0)
+        << "the displacement cells keep the default colour";
     EXPECT_FALSE(ui.driver.ClickCell(kGrid, 4, 3));
     ASSERT_TRUE(ui.driver.ClickCell(kGrid, 4, 2));
     ui.driver.GridKey(kGrid, VK_RIGHT);
@@ -277,7 +286,7 @@ TEST_F(KyoyoTest, ChoicesKeepTheCaissonValidAndAskTheSheetForItsPages) {
     sheet.DestroyWindow();
     Groups(2);
     rec->m_nGroupEffect = 1;
-    rec->m_nPushInMode = 1;  // as a file may hold it
+    rec->m_nPushInMode = 1; // as a file may hold it
     PageSheet<CIAKyoyo> other(rec.get());
     other.Open(ui);
     EXPECT_FALSE(ui.driver.Item(CIAKyoyo::kPushInCaisson).IsWindowEnabled());

@@ -17,30 +17,32 @@ namespace zeko::testing_pages {
 inline const DialogTemplate& StandInTemplate(int id, const char* caption) {
     static std::map<int, DialogTemplate> templates;
     auto it = templates.find(id);
-    if (it != templates.end()) return it->second;
+    if (it != templates.end())
+        return it->second;
     DialogTemplate t{id, caption, {0, 0, 200, 100}, "ＭＳ Ｐゴシック", 9, {dlg::Edit(id * 10 + 1)}};
     return templates.emplace(id, t).first->second;
 }
 
 class StandInPage : public CPropertyPage {
-public:
+  public:
     StandInPage(int id, const char* caption) : CPropertyPage(StandInTemplate(id, caption)) {}
 };
 
-template <class Page>
-class PageSheet : public CPropertySheet {
-public:
+template <class Page> class PageSheet : public CPropertySheet {
+  public:
     explicit PageSheet(CDesignRecord* rec)
         : CPropertySheet("安定計算入力"), rec(rec), other(2099, "杭の定数"), caisson(2030, "仮想ケーソン"),
           last(2031, "底版の前面抵抗") {
         page.m_pRec = rec;
         AddPage(&page);
         AddPage(&other);
-        if (CaissonWanted()) AddPage(&caisson);
+        if (CaissonWanted())
+            AddPage(&caisson);
         AddPage(&last);
     }
     ~PageSheet() override {
-        if (IsCreated()) DestroyWindow();
+        if (IsCreated())
+            DestroyWindow();
     }
 
     const MessageMap* GetMessageMap() const override {
@@ -50,7 +52,9 @@ public:
         return &map;
     }
 
-    bool CaissonWanted() const { return rec->m_nLengthMode == 0 && rec->m_nGroupEffect == 1 && rec->m_nPushInMode == 1; }
+    bool CaissonWanted() const {
+        return rec->m_nLengthMode == 0 && rec->m_nGroupEffect == 1 && rec->m_nPushInMode == 1;
+    }
     bool HasCaissonPage() const { return GetPageIndex(&caisson) >= 0; }
 
     // Opens the sheet on the page under test, with the driver acting on it.
@@ -69,12 +73,13 @@ public:
     StandInPage other, caisson, last;
     int rebuilds = 0;
 
-private:
+  private:
     void OnRebuild(NMHDR*, LRESULT*) {
         ++rebuilds;
         RemovePage(&caisson);
         RemovePage(&last);
-        if (CaissonWanted()) AddPage(&caisson);
+        if (CaissonWanted())
+            AddPage(&caisson);
         AddPage(&last);
     }
 };

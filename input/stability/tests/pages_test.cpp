@@ -56,7 +56,7 @@ TEST_P(TitleLinkTest, AParentProgramNamesTheStructure) {
     EXPECT_EQ(+work->m_nStructure, c.wantStructure);
     EXPECT_EQ(+work->m_nPier, c.wantPier);
     EXPECT_EQ(pierChecked, c.wantPier);
-    EXPECT_EQ(pierEnabled, c.wantStructure == 0);  // abutment or pier only for a bridge substructure
+    EXPECT_EQ(pierEnabled, c.wantStructure == 0); // abutment or pier only for a bridge substructure
 }
 
 INSTANTIATE_TEST_SUITE_P(Title, TitleLinkTest,
@@ -73,7 +73,7 @@ TEST_F(SheetTest, TitlePageKeepsAClearedTitleAndARetainingWallDropsThePierAndFoo
     bool pierEnabled = true, methodEnabled = true;
     ui.services.Then([&] {
         ui.driver.SetText(1026, "");
-        ui.driver.Click(1019);  // 擁壁構造; the title edit is left on the way
+        ui.driver.Click(1019); // 擁壁構造; the title edit is left on the way
         pierEnabled = ui.driver.Item(1022).IsWindowEnabled() || ui.driver.Item(1023).IsWindowEnabled();
         methodEnabled = ui.driver.Item(1021).IsWindowEnabled();
         ui.driver.Click(IDOK);
@@ -84,7 +84,7 @@ TEST_F(SheetTest, TitlePageKeepsAClearedTitleAndARetainingWallDropsThePierAndFoo
     EXPECT_EQ(+work->m_nHeadForceFooting, 0);
     EXPECT_EQ(+work->m_nHeadMomentFooting, 0);
     EXPECT_FALSE(pierEnabled);
-    EXPECT_FALSE(methodEnabled);  // the design method is fixed once a design exists
+    EXPECT_FALSE(methodEnabled); // the design method is fixed once a design exists
 }
 
 TEST_F(SheetTest, EnterOnTheTitleMovesOnAndKeepsTheSheetOpen) {
@@ -132,7 +132,7 @@ TEST_F(SheetTest, ThreeRowsAtTwoAndAHalfMetresLieAtPlusZeroAndMinus) {
         ui.driver.SetText(1301, "3");
         ui.driver.SetText(1131, "2.5");
         FillFigure(ui.driver);
-        EXPECT_EQ(work->m_nAnteiStatus & kAnteiKuiJoken, 0);  // set when the page is left
+        EXPECT_EQ(work->m_nAnteiStatus & kAnteiKuiJoken, 0); // set when the page is left
         ui.driver.SelectPage(kKihonPage);
         ui.driver.Click(IDOK);
     });
@@ -214,33 +214,37 @@ TEST_F(SheetTest, ARetainingWallNamesItsDirections) {
     auto sheet = MakeSheet(kKuiJokenPage);
     std::vector<std::string> texts;
     ui.services.Then([&] {
-        for (int id : {1297, 1298, 1299, 1300}) texts.push_back(ui.driver.Item(id).GetWindowText());
+        for (int id : {1297, 1298, 1299, 1300})
+            texts.push_back(ui.driver.Item(id).GetWindowText());
         ui.driver.SelectPage(kKihonPage);
-        for (int id : {1037, 1038}) texts.push_back(ui.driver.Item(id).GetWindowText());
+        for (int id : {1037, 1038})
+            texts.push_back(ui.driver.Item(id).GetWindowText());
         ui.driver.Click(IDOK);
     });
     sheet->DoModal();
-    EXPECT_EQ(texts, (std::vector<std::string>{"断面方向", "延長方向", "断面方向 ：", "延長方向 ：", "断面方向", "延長方向"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"断面方向", "延長方向", "断面方向 ：", "延長方向 ：",
+                                               "断面方向", "延長方向"}));
 }
 
 TEST_F(SheetTest, NoLiquefactionResetsEveryReductionFactorInsideItsTables) {
     CDesignRecord& r = *work;
     r.m_nNoLiquefaction = 0;
-    r.m_nStrata = 45;  // counts from a damaged file
+    r.m_nStrata = 45; // counts from a damaged file
     r.m_nLayers = 45;
     for (int i = 0; i < 30; ++i) {
         r.m_aStrataDE[i] = 0.5;
         r.m_aStrataDE2[i] = 0.5;
         r.m_aStrataDE3[i] = 0.5;
         r.m_aLayers[i].dDE = 0.5;
-        for (int g = 0; g < 30; ++g) r.m_aPileLayers[g].dSeismicFactor[i] = 0.5;
+        for (int g = 0; g < 30; ++g)
+            r.m_aPileLayers[g].dSeismicFactor[i] = 0.5;
     }
     auto expected = CDesignRecord::Create();
     auto sheet = MakeSheet(kKuiJokenPage);
     bool calcModeEnabled = true;
     ui.services.Then([&] {
         std::memcpy(expected->Bytes(), r.Bytes(), sizeof(CDesignRecord));
-        ui.driver.Item(1309).EnableWindow(true);  // a caller that offers the choice
+        ui.driver.Item(1309).EnableWindow(true); // a caller that offers the choice
         ui.driver.Click(1309);
         calcModeEnabled = ui.driver.Item(1125).IsWindowEnabled();
         ui.services.AnswerNext(IDYES);
@@ -254,7 +258,8 @@ TEST_F(SheetTest, NoLiquefactionResetsEveryReductionFactorInsideItsTables) {
         expected->m_aStrataDE2[i] = 1.0;
         expected->m_aStrataDE3[i] = 1.0;
         expected->m_aLayers[i].dDE = 1.0;
-        for (int g = 0; g < 30; ++g) expected->m_aPileLayers[g].dSeismicFactor[i] = 1.0;
+        for (int g = 0; g < 30; ++g)
+            expected->m_aPileLayers[g].dSeismicFactor[i] = 1.0;
     }
     EXPECT_TRUE(SameBytes(r, *expected));
 }
@@ -272,15 +277,17 @@ class KihonKindTest : public SheetTest, public ::testing::WithParamInterface<Kin
 
 TEST_P(KihonKindTest, APileKindAllowsItsMethodsAndChecksTheFirstWhenTheOldOneIsNotAllowed) {
     const KindCase& c = GetParam();
-    ASSERT_EQ(+work->m_nPileKind, 4);  // a new design: 場所打ち杭
+    ASSERT_EQ(+work->m_nPileKind, 4); // a new design: 場所打ち杭
     auto sheet = MakeSheet(kKihonPage);
     std::vector<int> enabled;
     int checked = 0;
     ui.services.Then([&] {
         ui.driver.Click(c.kindRadio);
         for (int id : {1050, 1060, 1061, 1051, 1062, 1063, 1076}) {
-            if (ui.driver.Item(id).IsWindowEnabled()) enabled.push_back(id);
-            if (ui.driver.Item(id).GetCheck()) checked = id;
+            if (ui.driver.Item(id).IsWindowEnabled())
+                enabled.push_back(id);
+            if (ui.driver.Item(id).GetCheck())
+                checked = id;
         }
         ui.driver.Click(IDOK);
     });
@@ -292,21 +299,23 @@ TEST_P(KihonKindTest, APileKindAllowsItsMethodsAndChecksTheFirstWhenTheOldOneIsN
     EXPECT_EQ(+work->m_nPileKind, c.kindRadio - 1326);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kihon, KihonKindTest,
-    ::testing::Values(KindCase{"SteelPipe", 1327, {1050, 1060, 1051, 1076}, 1050},
-                      KindCase{"RC", 1328, {1050, 1051, 1062}, 1050}, KindCase{"PHC", 1329, {1050, 1051, 1062}, 1050},
-                      KindCase{"CastInPlace", 1330, {1061}, 1061}, KindCase{"HSteel", 1331, {1050}, 1050},
-                      KindCase{"SC", 1332, {1050, 1051, 1062}, 1050}, KindCase{"SoilCement", 1333, {1063}, 1063}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Kihon, KihonKindTest,
+                         ::testing::Values(KindCase{"SteelPipe", 1327, {1050, 1060, 1051, 1076}, 1050},
+                                           KindCase{"RC", 1328, {1050, 1051, 1062}, 1050},
+                                           KindCase{"PHC", 1329, {1050, 1051, 1062}, 1050},
+                                           KindCase{"CastInPlace", 1330, {1061}, 1061},
+                                           KindCase{"HSteel", 1331, {1050}, 1050},
+                                           KindCase{"SC", 1332, {1050, 1051, 1062}, 1050},
+                                           KindCase{"SoilCement", 1333, {1063}, 1063}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SheetTest, OnlyPreBoringOffersTheSubgradeReactionWithinOneOverBeta) {
     auto sheet = MakeSheet(kKihonPage);
     bool before = true, after = false;
     ui.services.Then([&] {
-        ui.driver.Click(1328);  // RC: 打撃
+        ui.driver.Click(1328); // RC: 打撃
         before = ui.driver.Item(1039).IsWindowEnabled();
-        ui.driver.Click(1062);  // プレボーリング
+        ui.driver.Click(1062); // プレボーリング
         after = ui.driver.Item(1039).IsWindowEnabled();
         ui.driver.Click(IDOK);
     });
@@ -333,7 +342,7 @@ TEST_F(SheetTest, ANewPileKindReachesEveryPileGroupOfADifferentLengthDesign) {
     }
     auto sheet = MakeSheet(kKihonPage);
     ui.services.Then([&] {
-        ui.driver.Click(1327);  // 鋼管杭
+        ui.driver.Click(1327); // 鋼管杭
         ui.driver.Click(IDOK);
     });
     sheet->DoModal();
@@ -342,7 +351,7 @@ TEST_F(SheetTest, ANewPileKindReachesEveryPileGroupOfADifferentLengthDesign) {
         EXPECT_EQ(+r.m_aGroupYoung[g], +r.m_dYoung) << g;
         EXPECT_NE(+r.m_aGroupKv[g], 99.0) << g;
     }
-    EXPECT_EQ(+r.m_aGroupLength[3], 99.0);  // beyond the groups in use
+    EXPECT_EQ(+r.m_aGroupLength[3], 99.0); // beyond the groups in use
     EXPECT_EQ(+r.m_aGroupKv[3], 99.0);
 }
 
@@ -350,7 +359,7 @@ struct HingeCase {
     const char* what;
     int lengthMode;
     int rowsAxis, rowsPerp, headFix;
-    const char* message;  // nullptr: none
+    const char* message; // nullptr: none
     bool complete;
 };
 
@@ -376,13 +385,14 @@ TEST_P(KihonHingeTest, OneRowWithAHingedHeadIsToldAndADifferentLengthDesignStays
 
 INSTANTIATE_TEST_SUITE_P(
     Kihon, KihonHingeTest,
-    ::testing::Values(HingeCase{"SingleLengthOneRowHinged", 0, 1, 3, 2,
-                                "1本杭および1列杭の場合は杭頭ヒンジの計算は成り立ちません。\nよって杭頭固定で杭頭断面力 = "
-                                "作用力/杭本数 として変位及び地中部断面力を算出します。",
-                                true},
-                      HingeCase{"DifferentLengthOneRowHinged", 1, 3, 1, 3,
-                                "異長杭の場合は、1本杭および1列杭の場合は杭頭ヒンジの計算はできません。", false},
-                      HingeCase{"OneRowFixed", 1, 1, 1, 1, nullptr, true}),
+    ::testing::Values(
+        HingeCase{"SingleLengthOneRowHinged", 0, 1, 3, 2,
+                  "1本杭および1列杭の場合は杭頭ヒンジの計算は成り立ちません。\nよって杭頭固定で杭頭断面力 = "
+                  "作用力/杭本数 として変位及び地中部断面力を算出します。",
+                  true},
+        HingeCase{"DifferentLengthOneRowHinged", 1, 3, 1, 3,
+                  "異長杭の場合は、1本杭および1列杭の場合は杭頭ヒンジの計算はできません。", false},
+        HingeCase{"OneRowFixed", 1, 1, 1, 1, nullptr, true}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SheetTest, KihonRowCountsRefuseTooLargeTextsAndClearingMakesThePageIncomplete) {
@@ -399,7 +409,7 @@ TEST_F(SheetTest, KihonRowCountsRefuseTooLargeTextsAndClearingMakesThePageIncomp
         ui.driver.Click(IDOK);
     });
     sheet->DoModal();
-    EXPECT_EQ(ui.services.Beeps(), 1);  // only the perpendicular count beeps
+    EXPECT_EQ(ui.services.Beeps(), 1); // only the perpendicular count beeps
     EXPECT_EQ(perpShown, "2");
     EXPECT_EQ(+work->m_nRowsPerp, 2);
     EXPECT_EQ(+work->m_nRowsAxis, 0);

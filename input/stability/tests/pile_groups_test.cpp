@@ -21,7 +21,7 @@ namespace {
 constexpr double NE = kNotEntered;
 
 class GroupTest : public ::testing::Test {
-protected:
+  protected:
     GroupTest() : rec(CDesignRecord::Create()) {
         ResetDesignRecord(rec.get());
         page.m_pRec = rec.get();
@@ -64,9 +64,10 @@ protected:
 };
 
 TEST_F(GroupTest, SwapInThenWriteBackRoundTrip) {
-    for (int g = 0; g < 3; ++g) FillGroup(g);
+    for (int g = 0; g < 3; ++g)
+        FillGroup(g);
     CDesignRecord& r = *rec;
-    r.m_nPileKind = 1;  // a steel pipe group keeps its own wall
+    r.m_nPileKind = 1; // a steel pipe group keeps its own wall
     SwapInPileGroup(rec.get(), 1);
     EXPECT_EQ(+r.m_nPileClass, 2);
     EXPECT_EQ(+r.m_dLength, 201.0);
@@ -105,7 +106,8 @@ TEST_F(GroupTest, SwapInThenWriteBackRoundTrip) {
 }
 
 TEST_F(GroupTest, OtherKindsShareTheFirstGroupsWall) {
-    for (int g = 0; g < 3; ++g) FillGroup(g);
+    for (int g = 0; g < 3; ++g)
+        FillGroup(g);
     CDesignRecord& r = *rec;
     r.m_nPileKind = 3;
     SwapInPileGroup(rec.get(), 2);
@@ -175,15 +177,18 @@ TEST_F(GroupTest, PropagationRules) {
         PropagatePileConstants(page, c.rule);
         for (int g = 0; g < 4; ++g) {
             const bool target = c.different ? g < 3 : g == 0;
-            const double got[N] = {r.m_aGroupYoung[g],    r.m_aGroupWallThickness[g], r.m_aGroupCorrosion[g],
-                                   r.m_aGroupInertia[g],  r.m_aGroupInertiaWeak[g],   r.m_aGroupArea[g],
-                                   r.m_aGroupModulusZ[g], r.m_aGroupModulusZWeak[g],  r.m_aGroupPipeArea[g],
-                                   double(r.m_aGroupRebarDia[g])};
+            const double got[N] = {r.m_aGroupYoung[g],       r.m_aGroupWallThickness[g],
+                                   r.m_aGroupCorrosion[g],   r.m_aGroupInertia[g],
+                                   r.m_aGroupInertiaWeak[g], r.m_aGroupArea[g],
+                                   r.m_aGroupModulusZ[g],    r.m_aGroupModulusZWeak[g],
+                                   r.m_aGroupPipeArea[g],    double(r.m_aGroupRebarDia[g])};
             const double current[N] = {1, 2, 3, c.inertia, 5, 6, 7, 8, 9, 10};
             for (int f = 0; f < N; ++f) {
                 bool copied = false;
-                for (int k : c.copied) copied = copied || k == f;
-                EXPECT_EQ(got[f], target && copied ? current[f] : sentinel) << c.why << ": group " << g << ", " << names[f];
+                for (int k : c.copied)
+                    copied = copied || k == f;
+                EXPECT_EQ(got[f], target && copied ? current[f] : sentinel)
+                    << c.why << ": group " << g << ", " << names[f];
             }
         }
     }
@@ -204,13 +209,13 @@ TEST_F(GroupTest, DiameterChangeRecalculatesEveryGroupWithItsOwnLengthAndA) {
     r.m_nCurGroup = 2;
     SwapInPileGroup(rec.get(), 2);
     r.m_dDiameter = 1.2;
-    page.RecalcPileConstants(1, 1, 1, 0, 0, 0);  // the page's own recalculation of the current group
+    page.RecalcPileConstants(1, 1, 1, 0, 0, 0); // the page's own recalculation of the current group
     RecalcGroupsAfterDiameter(page);
 
     const double D = 1.2, E = 2.5e7, ap = kPi / 4 * D * D;
     const double expectedKv[3] = {
-        (0.031 * 10 - 0.15) * ap * E / (10 * D),        // 10/1.2 is raised to 10
-        0.5 * ap * E / 20.0,                            // its own a; r = L/D stays
+        (0.031 * 10 - 0.15) * ap * E / (10 * D), // 10/1.2 is raised to 10
+        0.5 * ap * E / 20.0,                     // its own a; r = L/D stays
         (0.031 * 25 - 0.15) * ap * E / (25 * D),
     };
     for (int g = 0; g < 3; ++g) {
@@ -247,7 +252,7 @@ TEST_F(GroupTest, DiameterChangeUsesEachRakedGroupsOwnAngle) {
     RecalcGroupsAfterDiameter(page);
 
     const double ap = kPi / 4 * (std::pow(0.798, 2) - std::pow(0.776, 2)), E = 2.0e8;
-    const double r0 = 20.0 / 0.8, r1 = 10.0 / 0.8;  // group 1 stands at 60°: 20 cos 60° = 10 m
+    const double r0 = 20.0 / 0.8, r1 = 10.0 / 0.8; // group 1 stands at 60°: 20 cos 60° = 10 m
     const double kv0 = (0.014 * r0 + 0.72) * ap * E / (r0 * 0.8);
     const double kv1 = (0.014 * r1 + 0.72) * ap * E / (r1 * 0.8);
     EXPECT_NEAR(r.m_aGroupKv[0], kv0, kv0 * 1e-9);
@@ -270,7 +275,7 @@ TEST_F(GroupTest, WingRatioChangeRecalculatesKvAfterWritingTheCurrentGroupBack) 
     CDesignRecord& r = *rec;
     r.m_nPileKind = 1;
     r.m_nMethod = 7;
-    r.m_nWingRatio = 1;  // 2.0 D wings: a = 0.010 r + 0.36
+    r.m_nWingRatio = 1; // 2.0 D wings: a = 0.010 r + 0.36
     r.m_nRowsAxis = 2;
     r.m_dDiameter = 0.8;
     for (int g = 0; g < 2; ++g) {
@@ -283,7 +288,7 @@ TEST_F(GroupTest, WingRatioChangeRecalculatesKvAfterWritingTheCurrentGroupBack) 
     }
     r.m_nCurGroup = 0;
     SwapInPileGroup(rec.get(), 0);
-    r.m_dLength = 24.0;  // typed on the page, not yet written back
+    r.m_dLength = 24.0; // typed on the page, not yet written back
     RecalcGroupsAfterWingRatio(page);
 
     const double ap = kPi / 4 * (std::pow(0.798, 2) - std::pow(0.776, 2)), E = 2.0e8;
@@ -302,7 +307,7 @@ TEST_F(GroupTest, GroupCountsBeyondTheTablesAreCut) {
     CDesignRecord& r = *rec;
     r.m_nPileKind = 4;
     r.m_dDiameter = 1.0;
-    r.m_nRowsAxis = 300;  // from a damaged file
+    r.m_nRowsAxis = 300; // from a damaged file
     r.m_nGroupRowsAxis = 300;
     r.m_nCurGroup = 45;
     RecalcGroupsAfterDiameter(page);

@@ -19,13 +19,13 @@
 namespace zeko::testing {
 
 class TestApp : public IDocumentApp {
-public:
+  public:
     int CanselAlert() const override { return alert; }
     int alert = 1;
 };
 
 class TestView : public CView {
-public:
+  public:
     const MessageMap* GetMessageMap() const override {
         static const MessageMap map = MessageMapBuilder<TestView>(CView::ClassMessageMap())
                                           .Message(kMsgInputApplied, &TestView::OnInputApplied)
@@ -46,7 +46,7 @@ inline bool SameBytes(const CDesignRecord& a, const CDesignRecord& b) {
 }
 
 class SheetTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         doc.AddView(&view);
         work = CDesignRecord::Create();
@@ -58,7 +58,8 @@ protected:
     // The view's working copy: the document's design as it is now.
     void SyncWork() { std::memcpy(work->Bytes(), doc.m_rec->Bytes(), sizeof(CDesignRecord)); }
     std::unique_ptr<CAnteiIn> MakeSheet(UINT startPage = 0) {
-        return std::make_unique<CAnteiIn>("杭の安定計算入力(test)", &view, startPage, work.get(), doc.m_rec.get());
+        return std::make_unique<CAnteiIn>("杭の安定計算入力(test)", &view, startPage, work.get(),
+                                          doc.m_rec.get());
     }
     CDesignRecord& Doc() { return *doc.m_rec; }
 

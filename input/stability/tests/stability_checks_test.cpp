@@ -72,19 +72,36 @@ TEST(PileConditionsCheck, DecidesBit0x80) {
         {"column height hp is not asked for", [](CDesignRecord& r) { r.m_dFigColumnHeight = NE; }, true},
         {"pile form out of range", [](CDesignRecord& r) { r.m_nRaked = 2; }, false},
         {"liquefaction choice out of range", [](CDesignRecord& r) { r.m_nNoLiquefaction = 2; }, false},
-        {"calculation mode ignored while liquefaction is off",
-         [](CDesignRecord& r) { r.m_nLiqCalcMode = 7; }, true},
+        {"calculation mode ignored while liquefaction is off", [](CDesignRecord& r) { r.m_nLiqCalcMode = 7; },
+         true},
         {"calculation mode checked while liquefaction is on",
-         [](CDesignRecord& r) { r.m_nNoLiquefaction = 0; r.m_nLiqCalcMode = 7; }, false},
+         [](CDesignRecord& r) {
+             r.m_nNoLiquefaction = 0;
+             r.m_nLiqCalcMode = 7;
+         },
+         false},
         {"single length ignores the perpendicular slope",
-         [](CDesignRecord& r) { r.m_nSlopeDir = 1; r.m_nGroupRowsPerp = 0; }, true},
+         [](CDesignRecord& r) {
+             r.m_nSlopeDir = 1;
+             r.m_nGroupRowsPerp = 0;
+         },
+         true},
         {"different length, perpendicular slope, no axis rows needed",
          [](CDesignRecord& r) {
-             r.m_nLengthMode = 1; r.m_nSlopeDir = 1; r.m_nGroupRowsAxis = 0;
-             r.m_nGroupRowsPerp = 2; r.m_dGroupSpacingPerp = 3.0;
-         }, true},
+             r.m_nLengthMode = 1;
+             r.m_nSlopeDir = 1;
+             r.m_nGroupRowsAxis = 0;
+             r.m_nGroupRowsPerp = 2;
+             r.m_dGroupSpacingPerp = 3.0;
+         },
+         true},
         {"different length, perpendicular slope without rows",
-         [](CDesignRecord& r) { r.m_nLengthMode = 1; r.m_nSlopeDir = 1; r.m_nGroupRowsPerp = 0; }, false},
+         [](CDesignRecord& r) {
+             r.m_nLengthMode = 1;
+             r.m_nSlopeDir = 1;
+             r.m_nGroupRowsPerp = 0;
+         },
+         false},
     };
     for (const Case& c : cases) {
         auto rec = PileConditions();
@@ -156,7 +173,7 @@ TEST(PileConditionsCheck, DifferentLengthPerpendicularFillsThePerpendicularField
 // ---- 基本データ --------------------------------------------------------------------------------
 
 TEST(BasicDataCheck, DecidesBit0x01) {
-    const auto canRelax = [](CDesignRecord& r) {  // a steel pipe pile under a bridge pier
+    const auto canRelax = [](CDesignRecord& r) { // a steel pipe pile under a bridge pier
         r.m_nStructure = 0;
         r.m_nPier = 1;
         r.m_nPileKind = 1;
@@ -166,20 +183,63 @@ TEST(BasicDataCheck, DecidesBit0x01) {
         {"no rows along the axis", [](CDesignRecord& r) { r.m_nRowsAxis = 0; }, false},
         {"31 rows perpendicular", [](CDesignRecord& r) { r.m_nRowsPerp = 31; }, false},
         {"30 rows are allowed", [](CDesignRecord& r) { r.m_nRowsPerp = 30; }, true},
-        {"single length, one row, hinged head", [](CDesignRecord& r) { r.m_nRowsAxis = 1; r.m_nHeadFix = 2; }, true},
+        {"single length, one row, hinged head",
+         [](CDesignRecord& r) {
+             r.m_nRowsAxis = 1;
+             r.m_nHeadFix = 2;
+         },
+         true},
         {"different length, one row, hinged head",
-         [](CDesignRecord& r) { r.m_nLengthMode = 1; r.m_nRowsAxis = 1; r.m_nHeadFix = 2; }, false},
+         [](CDesignRecord& r) {
+             r.m_nLengthMode = 1;
+             r.m_nRowsAxis = 1;
+             r.m_nHeadFix = 2;
+         },
+         false},
         {"different length, one row, fixed head",
-         [](CDesignRecord& r) { r.m_nLengthMode = 1; r.m_nRowsPerp = 1; r.m_nHeadFix = 1; }, true},
+         [](CDesignRecord& r) {
+             r.m_nLengthMode = 1;
+             r.m_nRowsPerp = 1;
+             r.m_nHeadFix = 1;
+         },
+         true},
         {"relaxation out of range where it cannot apply", [](CDesignRecord& r) { r.m_nRelaxDisp = 5; }, true},
-        {"relaxation out of range", [=](CDesignRecord& r) { canRelax(r); r.m_nRelaxDisp = 5; }, false},
-        {"relaxation off", [=](CDesignRecord& r) { canRelax(r); r.m_nRelaxDisp = 0; }, true},
+        {"relaxation out of range",
+         [=](CDesignRecord& r) {
+             canRelax(r);
+             r.m_nRelaxDisp = 5;
+         },
+         false},
+        {"relaxation off",
+         [=](CDesignRecord& r) {
+             canRelax(r);
+             r.m_nRelaxDisp = 0;
+         },
+         true},
         {"relaxation on with layer and ratio",
-         [=](CDesignRecord& r) { canRelax(r); r.m_nRelaxDisp = 1; r.m_nRelaxLayerKind = 1; r.m_dRelaxDispRatio = 3.5; }, true},
+         [=](CDesignRecord& r) {
+             canRelax(r);
+             r.m_nRelaxDisp = 1;
+             r.m_nRelaxLayerKind = 1;
+             r.m_dRelaxDispRatio = 3.5;
+         },
+         true},
         {"relaxation on, layer kind 2",
-         [=](CDesignRecord& r) { canRelax(r); r.m_nRelaxDisp = 1; r.m_nRelaxLayerKind = 2; r.m_dRelaxDispRatio = 3.5; }, false},
+         [=](CDesignRecord& r) {
+             canRelax(r);
+             r.m_nRelaxDisp = 1;
+             r.m_nRelaxLayerKind = 2;
+             r.m_dRelaxDispRatio = 3.5;
+         },
+         false},
         {"relaxation on, ratio below 1e-12",
-         [=](CDesignRecord& r) { canRelax(r); r.m_nRelaxDisp = 1; r.m_nRelaxLayerKind = 0; r.m_dRelaxDispRatio = 0.0; }, false},
+         [=](CDesignRecord& r) {
+             canRelax(r);
+             r.m_nRelaxDisp = 1;
+             r.m_nRelaxLayerKind = 0;
+             r.m_dRelaxDispRatio = 0.0;
+         },
+         false},
     };
     for (const Case& c : cases) {
         auto rec = NewDesign();
@@ -239,32 +299,72 @@ TEST(PileConstantsCheck, DecidesBit0x02ByKindAndGroup) {
         {"steel pipe without corrosion", 1, [](CDesignRecord& r) { r.m_aGroupCorrosion[0] = NE; }, false},
         {"RC without wall thickness", 2, [](CDesignRecord& r) { r.m_aGroupWallThickness[0] = NE; }, false},
         {"PHC ignores corrosion", 3, [](CDesignRecord& r) { r.m_aGroupCorrosion[0] = NE; }, true},
-        {"cast-in-place ignores thickness", 4, [](CDesignRecord& r) { r.m_aGroupWallThickness[0] = NE; }, true},
+        {"cast-in-place ignores thickness", 4, [](CDesignRecord& r) { r.m_aGroupWallThickness[0] = NE; },
+         true},
         {"cast-in-place without D", 4, [](CDesignRecord& r) { r.m_dDiameter = NE; }, false},
         {"H-steel complete without D", 5, [](CDesignRecord& r) { r.m_dDiameter = NE; }, true},
         {"H-steel without weak-axis I", 5, [](CDesignRecord& r) { r.m_aGroupInertiaWeak[0] = NE; }, false},
         {"SC without pipe thickness", 6, [](CDesignRecord& r) { r.m_aGroupSteelThickness[0] = NE; }, false},
         {"SC over SC without a Kv formula", 6, [](CDesignRecord& r) { r.m_nKvFormula = -1; }, false},
         {"SC over PHC needs no Kv formula", 6,
-         [](CDesignRecord& r) { r.m_nKvFormula = -1; r.m_aGroupLowerPile[0] = 1; }, true},
+         [](CDesignRecord& r) {
+             r.m_nKvFormula = -1;
+             r.m_aGroupLowerPile[0] = 1;
+         },
+         true},
         {"soil-cement pile without strength", 7, [](CDesignRecord& r) { r.m_dQu = NE; }, false},
-        {"soil-cement pile without pipe diameter", 7, [](CDesignRecord& r) { r.m_dPipeDiameter = NE; }, false},
+        {"soil-cement pile without pipe diameter", 7, [](CDesignRecord& r) { r.m_dPipeDiameter = NE; },
+         false},
         {"unknown kind tests only E, I, Kv", 9, [](CDesignRecord& r) { r.m_dDiameter = NE; }, true},
         {"Kv missing", 4, [](CDesignRecord& r) { r.m_aGroupKv[0] = NE; }, false},
-        {"a entered as 0", 4, [](CDesignRecord& r) { r.m_aGroupKvCoefMode[0] = 1; r.m_aGroupKvCoef[0] = 0.0; }, false},
-        {"a entered as 1.2", 4, [](CDesignRecord& r) { r.m_aGroupKvCoefMode[0] = 1; r.m_aGroupKvCoef[0] = 1.2; }, true},
+        {"a entered as 0", 4,
+         [](CDesignRecord& r) {
+             r.m_aGroupKvCoefMode[0] = 1;
+             r.m_aGroupKvCoef[0] = 0.0;
+         },
+         false},
+        {"a entered as 1.2", 4,
+         [](CDesignRecord& r) {
+             r.m_aGroupKvCoefMode[0] = 1;
+             r.m_aGroupKvCoef[0] = 1.2;
+         },
+         true},
         {"a mode out of range", 4, [](CDesignRecord& r) { r.m_aGroupKvCoefMode[0] = 2; }, false},
         {"short pile, computed a, no L/D choice", 4, [](CDesignRecord& r) { r.m_dLength = 5.0; }, false},
-        {"short pile with the L/D choice", 4, [](CDesignRecord& r) { r.m_dLength = 5.0; r.m_nShortPileOption = 1; }, true},
-        {"short pile with entered a", 4, [](CDesignRecord& r) { r.m_dLength = 5.0; r.m_nKvCoefMode = 1; }, true},
+        {"short pile with the L/D choice", 4,
+         [](CDesignRecord& r) {
+             r.m_dLength = 5.0;
+             r.m_nShortPileOption = 1;
+         },
+         true},
+        {"short pile with entered a", 4,
+         [](CDesignRecord& r) {
+             r.m_dLength = 5.0;
+             r.m_nKvCoefMode = 1;
+         },
+         true},
         {"a spacing not entered", 4, [](CDesignRecord& r) { r.m_dSpacingPerp = NE; }, false},
         {"single length reads group 0 only", 4, [](CDesignRecord& r) { r.m_aGroupKv[1] = NE; }, true},
         {"different length, a later group incomplete", 4,
-         [](CDesignRecord& r) { r.m_nLengthMode = 1; r.m_nGroupRowsAxis = 3; r.m_aGroupKv[2] = NE; }, false},
+         [](CDesignRecord& r) {
+             r.m_nLengthMode = 1;
+             r.m_nGroupRowsAxis = 3;
+             r.m_aGroupKv[2] = NE;
+         },
+         false},
         {"different length, groups beyond the count ignored", 4,
-         [](CDesignRecord& r) { r.m_nLengthMode = 1; r.m_nGroupRowsAxis = 2; r.m_aGroupKv[2] = NE; }, true},
+         [](CDesignRecord& r) {
+             r.m_nLengthMode = 1;
+             r.m_nGroupRowsAxis = 2;
+             r.m_aGroupKv[2] = NE;
+         },
+         true},
         {"different length, 900 groups read as 30", 4,
-         [](CDesignRecord& r) { r.m_nLengthMode = 1; r.m_nGroupRowsAxis = 900; }, true},
+         [](CDesignRecord& r) {
+             r.m_nLengthMode = 1;
+             r.m_nGroupRowsAxis = 900;
+         },
+         true},
     };
     for (const KindCase& c : cases) {
         auto rec = PileConstants(c.kind);
@@ -304,37 +404,60 @@ std::unique_ptr<CDesignRecord> Strata() {
 TEST(StrataCheck, DecidesBothBits) {
     const std::vector<Case> cases = {
         {"3 + 4 + 3 m against 10 m", [](CDesignRecord&) {}, true},
-        {"sum 10.0009 m is within 0.001", [](CDesignRecord& r) { r.m_aPileLayers[0].dThickness[2] = 3.0009; }, true},
+        {"sum 10.0009 m is within 0.001", [](CDesignRecord& r) { r.m_aPileLayers[0].dThickness[2] = 3.0009; },
+         true},
         {"sum 10.002 m is not", [](CDesignRecord& r) { r.m_aPileLayers[0].dThickness[2] = 3.002; }, false},
         {"last layer without N", [](CDesignRecord& r) { r.m_aPileLayers[0].dN[2] = NE; }, false},
         {"DE is never required", [](CDesignRecord& r) { r.m_aPileLayers[0].dSeismicFactor[0] = NE; }, true},
         {"no working layers", [](CDesignRecord& r) { r.m_nLayers = 0; }, false},
-        {"group effect without mu", [](CDesignRecord& r) { r.m_nGroupEffect = 1; r.m_dMuSpacingAxis = 2.4; }, false},
+        {"group effect without mu",
+         [](CDesignRecord& r) {
+             r.m_nGroupEffect = 1;
+             r.m_dMuSpacingAxis = 2.4;
+         },
+         false},
         {"group effect, abutment: mu axis and spacing suffice",
          [](CDesignRecord& r) {
-             r.m_nGroupEffect = 1; r.m_dMuSpacingAxis = 2.4;
-             for (int j = 0; j < 3; ++j) r.m_aPileLayers[0].dMuAxis[j] = 0.9;
-         }, true},
+             r.m_nGroupEffect = 1;
+             r.m_dMuSpacingAxis = 2.4;
+             for (int j = 0; j < 3; ++j)
+                 r.m_aPileLayers[0].dMuAxis[j] = 0.9;
+         },
+         true},
         {"group effect, spacing not entered",
          [](CDesignRecord& r) {
-             r.m_nGroupEffect = 1; r.m_dMuSpacingAxis = NE;
-             for (int j = 0; j < 3; ++j) r.m_aPileLayers[0].dMuAxis[j] = 0.9;
-         }, false},
+             r.m_nGroupEffect = 1;
+             r.m_dMuSpacingAxis = NE;
+             for (int j = 0; j < 3; ++j)
+                 r.m_aPileLayers[0].dMuAxis[j] = 0.9;
+         },
+         false},
         {"group effect, pier needs mu perpendicular",
          [](CDesignRecord& r) {
-             r.m_nGroupEffect = 1; r.m_nPier = 1; r.m_dMuSpacingAxis = 2.4; r.m_dMuSpacingPerp = 2.4;
-             for (int j = 0; j < 3; ++j) r.m_aPileLayers[0].dMuAxis[j] = 0.9;
-         }, false},
+             r.m_nGroupEffect = 1;
+             r.m_nPier = 1;
+             r.m_dMuSpacingAxis = 2.4;
+             r.m_dMuSpacingPerp = 2.4;
+             for (int j = 0; j < 3; ++j)
+                 r.m_aPileLayers[0].dMuAxis[j] = 0.9;
+         },
+         false},
         {"group effect, retaining wall pier flag ignored",
          [](CDesignRecord& r) {
-             r.m_nGroupEffect = 1; r.m_nPier = 1; r.m_nStructure = 1; r.m_dMuSpacingAxis = 2.4;
-             for (int j = 0; j < 3; ++j) r.m_aPileLayers[0].dMuAxis[j] = 0.9;
-         }, true},
+             r.m_nGroupEffect = 1;
+             r.m_nPier = 1;
+             r.m_nStructure = 1;
+             r.m_dMuSpacingAxis = 2.4;
+             for (int j = 0; j < 3; ++j)
+                 r.m_aPileLayers[0].dMuAxis[j] = 0.9;
+         },
+         true},
         {"a length that is not a number is never within 0.001",
          [](CDesignRecord& r) { r.m_aGroupLength[0] = kNaN; }, false},
         {"a layer count of 500 is read as 30 (the missing layers fail)",
          [](CDesignRecord& r) { r.m_aPileLayers[0].nLayers = 500; }, false},
-        {"a negative layer count adds nothing", [](CDesignRecord& r) { r.m_aPileLayers[0].nLayers = -4; }, false},
+        {"a negative layer count adds nothing", [](CDesignRecord& r) { r.m_aPileLayers[0].nLayers = -4; },
+         false},
     };
     for (const Case& c : cases) {
         auto rec = Strata();
@@ -352,7 +475,7 @@ TEST(StrataCheck, RakedPilesMeasureAlongThePileOnlyWhenAsked) {
     CDesignRecord& r = *rec;
     r.m_nRaked = 1;
     r.m_aAngle2Axis[0] = 10.0;
-    const double along = 10.0 * std::cos(10.0 * 3.14159265358979 / 180.0);  // 9.848 m
+    const double along = 10.0 * std::cos(10.0 * 3.14159265358979 / 180.0); // 9.848 m
     EXPECT_NEAR(CIAHanryoku::EmbeddedLengthOf(rec.get(), 0, 10.0, 1), 9.848, 0.0005);
     EXPECT_EQ(CIAHanryoku::EmbeddedLengthOf(rec.get(), 0, 10.0, 0), 10.0);
 
@@ -379,7 +502,7 @@ TEST(StrataCheck, DifferentLengthUsesEachGroupsAngleAndLength) {
     r.m_nGroupRowsPerp = 2;
     r.m_nRaked = 1;
     r.m_aAngle2Perp[0] = 0.0;
-    r.m_aAngle2Perp[1] = 60.0;  // cos 60° = 0.5: 8 m of pile reach 4 m down
+    r.m_aAngle2Perp[1] = 60.0; // cos 60° = 0.5: 8 m of pile reach 4 m down
     r.m_aGroupLength[1] = 8.0;
     PileLayerEntry& e = r.m_aPileLayers[1];
     e.nLayers = 1;

@@ -58,14 +58,16 @@ TEST(HanryokuEmbeddedLength, ByPageModeAndRake) {
     EXPECT_NEAR(HanryokuEmbeddedLength(rec.get(), -1, 0, 10.0), 9.848077530122, 1e-9) << "stability sheet";
     EXPECT_EQ(HanryokuEmbeddedLength(rec.get(), 0, 0, 10.0), 10.0) << "section sheet before results";
     r.m_nAnteiDone = 1;
-    EXPECT_NEAR(HanryokuEmbeddedLength(rec.get(), 0, 0, 10.0), 9.848077530122, 1e-9) << "section sheet with results";
+    EXPECT_NEAR(HanryokuEmbeddedLength(rec.get(), 0, 0, 10.0), 9.848077530122, 1e-9)
+        << "section sheet with results";
     r.m_nRaked = 0;
     EXPECT_EQ(HanryokuEmbeddedLength(rec.get(), -1, 0, 10.0), 10.0) << "vertical piles";
     r.m_nRaked = 1;
     r.m_nLengthMode = 1;
     r.m_nSlopeDir = 1;
     r.m_aAngle2Perp[2] = 60.0;
-    EXPECT_NEAR(HanryokuEmbeddedLength(rec.get(), -1, 2, 10.0), 5.0, 1e-9) << "the group's own perpendicular row";
+    EXPECT_NEAR(HanryokuEmbeddedLength(rec.get(), -1, 2, 10.0), 5.0, 1e-9)
+        << "the group's own perpendicular row";
 }
 
 TEST(StrataWorkingCopy, LoadAndStoreRoundTrip) {
@@ -116,7 +118,7 @@ TEST(StrataWorkingCopy, CountsAndGroupsFromAFileStayInsideTheTables) {
     StoreStrataGroup(rec.get(), 0);
     EXPECT_EQ(+r.m_aPileLayers[0].nLayers, 30);
     r.m_nLayers = 5;
-    LoadStrataGroup(rec.get(), 30);  // no such group: nothing happens
+    LoadStrataGroup(rec.get(), 30); // no such group: nothing happens
     StoreStrataGroup(rec.get(), -1);
     EXPECT_EQ(+r.m_nLayers, 5);
 }

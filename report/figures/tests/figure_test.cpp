@@ -23,7 +23,8 @@ TEST(FigureBase, ScaleTruncatesTowardZero) {
         double factor, v;
         int expected;
     };
-    const Case cases[] = {{3, -0.5, -1}, {1, 0.99, 0}, {3, 0.5, 1}, {2.5, -1.9, -4}, {1, -1e200, -kDeviceLimit}};
+    const Case cases[] = {
+        {3, -0.5, -1}, {1, 0.99, 0}, {3, 0.5, 1}, {2.5, -1.9, -4}, {1, -1e200, -kDeviceLimit}};
     for (const Case& c : cases) {
         CFigure f;
         f.m_dScaleX = f.m_dScaleY = c.factor;
@@ -33,9 +34,9 @@ TEST(FigureBase, ScaleTruncatesTowardZero) {
 }
 
 TEST(FigureBase, CenteredTextAndItsDrawingObjects) {
-    Drawn f;  // font height 14: a half-width character is 7 wide
-    f.CenterText('H', 100, 20, "A", RGB(255, 0, 0), 5);    // width 7: left edge at 100 − 3
-    f.CenterText('V', 30, 200, "ABC", RGB(0, 0, 0), 6);    // width 21: y moves down by 10
+    Drawn f;                                            // font height 14: a half-width character is 7 wide
+    f.CenterText('H', 100, 20, "A", RGB(255, 0, 0), 5); // width 7: left edge at 100 − 3
+    f.CenterText('V', 30, 200, "ABC", RGB(0, 0, 0), 6); // width 21: y moves down by 10
     f.TextAt(10, 10, "12", RGB(0, 0, 0), 7);
     f.TextVertAt(50, 60, "12", RGB(0, 0, 0), 8);
     f.TextAt(0, 0, "no object", RGB(0, 0, 0), 0);
@@ -60,13 +61,14 @@ TEST(FigureBase, CenteredTextAndItsDrawingObjects) {
 
 TEST(FigureBase, FindDrawObjExcludesRightAndBottomEdgesAndPrefersTheFirst) {
     Drawn f;
-    f.CircleAt(10, 10, 5, 1, RGB(1, 2, 3), 1);   // (5, 5)-(15, 15)
-    f.CircleAt(14, 14, 5, 0, 0, 2);              // (9, 9)-(19, 19), overlapping
-    f.CircleAt(50, 50, 5, 0, 0, 0);              // no object
+    f.CircleAt(10, 10, 5, 1, RGB(1, 2, 3), 1); // (5, 5)-(15, 15)
+    f.CircleAt(14, 14, 5, 0, 0, 2);            // (9, 9)-(19, 19), overlapping
+    f.CircleAt(50, 50, 5, 0, 0, 0);            // no object
     struct Case {
-        int x, y, id;  // 0: none
+        int x, y, id; // 0: none
     };
-    const Case cases[] = {{5, 5, 1}, {14, 14, 1}, {15, 10, 2}, {10, 15, 2}, {18, 18, 2}, {19, 19, 0}, {50, 50, 0}};
+    const Case cases[] = {{5, 5, 1},   {14, 14, 1}, {15, 10, 2}, {10, 15, 2},
+                          {18, 18, 2}, {19, 19, 0}, {50, 50, 0}};
     for (const Case& c : cases) {
         const CDrawObj* o = f.FindDrawObj(c.x, c.y);
         EXPECT_EQ(o == nullptr ? 0 : o->m_nID, c.id) << c.x << "," << c.y;
@@ -107,7 +109,7 @@ TEST(FigureBase, ChainsAndScaledPrimitives) {
     f.ChainLine(0, 5);
     f.Line(1, 1, 2.55, 2);
     f.Box(0, 0, 1, 1);
-    f.Circle(1, 1, 0.5);  // radius on the x factor
+    f.Circle(1, 1, 0.5); // radius on the x factor
     std::vector<std::string> d;
     for (const DrawOp& op : f.dc.m_ops)
         d.push_back(Describe(op));
@@ -126,7 +128,7 @@ TEST(FigureBase, LabelBoxButtonBoxAndStatusText) {
     Drawn f;
     f.dc.SelectObject(f.m_hFont);
     EXPECT_EQ(f.LabelBox(30, 14, "AB", 10, 20), 39);
-    f.LabelBox(10, 14, "ABCDEFGH", 10, 60);  // frame 6..28: only what fits stays, at the right
+    f.LabelBox(10, 14, "ABCDEFGH", 10, 60); // frame 6..28: only what fits stays, at the right
     const CRect button(0, 0, 40, 20);
     f.ButtonBox(&button, "OK", 9);
     f.ShowStatusText("作図中");

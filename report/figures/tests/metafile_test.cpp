@@ -22,7 +22,9 @@
 #include <unistd.h>
 
 // Under LeakSanitizer: what libemf2svg itself never frees.
-extern "C" const char* __lsan_default_options() { return "suppressions=" ZEKO_LSAN_SUPPRESSIONS; }
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
+}
 
 using namespace zeko;
 using namespace zeko::test;
@@ -38,10 +40,15 @@ TEST(FigureMetafile, ImageLinesInEachWritersForm) {
     };
     const Case cases[] = {
         {"/w/KUIHAICHI.EMF", {40, ImgForm::kNone}, "<IMG SRC=\"/w/KUIHAICHI.EMF\",ALIGN=CENTER,SIZE=40%>\n"},
-        {"/w/ANTEI_KUINEIRE.EMF", {30, ImgForm::kAfterEach},
+        {"/w/ANTEI_KUINEIRE.EMF",
+         {30, ImgForm::kAfterEach},
          "<IMG SRC=\"/w/ANTEI_KUINEIRE.EMF\", ALIGN=CENTER, SIZE=30%>\n"},
-        {"/w/KUILAY1-2-0.EMF", {60, ImgForm::kBeforeSize}, "<IMG SRC=\"/w/KUILAY1-2-0.EMF\",ALIGN=CENTER, SIZE=60%>\n"},
-        {"/w/作業/DANMS12.EMF", {30, ImgForm::kNone}, "<IMG SRC=\"/w/作業/DANMS12.EMF\",ALIGN=CENTER,SIZE=30%>\n"},
+        {"/w/KUILAY1-2-0.EMF",
+         {60, ImgForm::kBeforeSize},
+         "<IMG SRC=\"/w/KUILAY1-2-0.EMF\",ALIGN=CENTER, SIZE=60%>\n"},
+        {"/w/作業/DANMS12.EMF",
+         {30, ImgForm::kNone},
+         "<IMG SRC=\"/w/作業/DANMS12.EMF\",ALIGN=CENTER,SIZE=30%>\n"},
         {"/w/a\"b\".EMF", {40, ImgForm::kNone}, "<IMG SRC=\"/w/a?b?.EMF\",ALIGN=CENTER,SIZE=40%>\n"},
     };
     for (const Case& c : cases)
@@ -49,7 +56,7 @@ TEST(FigureMetafile, ImageLinesInEachWritersForm) {
 }
 
 class FigureFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() / ("zeko-figures-" + std::to_string(::getpid()));
         fs::create_directories(m_dir);
@@ -71,7 +78,8 @@ protected:
     }
     static std::vector<std::uint8_t> Read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
-        return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
     }
 
     fs::path m_dir;
@@ -109,13 +117,14 @@ TEST_F(FigureFiles, AReaderHoldingThePreviousFigureReadsItWhole) {
     ASSERT_TRUE(DrawLayout("KUIHAICHI.EMF").has_value());
     const fs::path path = m_dir / "KUIHAICHI.EMF";
     const std::vector<std::uint8_t> before = Read(path);
-    std::ifstream reader(path, std::ios::binary);  // the output tool has the picture open
+    std::ifstream reader(path, std::ios::binary); // the output tool has the picture open
     m_record->m_nDeleted = 0;
     m_record->m_nRowsAxis = 6;
     for (int i = 0; i < 6; ++i)
         m_record->m_aRowsAxis[i].dDistance = (i - 2.5) * 2.0;
     ASSERT_TRUE(DrawLayout("KUIHAICHI.EMF").has_value());
-    const std::vector<std::uint8_t> held((std::istreambuf_iterator<char>(reader)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> held((std::istreambuf_iterator<char>(reader)),
+                                         std::istreambuf_iterator<char>());
     EXPECT_EQ(held, before);
     EXPECT_NE(Read(path), before);
 }

@@ -53,14 +53,14 @@ struct Figure {
 TEST(MomentFigure, ScaleStepAndGridFollowTheLargestMoment) {
     struct Case {
         double maxMoment;
-        std::vector<std::string> labels;  // "0", then each grid value left and right
-        int firstLeft;                    // x of the grid line at the first value, left of zero
+        std::vector<std::string> labels; // "0", then each grid value left and right
+        int firstLeft;                   // x of the grid line at the first value, left of zero
     };
     const Case cases[] = {
-        {0.05, {"0", "1", "1", "2", "2", "3", "3"}, 199 - 44},  // below 0.1: the scale uses 3
-        {-430, {"0", "200", "200", "400", "400"}, 199 - 62},    // magnitude 430, A = 215: step 200
-        {12, {"0", "5", "5", "10", "10"}, 199 - 55},            // A = 6: step 5
-        {1.5, {"0", "1", "1"}, 199 - 89},                       // A = 0: step 1
+        {0.05, {"0", "1", "1", "2", "2", "3", "3"}, 199 - 44}, // below 0.1: the scale uses 3
+        {-430, {"0", "200", "200", "400", "400"}, 199 - 62},   // magnitude 430, A = 215: step 200
+        {12, {"0", "5", "5", "10", "10"}, 199 - 55},           // A = 6: step 5
+        {1.5, {"0", "1", "1"}, 199 - 89},                      // A = 0: step 1
     };
     for (const Case& c : cases) {
         Figure f;
@@ -122,10 +122,12 @@ TEST(MomentFigure, HingedHeadDrawsOneCurve) {
         // The curves are the solid lines off both axes and the top line.
         std::vector<std::string> curves;
         for (const DrawOp* op : f.Lines(PS_SOLID))
-            if (op->rect.left != 33 && !(op->rect.left == 199 && op->rect.right == 199) && op->rect.top != op->rect.bottom)
+            if (op->rect.left != 33 && !(op->rect.left == 199 && op->rect.right == 199) &&
+                op->rect.top != op->rect.bottom)
                 curves.push_back(Describe(*op));
         // 390 / 10 = 39 per metre down, 134 / 100 = 1.34 per kN·m across.
-        std::vector<std::string> expected = {"line 199,60-266,138 pen 0/0/000000", "line 266,138-333,216 pen 0/0/000000"};
+        std::vector<std::string> expected = {"line 199,60-266,138 pen 0/0/000000",
+                                             "line 266,138-333,216 pen 0/0/000000"};
         if (headFix != 2) {
             expected.push_back("line 199,60-132,138 pen 0/0/000000");
             expected.push_back("line 132,138-65,216 pen 0/0/000000");

@@ -52,9 +52,11 @@ TEST(PileLayout, OnePileEachWaySitsInTheCentreOfAFrameOfThreeDiameters) {
     p.Draw(r.get());
     // L = 64, T = 80, scale min(491, 300) / 3 = 100, X0 = 214, Y0 = 230, frame side 300.
     ASSERT_EQ(p.dc.OfKind(DrawOp::Rectangle).size(), 1u);
-    EXPECT_EQ(Describe(*p.dc.OfKind(DrawOp::Rectangle)[0]), "rect 64,80-364,380 pen 0/0/000000 brush 0/ffffff");
+    EXPECT_EQ(Describe(*p.dc.OfKind(DrawOp::Rectangle)[0]),
+              "rect 64,80-364,380 pen 0/0/000000 brush 0/ffffff");
     ASSERT_EQ(p.dc.OfKind(DrawOp::Ellipse).size(), 1u);
-    EXPECT_EQ(Describe(*p.dc.OfKind(DrawOp::Ellipse)[0]), "ellipse 164,180-264,280 pen 0/0/000000 brush 0/9ccfff");
+    EXPECT_EQ(Describe(*p.dc.OfKind(DrawOp::Ellipse)[0]),
+              "ellipse 164,180-264,280 pen 0/0/000000 brush 0/9ccfff");
     const auto lines = p.dc.OfKind(DrawOp::Line);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(Describe(*lines[0]), "line 57,230-371,230 pen 0/0/ff0000");
@@ -75,13 +77,13 @@ TEST(PileLayout, PileNumbersShrinkWithTheRowCountsRowNumbersDoNot) {
     struct Case {
         int axis, perp, slopeDir;
         int pileFont;
-        const char* firstPileNumber;  // of the pile in row 1 along the axis, column 2
+        const char* firstPileNumber; // of the pile in row 1 along the axis, column 2
     };
     const Case cases[] = {
         {3, 3, 0, 14, "1"},
-        {10, 5, 0, 9, "1"},   // 100 × 14 / 150
-        {20, 5, 0, 7, "1"},   // 100 × 14 / 200
-        {10, 5, 1, 9, "2"},   // slope direction 1: the perpendicular row number
+        {10, 5, 0, 9, "1"}, // 100 × 14 / 150
+        {20, 5, 0, 7, "1"}, // 100 × 14 / 200
+        {10, 5, 1, 9, "2"}, // slope direction 1: the perpendicular row number
     };
     for (const Case& c : cases) {
         auto r = Arrangement(c.axis, c.perp);
@@ -94,7 +96,8 @@ TEST(PileLayout, PileNumbersShrinkWithTheRowCountsRowNumbersDoNot) {
         EXPECT_EQ(texts[1]->text, c.firstPileNumber) << c.axis;
         EXPECT_EQ(texts[1]->font.lfHeight, -c.pileFont) << c.axis;
         const auto height = [&](int h) {
-            return std::count_if(texts.begin(), texts.end(), [&](const DrawOp* t) { return t->font.lfHeight == -h; });
+            return std::count_if(texts.begin(), texts.end(),
+                                 [&](const DrawOp* t) { return t->font.lfHeight == -h; });
         };
         if (c.pileFont != 14) {
             EXPECT_EQ(height(c.pileFont), c.axis * c.perp) << c.axis;
@@ -114,7 +117,8 @@ TEST(PileLayout, DeletedPileLeavesItsPlaceButNotItsLines) {
     const std::vector<int> ids = p.PileIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), CPileLayoutFigure::PileId(1, 1)), 0);
     EXPECT_EQ(p.dc.OfKind(DrawOp::Line).size(), 6u);
-    EXPECT_EQ(p.Texts(), (std::vector<std::string>{"1", "2", "3", "1", "2", "3", "行　直角方向", "列　橋軸方向"}));
+    EXPECT_EQ(p.Texts(),
+              (std::vector<std::string>{"1", "2", "3", "1", "2", "3", "行　直角方向", "列　橋軸方向"}));
 }
 
 TEST(PileLayout, StaggeredPlanShowsExactlyThePilesTheEngineLists) {
@@ -122,15 +126,21 @@ TEST(PileLayout, StaggeredPlanShowsExactlyThePilesTheEngineLists) {
         const char* why;
         int axis, perp;
         std::vector<std::pair<int, int>> deleted;
-        std::vector<int> expected;  // PileId(i, j)
+        std::vector<int> expected; // PileId(i, j)
     };
     const Case cases[] = {
         // The first perpendicular row holds fewer piles than the second: the engine still
         // starts row 1 at column 1 and deletes (3, 1).
-        {"deletion in the first column", 4, 3, {{3, 1}},
+        {"deletion in the first column",
+         4,
+         3,
+         {{3, 1}},
          {CPileLayoutFigure::PileId(0, 0), CPileLayoutFigure::PileId(0, 2), CPileLayoutFigure::PileId(1, 1),
           CPileLayoutFigure::PileId(2, 2), CPileLayoutFigure::PileId(3, 1)}},
-        {"perpendicular rows of 2 and 3 piles", 4, 2, {},
+        {"perpendicular rows of 2 and 3 piles",
+         4,
+         2,
+         {},
          {CPileLayoutFigure::PileId(0, 0), CPileLayoutFigure::PileId(1, 1), CPileLayoutFigure::PileId(2, 0),
           CPileLayoutFigure::PileId(3, 1)}},
     };
@@ -168,7 +178,7 @@ TEST(PileLayout, FillColourAndDiameterPerKind) {
     struct Case {
         int kind;
         COLORREF fill;
-        int radius;  // D = 1 m (column 2 m for kind 7), 100 units per metre for one pile
+        int radius; // D = 1 m (column 2 m for kind 7), 100 units per metre for one pile
     };
     const Case cases[] = {
         {1, RGB(255, 207, 156), 50}, {2, RGB(206, 255, 206), 50}, {3, RGB(206, 255, 255), 50},
@@ -178,7 +188,7 @@ TEST(PileLayout, FillColourAndDiameterPerKind) {
     for (const Case& c : cases) {
         auto r = Arrangement(1, 1);
         r->m_nPileKind = static_cast<int16_t>(c.kind);
-        r->m_dColumnDiameter = 2.0;  // the plan of kind 7 is three column diameters wide
+        r->m_dColumnDiameter = 2.0; // the plan of kind 7 is three column diameters wide
         Plan p;
         p.Draw(r.get());
         const auto e = p.dc.OfKind(DrawOp::Ellipse);

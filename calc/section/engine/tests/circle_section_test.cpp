@@ -78,7 +78,8 @@ TEST(AnnularSection, CrackedPathsBalanceTheForces) {
         SCOPED_TRACE(c.why);
         CircleStressResult r{};
         double sc = 0.0, ss = 0.0, shear = 0.0, tau = 0.0;
-        AnnularSectionStress(c.s.ri, c.s.R, c.s.rs, c.s.n, c.M, c.N, 0.0, c.s.As, &sc, &ss, &shear, &tau, &r, 2);
+        AnnularSectionStress(c.s.ri, c.s.R, c.s.rs, c.s.n, c.M, c.N, 0.0, c.s.As, &sc, &ss, &shear, &tau, &r,
+                             2);
         ASSERT_GT(r.m_dAxisAngle, 0.0);
         ASSERT_LT(r.m_dAxisAngle, kPi);
         const Integrated f = Integrate(c.s, sc, r.m_dAxisAngle);
@@ -152,7 +153,7 @@ TEST(CircularSection, ClosedFormsOfTheWholeSection) {
         EXPECT_EQ(r.m_dAxisAngle, 0.0);
         EXPECT_EQ(r.m_dSigmaC, 0.0);
         EXPECT_NEAR(r.m_dSigmaS, -N / As + M * rs / (As * rs * rs / 2.0), 1e-9);
-        EXPECT_EQ(r.m_dShearN, 1.0);   // a pull never raises the allowable shear
+        EXPECT_EQ(r.m_dShearN, 1.0); // a pull never raises the allowable shear
     }
     {
         SCOPED_TRACE("annulus compressed");
@@ -166,7 +167,7 @@ TEST(CircularSection, ClosedFormsOfTheWholeSection) {
         EXPECT_EQ(ss, 0.0);
         EXPECT_EQ(r.m_dAxisAngle, std::acos(-rsa / Ra));
         EXPECT_EQ(r.m_dShearN, 0.0);
-        EXPECT_EQ(shear, -1.0);   // the uncracked paths leave the shear output alone
+        EXPECT_EQ(shear, -1.0); // the uncracked paths leave the shear output alone
         EXPECT_NEAR(tau, 1000.0 / (kPi * (Ra * Ra - ri * ri)), 1e-12);
         EXPECT_NEAR(r.m_dMomentSum, (M + N * Ra) / 100000.0, 1e-12);
     }
@@ -181,7 +182,7 @@ TEST(CircularSection, ClosedFormsOfTheWholeSection) {
         EXPECT_EQ(sc, 0.0);
         EXPECT_NEAR(ss, -N / Asa + M / Zs, 1e-9);
         EXPECT_GT(ss, 0.0);
-        EXPECT_NEAR(tau, 600.0 / Asa, 1e-12);   // any shear area but 2: S / As
+        EXPECT_NEAR(tau, 600.0 / Asa, 1e-12); // any shear area but 2: S / As
     }
 }
 
@@ -190,7 +191,7 @@ TEST(AnnularSection, WholeTensionLimitIsTheConcreteEdge) {
     // be compressed: |M|/|N| up to rs²/(2R) (10.8 cm here). 8 cm lies inside that limit.
     const double ri = 21.0, R = 30.0, rs = 25.5, n = 15.0, As = 12.0, N = -50000.0, M = 400000.0;
     const double Is = As * rs * rs / 2.0;
-    ASSERT_LT(N / As + M * R / Is, 0.0);   // the edge of the ring model is not compressed
+    ASSERT_LT(N / As + M * R / Is, 0.0); // the edge of the ring model is not compressed
     CircleStressResult r{};
     double sc, ss, shear, tau;
     AnnularSectionStress(ri, R, rs, n, M, N, 0.0, As, &sc, &ss, &shear, &tau, &r, 2);
@@ -225,7 +226,8 @@ TEST(ResistingMoment, StepsAndStopRules) {
     const struct {
         int evaluations;
         double factor;
-    } steps[] = {{1, 0.8}, {10, 0.8}, {11, 0.6}, {15, 0.6}, {16, 0.4}, {25, 0.4}, {26, 0.2}, {35, 0.2}, {36, 0.1}, {100, 0.1}};
+    } steps[] = {{1, 0.8},  {10, 0.8}, {11, 0.6}, {15, 0.6}, {16, 0.4},
+                 {25, 0.4}, {26, 0.2}, {35, 0.2}, {36, 0.1}, {100, 0.1}};
     for (const auto& s : steps)
         EXPECT_EQ(ResistingMomentRelaxation(s.evaluations), s.factor) << s.evaluations;
 
@@ -233,12 +235,10 @@ TEST(ResistingMoment, StepsAndStopRules) {
         double rc, rs;
         bool stops;
     } stops[] = {
-        {0.5, 0.9995, true},     // the steel just below its allowable
-        {0.5, 0.999, false},     // 0.999 itself is not past the mark
-        {0.9985, 0.2, true},
-        {0.998, 0.2, false},
-        {1.0001, 0.9995, false}, // over the allowable
-        {0.999, -3.0, true},     // compressed bars with the concrete at its allowable
+        {0.5, 0.9995, true}, // the steel just below its allowable
+        {0.5, 0.999, false}, // 0.999 itself is not past the mark
+        {0.9985, 0.2, true}, {0.998, 0.2, false}, {1.0001, 0.9995, false}, // over the allowable
+        {0.999, -3.0, true}, // compressed bars with the concrete at its allowable
     };
     for (const auto& s : stops)
         EXPECT_EQ(ResistingMomentReached(s.rc, s.rs), s.stops) << s.rc << " " << s.rs;
@@ -249,7 +249,7 @@ TEST(ResistingMoment, SolidSectionUnderALargeAxialForce) {
     // concrete governs. The trials approach from above, so σc ends within the convergence
     // tolerance (1e-6) of its allowable.
     const double R = 50.0, n = 15.0, rs = 40.0, As = 100.0, sigmaCa = 80.0, sigmaSa = 1800.0;
-    const double N = 400.0;   // tf
+    const double N = 400.0; // tf
     CircleStressResult r{};
     double Mr = 0.0;
     ASSERT_EQ(CircularSectionResistingMoment(R, n, rs, &Mr, N, As, sigmaCa, sigmaSa, 0.0, &r), 0);
@@ -275,7 +275,8 @@ TEST(ResistingMoment, AnnulusReachesTheGoverningAllowable) {
     const double ri = 21.0, R = 30.0, rs = 25.5, n = 15.0, As = 12.0, sigmaCa = 400.0, sigmaSa = 3000.0;
     CircleStressResult r{};
     double Mr = 0.0, shear = 0.0, tau = 0.0;
-    ASSERT_EQ(AnnularSectionResistingMoment(ri, R, rs, n, &Mr, 20.0, As, sigmaCa, sigmaSa, &shear, &tau, &r, 3), 0);
+    ASSERT_EQ(
+        AnnularSectionResistingMoment(ri, R, rs, n, &Mr, 20.0, As, sigmaCa, sigmaSa, &shear, &tau, &r, 3), 0);
     double sc, ss;
     AnnularSectionStress(ri, R, rs, n, Mr * 100000.0, 20000.0, 0.0, As, &sc, &ss, &shear, &tau, &r, 3);
     const double governing = std::max(sc / sigmaCa, ss / sigmaSa);
@@ -287,16 +288,17 @@ TEST(ResistingMoment, CompressedRingResistsNothing) {
     // A ring whose bars stay compressed at every trial ends with result 1 (kept on the safe side).
     CircleStressResult r{};
     double Mr = -1.0, shear = 0.0, tau = 0.0;
-    EXPECT_EQ(AnnularSectionResistingMoment(21.0, 30.0, 25.5, 15.0, &Mr, 2000.0, 12.0, 400.0, 3000.0, &shear, &tau, &r, 3),
+    EXPECT_EQ(AnnularSectionResistingMoment(21.0, 30.0, 25.5, 15.0, &Mr, 2000.0, 12.0, 400.0, 3000.0, &shear,
+                                            &tau, &r, 3),
               1);
-    EXPECT_EQ(Mr, 100.0);   // the first trial, 1e7 kgf·cm
+    EXPECT_EQ(Mr, 100.0); // the first trial, 1e7 kgf·cm
 }
 
 TEST(ArrangeBarsOnCircle, OneAndTwoLayers) {
     double p1 = 15.0, p2 = 20.0, pitch = 0.0, area = 0.0, centroid = 0.0;
     int count = 0;
     ArrangeBarsOnCircle(50.0, 10.0, 1, 0.0, 25, 0, &p1, &p2, &pitch, &area, &count, &centroid);
-    const int n1 = static_cast<int>(std::ceil(2.0 * kPi * 40.0 / 15.0));   // 17
+    const int n1 = static_cast<int>(std::ceil(2.0 * kPi * 40.0 / 15.0)); // 17
     EXPECT_EQ(count, n1);
     EXPECT_NEAR(p1, 2.0 * kPi * 40.0 / n1, 1e-12);
     EXPECT_EQ(pitch, p1);
@@ -306,7 +308,7 @@ TEST(ArrangeBarsOnCircle, OneAndTwoLayers) {
     p1 = 15.0;
     p2 = 20.0;
     ArrangeBarsOnCircle(50.0, 10.0, 2, 8.0, 25, 19, &p1, &p2, &pitch, &area, &count, &centroid);
-    const int n2 = static_cast<int>(std::ceil(2.0 * kPi * 32.0 / 20.0));   // 11
+    const int n2 = static_cast<int>(std::ceil(2.0 * kPi * 32.0 / 20.0)); // 11
     const double a1 = n1 * 5.067, a2 = n2 * 2.865;
     EXPECT_EQ(count, n1 + n2);
     EXPECT_NEAR(p2, 2.0 * kPi * 32.0 / n2, 1e-12);

@@ -93,7 +93,7 @@ TEST(CutoffResistance, OnePileHeadByHand) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        Head h(1, 2, row.method, row.rect);   // fixed head, load state 2 (factor 1.15)
+        Head h(1, 2, row.method, row.rect); // fixed head, load state 2 (factor 1.15)
         const double f = 1.15;
         double Mr = 0.0, Sr = 0.0;
         const int result = h->CalcCutoffResistance(&Mr, &Sr);
@@ -119,8 +119,9 @@ TEST(CutoffResistance, OnePileHeadByHand) {
         // Ring: the annulus in kgf and cm, its moment back in kN·m.
         CircleStressResult ring{};
         double ringMr = 0.0, so, ta;
-        const int ringResult = AnnularSectionResistingMoment(ri, R, rs, 15.0, &ringMr, head.nA / 10.0, As, f * 40.0 * 10.0,
-                                                             f * 180.0 * 10.0, &so, &ta, &ring, kPilePhc);
+        const int ringResult =
+            AnnularSectionResistingMoment(ri, R, rs, 15.0, &ringMr, head.nA / 10.0, As, f * 40.0 * 10.0,
+                                          f * 180.0 * 10.0, &so, &ta, &ring, kPilePhc);
         EXPECT_EQ(result, ringResult);
         EXPECT_NEAR(c.m_dRingMr, ringResult == 0 ? ringMr * 10.0 : 0.0, 1e-9);
         EXPECT_NEAR(c.m_aSection[8][0], ring.m_dSigmaC / 10.0, 1e-9);
@@ -129,17 +130,18 @@ TEST(CutoffResistance, OnePileHeadByHand) {
         // Filling: the solid circle with stresses in N/cm2, its moment directly in kN·m.
         CircleStressResult fill{};
         double fillMr = 0.0;
-        CircularSectionResistingMoment(ri, 15.0, rf, &fillMr, 0.0, Asf, 100.0 * f * 8.0, 100.0 * f * 180.0, 100.0 * 0.5,
-                                       &fill);
+        CircularSectionResistingMoment(ri, 15.0, rf, &fillMr, 0.0, Asf, 100.0 * f * 8.0, 100.0 * f * 180.0,
+                                       100.0 * 0.5, &fill);
         EXPECT_NEAR(c.m_dFillMr, fillMr, 1e-9);
         EXPECT_EQ(c.m_aSection[1][1], 100000.0);
         EXPECT_NEAR(c.m_aSection[9][1], fill.m_dSigmaS / 100.0, 1e-9);
         EXPECT_NEAR(Mr, c.m_dRingMr + fillMr, 1e-9);
 
         // Body shear.
-        const double cN = h->ShearFactorByAxialForce(head.mA * 1e6, head.nA * 1000.0, Ac * 100.0, Zc * 1000.0);
+        const double cN =
+            h->ShearFactorByAxialForce(head.mA * 1e6, head.nA * 1000.0, Ac * 100.0, Zc * 1000.0);
         EXPECT_EQ(c.m_dCn, cN);
-        const double tau = 0.85 * f * 100.0;   // N/cm2
+        const double tau = 0.85 * f * 100.0; // N/cm2
         const double b = std::sqrt(kPi * R * R) - std::sqrt(kPi * ri * ri);
         const double d = std::sqrt(kPi * R * R) / 2.0 + 2.0 * std::sqrt(2.0) / kPi * rs;
         double body = 0.0;
@@ -215,7 +217,8 @@ TEST(CutoffResistance, ForceSetsByHeadMode) {
         EXPECT_EQ(c.m_dAxial, 700.0);
         EXPECT_EQ(c.m_dMoment, range.mA);
         EXPECT_EQ(c.m_dShear, head.sA);
-        EXPECT_EQ(c.m_dCn, h->ShearFactorByAxialForce(range.mA * 1e6, 700.0 * 1000.0, Ac * 100.0, Zc * 1000.0));
+        EXPECT_EQ(c.m_dCn,
+                  h->ShearFactorByAxialForce(range.mA * 1e6, 700.0 * 1000.0, Ac * 100.0, Zc * 1000.0));
     }
     struct Row {
         const char* why;

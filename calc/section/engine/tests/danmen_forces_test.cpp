@@ -20,8 +20,8 @@ using namespace zeko::test;
 
 namespace {
 
-constexpr double kH = 100.0;   // kN
-constexpr double kN = 800.0;   // kN
+constexpr double kH = 100.0; // kN
+constexpr double kN = 800.0; // kN
 
 // One load case of direction 1 with the normal springs and load state 1.
 struct Fixture {
@@ -52,8 +52,8 @@ double HingedCrossing(double target) {
     return lo;
 }
 
-const double kHingedPeak = std::sqrt(2.0) / 2.0 * std::exp(-kPi / 4.0);   // 0.3224
-const double kFixedPeak = std::exp(-kPi / 2.0) / 2.0;                    // 0.1039
+const double kHingedPeak = std::sqrt(2.0) / 2.0 * std::exp(-kPi / 4.0); // 0.3224
+const double kFixedPeak = std::exp(-kPi / 2.0) / 2.0;                   // 0.1039
 
 TEST(SectionForces, LongPileHingedHead) {
     Fixture f(2);
@@ -88,7 +88,7 @@ TEST(SectionForces, LongPileFixedHead) {
     double* c = f.Cell();
     c[0] = kN;
     c[1] = kH;
-    c[2] = -kH / (2.0 * beta);   // the head moment of a fixed head without rotation
+    c[2] = -kH / (2.0 * beta); // the head moment of a fixed head without rotation
     e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB);
     EXPECT_NEAR(c[3], -kFixedPeak * kH / beta, 1e-6 * kH / beta);
     EXPECT_NEAR(e.m_dMmaxDepthA, kPi / 2.0 / beta, 0.002);
@@ -140,7 +140,11 @@ TEST(SectionForces, TabulationRows) {
         std::vector<double> first;
         int rows;
     } rows[] = {
-        {"1.25 m projection, 30 m in all: 0.5 m steps after the head", 28.75, 1.25, {-1.25, -1.0, -0.5, 0.0, 0.5}, 62},
+        {"1.25 m projection, 30 m in all: 0.5 m steps after the head",
+         28.75,
+         1.25,
+         {-1.25, -1.0, -0.5, 0.0, 0.5},
+         62},
         {"30.01 m in all: 1 m steps", 28.76, 1.25, {-1.25, -1.0, 0.0, 1.0}, 32},
         {"projection on the step: rows start at the head", 20.0, 1.5, {-1.5, -1.0, -0.5, 0.0}, 44},
         {"a pile longer than the table", 120.0, 0.0, {0.0, 1.0, 2.0}, 100},
@@ -159,7 +163,7 @@ TEST(SectionForces, TabulationRows) {
         for (std::size_t i = 0; i < row.first.size(); ++i)
             EXPECT_DOUBLE_EQ(e.m_aRowDepth[i], row.first[i]) << i;
         if (row.rows < 100) {
-            EXPECT_EQ(e.m_aRowDepth[row.rows - 1], row.L);   // exactly at the tip
+            EXPECT_EQ(e.m_aRowDepth[row.rows - 1], row.L); // exactly at the tip
         }
     }
 }
@@ -225,12 +229,8 @@ TEST(SectionForces, CaseAttributesOutOfRangeEvaluateNothing) {
         const char* why;
         int direction, spring, caseIndex, pile;
     } rows[] = {
-        {"direction 0", 0, 1, 0, 0},
-        {"direction 3", 3, 1, 0, 0},
-        {"kH set 4", 1, 4, 0, 0},
-        {"kH set 0", 1, 0, 0, 0},
-        {"case slot 51", 1, 1, 51, 0},
-        {"case slot -1", 1, 1, -1, 0},
+        {"direction 0", 0, 1, 0, 0}, {"direction 3", 3, 1, 0, 0},   {"kH set 4", 1, 4, 0, 0},
+        {"kH set 0", 1, 0, 0, 0},    {"case slot 51", 1, 1, 51, 0}, {"case slot -1", 1, 1, -1, 0},
         {"pile 30", 1, 1, 0, 30},
     };
     for (const Row& row : rows) {
@@ -342,8 +342,9 @@ struct ThreeNos : Fixture {
         const CDesignRecord* r = design.rec.get();
         std::vector<double> v;
         for (int g = 0; g < 30; ++g)
-            for (double x : {+r->m_aEmbedLength[g], +r->m_aProjection[g], +r->m_aYoungModulus[g], +r->m_aInertia[g],
-                             +r->m_aBarCover[g], +r->m_aRebarLayerGap[g], +r->m_aStirrupPitch[g]})
+            for (double x :
+                 {+r->m_aEmbedLength[g], +r->m_aProjection[g], +r->m_aYoungModulus[g], +r->m_aInertia[g],
+                  +r->m_aBarCover[g], +r->m_aRebarLayerGap[g], +r->m_aStirrupPitch[g]})
                 v.push_back(x);
         return v;
     }
@@ -362,7 +363,7 @@ TEST(SectionForces, ConstructionLeavesTheCurrentNo) {
 
     // A pile of No. 2 is evaluated with No. 2's pile and springs: its hinged body maximum is
     // that of a semi-infinite pile of No. 2's stiffness.
-    e.m_aPileRow[0] = 2;   // group row along the bridge axis (direction 1 is the slope direction)
+    e.m_aPileRow[0] = 2; // group row along the bridge axis (direction 1 is the slope direction)
     e.m_aPileCol[0] = 1;
     double* c = e.m_aGridForces[0][2][1].d;
     c[0] = kN;

@@ -41,8 +41,12 @@ struct Engine {
     CDanmenCalc* operator->() { return e.get(); }
 };
 
-double Ring(double Do, double Di) { return kPi / 4.0 * (Do * Do - Di * Di); }
-double RingZ(double Do, double Di) { return kPi / 32.0 * (std::pow(Do, 4) - std::pow(Di, 4)) / Do; }
+double Ring(double Do, double Di) {
+    return kPi / 4.0 * (Do * Do - Di * Di);
+}
+double RingZ(double Do, double Di) {
+    return kPi / 32.0 * (std::pow(Do, 4) - std::pow(Di, 4)) / Do;
+}
 
 TEST(SectionValues, SteelPipe) {
     Engine e(kPileSteelPipe, 5, [](CDesignRecord& r) {
@@ -121,7 +125,7 @@ TEST(SectionValues, PhcAllowablesByLoadState) {
         {5, 1.0, 1.5 * 200.0, 1.275, 1.5 * 120.0, 1.5},
         {6, 5.0, 1.5 * 200.0, 1.275, 1.5 * 120.0, 1.5},
         {7, 5.0, 1.65 * 180.0, 1.65 * 0.85, 1.65 * 100.0, 1.65},
-        {9, 1.0, 180.0, 0.85, 100.0, 1.0},   // an unknown state counts as the normal one
+        {9, 1.0, 180.0, 0.85, 100.0, 1.0}, // an unknown state counts as the normal one
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.state);
@@ -149,13 +153,13 @@ TEST(SectionValues, PhcFromTheZone) {
     z.m_dAllowShearEq = 1.2;
     z.m_nShearMethod = 1;
     e->m_dSecSpiralAllow = -5.0;
-    e->ComputeCase(0, 0);   // not from the record: the zone's constants
+    e->ComputeCase(0, 0); // not from the record: the zone's constants
     EXPECT_EQ(e->m_dSecZonePrestress, 4.0);
     EXPECT_EQ(e->m_dSecThickness, 100.0);
     EXPECT_DOUBLE_EQ(e->m_dSecCompAllow, 40.0);
     EXPECT_EQ(e->m_dSecTensionAllow, 3.0);
     EXPECT_EQ(e->m_dSecShearAllow, 1.2);
-    EXPECT_EQ(e->m_dSecSpiralAllow, -5.0);   // concrete alone: no spiral value
+    EXPECT_EQ(e->m_dSecSpiralAllow, -5.0); // concrete alone: no spiral value
 }
 
 TEST(SectionValues, ConcreteFactorOfRcAndCastInPlace) {
@@ -197,13 +201,16 @@ TEST(SectionValues, HSteelModulusByDirectionAndAxis) {
     } rows[] = {{0, 1, 900.0}, {0, 2, 300.0}, {1, 1, 300.0}, {1, 2, 900.0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "axis " << row.strongAxis << " direction " << row.direction);
-        Engine e(kPileHSteel, 1, [&](CDesignRecord& r) {
-            r.m_nHStrongAxis = static_cast<int16_t>(row.strongAxis);
-            r.m_dSectionModulus = 900.0;
-            r.m_dModulusWeak = 300.0;
-            r.m_dSectionArea = 118.4;
-            r.m_dSteelAllow = 140.0;
-        }, row.direction);
+        Engine e(
+            kPileHSteel, 1,
+            [&](CDesignRecord& r) {
+                r.m_nHStrongAxis = static_cast<int16_t>(row.strongAxis);
+                r.m_dSectionModulus = 900.0;
+                r.m_dModulusWeak = 300.0;
+                r.m_dSectionArea = 118.4;
+                r.m_dSteelAllow = 140.0;
+            },
+            row.direction);
         e->ComputeCase(1, 0);
         EXPECT_EQ(e->m_dSecModulus, row.modulus);
         EXPECT_EQ(e->m_dSecArea, 118.4);
@@ -315,7 +322,8 @@ TEST(ShearFactors, BreakPoints) {
     Engine e(kPileCastInPlace, 1);
     const struct {
         double d, ce;
-    } depth[] = {{0.0, 1.4}, {0.3, 1.4}, {0.65, 1.2}, {1.0, 1.0}, {3.0, 0.7}, {5.0, 0.6}, {10.0, 0.5}, {20.0, 0.5}};
+    } depth[] = {{0.0, 1.4}, {0.3, 1.4}, {0.65, 1.2}, {1.0, 1.0},
+                 {3.0, 0.7}, {5.0, 0.6}, {10.0, 0.5}, {20.0, 0.5}};
     for (const auto& row : depth)
         EXPECT_NEAR(e->ShearFactorByEffectiveDepth(row.d), row.ce, 1e-12) << row.d;
 
