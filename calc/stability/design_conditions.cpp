@@ -197,7 +197,7 @@ void CAntei::WriteKvDerivation(CReportFile* report, int g) {
     const double pi = 3.14159265358979;
     const double q = 0.7853981633974475;
     const int kind = r.m_nPileKind;
-    if (kind < 1 || kind > 7)
+    if (!IsPileKind(kind))
         return;
     double Lc = r.m_dLength;
     if (r.m_nRakedPiles == 1 && r.m_nRakedLengthMethod == 1 && g >= 0 && g < 30) {
@@ -290,11 +290,11 @@ void CAntei::WriteKvDerivation(CReportFile* report, int g) {
             break;
         }
     }
-    const bool phcLower = kind == 6 && r.m_nLowerPilePHC != 0;
-    const bool composite = kind == 6 && !phcLower && r.m_nScComposite != 0;
+    const bool phcLower = kind == kPileSc && r.m_nLowerPilePHC != 0;
+    const bool composite = kind == kPileSc && !phcLower && r.m_nScComposite != 0;
     const double n = r.m_dYoungRatio;
     double Kc = 0.0, Ac = 0.0;
-    if (kind == 7) {
+    if (kind == kPileSoilCement) {
         Kc = alpha * (Asp * Ep + Asc * Esc) / Lf;
     } else if (phcLower) {
         const double tP = PhcWallThickness(D, r.m_dThickness) / 1000.0;
@@ -313,7 +313,7 @@ void CAntei::WriteKvDerivation(CReportFile* report, int g) {
     if (kind <= 5)
         f->Printf("　　　     Kv = α<BOX>ApEp<OVER>L</BOX> = %5.3f <BOX>%7.3f × %.2E<OVER>%6.3f</BOX>\n",
                   alpha, A, r.m_dYoung, Lf);
-    else if (kind == 7)
+    else if (kind == kPileSoilCement)
         f->Printf("　　　     Kv = α<BOX>AspEsp+AscEsc<OVER>l</BOX> = %5.3f <BOX>%7.3f × %.2E +%7.3f × "
                   "%.2E<OVER>%6.3f</BOX>\n",
                   alpha, Asp, r.m_dYoung, Asc, Esc, Lf);
@@ -331,7 +331,7 @@ void CAntei::WriteKvDerivation(CReportFile* report, int g) {
 
     if (r.m_bAlphaInput != 0) {
         f->Printf("　　　        ここで、α :杭の根入れ比(L/D)から決まる係数\n");
-    } else if (kind == 7) {
+    } else if (kind == kPileSoilCement) {
         f->Printf("　　　        ここで、α :0.040(l/D) + 0.15\n");
     } else {
         switch (method) {
@@ -369,7 +369,7 @@ void CAntei::WriteKvDerivation(CReportFile* report, int g) {
         f->Printf("　　　　　　　　　　　Ap :杭の純断面積\n");
         f->Printf(phcLower ? "　　　　　　　　　　　Ep :杭の弾性係数(PHC杭)\n\n"
                            : "　　　　　　　　　　　Ep :杭の弾性係数\n\n");
-    } else if (kind == 7) {
+    } else if (kind == kPileSoilCement) {
         f->Printf("　　　               L  :杭長\n");
         f->Printf("　　　　　　　　　　　D  :ソイルセメント柱径\n");
         f->Printf("　　　　　　　　　　　Asp:鋼管の純断面積\n");
@@ -421,28 +421,28 @@ void CAntei::WriteDesignConditions(CReportFile* report, int mode) {
         SelectReportGroup(g);
         const std::string desc = PileDescription(r);
         const int kind = r.m_nPileKind;
-        if (kind == 6) {
+        if (kind == kPileSc) {
             f->Printf("　　　杭の種類    %s\n", desc.c_str());
             f->Printf("　　　　          下杭条件　　%s\n\n", r.m_nLowerPilePHC != 0 ? "PHC杭" : "SC杭");
-        } else if (kind == 1) {
+        } else if (kind == kPileSteelPipe) {
             f->Printf("　　　杭の種類    %s\n\n", desc.c_str());
             if (r.m_nMethod == 7) {
                 const double wing = r.m_nRotaryWing2D != 0 ? 2.0 : 1.5;
                 f->Printf("　　　　　　　　　%1.1f倍径　: Dw = %2.2f\n\n", wing, r.m_dDiameter * wing);
             }
-        } else if (kind == 7) {
+        } else if (kind == kPileSoilCement) {
             f->Printf("　　　杭の種類    %s\n", desc.c_str());
             f->Printf(
                 "　　　                φS:ソイルセメント柱径,φP:鋼管径  (鋼管ソイルセメント杭工法)\n\n");
         } else {
             f->Printf("　　　杭の種類    %s\n\n", desc.c_str());
         }
-        if (kind == 6)
+        if (kind == kPileSc)
             f->Printf("　　　杭のヤング係数比 n　　            %3.3f \n\n",
                       static_cast<double>(r.m_dYoungRatio));
         f->Printf("　　　杭の弾性係数　　　                %.2E (kN/m<SUP>2</SUP>)\n\n",
                   static_cast<double>(r.m_dYoung));
-        if (kind == 5) {
+        if (kind == kPileHSteel) {
             f->Printf("　　　強軸回りの断面2次モーメント    %.5E (m<SUP>4</SUP>)\n\n",
                       static_cast<double>(r.m_dInertia));
             f->Printf("　　　弱軸回りの断面2次モーメント    %.5E (m<SUP>4</SUP>)\n\n",
@@ -452,7 +452,7 @@ void CAntei::WriteDesignConditions(CReportFile* report, int mode) {
                       static_cast<double>(r.m_dInertia));
         }
         f->Printf("　　　杭軸方向バネ定数　　　       %10.0f (kN/m)\n\n", static_cast<double>(r.m_dKv));
-        if (kind == 7)
+        if (kind == kPileSoilCement)
             f->Printf("　　　ソイルセメントの一軸圧縮強度  %7.2f (N/mm<SUP>2</SUP>)\n\n", r.m_dQu / 1000.0);
         WriteKvDerivation(f, g);
         f->Printf("　　　杭の根入れ長                   %6.3f (m)\n\n", static_cast<double>(r.m_dLength));

@@ -24,11 +24,11 @@ int SubgradeVariants(const CDesignRecord& r, int variants[4]) {
         else
             nv = std::fabs(r.m_dGroupSpacingAxis - r.m_dGroupSpacingPerp) >= 0.0001 ? 4 : 3;
     } else {
-        nv = r.m_nPileKind == 5 ? 2 : 1;
+        nv = r.m_nPileKind == kPileHSteel ? 2 : 1;
     }
     int count = 0;
     for (int v = 0; v < nv; ++v) {
-        if (v == 1 && r.m_nPileKind != 5)
+        if (v == 1 && r.m_nPileKind != kPileHSteel)
             continue;
         variants[count++] = v;
     }

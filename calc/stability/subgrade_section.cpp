@@ -47,7 +47,8 @@ void WriteGroundSummary(CReportFile* rep, const CDesignRecord* r, double factor,
     rep->Printf("<PRE>\n");
     WriteMethodLines(rep, r);
     const int kind = r->m_nPileKind;
-    if ((kind == 1 || kind == 3 || kind == 6 || kind == 7) && (r->m_nStructure == 0 || r->m_nPier == 1)) {
+    if ((kind == kPileSteelPipe || kind == kPilePhc || kind == kPileSc || kind == kPileSoilCement) &&
+        (r->m_nStructure == 0 || r->m_nPier == 1)) {
         if (r->m_nRelaxDisp == 1) {
             const char* layer = r->m_nLiquefaction != 0     ? ""
                                 : r->m_nRelaxLayerType != 0 ? "(軟弱粘性土層)"

@@ -290,7 +290,8 @@ void CIAKihon::OnKind() {
         r.m_nPileKind = static_cast<int16_t>(kind);
         SetModified();
         ShowMethods();
-        const bool oneWall = kind == 2 || kind == 3 || kind == 6; // the catalogue decides t
+        const bool oneWall =
+            kind == kPileRc || kind == kPilePhc || kind == kPileSc; // the catalogue decides t
         if (oneWall)
             r.m_dWallThickness = 0.0;
         const int groups = GroupCount();
@@ -487,7 +488,7 @@ bool CIAKihon::OnKillActive() {
         r.m_nHeadForceFooting = static_cast<int16_t>(m_nHeadShearRadio);
         r.m_nFriction1B = static_cast<int16_t>(m_nFriction1BRadio);
         const int kind = r.m_nPileKind;
-        if (kind == 1 || kind == 3 || kind == 6 || kind == 7) {
+        if (kind == kPileSteelPipe || kind == kPilePhc || kind == kPileSc || kind == kPileSoilCement) {
             r.m_nRelaxDisp = static_cast<int16_t>(m_nRelaxRadio);
             if (m_nRelaxRadio == 1)
                 r.m_nRelaxLayerKind = static_cast<int16_t>(m_nRelaxLayerRadio);

@@ -115,9 +115,9 @@ std::string TipGroundText(const CDesignRecord& r) {
             return Pick(ground, {"砂地盤", "砂れき地盤", "粘性土地盤"});
         return {};
     }
-    if (r.m_nPileKind == 4)
+    if (r.m_nPileKind == kPileCastInPlace)
         return Pick(ground, {"砂地盤", "粘性土地盤", "砂れき地盤"});
-    if (r.m_nPileKind == 5)
+    if (r.m_nPileKind == kPileHSteel)
         return {};
     return ground == 1 ? "砂層" : "砂礫層";
 }
@@ -195,8 +195,8 @@ const Item kSijiConstants[] = {
     {"支持力計算方法", nullptr,
      [](const Ctx& x) {
          const CDesignRecord& r = x.r;
-         const bool ref6 =
-             r.m_nPileKind == 1 && r.m_nMethod == 1 && r.m_nBearingType == 1 && r.m_nTipTreatment == 2;
+         const bool ref6 = r.m_nPileKind == kPileSteelPipe && r.m_nMethod == 1 && r.m_nBearingType == 1 &&
+                           r.m_nTipTreatment == 2;
          return T(ref6 ? "道示参考資料6" : "道示9.4");
      }},
     {"杭先端処理方法", nullptr,

@@ -17,8 +17,6 @@ using namespace zeko::test;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
 // E0 that makes β of the normal kH set exactly π/8: a free head's largest moment then lies at
 // π/(4β) = 2.0 m, a point of the depth walk.
 double GroundForBeta(double beta) {
