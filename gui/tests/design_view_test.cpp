@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <fstream>
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <unistd.h>
 
 // Under LeakSanitizer, the narrow suppressions of what Qt's font stack keeps until exit.

@@ -233,6 +233,9 @@ struct HandOverCase {
     bool message;
     bool copied;
 };
+void PrintTo(const HandOverCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class HandOverTest : public SheetTest, public ::testing::WithParamInterface<HandOverCase> {};
 

@@ -36,6 +36,9 @@ struct LinkCase {
     int linkCode, structure, pier;
     int wantStructure, wantPier;
 };
+void PrintTo(const LinkCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class TitleLinkTest : public SheetTest, public ::testing::WithParamInterface<LinkCase> {};
 
@@ -154,6 +157,9 @@ struct RowTextCase {
     const char* shown;
     int stored;
 };
+void PrintTo(const RowTextCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class KuiJokenRowsTest : public SheetTest, public ::testing::WithParamInterface<RowTextCase> {};
 
@@ -272,6 +278,9 @@ struct KindCase {
     std::vector<int> enabledMethods;
     int checkedMethod;
 };
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class KihonKindTest : public SheetTest, public ::testing::WithParamInterface<KindCase> {};
 
@@ -362,6 +371,9 @@ struct HingeCase {
     const char* message; // nullptr: none
     bool complete;
 };
+void PrintTo(const HingeCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class KihonHingeTest : public SheetTest, public ::testing::WithParamInterface<HingeCase> {};
 
@@ -449,6 +461,9 @@ struct FrontCase {
     bool missingValue;
     bool complete;
 };
+void PrintTo(const FrontCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class FrontHTest : public SheetTest, public ::testing::WithParamInterface<FrontCase> {};
 
