@@ -14,6 +14,24 @@
 
 namespace zeko {
 
+int FileCauseNumber(FileErrorCause cause) {
+    switch (cause) {
+    case FileErrorCause::Generic:
+        return 1;
+    case FileErrorCause::NotFound:
+        return 2;
+    case FileErrorCause::BadPath:
+        return 3;
+    case FileErrorCause::AccessDenied:
+        return 5;
+    case FileErrorCause::Io:
+        return 10;
+    case FileErrorCause::DiskFull:
+        return 13;
+    }
+    return 1;
+}
+
 namespace {
 
 std::string Describe(const std::string& path, const std::string& operation, int osError) {

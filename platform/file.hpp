@@ -28,6 +28,10 @@ enum class FileErrorCause {
     Io,
 };
 
+// The number a message shows for a cause: the cause codes of the class library's file exceptions,
+// which the messages of the program have always shown.
+int FileCauseNumber(FileErrorCause cause);
+
 class FileException : public std::runtime_error {
   public:
     // `osError` is the errno value (0 when the failure did not come from the system).

@@ -48,24 +48,6 @@ std::size_t Utf8PrefixLength(std::string_view text, std::size_t maxBytes) {
     return n;
 }
 
-// The cause numbers of the class library's file exceptions.
-int CauseNumber(FileErrorCause cause) {
-    switch (cause) {
-    case FileErrorCause::Generic:
-        return 1;
-    case FileErrorCause::NotFound:
-        return 2;
-    case FileErrorCause::BadPath:
-        return 3;
-    case FileErrorCause::AccessDenied:
-        return 5;
-    case FileErrorCause::Io:
-        return 10;
-    case FileErrorCause::DiskFull:
-        return 13;
-    }
-    return 1;
-}
 
 std::string FileNameOf(const std::string& path) {
     return std::filesystem::path(path).filename().string();
@@ -224,7 +206,7 @@ bool CZekoDoc::OnOpenDocument(const std::string& path) {
         if (wasEmbedded || wasLinked) {
             // A parent program learns the cause; a missing file it reports itself.
             if (e.Cause() != FileErrorCause::NotFound)
-                AfxMessageBox(Format("OLE Document Error cause = %d", CauseNumber(e.Cause())), MB_OK);
+                AfxMessageBox(Format("OLE Document Error cause = %d", FileCauseNumber(e.Cause())), MB_OK);
         } else {
             ReportLoadError(e, path);
         }

@@ -20,26 +20,9 @@ const char* AlignName(int index) {
     return index >= 0 && index < 3 ? CReportAlignNames[index] : CReportAlignNames[0];
 }
 
-int CauseNumber(FileErrorCause cause) {
-    switch (cause) {
-    case FileErrorCause::Generic:
-        return 1;
-    case FileErrorCause::NotFound:
-        return 2;
-    case FileErrorCause::BadPath:
-        return 3;
-    case FileErrorCause::AccessDenied:
-        return 5;
-    case FileErrorCause::Io:
-        return 10;
-    case FileErrorCause::DiskFull:
-        return 13;
-    }
-    return 1;
-}
 
 void ShowCannotCreate(const std::string& path, const FileException& e) {
-    AfxMessageBox(Format("%s を作成できません。(%d)", path.c_str(), CauseNumber(e.Cause())),
+    AfxMessageBox(Format("%s を作成できません。(%d)", path.c_str(), FileCauseNumber(e.Cause())),
                   MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -281,8 +264,5 @@ CReportFile* ReportOf(const CDesignRecord& record) {
 }
 
 // The cause numbers the class library gives its file exceptions, shown in the messages.
-int FileCauseNumber(FileErrorCause cause) {
-    return CauseNumber(cause);
-}
 
 } // namespace zeko

@@ -116,7 +116,5 @@ class ReportBinding {
 
 CReportFile* ReportOf(const CDesignRecord& record);
 
-// The cause number a file failure shows in "%s を作成できません。(%d)".
-int FileCauseNumber(FileErrorCause cause);
 
 } // namespace zeko
