@@ -48,7 +48,6 @@ std::size_t Utf8PrefixLength(std::string_view text, std::size_t maxBytes) {
     return n;
 }
 
-
 std::string FileNameOf(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }

@@ -20,7 +20,6 @@ const char* AlignName(int index) {
     return index >= 0 && index < 3 ? CReportAlignNames[index] : CReportAlignNames[0];
 }
 
-
 void ShowCannotCreate(const std::string& path, const FileException& e) {
     AfxMessageBox(Format("%s を作成できません。(%d)", path.c_str(), FileCauseNumber(e.Cause())),
                   MB_OK | MB_ICONEXCLAMATION);

@@ -116,5 +116,4 @@ class ReportBinding {
 
 CReportFile* ReportOf(const CDesignRecord& record);
 
-
 } // namespace zeko
