@@ -4,6 +4,7 @@
 #include "calc/stability/antei_report.hpp"
 #include "calc/stability/tests/antei_fixture.hpp"
 #include "gui/fonts.hpp"
+#include "gui/tests/qt_test_app.hpp"
 #include "gui/renderer.hpp"
 
 #include <QApplication>
@@ -21,22 +22,9 @@ namespace {
 
 using namespace zeko::test;
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "antei_gui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        QApplication::setFont(ApplicationFont());
-        return a;
-    }();
-    return *app;
-}
+using test::App;
 
-void Settle() {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
+using test::Settle;
 
 QTabBar* TabBar(QWidget* w, int id) {
     return w->findChild<QTabBar*>(QString("ctl%1").arg(id));

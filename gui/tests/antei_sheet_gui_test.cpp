@@ -3,6 +3,7 @@
 // drawn from their bitmap ids, and Apply pressed through the Qt button, which copies the input
 // into the document only because the button takes the focus first.
 #include "gui/bitmaps.hpp"
+#include "gui/tests/qt_test_app.hpp"
 #include "gui/fonts.hpp"
 #include "gui/renderer.hpp"
 #include "input/stability/antei_in.hpp"
@@ -29,22 +30,9 @@ extern "C" const char* __lsan_default_options() {
 namespace zeko {
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "gui_sheet_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        QApplication::setFont(ApplicationFont());
-        return a;
-    }();
-    return *app;
-}
+using test::App;
 
-void Settle() {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
+using test::Settle;
 
 template <class T> T* Find(QWidget* root, int id) {
     return root->findChild<T*>(QString("ctl%1").arg(id));

@@ -4,6 +4,7 @@
 #include "calc/stability/antei_wnd.hpp"
 #include "calc/stability/tests/antei_fixture.hpp"
 #include "gui/fonts.hpp"
+#include "gui/tests/qt_test_app.hpp"
 #include "gui/main_window.hpp"
 #include "gui/renderer.hpp"
 #include "gui/result_window.hpp"
@@ -20,21 +21,9 @@ namespace {
 
 using namespace zeko::test;
 
-QApplication& App() {
-    if (auto* a = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return *a;
-    static int argc = 1;
-    static char name[] = "antei_gui_tests";
-    static char* argv[] = {name, nullptr};
-    auto* a = new QApplication(argc, argv);
-    QApplication::setFont(ApplicationFont());
-    return *a;
-}
+using test::App;
 
-void Settle() {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
+using test::Settle;
 
 ResultWindowHost* OpenHost() {
     for (QWidget* w : QApplication::topLevelWidgets()) {

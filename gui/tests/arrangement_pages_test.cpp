@@ -3,6 +3,7 @@
 // and the numbering picture) are put on the widgets by their resource names and ids, and a
 // screenshot of each page is written into the build folder.
 #include "gui/fonts.hpp"
+#include "gui/tests/qt_test_app.hpp"
 #include "gui/qt_services.hpp"
 #include "gui/renderer.hpp"
 #include "input/stability/arrangement_bitmaps.hpp"
@@ -30,22 +31,9 @@ extern "C" const char* __lsan_default_options() {
 namespace zeko {
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "gui_arrangement_pages_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        QApplication::setFont(ApplicationFont());
-        return a;
-    }();
-    return *app;
-}
+using test::App;
 
-void Settle() {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
+using test::Settle;
 
 QPixmap Draw(const PageBitmap& b, QSize size) {
     QSvgRenderer svg(QByteArray(b.svg.data(), static_cast<int>(b.svg.size())));

@@ -2,6 +2,7 @@
 // values are changed through the widgets as a person would and found in the model with the
 // page's notices, and screenshots are written into the build folder for a look.
 #include "gui/fonts.hpp"
+#include "gui/tests/qt_test_app.hpp"
 #include "gui/grid_view.hpp"
 #include "gui/qt_services.hpp"
 #include "gui/renderer.hpp"
@@ -26,17 +27,7 @@ extern "C" const char* __lsan_default_options() {
 namespace zeko {
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "gui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        QApplication::setFont(ApplicationFont());
-        return a;
-    }();
-    return *app;
-}
+using test::App;
 
 const DialogTemplate& TitleTemplate() {
     static const DialogTemplate t{
@@ -158,10 +149,7 @@ template <class T> T* Find(QWidget* root, int id) {
     return root->findChild<T*>(QString("ctl%1").arg(id));
 }
 
-void Settle() {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
+using test::Settle;
 
 TEST_F(GuiTest, SheetWithEditRadiosAndGridFollowsTheWidgets) {
     TitlePage title;

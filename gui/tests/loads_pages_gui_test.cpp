@@ -2,6 +2,7 @@
 // rendered from a small design and written as a screenshot into the build folder for a look. The
 // dialog's figure is our own drawing (gui/bitmaps/2020.svg) from the bitmap registry.
 #include "gui/bitmaps.hpp"
+#include "gui/tests/qt_test_app.hpp"
 #include "gui/fonts.hpp"
 #include "gui/qt_services.hpp"
 #include "gui/renderer.hpp"
@@ -22,22 +23,9 @@ extern "C" const char* __lsan_default_options() {
 namespace zeko {
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "gui_loads_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        QApplication::setFont(ApplicationFont());
-        return a;
-    }();
-    return *app;
-}
+using test::App;
 
-void Settle() {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
+using test::Settle;
 
 class LoadsGuiTest : public ::testing::Test {
   protected:

@@ -5,6 +5,7 @@
 #include "calc/stability/antei_report.hpp"
 #include "calc/stability/tests/antei_fixture.hpp"
 #include "gui/fonts.hpp"
+#include "gui/tests/qt_test_app.hpp"
 #include "gui/renderer.hpp"
 #include "record/calc_result_store.hpp"
 #include "record/design_file.hpp"
@@ -32,22 +33,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zeko::test;
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "print_dialog_gui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        QApplication::setFont(ApplicationFont());
-        return a;
-    }();
-    return *app;
-}
+using test::App;
 
-void Settle() {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
+using test::Settle;
 
 // The stability result window as the print dialog uses it: each item command writes
 // KUIANTEI.PRN anew in the matching output mode, as the real window does.

@@ -2,6 +2,7 @@
 // design and its strata are shown in a property sheet and written as screenshots into the build
 // folder for a look; the widgets must show what the page model holds.
 #include "gui/fonts.hpp"
+#include "gui/tests/qt_test_app.hpp"
 #include "gui/renderer.hpp"
 #include "input/stability/ia_hanryoku.hpp"
 #include "input/stability/ia_kuicst.hpp"
@@ -25,22 +26,9 @@ extern "C" const char* __lsan_default_options() {
 namespace zeko {
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "stability_pages_shot_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        QApplication::setFont(ApplicationFont());
-        return a;
-    }();
-    return *app;
-}
+using test::App;
 
-void Settle() {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
+using test::Settle;
 
 template <class T> T* Find(QWidget* root, int id) {
     return root->findChild<T*>(QString("ctl%1").arg(id));
