@@ -64,6 +64,33 @@ double PileMomentOfInertia(short kind, double D, double c, double t, double ts, 
     }
 }
 
+double KvCorrectionFactor(int kind, int method, int wing, double r) {
+    switch (kind) {
+    case kPileSteelPipe:
+        if (method == 1)
+            return 0.014 * r + 0.72;
+        if (method == 2)
+            return 0.017 * r - 0.014;
+        if (method == 7 && wing == 0)
+            return 0.013 * r + 0.54;
+        return 0.010 * r + 0.36;
+    case kPileRc:
+    case kPilePhc:
+    case kPileSc:
+        if (method == 1)
+            return 0.014 * r + 0.72;
+        if (method == 4)
+            return 0.010 * r + 0.36;
+        return 0.013 * r + 0.53;
+    case kPileCastInPlace:
+        return 0.031 * r - 0.15;
+    case kPileHSteel:
+        return 0.014 * r + 0.72;
+    default: // kPileSoilCement
+        return 0.04 * r + 0.15;
+    }
+}
+
 double PileYoungModulus(short kind, int si) {
     switch (kind) {
     case kPileSteelPipe:

@@ -11,6 +11,9 @@ namespace zeko {
 double PileMomentOfInertia(short kind, double D, double c, double t, double ts, double n);
 // E: kN/m2 when si ≠ 0, tf/m2 otherwise; −1e200 (not entered) for a kind outside 1..7.
 double PileYoungModulus(short kind, int si);
+// The correction factor a of Kv by pile kind, construction method and (rotary piles) blade ratio
+// `wing`, for the ratio L/D already raised to 10 when shorter.
+double KvCorrectionFactor(int kind, int method, int wing, double ratio);
 // Nominal area (cm2) of one deformed bar by its designation (D10 .. D51); 0 for 0 (no bar),
 // −9999 (perimeter −999) for a designation the table does not hold. perimeter may be null.
 double RebarArea(short designation, double* perimeter);

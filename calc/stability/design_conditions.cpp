@@ -2,6 +2,7 @@
 // group the basic conditions with the derivation of its axial spring and the ground summary, and
 // the blocks written by the other design_conditions_*.cpp files. Every value is in SI units.
 #include "calc/stability/design_conditions.hpp"
+#include "engine/section_props.hpp"
 
 #include "engine/group_analysis.hpp"
 #include "report/report_file.hpp"
@@ -261,34 +262,7 @@ void CAntei::WriteKvDerivation(CReportFile* report, int g) {
             if (r.m_nShortPileKv == 0)
                 Lf = 10.0 * ref;
         }
-        switch (kind) {
-        case 1:
-            if (method == 1)
-                alpha = 0.014 * ratio + 0.72;
-            else if (method == 2)
-                alpha = 0.017 * ratio - 0.014;
-            else if (method == 7)
-                alpha = r.m_nRotaryWing2D != 0 ? 0.010 * ratio + 0.36 : 0.013 * ratio + 0.54;
-            else
-                alpha = 0.010 * ratio + 0.36;
-            break;
-        case 2:
-        case 3:
-        case 6:
-            alpha = method == 1   ? 0.014 * ratio + 0.72
-                    : method == 4 ? 0.010 * ratio + 0.36
-                                  : 0.013 * ratio + 0.53;
-            break;
-        case 4:
-            alpha = 0.031 * ratio - 0.15;
-            break;
-        case 5:
-            alpha = 0.014 * ratio + 0.72;
-            break;
-        default:
-            alpha = 0.04 * ratio + 0.15;
-            break;
-        }
+        alpha = KvCorrectionFactor(kind, method, r.m_nRotaryWing2D, ratio);
     }
     const bool phcLower = kind == kPileSc && r.m_nLowerPilePHC != 0;
     const bool composite = kind == kPileSc && !phcLower && r.m_nScComposite != 0;

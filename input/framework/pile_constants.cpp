@@ -32,34 +32,6 @@ bool Is(double value, double d) {
     return std::fabs(value - d) < 1e-6;
 }
 
-// The correction factor a of Kv for the ratio r = L/D (already raised to 10 when shorter).
-double KvFactor(int kind, int method, int wing, double r) {
-    switch (kind) {
-    case 1:
-        if (method == 1)
-            return 0.014 * r + 0.72;
-        if (method == 2)
-            return 0.017 * r - 0.014;
-        if (method == 7 && wing == 0)
-            return 0.013 * r + 0.54;
-        return 0.010 * r + 0.36;
-    case 2:
-    case 3:
-    case 6:
-        if (method == 1)
-            return 0.014 * r + 0.72;
-        if (method == 4)
-            return 0.010 * r + 0.36;
-        return 0.013 * r + 0.53;
-    case 4:
-        return 0.031 * r - 0.15;
-    case 5:
-        return 0.014 * r + 0.72;
-    default: // 7
-        return 0.04 * r + 0.15;
-    }
-}
-
 // Wall thickness (mm) of the PHC lower pile of an SC pile, by diameter; 0 when not listed.
 double PhcLowerWall(double D) {
     static constexpr struct {
@@ -145,7 +117,7 @@ void CIACom::CalcKv(double Dk, double Ap, double Ek) {
     } else {
         if (ratio <= 10.0)
             ratio = 10.0;
-        a = KvFactor(r.m_nPileKind, r.m_nMethod, r.m_nWingRatio, ratio);
+        a = KvCorrectionFactor(r.m_nPileKind, r.m_nMethod, r.m_nWingRatio, ratio);
     }
     const double kv = r.m_nShortPileOption == 0 ? a * Ap * Ek / (ratio * Dk) : a * Ap * Ek / Lp;
     // A spring constant is a positive number; anything else comes from dimensions that are
