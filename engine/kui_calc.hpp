@@ -95,8 +95,9 @@ class CKuiCalcBase {
         int set = -1;
         double EI = 0.0;
         int layers = 0;
-        std::vector<double> state;  // depths, β of the set, cumulative matrices of the set
-        std::vector<double> rows;   // 5 per depth
+        std::vector<double> state; // depths, β of the set, cumulative matrices of the set
+        int points = 0;
+        std::vector<double> rows;   // entry k of every depth's row together: rows[k * points + p]
         std::vector<char> overflow; // per depth: the segment overflowed (status 1, moment 0)
     };
     // A few layer states at once: the cases of a design alternate between directions and kH sets.
@@ -104,10 +105,11 @@ class CKuiCalcBase {
     ScanRows m_scan[kScanStates];
     int m_nextScan = 0;
     std::vector<double> m_scanDepths;
+    std::vector<double> m_scanMoments;
     void SnapshotLayerState(int set, std::vector<double>& out) const;
     bool ScanRowsValid(const ScanRows& kept, int set, double EI, int points) const;
     void BuildScanRows(ScanRows& kept, int set, double EI, const std::vector<double>& depths);
-    double ScanMoment(const ScanRows& kept, int point, const double ground[5]);
+    void ScanMoments(const ScanRows& kept, int points, const double ground[5], double* out);
     int MomentRowAt(int set, double EI, double z, double row[5]);
     static double MomentOfRow(const double row[5], const double ground[5]);
 };

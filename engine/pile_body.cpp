@@ -271,28 +271,44 @@ void CKuiCalcBase::BuildScanRows(ScanRows& kept, int set, double EI, const std::
     kept.set = set;
     kept.EI = EI;
     kept.layers = m_pRec->m_nLayers;
+    kept.points = points;
     SnapshotLayerState(set, kept.state);
     kept.rows.assign(5 * static_cast<std::size_t>(points), 0.0);
     kept.overflow.assign(static_cast<std::size_t>(points), 0);
     const int status = m_nStatus;
     for (int p = 0; p < points; ++p) {
-        const double z = depths[static_cast<std::size_t>(p)];
-        double* row = &kept.rows[5 * static_cast<std::size_t>(p)];
+        double row[5] = {};
         const int before = m_nStatus;
         m_nStatus = 0;
-        if (MomentRowAt(set, EI, z, row) != 0)
+        if (MomentRowAt(set, EI, depths[static_cast<std::size_t>(p)], row) != 0)
             kept.overflow[static_cast<std::size_t>(p)] = 1;
         m_nStatus = before;
+        for (int k = 0; k < 5; ++k)
+            kept.rows[static_cast<std::size_t>(k) * points + p] = row[k];
     }
     m_nStatus = status;
 }
 
-double CKuiCalcBase::ScanMoment(const ScanRows& kept, int point, const double ground[5]) {
-    if (kept.overflow[static_cast<std::size_t>(point)]) {
-        m_nStatus = 1;
-        return 0.0;
+// MomentOfRow of the first `points` kept depths, to the bit: each depth's sum takes its terms in
+// the same order under the same cancelling rule, but the depths go side by side, which the
+// processor can overlap where one sum after another could not be.
+void CKuiCalcBase::ScanMoments(const ScanRows& kept, int points, const double ground[5], double* out) {
+    const std::size_t stride = static_cast<std::size_t>(kept.points);
+    for (int p = 0; p < points; ++p)
+        out[p] = 0.0;
+    for (int k = 0; k < 5; ++k) {
+        const double* P = &kept.rows[static_cast<std::size_t>(k) * stride];
+        const double g = ground[k];
+        for (int p = 0; p < points; ++p) {
+            const double sum = out[p] + P[p] * g;
+            out[p] = std::fabs(sum) < 1e-10 * std::fabs(P[p]) ? 0.0 : sum;
+        }
     }
-    return MomentOfRow(&kept.rows[5 * static_cast<std::size_t>(point)], ground);
+    for (int p = 0; p < points; ++p)
+        if (kept.overflow[static_cast<std::size_t>(p)]) {
+            m_nStatus = 1;
+            out[p] = 0.0;
+        }
 }
 
 int CKuiCalcBase::AnalysePileBody(double EI, double H, double M, int set, const double headDisp[2], double z,
@@ -419,8 +435,13 @@ int CKuiCalcBase::PileBodyDistribution(int closedForm, int set, double EI, const
             kept = &slot;
         }
     }
+    if (kept) {
+        m_scanMoments.resize(depths.size());
+        ScanMoments(*kept, static_cast<int>(depths.size()), ground, m_scanMoments.data());
+    }
     auto fixed = [&](int p) {
-        return kept ? ScanMoment(*kept, p, ground) : moment(depths[static_cast<std::size_t>(p)]);
+        return kept ? m_scanMoments[static_cast<std::size_t>(p)]
+                    : moment(depths[static_cast<std::size_t>(p)]);
     };
 
     double d = 1.0;

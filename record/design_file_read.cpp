@@ -520,30 +520,45 @@ void Parser::Grid() {
     const std::uint64_t start = static_cast<std::uint64_t>(
         static_cast<std::int64_t>(kHeaderSize + m_rules.gridPosition) + std::int64_t{m_shift} * kSlotSize);
     m_gridEnd = start + cells * kGridCellSize;
-    std::vector<std::uint8_t> buffer(cells * kGridCellSize);
+    // A full grid lies in the file as in the record. Where a short read is damage the image is
+    // thrown away on it, so the cells can go straight to their place.
+    if (m_rules.truncationIsDamage && g.rows == 30 && g.columns == 30) {
+        std::size_t got = 0;
+        m_file.Seek(start);
+        got = m_file.Read(m_img.At(kResultGridOffset, cells * kGridCellSize), cells * kGridCellSize);
+        if (got < cells * kGridCellSize)
+            Truncated("ResultGrid", start, cells * kGridCellSize, got);
+        return;
+    }
+    // The buffer is kept from read to read: a fresh one would page-fault and zero megabytes that
+    // the read overwrites at once.
+    thread_local std::vector<std::uint8_t> buffer;
+    const std::size_t bytes = cells * kGridCellSize;
+    if (buffer.size() < bytes)
+        buffer.resize(bytes);
     std::size_t got = 0;
     try {
         m_file.Seek(start);
-        got = m_file.Read(buffer.data(), buffer.size());
+        got = m_file.Read(buffer.data(), bytes);
     } catch (const FileException&) {
         if (m_rules.truncationIsDamage)
             throw;
     }
-    if (m_rules.truncationIsDamage && got < buffer.size())
-        Truncated("ResultGrid", start, buffer.size(), got);
-    // Cells that did not arrive whole keep what they held.
-    const std::size_t whole = got / kGridCellSize;
-    std::size_t n = 0;
-    for (int c = 0; c < g.cases; ++c)
-        for (int i = 0; i < g.rows; ++i)
-            for (int j = 0; j < g.columns; ++j, ++n) {
-                if (n >= whole)
-                    return;
-                const std::size_t cell = kResultGridOffset + 50400 * static_cast<std::size_t>(c) +
-                                         1680 * static_cast<std::size_t>(i) +
-                                         56 * static_cast<std::size_t>(j);
-                std::memcpy(m_img.At(cell, kGridCellSize), buffer.data() + n * kGridCellSize, kGridCellSize);
-            }
+    if (m_rules.truncationIsDamage && got < bytes)
+        Truncated("ResultGrid", start, bytes, got);
+    // The columns of one row lie together in the file and in the record. Cells that did not
+    // arrive whole keep what they held.
+    std::size_t left = got / kGridCellSize;
+    const std::uint8_t* from = buffer.data();
+    for (int c = 0; c < g.cases && left > 0; ++c)
+        for (int i = 0; i < g.rows && left > 0; ++i) {
+            const std::size_t run = std::min<std::size_t>(static_cast<std::size_t>(g.columns), left);
+            const std::size_t cell =
+                kResultGridOffset + 50400 * static_cast<std::size_t>(c) + 1680 * static_cast<std::size_t>(i);
+            std::memcpy(m_img.At(cell, run * kGridCellSize), from, run * kGridCellSize);
+            from += run * kGridCellSize;
+            left -= run;
+        }
 }
 
 // A results part that ends before its last item.
@@ -677,15 +692,18 @@ int ResultsReader::Run() {
         CStressResultList& list = s.m_aStressResults[g];
         list.RemoveAll();
         list.Reserve(static_cast<std::size_t>(records)); // the count was held against the bytes left
-        for (int i = 0; i < records; ++i) {
-            StressResult& record = list.AddEmpty();
-            if (m_oldItems) {
+        if (m_oldItems) {
+            for (int i = 0; i < records; ++i) {
+                StressResult& record = list.AddEmpty();
                 auto old = std::make_unique<std::array<std::uint8_t, kOldStressResultSize>>();
                 Bytes(old->data(), old->size(), "StressResult");
                 record = ConvertOldStressResult(*old);
-            } else {
-                Bytes(&record, sizeof(StressResult), "StressResult");
             }
+        } else if (records > 0) {
+            // The records lie back to back in the file as in the list; a store whose read fails
+            // is thrown away.
+            StressResult* first = list.AddUnfilled(static_cast<std::size_t>(records));
+            Bytes(first, static_cast<std::size_t>(records) * sizeof(StressResult), "StressResult");
         }
 
         Bytes(s.m_aKindInts[4], sizeof s.m_aKindInts[4], "m_aKindInts");

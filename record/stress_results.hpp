@@ -12,10 +12,26 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace zeko {
+
+// An allocator whose elements made without arguments are left unset, for records that are filled
+// whole right after: a reader of thousands of 16 KB records would otherwise zero each one first.
+template <class T> struct DefaultInitAllocator : std::allocator<T> {
+    template <class U> struct rebind { using other = DefaultInitAllocator<U>; };
+    DefaultInitAllocator() = default;
+    template <class U> DefaultInitAllocator(const DefaultInitAllocator<U>&) noexcept {}
+    template <class U> void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
 
 struct CDesignRecord;
 struct PileConstantBlock;
@@ -295,7 +311,17 @@ class CStressResultList {
     // Room for `n` records, and a new empty record at the end to fill in place (a reader fills
     // thousands of 16 KB records: copying each one in would cost more than reading it).
     void Reserve(std::size_t n) { m_items.reserve(n); }
-    StressResult& AddEmpty() { return m_items.emplace_back(); }
+    StressResult& AddEmpty() {
+        StressResult& record = m_items.emplace_back();
+        std::memset(&record, 0, sizeof record);
+        return record;
+    }
+    // `n` new records at the end whose bytes are not set: the caller fills every byte of them.
+    StressResult* AddUnfilled(std::size_t n) {
+        const std::size_t at = m_items.size();
+        m_items.resize(at + n);
+        return m_items.data() + at;
+    }
     void RemoveAll() { m_items.clear(); }
 
     // Pairs whose first record has bShown = 1.
@@ -309,8 +335,10 @@ class CStressResultList {
     static void SwapRecords(StressResult& a, StressResult& b);
 
   private:
-    std::vector<StressResult> m_items;
+    std::vector<StressResult, DefaultInitAllocator<StressResult>> m_items;
 };
+static_assert(std::is_trivially_default_constructible_v<StressResult> &&
+              std::is_trivially_copyable_v<StressResult>);
 
 // Which of the engine's two result items (0 first head-force set, 1 second) a record of a
 // pair takes: record 0 the first, record 1 the second; with a hinged-only pile head

@@ -602,6 +602,39 @@ TEST(DesignFileRead, DamagedFilesAreRefusedAndTheRecordKeepsItsContent) {
     }
 }
 
+// A grid of 30 x 30 rows lies in the file as in the record, so it is read straight into place; a
+// file that ends inside it must still leave the record as it was.
+TEST(DesignFileRead, AFullGridReadsBackAndAFileEndingInsideItIsRefused) {
+    Design d;
+    d.rec->m_nRowsAxis = 30;
+    d.rec->m_nRowsPerp = 30;
+    d.rec->m_nCases = 2;
+    Bytes(5).Fill(d.rec->Bytes() + kResultGridOffset, 2 * 50400);
+    const std::vector<std::uint8_t> file = WriteToMemory(d);
+
+    Design back;
+    ASSERT_EQ(ReadFromMemory(file, back), 0);
+    EXPECT_EQ(
+        std::memcmp(back.rec->Bytes() + kResultGridOffset, d.rec->Bytes() + kResultGridOffset, 2 * 50400), 0);
+
+    const std::size_t gridAt = 459826;
+    for (const std::size_t keep : {std::size_t{0}, std::size_t{50400 + 30}, std::size_t{2 * 50400 - 1}}) {
+        SCOPED_TRACE(keep);
+        std::vector<std::uint8_t> cut = file;
+        cut.resize(gridAt + keep);
+        Design other;
+        Bytes(9).Fill(other.rec->Bytes(), kRecordSize);
+        const std::vector<std::uint8_t> before(other.rec->Bytes(), other.rec->Bytes() + kRecordSize);
+        std::string message;
+        EXPECT_EQ(ReadFromMemory(cut, other, &message), 1);
+        EXPECT_EQ(
+            message,
+            "設計ファイルが途中で切れています: ResultGrid (ファイル位置 459826, 100800 バイト) のうち " +
+                std::to_string(keep) + " バイトしか読めません。");
+        EXPECT_EQ(std::memcmp(other.rec->Bytes(), before.data(), kRecordSize), 0) << "the record changed";
+    }
+}
+
 TEST(DesignFileRead, RepairsOutOfRangeFactors) {
     struct Case {
         const char* why;
