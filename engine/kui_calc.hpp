@@ -7,6 +7,7 @@
 
 #include "record/design_record.hpp"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -99,6 +100,16 @@ class CKuiCalcBase {
         int points = 0;
         std::vector<double> rows;   // entry k of every depth's row together: rows[k * points + p]
         std::vector<char> overflow; // per depth: the segment overflowed (status 1, moment 0)
+        // Rows of the depths the refinement around the largest moment visited under this state:
+        // its points recur from pile to pile and case to case. Open addressing on z's bits.
+        struct VisitedRow {
+            std::uint64_t z = 0;
+            bool used = false;
+            bool overflow = false;
+            double row[5] = {};
+        };
+        std::vector<VisitedRow> visited;
+        int visitedCount = 0;
     };
     // A few layer states at once: the cases of a design alternate between directions and kH sets.
     static constexpr int kScanStates = 6;
@@ -110,6 +121,8 @@ class CKuiCalcBase {
     bool ScanRowsValid(const ScanRows& kept, int set, double EI, int points) const;
     void BuildScanRows(ScanRows& kept, int set, double EI, const std::vector<double>& depths);
     void ScanMoments(const ScanRows& kept, int points, const double ground[5], double* out);
+    double VisitedMoment(ScanRows& kept, int set, double EI, double z, const double ground[5],
+                         const double head[5]);
     int MomentRowAt(int set, double EI, double z, double row[5]);
     static double MomentOfRow(const double row[5], const double ground[5]);
 };
@@ -260,6 +273,11 @@ class CKuiCalc : public CKuiCalcBase {
 double IterateKh(double kH0, double D, double E, double I, int si);
 // β = (kH·D/(4EI))^(1/4) in 1/m; kH in kN/m3 (si ≠ 0) or kgf/cm3.
 double CalcBeta(double kH, double D, double E, double I, int si);
+
+// x^(1/4) by two square roots (NaN below 0, +0 at ±0): β of every spring and pile body.
+inline double FourthRoot(double x) {
+    return x == 0.0 ? 0.0 : std::sqrt(std::sqrt(x));
+}
 
 // B becomes A × B.
 void MultiplyMatrix5(const double A[5][5], double B[5][5]);

@@ -19,6 +19,8 @@ constexpr int kMaxGoldenPasses = 200;
 constexpr int kMaxScanPoints = 200000;
 // Scan depths whose moment rows are kept (far more than a pile of 200 m needs).
 constexpr std::size_t kMaxKeptScanPoints = 512;
+// Depths of the refinement kept per layer state (a power of two, filled at most three quarters).
+constexpr int kVisitedSlots = 256;
 
 void Zero(double* v, int n) {
     for (int i = 0; i < n; ++i)
@@ -231,9 +233,9 @@ double CKuiCalcBase::MomentOfRow(const double P[5], const double ground[5]) {
     double sum = 0.0;
     for (int k = 0; k < 5; ++k) {
         sum += P[k] * ground[k];
-        // Terms of large matrix entries that cancel leave rounding noise: call it zero.
-        if (std::fabs(sum) < 1e-10 * std::fabs(P[k]))
-            sum = 0.0;
+        // Terms of large matrix entries that cancel leave rounding noise: call it zero. (A
+        // select, not a branch: which way it goes follows the data.)
+        sum = std::fabs(sum) < 1e-10 * std::fabs(P[k]) ? 0.0 : sum;
     }
     return sum;
 }
@@ -287,6 +289,42 @@ void CKuiCalcBase::BuildScanRows(ScanRows& kept, int set, double EI, const std::
             kept.rows[static_cast<std::size_t>(k) * points + p] = row[k];
     }
     m_nStatus = status;
+    kept.visited.assign(kVisitedSlots, ScanRows::VisitedRow{});
+    kept.visitedCount = 0;
+}
+
+// PileBodyMomentTransfer at a depth of the refinement, with the moment row taken from the rows
+// kept for this layer state when the depth was visited before.
+double CKuiCalcBase::VisitedMoment(ScanRows& kept, int set, double EI, double z, const double ground[5],
+                                   const double head[5]) {
+    if (set < 0 || set > 2 || !LayersValid(m_pRec) || !Finite({EI, z}) || EI == 0.0 || OnProtrusion(*this, z))
+        return PileBodyMomentTransfer(set, EI, z, ground, head);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &z, sizeof bits);
+    std::size_t i = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> 56) % kVisitedSlots;
+    while (kept.visited[i].used && kept.visited[i].z != bits)
+        i = (i + 1) % kVisitedSlots;
+    ScanRows::VisitedRow& entry = kept.visited[i];
+    if (!entry.used) {
+        if (kept.visitedCount >= kVisitedSlots * 3 / 4) {
+            // Full: start again rather than probe a crowded table.
+            kept.visited.assign(kVisitedSlots, ScanRows::VisitedRow{});
+            kept.visitedCount = 0;
+            return VisitedMoment(kept, set, EI, z, ground, head);
+        }
+        const int before = m_nStatus;
+        m_nStatus = 0;
+        entry.overflow = MomentRowAt(set, EI, z, entry.row) != 0;
+        m_nStatus = before;
+        entry.z = bits;
+        entry.used = true;
+        ++kept.visitedCount;
+    }
+    if (entry.overflow) {
+        m_nStatus = 1;
+        return 0.0;
+    }
+    return MomentOfRow(entry.row, ground);
 }
 
 // MomentOfRow of the first `points` kept depths, to the bit: each depth's sum takes its terms in
@@ -399,14 +437,6 @@ int CKuiCalcBase::PileBodyDistribution(int closedForm, int set, double EI, const
         EI == 0.0)
         return kCalcFailed;
 
-    auto moment = [&](double z) {
-        if (closedForm == 0)
-            return PileBodyMomentTransfer(set, EI, z, ground, head);
-        double v[4];
-        PileBodyClosedForm(set, EI, z, head, v);
-        return v[2];
-    };
-
     double sum = 0.0;
     for (int i = 0; i < m_pRec->m_nLayers; ++i)
         sum += m_pRec->m_aLayers[i].dThickness;
@@ -421,9 +451,9 @@ int CKuiCalcBase::PileBodyDistribution(int closedForm, int set, double EI, const
         for (double z = 0.1; z <= Lz && static_cast<int>(depths.size()) - 2 < kMaxScanPoints; z += 0.5)
             depths.push_back(z);
     const bool rows = closedForm == 0 && depths.size() <= kMaxKeptScanPoints;
-    const ScanRows* kept = nullptr;
+    ScanRows* kept = nullptr;
     if (rows) {
-        for (const ScanRows& k : m_scan)
+        for (ScanRows& k : m_scan)
             if (ScanRowsValid(k, set, EI, static_cast<int>(depths.size()))) {
                 kept = &k;
                 break;
@@ -435,6 +465,14 @@ int CKuiCalcBase::PileBodyDistribution(int closedForm, int set, double EI, const
             kept = &slot;
         }
     }
+    auto moment = [&](double z) {
+        if (closedForm == 0)
+            return kept ? VisitedMoment(*kept, set, EI, z, ground, head)
+                        : PileBodyMomentTransfer(set, EI, z, ground, head);
+        double v[4];
+        PileBodyClosedForm(set, EI, z, head, v);
+        return v[2];
+    };
     if (kept) {
         m_scanMoments.resize(depths.size());
         ScanMoments(*kept, static_cast<int>(depths.size()), ground, m_scanMoments.data());

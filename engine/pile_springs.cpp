@@ -63,7 +63,7 @@ struct SegmentTerms {
 
 SegmentTerms TermsOf(double x) {
     const double ex = std::exp(x);
-    const double emx = std::exp(-x);
+    const double emx = 1.0 / ex;
     const double ch = (ex + emx) / 2.0;
     const double sh = (ex - emx) / 2.0;
     const double s = std::sin(x);
@@ -198,8 +198,8 @@ int CKuiCalc::CalcSpringConstants(int direction, double angleDeg) {
         m_dLayerLength[i] = length;
         m_dLayerDepth[i + 1] = m_dLayerDepth[i] + length;
         for (int j = 0; j < 3; ++j) {
-            const double beta = si ? std::pow(kh[j][i] * D / (4.0 * EI), 0.25)
-                                   : std::pow(kh[j][i] * 1000.0 * D / (4.0 * EI), 0.25);
+            const double beta =
+                si ? FourthRoot(kh[j][i] * D / (4.0 * EI)) : FourthRoot(kh[j][i] * 1000.0 * D / (4.0 * EI));
             // A negative or not-entered kH gives NaN here.
             if (!std::isfinite(beta))
                 return kCalcFailed;

@@ -58,8 +58,8 @@ struct LayerWalk {
 
 double CalcBeta(double kH, double D, double E, double I, int si) {
     if (si != 0)
-        return std::pow(kH * D / (4.0 * E * I), 0.25);
-    return std::pow(kH * 1000.0 * D / (4.0 * E * I), 0.25);
+        return FourthRoot(kH * D / (4.0 * E * I));
+    return FourthRoot(kH * 1000.0 * D / (4.0 * E * I));
 }
 
 double IterateKh(double kH0, double D, double E, double I, int si) {
@@ -67,22 +67,32 @@ double IterateKh(double kH0, double D, double E, double I, int si) {
         return kCalcFailed;
     const double w0 = si != 0 ? 0.3 : 30.0;
     const double tolerance = si != 0 ? 0.01 : 0.0001;
-    // With β = (a·kH)^(1/4) and BH = u·√(D/β), one pass kH0·(BH/w0)^(-3/4) is kH0·K·kH^(3/32):
-    // K is the same in every pass, so a pass costs one power instead of two and a root.
+    // With β = (a·kH)^(1/4) and BH = u·√(D/β), one pass kH0·(BH/w0)^(-3/4) is kH0·K·kH^(3/32),
+    // K the same in every pass: in logarithms each pass is one multiply-add, and one exponential
+    // gives the value the tolerance is judged on.
     const double a = si != 0 ? D / (4.0 * E * I) : 1000.0 * D / (4.0 * E * I);
     const double u = si != 0 ? 1.0 : 100.0;
     const double K = std::pow(D * u * u / (w0 * w0), -0.375) * std::pow(a, 0.09375);
-    const bool folded = Finite(K) && K > 0.0;
+    if (Finite(K) && K > 0.0 && kH0 > 0.0) {
+        const double base = std::log(kH0 * K);
+        double kH = kH0;
+        double logKh = std::log(kH0);
+        for (int pass = 0; pass < kMaxKhPasses; ++pass) {
+            logKh = base + 0.09375 * logKh;
+            const double next = std::exp(logKh);
+            if (!Finite(next))
+                return kCalcFailed;
+            if (std::fabs(kH - next) <= tolerance)
+                return next;
+            kH = next;
+        }
+        return kCalcFailed;
+    }
+    // Degenerate pile constants or soil: the pass as written, so they end as they always did.
     double kH = kH0;
     for (int pass = 0; pass < kMaxKhPasses; ++pass) {
-        double next;
-        if (folded) {
-            next = kH0 * K * std::pow(kH, 0.09375);
-        } else {
-            // Degenerate pile constants: the pass as written, so they fail as they always did.
-            const double beta = CalcBeta(kH, D, E, I, si);
-            next = kH0 * std::pow(u * std::sqrt(D / beta) / w0, -0.75);
-        }
+        const double beta = CalcBeta(kH, D, E, I, si);
+        const double next = kH0 * std::pow(u * std::sqrt(D / beta) / w0, -0.75);
         if (!Finite(next))
             return kCalcFailed;
         if (std::fabs(kH - next) <= tolerance)

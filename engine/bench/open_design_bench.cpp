@@ -22,12 +22,22 @@ using namespace zeko::test;
 
 namespace {
 
-// Written once per process into a folder of its own.
+// A folder of this process's own, removed when the process ends.
+struct BenchFolder {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zeko_open_bench_" + std::to_string(::getpid()));
+    BenchFolder() { std::filesystem::create_directories(dir); }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+};
+
+// Written once per process.
 const std::string& LargestFile() {
+    static const BenchFolder folder;
     static const std::string path = [] {
-        const auto dir =
-            std::filesystem::temp_directory_path() / ("zeko_open_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
+        const auto& dir = folder.dir;
         const std::string file = (dir / "largest.KUI6").string();
         Design d;
         d.Ground([] {

@@ -28,3 +28,29 @@ TEST(UnchangedResults, EveryTableAndArrayAsThePlainAlgorithmComputedThem) {
         EXPECT_EQ(CompareResults(expected, CaptureResults(*design.rec, *engine)), "");
     }
 }
+
+// The moment rows an engine keeps between runs belong to the layer state they were made for: a
+// second run of the same design, and a run after the ground changed, give what a fresh engine
+// gives.
+TEST(UnchangedResults, AnEngineThatRanBeforeGivesWhatAFreshOneGives) {
+    for (void (*make)(Design&) : {TypicalDesign, RakedProtrudingDesign}) {
+        Design design;
+        make(design);
+        auto engine = std::make_unique<CKuiCalc>(design.get());
+        ASSERT_EQ(engine->CalcPileGroup(1), 0) << engine->m_szCalcError;
+        const auto first = CaptureResults(*design.rec, *engine);
+        ASSERT_EQ(engine->CalcPileGroup(1), 0) << engine->m_szCalcError;
+        EXPECT_EQ(CompareResults(first, CaptureResults(*design.rec, *engine)), "") << "second run";
+
+        for (PileLayerEntry& group : design->m_aPileLayers)
+            for (double& e0 : group.dE0)
+                e0 *= 1.5;
+        ASSERT_EQ(engine->CalcPileGroup(1), 0) << engine->m_szCalcError;
+        const auto reused = CaptureResults(*design.rec, *engine);
+        auto fresh = std::make_unique<CKuiCalc>(design.get());
+        ASSERT_EQ(fresh->CalcPileGroup(1), 0) << fresh->m_szCalcError;
+        EXPECT_EQ(CompareResults(CaptureResults(*design.rec, *fresh), reused), "")
+            << "after the ground changed";
+        EXPECT_NE(CompareResults(first, reused), "") << "the change must show in the results";
+    }
+}
