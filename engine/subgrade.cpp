@@ -73,26 +73,20 @@ double IterateKh(double kH0, double D, double E, double I, int si) {
     const double a = si != 0 ? D / (4.0 * E * I) : 1000.0 * D / (4.0 * E * I);
     const double u = si != 0 ? 1.0 : 100.0;
     const double K = std::pow(D * u * u / (w0 * w0), -0.375) * std::pow(a, 0.09375);
-    if (Finite(K) && K > 0.0 && kH0 > 0.0) {
-        const double base = std::log(kH0 * K);
-        double kH = kH0;
-        double logKh = std::log(kH0);
-        for (int pass = 0; pass < kMaxKhPasses; ++pass) {
-            logKh = base + 0.09375 * logKh;
-            const double next = std::exp(logKh);
-            if (!Finite(next))
-                return kCalcFailed;
-            if (std::fabs(kH - next) <= tolerance)
-                return next;
-            kH = next;
-        }
-        return kCalcFailed;
-    }
-    // Degenerate pile constants or soil: the pass as written, so they end as they always did.
+    // Degenerate pile constants or soil take the pass as written, so they end as they always did.
+    const bool folded = Finite(K) && K > 0.0 && kH0 > 0.0;
+    const double base = folded ? std::log(kH0 * K) : 0.0;
+    double logKh = folded ? std::log(kH0) : 0.0;
     double kH = kH0;
     for (int pass = 0; pass < kMaxKhPasses; ++pass) {
-        const double beta = CalcBeta(kH, D, E, I, si);
-        const double next = kH0 * std::pow(u * std::sqrt(D / beta) / w0, -0.75);
+        double next;
+        if (folded) {
+            logKh = base + 0.09375 * logKh;
+            next = std::exp(logKh);
+        } else {
+            const double beta = CalcBeta(kH, D, E, I, si);
+            next = kH0 * std::pow(u * std::sqrt(D / beta) / w0, -0.75);
+        }
         if (!Finite(next))
             return kCalcFailed;
         if (std::fabs(kH - next) <= tolerance)
