@@ -116,6 +116,7 @@ class CKuiCalcBase {
     ScanRows m_scan[kScanStates];
     int m_nextScan = 0;
     std::vector<double> m_scanDepths;
+    double m_scanDepthsLz = 0.0; // the length the depths were listed for
     std::vector<double> m_scanMoments;
     void SnapshotLayerState(int set, std::vector<double>& out) const;
     bool ScanRowsValid(const ScanRows& kept, int set, double EI, int points) const;

@@ -330,12 +330,13 @@ double CKuiCalcBase::VisitedMoment(ScanRows& kept, int set, double EI, double z,
 // MomentOfRow of the first `points` kept depths, to the bit: each depth's sum takes its terms in
 // the same order under the same cancelling rule, but the depths go side by side, which the
 // processor can overlap where one sum after another could not be.
-void CKuiCalcBase::ScanMoments(const ScanRows& kept, int points, const double ground[5], double* out) {
+void CKuiCalcBase::ScanMoments(const ScanRows& kept, int points, const double ground[5],
+                               double* __restrict out) {
     const std::size_t stride = static_cast<std::size_t>(kept.points);
     for (int p = 0; p < points; ++p)
         out[p] = 0.0;
     for (int k = 0; k < 5; ++k) {
-        const double* P = &kept.rows[static_cast<std::size_t>(k) * stride];
+        const double* __restrict P = &kept.rows[static_cast<std::size_t>(k) * stride];
         const double g = ground[k];
         for (int p = 0; p < points; ++p) {
             const double sum = out[p] + P[p] * g;
@@ -446,10 +447,13 @@ int CKuiCalcBase::PileBodyDistribution(int closedForm, int set, double EI, const
     // scan steps). Below the ground they depend on the layer state alone, so their moment rows
     // are kept and shared by every pile and case of that state.
     std::vector<double>& depths = m_scanDepths;
-    depths.assign({0.0, 0.01});
-    if (std::isfinite(Lz))
-        for (double z = 0.1; z <= Lz && static_cast<int>(depths.size()) - 2 < kMaxScanPoints; z += 0.5)
-            depths.push_back(z);
+    if (depths.empty() || std::memcmp(&m_scanDepthsLz, &Lz, sizeof Lz) != 0) {
+        depths.assign({0.0, 0.01});
+        if (std::isfinite(Lz))
+            for (double z = 0.1; z <= Lz && static_cast<int>(depths.size()) - 2 < kMaxScanPoints; z += 0.5)
+                depths.push_back(z);
+        m_scanDepthsLz = Lz;
+    }
     const bool rows = closedForm == 0 && depths.size() <= kMaxKeptScanPoints;
     ScanRows* kept = nullptr;
     if (rows) {
