@@ -43,8 +43,8 @@ TEST(UnchangedResults, AnEngineThatRanBeforeGivesWhatAFreshOneGives) {
         EXPECT_EQ(CompareResults(first, CaptureResults(*design.rec, *engine)), "") << "second run";
 
         for (PileLayerEntry& group : design->m_aPileLayers)
-            for (double& e0 : group.dE0)
-                e0 *= 1.5;
+            for (std::size_t i = 0; i < sizeof group.dE0 / sizeof(double); ++i)
+                group.dE0[i] = group.dE0[i] * 1.5; // packed: by value, never through a reference
         ASSERT_EQ(engine->CalcPileGroup(1), 0) << engine->m_szCalcError;
         const auto reused = CaptureResults(*design.rec, *engine);
         auto fresh = std::make_unique<CKuiCalc>(design.get());
