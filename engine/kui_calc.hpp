@@ -122,10 +122,12 @@ class CKuiCalcBase {
     bool ScanRowsValid(const ScanRows& kept, int set, double EI, int points) const;
     void BuildScanRows(ScanRows& kept, int set, double EI, const std::vector<double>& depths);
     void ScanMoments(const ScanRows& kept, int points, const double ground[5], double* out);
-    double VisitedMoment(ScanRows& kept, int set, double EI, double z, const double ground[5],
-                         const double head[5]);
+    double MomentTransfer(int set, double EI, double z, const double ground[5], const double head[5],
+                          ScanRows* kept);
+    const double* VisitedRow(ScanRows& kept, int set, double EI, double z);
     int MomentRowAt(int set, double EI, double z, double row[5]);
-    static double MomentOfRow(const double row[5], const double ground[5]);
+    bool QuietMomentRowAt(int set, double EI, double z, double row[5]);
+    static double RowTimesState(const double row[5], const double ground[5]);
 };
 
 class CKuiCalc : public CKuiCalcBase {

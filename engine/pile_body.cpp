@@ -95,6 +95,15 @@ bool OnProtrusion(const CKuiCalcBase& e, double z) {
     return z < 0.0 && e.m_pRec->m_dProtrusion > 0.0;
 }
 
+// The layer whose segment holds depth z below the ground (the last one below the pile).
+int LayerAt(const CKuiCalcBase& e, double z) {
+    const int n = e.m_pRec->m_nLayers;
+    for (int i = 0; i < n; ++i)
+        if (e.m_dLayerDepth[i + 1] >= z)
+            return i;
+    return n - 1;
+}
+
 bool StatesFinite(const double a[5], const double b[5]) {
     for (int i = 0; i < 5; ++i)
         if (!std::isfinite(a[i]) || !std::isfinite(b[i]))
@@ -142,14 +151,7 @@ int CKuiCalcBase::PileBodyTransfer(int set, double EI, double z, const double gr
         ProtrusionValues(*this, EI, z, head, true, out);
         return 0;
     }
-    const int n = m_pRec->m_nLayers;
-    int o = n - 1;
-    for (int i = 0; i < n; ++i) {
-        if (m_dLayerDepth[i + 1] >= z) {
-            o = i;
-            break;
-        }
-    }
+    const int o = LayerAt(*this, z);
     const double length = z - m_dLayerDepth[o];
     const double beta = m_dLayerBeta[set][o];
     double T[5][5];
@@ -166,16 +168,8 @@ int CKuiCalcBase::PileBodyTransfer(int set, double EI, double z, const double gr
             for (int k = 0; k < 5; ++k)
                 T[i][k] = cumulative[i][k];
     }
-    for (int i = 0; i < 4; ++i) {
-        double sum = 0.0;
-        for (int k = 0; k < 5; ++k) {
-            sum += T[i][k] * ground[k];
-            // Terms of large matrix entries that cancel leave rounding noise: call it zero.
-            if (std::fabs(sum) < 1e-10 * std::fabs(T[i][k]))
-                sum = 0.0;
-        }
-        out[i] = sum;
-    }
+    for (int i = 0; i < 4; ++i)
+        out[i] = RowTimesState(T[i], ground);
     return 0;
 }
 
@@ -185,6 +179,12 @@ int CKuiCalcBase::PileBodyTransfer(int set, double EI, double z, const double gr
 // other three rows are most of the work.
 double CKuiCalcBase::PileBodyMomentTransfer(int set, double EI, double z, const double ground[5],
                                             const double head[5]) {
+    return MomentTransfer(set, EI, z, ground, head, nullptr);
+}
+
+// PileBodyMomentTransfer, the row taken from (and kept in) `kept` when given.
+double CKuiCalcBase::MomentTransfer(int set, double EI, double z, const double ground[5],
+                                    const double head[5], ScanRows* kept) {
     if (set < 0 || set > 2 || !LayersValid(m_pRec) || !Finite({EI, z}) || EI == 0.0)
         return 0.0;
     if (OnProtrusion(*this, z)) {
@@ -192,23 +192,16 @@ double CKuiCalcBase::PileBodyMomentTransfer(int set, double EI, double z, const 
         PileBodyTransfer(set, EI, z, ground, head, out);
         return out[2];
     }
-    double row[5];
-    if (MomentRowAt(set, EI, z, row) != 0)
-        return 0.0;
-    return MomentOfRow(row, ground);
+    double own[5];
+    const double* row =
+        kept ? VisitedRow(*kept, set, EI, z) : (MomentRowAt(set, EI, z, own) == 0 ? own : nullptr);
+    return row ? RowTimesState(row, ground) : 0.0;
 }
 
 // Row 2 of the product of the segment's matrix at depth z (below the ground) and the cumulative
 // matrix above it: 0, or 1 when the segment overflows (m_nStatus = 1).
 int CKuiCalcBase::MomentRowAt(int set, double EI, double z, double P[5]) {
-    const int n = m_pRec->m_nLayers;
-    int o = n - 1;
-    for (int i = 0; i < n; ++i) {
-        if (m_dLayerDepth[i + 1] >= z) {
-            o = i;
-            break;
-        }
-    }
+    const int o = LayerAt(*this, z);
     const double length = z - m_dLayerDepth[o];
     const double beta = m_dLayerBeta[set][o];
     double T[5];
@@ -229,7 +222,8 @@ int CKuiCalcBase::MomentRowAt(int set, double EI, double z, double P[5]) {
     return 0;
 }
 
-double CKuiCalcBase::MomentOfRow(const double P[5], const double ground[5]) {
+// One row of a transfer matrix times a state vector: every value of the pile body comes so.
+double CKuiCalcBase::RowTimesState(const double P[5], const double ground[5]) {
     double sum = 0.0;
     for (int k = 0; k < 5; ++k) {
         sum += P[k] * ground[k];
@@ -277,28 +271,33 @@ void CKuiCalcBase::BuildScanRows(ScanRows& kept, int set, double EI, const std::
     SnapshotLayerState(set, kept.state);
     kept.rows.assign(5 * static_cast<std::size_t>(points), 0.0);
     kept.overflow.assign(static_cast<std::size_t>(points), 0);
-    const int status = m_nStatus;
     for (int p = 0; p < points; ++p) {
         double row[5] = {};
-        const int before = m_nStatus;
-        m_nStatus = 0;
-        if (MomentRowAt(set, EI, depths[static_cast<std::size_t>(p)], row) != 0)
+        if (QuietMomentRowAt(set, EI, depths[static_cast<std::size_t>(p)], row))
             kept.overflow[static_cast<std::size_t>(p)] = 1;
-        m_nStatus = before;
         for (int k = 0; k < 5; ++k)
             kept.rows[static_cast<std::size_t>(k) * points + p] = row[k];
     }
-    m_nStatus = status;
     kept.visited.assign(kVisitedSlots, ScanRows::VisitedRow{});
     kept.visitedCount = 0;
 }
 
-// PileBodyMomentTransfer at a depth of the refinement, with the moment row taken from the rows
-// kept for this layer state when the depth was visited before.
-double CKuiCalcBase::VisitedMoment(ScanRows& kept, int set, double EI, double z, const double ground[5],
-                                   const double head[5]) {
-    if (set < 0 || set > 2 || !LayersValid(m_pRec) || !Finite({EI, z}) || EI == 0.0 || OnProtrusion(*this, z))
-        return PileBodyMomentTransfer(set, EI, z, ground, head);
+// MomentRowAt for keeping: m_nStatus is left as it was; true when the segment overflowed.
+bool CKuiCalcBase::QuietMomentRowAt(int set, double EI, double z, double row[5]) {
+    const int before = m_nStatus;
+    const bool overflow = MomentRowAt(set, EI, z, row) != 0;
+    m_nStatus = before;
+    return overflow;
+}
+
+// The moment row of depth z (below the ground) under the kept layer state, made on the first visit
+// and kept; nullptr, with m_nStatus 1, when its segment overflows.
+const double* CKuiCalcBase::VisitedRow(ScanRows& kept, int set, double EI, double z) {
+    if (kept.visitedCount >= kVisitedSlots * 3 / 4) {
+        // Crowded: start again rather than probe a long way.
+        kept.visited.assign(kVisitedSlots, ScanRows::VisitedRow{});
+        kept.visitedCount = 0;
+    }
     std::uint64_t bits = 0;
     std::memcpy(&bits, &z, sizeof bits);
     std::size_t i = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> 56) % kVisitedSlots;
@@ -306,30 +305,21 @@ double CKuiCalcBase::VisitedMoment(ScanRows& kept, int set, double EI, double z,
         i = (i + 1) % kVisitedSlots;
     ScanRows::VisitedRow& entry = kept.visited[i];
     if (!entry.used) {
-        if (kept.visitedCount >= kVisitedSlots * 3 / 4) {
-            // Full: start again rather than probe a crowded table.
-            kept.visited.assign(kVisitedSlots, ScanRows::VisitedRow{});
-            kept.visitedCount = 0;
-            return VisitedMoment(kept, set, EI, z, ground, head);
-        }
-        const int before = m_nStatus;
-        m_nStatus = 0;
-        entry.overflow = MomentRowAt(set, EI, z, entry.row) != 0;
-        m_nStatus = before;
+        entry.overflow = QuietMomentRowAt(set, EI, z, entry.row);
         entry.z = bits;
         entry.used = true;
         ++kept.visitedCount;
     }
     if (entry.overflow) {
         m_nStatus = 1;
-        return 0.0;
+        return nullptr;
     }
-    return MomentOfRow(entry.row, ground);
+    return entry.row;
 }
 
-// MomentOfRow of the first `points` kept depths, to the bit: each depth's sum takes its terms in
-// the same order under the same cancelling rule, but the depths go side by side, which the
-// processor can overlap where one sum after another could not be.
+// The moments (RowTimesState) of the first `points` kept depths, to the bit: each depth's sum takes its terms
+// in the same order under the same cancelling rule, but the depths go side by side, which the processor can
+// overlap where one sum after another could not be.
 void CKuiCalcBase::ScanMoments(const ScanRows& kept, int points, const double ground[5],
                                double* __restrict out) {
     const std::size_t stride = static_cast<std::size_t>(kept.points);
@@ -471,8 +461,7 @@ int CKuiCalcBase::PileBodyDistribution(int closedForm, int set, double EI, const
     }
     auto moment = [&](double z) {
         if (closedForm == 0)
-            return kept ? VisitedMoment(*kept, set, EI, z, ground, head)
-                        : PileBodyMomentTransfer(set, EI, z, ground, head);
+            return MomentTransfer(set, EI, z, ground, head, kept);
         double v[4];
         PileBodyClosedForm(set, EI, z, head, v);
         return v[2];
