@@ -87,4 +87,14 @@ inline void RakedProtrudingDesign(Design& d) {
     }
 }
 
+// The designs whose results the unchanged-results test holds against data/, with their files
+// (written by make_results_fixture).
+struct FixtureDesign {
+    const char* file;
+    void (*make)(Design&);
+};
+inline constexpr FixtureDesign kFixtureDesigns[] = {
+    {"largest_design.results.gz", LargestDesign},
+    {"raked_protruding_design.results.gz", RakedProtrudingDesign}};
+
 } // namespace zeko::test

@@ -17,12 +17,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_results_fixture FOLDER\n");
         return 2;
     }
-    const struct {
-        const char* file;
-        void (*make)(Design&);
-    } designs[] = {{"largest_design.results.gz", LargestDesign},
-                   {"raked_protruding_design.results.gz", RakedProtrudingDesign}};
-    for (const auto& d : designs) {
+    for (const FixtureDesign& d : kFixtureDesigns) {
         Design design;
         d.make(design);
         auto engine = std::make_unique<CKuiCalc>(design.get());

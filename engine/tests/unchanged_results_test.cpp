@@ -13,12 +13,7 @@ using namespace zeko;
 using namespace zeko::test;
 
 TEST(UnchangedResults, EveryTableAndArrayAsThePlainAlgorithmComputedThem) {
-    const struct {
-        const char* file;
-        void (*make)(Design&);
-    } designs[] = {{"largest_design.results.gz", LargestDesign},
-                   {"raked_protruding_design.results.gz", RakedProtrudingDesign}};
-    for (const auto& d : designs) {
+    for (const FixtureDesign& d : kFixtureDesigns) {
         SCOPED_TRACE(d.file);
         Design design;
         d.make(design);
