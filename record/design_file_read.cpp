@@ -519,33 +519,29 @@ void Parser::Grid() {
     const std::size_t cells = static_cast<std::size_t>(g.cases) * g.rows * g.columns;
     const std::uint64_t start = static_cast<std::uint64_t>(
         static_cast<std::int64_t>(kHeaderSize + m_rules.gridPosition) + std::int64_t{m_shift} * kSlotSize);
-    m_gridEnd = start + cells * kGridCellSize;
-    // A full grid lies in the file as in the record. Where a short read is damage the image is
-    // thrown away on it, so the cells can go straight to their place.
-    if (m_rules.truncationIsDamage && g.rows == 30 && g.columns == 30) {
-        std::size_t got = 0;
-        m_file.Seek(start);
-        got = m_file.Read(m_img.At(kResultGridOffset, cells * kGridCellSize), cells * kGridCellSize);
-        if (got < cells * kGridCellSize)
-            Truncated("ResultGrid", start, cells * kGridCellSize, got);
-        return;
-    }
-    // The buffer is kept from read to read: a fresh one would page-fault and zero megabytes that
-    // the read overwrites at once.
-    thread_local std::vector<std::uint8_t> buffer;
     const std::size_t bytes = cells * kGridCellSize;
-    if (buffer.size() < bytes)
+    m_gridEnd = start + bytes;
+    // A full grid lies in the file as in the record. Where a short read is damage the image is
+    // thrown away on it, so the cells can go straight to their place; else they pass through a
+    // buffer kept from read to read (a fresh one would page-fault and zero megabytes that the read
+    // overwrites at once).
+    const bool inPlace = m_rules.truncationIsDamage && g.rows == 30 && g.columns == 30;
+    thread_local std::vector<std::uint8_t> buffer;
+    if (!inPlace && buffer.size() < bytes)
         buffer.resize(bytes);
+    std::uint8_t* to = inPlace ? m_img.At(kResultGridOffset, bytes) : buffer.data();
     std::size_t got = 0;
     try {
         m_file.Seek(start);
-        got = m_file.Read(buffer.data(), bytes);
+        got = m_file.Read(to, bytes);
     } catch (const FileException&) {
         if (m_rules.truncationIsDamage)
             throw;
     }
     if (m_rules.truncationIsDamage && got < bytes)
         Truncated("ResultGrid", start, bytes, got);
+    if (inPlace)
+        return;
     // The columns of one row lie together in the file and in the record. Cells that did not
     // arrive whole keep what they held.
     std::size_t left = got / kGridCellSize;
