@@ -22,7 +22,6 @@ namespace zeko {
 
 namespace {
 
-constexpr double kGravityFactor = 9.80665;
 constexpr int kHintRelease = 3;
 constexpr int kMaxResultCases = 50; // rows of the result tables
 constexpr int kMaxRows = 30;
@@ -548,7 +547,7 @@ void CZekoAutomation::BuildTable() {
     add("DoAntIn", K::Method, {}, T::Bool, Bool([this](AutoCall&) {
             NeedDoc();
             CZekoView* view = View();
-            if (view == nullptr || !Units(0, kGravityFactor))
+            if (view == nullptr || !Units(0, kGravity))
                 return false;
             view->SetStartPage(0);
             view->PostMessage(WM_COMMAND, ID_INPUT_ANTEI);
@@ -581,7 +580,7 @@ void CZekoAutomation::BuildTable() {
         }));
     add("CalcAntei", K::Method, {}, T::Bool, Bool([this](AutoCall&) {
             NeedDoc();
-            return View() != nullptr && Units(0, kGravityFactor) && RunCalculation(0);
+            return View() != nullptr && Units(0, kGravity) && RunCalculation(0);
         }));
     add("IsDocModified", K::Method, {}, T::Bool, Bool([this](AutoCall&) { return NeedDoc().IsModified(); }));
     add("WinClose", K::Method, {}, T::None, [this](AutoCall&) -> AutoValue {
@@ -596,11 +595,11 @@ void CZekoAutomation::BuildTable() {
         return {};
     });
     add("PrtAnt", K::Method, {S, S, Str, Str}, T::Bool, Bool([this](AutoCall& c) {
-            return Units(0, kGravityFactor) &&
+            return Units(0, kGravity) &&
                    PrintReport(c, c.Short(0), c.Short(1), c.Text(2), c.Text(3), 0);
         }));
     add("PrtJyoken", K::Method, {S, S, Str, D}, T::Bool, [this](AutoCall& c) -> AutoValue {
-        Units(0, kGravityFactor);
+        Units(0, kGravity);
         return PrintInput(0, c.Text(2), c.Double(3), false);
     });
     add("ShowWindow", K::Method, {L, L}, T::Bool,
@@ -687,7 +686,7 @@ void CZekoAutomation::BuildTable() {
             c.OutShort(Rec().m_nTipCond);
         }));
     add("PrtAntX", K::Method, {S, S, Str, Str, S}, T::Bool, Bool([this](AutoCall& c) {
-            return Units(0, kGravityFactor) &&
+            return Units(0, kGravity) &&
                    PrintReport(c, c.Short(0), c.Short(1), c.Text(2), c.Text(3), c.Short(4));
         }));
     auto postInput = [this](AutoCall& c, bool calc) {
