@@ -2,6 +2,7 @@
 #include "shell/automation/automation.hpp"
 
 #include "calc/stability/antei.hpp"
+#include "input/framework/ia_com.hpp"
 #include "input/stability/antei_in.hpp"
 #include "input/stability/ia_sayo.hpp"
 #include "platform/property_sheet.hpp"
@@ -387,10 +388,7 @@ bool CZekoAutomation::SetSayo(AutoCall& c) {
     lc.m_nAllowCase = static_cast<int16_t>(allow);
     r.m_nAnteiDone = 0;
     // Loads given this way count for the next calculation as the page's would.
-    if (CIASayo::IsInputComplete(&r))
-        r.m_nAnteiStatus = static_cast<int16_t>(r.m_nAnteiStatus | kAnteiSayo);
-    else
-        r.m_nAnteiStatus = static_cast<int16_t>(r.m_nAnteiStatus & ~kAnteiSayo);
+    SetAnteiStatusBits(&r, kAnteiSayo, CIASayo::IsInputComplete(&r));
     doc.SetModifiedFlag(true);
     return true;
 }
@@ -424,7 +422,7 @@ bool CZekoAutomation::RunCalculation(int keepCases) {
     CDesignRecord& r = Rec();
     // The engine computes only complete input; the calculation's own warning is for the engineer
     // at the menu, not for a parent program, which learns it from FALSE.
-    if ((r.m_nAnteiStatus & kAnteiCalcMask) != kAnteiCalcMask)
+    if (!IsAnteiInputComplete(&r))
         return false;
     CAntei* antei = access->AnteiObject();
     // Results of other loads (m_nAnteiDone 0) are not reused.
@@ -456,7 +454,7 @@ bool CZekoAutomation::PrintReport(AutoCall&, int mode, int preview, const std::s
     IAutomationView* access = Access();
     if (access == nullptr)
         return false;
-    if ((r.m_nAnteiStatus & kAnteiCalcMask) != kAnteiCalcMask)
+    if (!IsAnteiInputComplete(&r))
         return false;
     CAntei* antei = access->AnteiObject();
     if (antei == nullptr || r.m_nAnteiDone == 0) {
@@ -480,7 +478,7 @@ AutoValue CZekoAutomation::PrintInput(int mode, const std::string& file, double 
         return false;
     if (setMode)
         r.m_nReportMode = mode;
-    if ((r.m_nAnteiStatus & kAnteiCalcMask) != kAnteiCalcMask)
+    if (!IsAnteiInputComplete(&r))
         return false;
     ReportBinding binding(r, report);
     return m_writeInputReport(report, &r, value) != 0;
@@ -542,8 +540,7 @@ void CZekoAutomation::BuildTable() {
     add("NewDocument", K::Method, {}, T::Bool, Bool([this](AutoCall&) { return NewOrOpen(nullptr); }));
     add("OpenDocument", K::Method, {Str}, T::Bool,
         Bool([this](AutoCall& c) { return NewOrOpen(&c.Text(0)); }));
-    add("ChkAntIn", K::Method, {}, T::Bool,
-        Bool([this](AutoCall&) { return (Rec().m_nAnteiStatus & kAnteiCalcMask) == kAnteiCalcMask; }));
+    add("ChkAntIn", K::Method, {}, T::Bool, Bool([this](AutoCall&) { return IsAnteiInputComplete(&Rec()); }));
     add("DoAntIn", K::Method, {}, T::Bool, Bool([this](AutoCall&) {
             NeedDoc();
             CZekoView* view = View();
@@ -595,8 +592,7 @@ void CZekoAutomation::BuildTable() {
         return {};
     });
     add("PrtAnt", K::Method, {S, S, Str, Str}, T::Bool, Bool([this](AutoCall& c) {
-            return Units(0, kGravity) &&
-                   PrintReport(c, c.Short(0), c.Short(1), c.Text(2), c.Text(3), 0);
+            return Units(0, kGravity) && PrintReport(c, c.Short(0), c.Short(1), c.Text(2), c.Text(3), 0);
         }));
     add("PrtJyoken", K::Method, {S, S, Str, D}, T::Bool, [this](AutoCall& c) -> AutoValue {
         Units(0, kGravity);
