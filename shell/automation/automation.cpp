@@ -5,6 +5,7 @@
 #include "input/framework/ia_com.hpp"
 #include "input/stability/antei_in.hpp"
 #include "input/stability/ia_sayo.hpp"
+#include "platform/profile.hpp"
 #include "platform/property_sheet.hpp"
 #include "platform/text.hpp"
 #include "record/vocabulary.hpp"
@@ -26,17 +27,6 @@ namespace {
 constexpr int kHintRelease = 3;
 constexpr int kMaxResultCases = 50; // rows of the result tables
 constexpr int kMaxRows = 30;
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
 
 bool InRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;
@@ -221,7 +211,7 @@ void CZekoAutomation::ServePending() {
 
 const AutoMember* CZekoAutomation::Find(std::string_view name) const {
     for (const AutoMember& m : m_members)
-        if (SameNoCase(m.name, name))
+        if (SameName(m.name, name))
             return &m;
     return nullptr;
 }
