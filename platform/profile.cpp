@@ -13,8 +13,6 @@
 
 namespace zeko {
 
-namespace {
-
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
@@ -25,6 +23,8 @@ bool SameName(std::string_view a, std::string_view b) {
     }
     return true;
 }
+
+namespace {
 
 std::string_view Trim(std::string_view s) {
     std::size_t b = s.find_first_not_of(" \t\r");

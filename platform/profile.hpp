@@ -12,6 +12,9 @@
 
 namespace zeko {
 
+// Whether two names are equal without regard to ASCII case, as profile names are compared.
+bool SameName(std::string_view a, std::string_view b);
+
 class Profile {
   public:
     Profile() = default;

@@ -38,14 +38,11 @@ using namespace record_offset;
 
 constexpr std::uint64_t kHeaderSize = 50;
 
-// Record fields the two readers convert, fill or copy, beside those of record_offsets.hpp.
+// The rooms of the record's tables, and the liquefaction N count under the name the readers use.
 constexpr int kNRows = 80;
 constexpr int kTableRows = 30;
 constexpr int kTableCases = 50;
 
-static_assert(offsetof(CDesignRecord, m_dPipeDiameter) == kPipeDiameter);
-static_assert(offsetof(CDesignRecord, m_dEmbedLength) == kEmbedLength);
-static_assert(offsetof(CDesignRecord, m_nEkiStatus) == kEkiBlock);
 static_assert(offsetof(CDesignRecord, m_nEkiNCount) == kEkiNCount);
 
 // One block of an older file: where it lies (after the header), which record range it fills and

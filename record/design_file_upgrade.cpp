@@ -17,12 +17,6 @@ namespace {
 using legacy::ImageView;
 using namespace record_offset;
 
-// Record fields the upgrades fill, beside those of record_offsets.hpp.
-
-static_assert(offsetof(CDesignRecord, m_dDiameter) == kDiameter);
-static_assert(offsetof(CDesignRecord, m_dCorrosion) == kCorrosion);
-static_assert(offsetof(CDesignRecord, m_nLengthMode) == kLengthMode);
-
 constexpr int kMaxCases = 50;
 constexpr int kMaxRows = 30;
 

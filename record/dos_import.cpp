@@ -20,21 +20,11 @@ namespace {
 using legacy::WorkImage;
 using namespace record_offset;
 
-// Record fields the import writes or tests, beside those of record_offsets.hpp (the section tables
-// below name the rest by offset).
-
-static_assert(offsetof(CDesignRecord, m_szTitle) == kTitle && sizeof(CDesignRecord::m_szTitle) == 61);
-static_assert(offsetof(CDesignRecord, m_szCreated) == kCreated && sizeof(CDesignRecord::m_szCreated) == 9);
-static_assert(offsetof(CDesignRecord, m_szUpdated) == kUpdated && sizeof(CDesignRecord::m_szUpdated) == 9);
-static_assert(offsetof(CDesignRecord, m_nKuiHedStatus) == kKuiHedStatus);
-static_assert(offsetof(CDesignRecord, m_nStrata) == kStrataCount);
-static_assert(offsetof(CDesignRecord, m_nNsf) == kNsf);
-static_assert(offsetof(CDesignRecord, m_nNsfReduction) == kNsfReduction);
-static_assert(offsetof(CDesignRecord, m_nDeleted) == kDeletedCount);
-static_assert(offsetof(CDesignRecord, m_nPattern) == kPattern);
-static_assert(offsetof(CDesignRecord, m_aDeleted) == kDeleted);
-static_assert(offsetof(CDesignRecord, m_nCutoff) == kCutoff);
-static_assert(offsetof(CDesignRecord, m_aNsfStrata) == kNsfLayers);
+// The widths of the record's fields that the import fills, and the reduction table under the
+// name the import uses (the section tables below name the rest by offset).
+static_assert(sizeof(CDesignRecord::m_szTitle) == 61);
+static_assert(sizeof(CDesignRecord::m_szCreated) == 9);
+static_assert(sizeof(CDesignRecord::m_szUpdated) == 9);
 static_assert(offsetof(CDesignRecord, m_aReduction) == kReduction);
 static_assert(sizeof(CDesignRecord::m_aDeleted) == 40 * 4);
 

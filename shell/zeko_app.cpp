@@ -45,15 +45,7 @@ void CreateFolder(const std::string& folder) {
 }
 
 bool EndsWithNoCase(std::string_view text, std::string_view tail) {
-    if (text.size() < tail.size())
-        return false;
-    text = text.substr(text.size() - tail.size());
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(text[i]) != lower(tail[i]))
-            return false;
-    }
-    return true;
+    return text.size() >= tail.size() && SameName(text.substr(text.size() - tail.size()), tail);
 }
 
 } // namespace

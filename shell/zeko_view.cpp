@@ -4,6 +4,7 @@
 #include "shell/help.hpp"
 
 #include "calc/stability/antei.hpp"
+#include "input/framework/ia_com.hpp"
 #include "input/stability/antei_in.hpp"
 #include "platform/text.hpp"
 #include "record/vocabulary.hpp"
@@ -271,10 +272,7 @@ void CZekoView::OnUpdateInput(CCmdUI* ui) {
 bool CZekoView::IsCalcEnabled(UINT id) const {
     if (id != ID_CALC_ANTEI)
         return false;
-    const CDesignRecord* rec = Record();
-    if (!rec)
-        return false;
-    return (rec->m_nAnteiStatus & kAnteiCalcMask) == kAnteiCalcMask;
+    return IsAnteiInputComplete(Record());
 }
 
 void CZekoView::OnUpdateCalc(CCmdUI* ui) {

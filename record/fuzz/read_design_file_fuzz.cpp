@@ -19,22 +19,11 @@
 #include "record/calc_result_store.hpp"
 #include "record/design_file.hpp"
 #include "record/design_record.hpp"
+#include "record/fuzz/same_image.hpp"
 
 namespace {
 
-// Whether the record still holds `before`. The harness's own comparison of megabytes is not what
-// the sanitizer is here to check, so it runs uninstrumented.
-__attribute__((no_sanitize("address", "undefined", "coverage"))) bool SameImage(const std::uint8_t* a,
-                                                                                const std::uint8_t* b) {
-    const std::uint64_t* x = reinterpret_cast<const std::uint64_t*>(a);
-    const std::uint64_t* y = reinterpret_cast<const std::uint64_t*>(b);
-    std::uint64_t diff = 0;
-    for (std::size_t i = 0; i < zeko::kRecordSize / 8; ++i)
-        diff |= x[i] ^ y[i];
-    for (std::size_t i = zeko::kRecordSize / 8 * 8; i < zeko::kRecordSize; ++i)
-        diff |= static_cast<std::uint64_t>(a[i] ^ b[i]);
-    return diff == 0;
-}
+using zeko::fuzz::SameImage;
 
 struct Target {
     std::unique_ptr<zeko::CDesignRecord> record = zeko::CDesignRecord::Create();

@@ -16,23 +16,12 @@
 #include "record/design_file_legacy.hpp"
 #include "record/design_record.hpp"
 #include "record/dos_import.hpp"
+#include "record/fuzz/same_image.hpp"
 #include "record/tests/record_bytes.hpp"
 
 namespace {
 
-// Whether the record still holds `before`. The harness's own comparison of megabytes is not what
-// the sanitizer is here to check, so it runs uninstrumented.
-__attribute__((no_sanitize("address", "undefined", "coverage"))) bool SameImage(const std::uint8_t* a,
-                                                                                const std::uint8_t* b) {
-    const std::uint64_t* x = reinterpret_cast<const std::uint64_t*>(a);
-    const std::uint64_t* y = reinterpret_cast<const std::uint64_t*>(b);
-    std::uint64_t diff = 0;
-    for (std::size_t i = 0; i < zeko::kRecordSize / 8; ++i)
-        diff |= x[i] ^ y[i];
-    for (std::size_t i = zeko::kRecordSize / 8 * 8; i < zeko::kRecordSize; ++i)
-        diff |= static_cast<std::uint64_t>(a[i] ^ b[i]);
-    return diff == 0;
-}
+using zeko::fuzz::SameImage;
 
 using zeko::test::I16;
 

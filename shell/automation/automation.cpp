@@ -2,8 +2,10 @@
 #include "shell/automation/automation.hpp"
 
 #include "calc/stability/antei.hpp"
+#include "input/framework/ia_com.hpp"
 #include "input/stability/antei_in.hpp"
 #include "input/stability/ia_sayo.hpp"
+#include "platform/profile.hpp"
 #include "platform/property_sheet.hpp"
 #include "platform/text.hpp"
 #include "record/vocabulary.hpp"
@@ -22,21 +24,9 @@ namespace zeko {
 
 namespace {
 
-constexpr double kGravityFactor = 9.80665;
 constexpr int kHintRelease = 3;
 constexpr int kMaxResultCases = 50; // rows of the result tables
 constexpr int kMaxRows = 30;
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
 
 bool InRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;
@@ -221,7 +211,7 @@ void CZekoAutomation::ServePending() {
 
 const AutoMember* CZekoAutomation::Find(std::string_view name) const {
     for (const AutoMember& m : m_members)
-        if (SameNoCase(m.name, name))
+        if (SameName(m.name, name))
             return &m;
     return nullptr;
 }
@@ -388,10 +378,7 @@ bool CZekoAutomation::SetSayo(AutoCall& c) {
     lc.m_nAllowCase = static_cast<int16_t>(allow);
     r.m_nAnteiDone = 0;
     // Loads given this way count for the next calculation as the page's would.
-    if (CIASayo::IsInputComplete(&r))
-        r.m_nAnteiStatus = static_cast<int16_t>(r.m_nAnteiStatus | kAnteiSayo);
-    else
-        r.m_nAnteiStatus = static_cast<int16_t>(r.m_nAnteiStatus & ~kAnteiSayo);
+    SetAnteiStatusBits(&r, kAnteiSayo, CIASayo::IsInputComplete(&r));
     doc.SetModifiedFlag(true);
     return true;
 }
@@ -425,7 +412,7 @@ bool CZekoAutomation::RunCalculation(int keepCases) {
     CDesignRecord& r = Rec();
     // The engine computes only complete input; the calculation's own warning is for the engineer
     // at the menu, not for a parent program, which learns it from FALSE.
-    if ((r.m_nAnteiStatus & kAnteiCalcMask) != kAnteiCalcMask)
+    if (!IsAnteiInputComplete(&r))
         return false;
     CAntei* antei = access->AnteiObject();
     // Results of other loads (m_nAnteiDone 0) are not reused.
@@ -457,7 +444,7 @@ bool CZekoAutomation::PrintReport(AutoCall&, int mode, int preview, const std::s
     IAutomationView* access = Access();
     if (access == nullptr)
         return false;
-    if ((r.m_nAnteiStatus & kAnteiCalcMask) != kAnteiCalcMask)
+    if (!IsAnteiInputComplete(&r))
         return false;
     CAntei* antei = access->AnteiObject();
     if (antei == nullptr || r.m_nAnteiDone == 0) {
@@ -481,7 +468,7 @@ AutoValue CZekoAutomation::PrintInput(int mode, const std::string& file, double 
         return false;
     if (setMode)
         r.m_nReportMode = mode;
-    if ((r.m_nAnteiStatus & kAnteiCalcMask) != kAnteiCalcMask)
+    if (!IsAnteiInputComplete(&r))
         return false;
     ReportBinding binding(r, report);
     return m_writeInputReport(report, &r, value) != 0;
@@ -543,12 +530,11 @@ void CZekoAutomation::BuildTable() {
     add("NewDocument", K::Method, {}, T::Bool, Bool([this](AutoCall&) { return NewOrOpen(nullptr); }));
     add("OpenDocument", K::Method, {Str}, T::Bool,
         Bool([this](AutoCall& c) { return NewOrOpen(&c.Text(0)); }));
-    add("ChkAntIn", K::Method, {}, T::Bool,
-        Bool([this](AutoCall&) { return (Rec().m_nAnteiStatus & kAnteiCalcMask) == kAnteiCalcMask; }));
+    add("ChkAntIn", K::Method, {}, T::Bool, Bool([this](AutoCall&) { return IsAnteiInputComplete(&Rec()); }));
     add("DoAntIn", K::Method, {}, T::Bool, Bool([this](AutoCall&) {
             NeedDoc();
             CZekoView* view = View();
-            if (view == nullptr || !Units(0, kGravityFactor))
+            if (view == nullptr || !Units(0, kGravity))
                 return false;
             view->SetStartPage(0);
             view->PostMessage(WM_COMMAND, ID_INPUT_ANTEI);
@@ -581,7 +567,7 @@ void CZekoAutomation::BuildTable() {
         }));
     add("CalcAntei", K::Method, {}, T::Bool, Bool([this](AutoCall&) {
             NeedDoc();
-            return View() != nullptr && Units(0, kGravityFactor) && RunCalculation(0);
+            return View() != nullptr && Units(0, kGravity) && RunCalculation(0);
         }));
     add("IsDocModified", K::Method, {}, T::Bool, Bool([this](AutoCall&) { return NeedDoc().IsModified(); }));
     add("WinClose", K::Method, {}, T::None, [this](AutoCall&) -> AutoValue {
@@ -596,11 +582,10 @@ void CZekoAutomation::BuildTable() {
         return {};
     });
     add("PrtAnt", K::Method, {S, S, Str, Str}, T::Bool, Bool([this](AutoCall& c) {
-            return Units(0, kGravityFactor) &&
-                   PrintReport(c, c.Short(0), c.Short(1), c.Text(2), c.Text(3), 0);
+            return Units(0, kGravity) && PrintReport(c, c.Short(0), c.Short(1), c.Text(2), c.Text(3), 0);
         }));
     add("PrtJyoken", K::Method, {S, S, Str, D}, T::Bool, [this](AutoCall& c) -> AutoValue {
-        Units(0, kGravityFactor);
+        Units(0, kGravity);
         return PrintInput(0, c.Text(2), c.Double(3), false);
     });
     add("ShowWindow", K::Method, {L, L}, T::Bool,
@@ -687,7 +672,7 @@ void CZekoAutomation::BuildTable() {
             c.OutShort(Rec().m_nTipCond);
         }));
     add("PrtAntX", K::Method, {S, S, Str, Str, S}, T::Bool, Bool([this](AutoCall& c) {
-            return Units(0, kGravityFactor) &&
+            return Units(0, kGravity) &&
                    PrintReport(c, c.Short(0), c.Short(1), c.Text(2), c.Text(3), c.Short(4));
         }));
     auto postInput = [this](AutoCall& c, bool calc) {

@@ -205,7 +205,8 @@ bool ParseFluvetResults(std::string_view text, std::vector<FluvetRow>* rows, std
 }
 
 int ReadFluvetResults(CZekoDoc& doc, const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / kFluvetResultsName;
+    // The exchange file the document removes when it closes.
+    const std::filesystem::path file = folder / kLiquefactionExchangeFile;
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return 0;

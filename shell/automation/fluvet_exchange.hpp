@@ -17,7 +17,6 @@ struct CDesignRecord;
 class CZekoDoc;
 
 inline constexpr const char* kFluvetInputName = "FluvetCalsRes.dat";
-inline constexpr const char* kFluvetResultsName = "FluvetCalsRes.dat2";
 inline constexpr const char* kFluvetProgram = "Fluvet3";
 inline constexpr const char* kAddTopNValue = "上端層にN値を追加してください。";
 inline constexpr const char* kAddBottomNValue = "下端層にN値を追加してください。";

@@ -12,6 +12,7 @@
 
 #include "input/checks/input_checks.hpp"
 #include "input/framework/ia_com.hpp"
+#include "input/stability/ia_sayo.hpp"
 #include "input/stability/pile_groups.hpp"
 #include "input/stability/strata.hpp"
 #include "platform/file.hpp"
@@ -173,15 +174,8 @@ void RecordPagesLeft(CDesignRecord& r) {
             arrangement = false;
     SetAnteiStatusBits(&r, kAnteiHaichi, arrangement);
 
-    // 作用力: at least one case, and every case with its direction, state, V, H, M and both
-    // treatments.
-    bool cases = r.m_nCases > 0 && r.m_nCases <= 50;
-    for (int c = 0; c < r.m_nCases && cases; ++c) {
-        const LoadCase& lc = r.m_aCases[c];
-        cases = lc.m_nDirection != 0 && lc.m_nKind != 0 && IsEntered(lc.m_dV) && IsEntered(lc.m_dH) &&
-                IsEntered(lc.m_dM) && lc.m_nSpringCase != 0 && lc.m_nAllowCase != 0;
-    }
-    SetAnteiStatusBits(&r, kAnteiSayo, cases);
+    // 作用力: the page's own test of its cases.
+    SetAnteiStatusBits(&r, kAnteiSayo, CIASayo::IsInputComplete(&r));
 
     // 底版の前面抵抗: complete unless considered with a value missing.
     bool front = r.m_nFrontResist != 1;
