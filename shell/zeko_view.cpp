@@ -9,6 +9,7 @@
 #include "platform/text.hpp"
 #include "record/vocabulary.hpp"
 #include "report/output_tool_start.hpp"
+#include "shell/automation/parent_link.hpp"
 #include "shell/child_frame.hpp"
 #include "shell/main_frame.hpp"
 #include "shell/shell_ids.hpp"
@@ -352,6 +353,10 @@ void CZekoView::CalcStability(CZekoDoc& doc) {
             m_pAnteiWnd = wnd.release();
     }
     delete old;
+    // Started by a parent program for a calculation: save into its file, write the result file
+    // and tell it (each step only when the one before succeeded).
+    if (CZekoApp* app = GetZekoApp())
+        LinkedCalcDone(app->LinkState(), doc, &m_pAntei->m_KuiCalc);
 }
 
 // The print dialog joins the stability report through the result window: the open one, or one
@@ -382,6 +387,9 @@ LRESULT CZekoView::OnInputSheetClosed(WPARAM, LPARAM) {
     RefreshPageBar();
     m_layoutFigure.m_bRebuild = 1;
     Invalidate(true);
+    // Started by a parent program for input: save into its file and tell it.
+    if (CZekoApp* app = GetZekoApp(); app && GetDocument())
+        LinkedInputApplied(app->LinkState(), *GetDocument());
     if (m_pSijiWnd)
         m_pSijiWnd->DestroyWindow();
     if (m_pAnteiWnd) {

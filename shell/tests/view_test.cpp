@@ -10,6 +10,7 @@
 #include "input/stability/antei_in.hpp"
 #include "platform/text.hpp"
 #include "record/vocabulary.hpp"
+#include "shell/automation/parent_link.hpp"
 #include "shell/child_frame.hpp"
 #include "shell/samples/sample_designs.hpp"
 #include "shell/shell_ids.hpp"
@@ -323,6 +324,34 @@ TEST_F(ViewTest, InputAppliedReRunsWhileCompleteAndClosesOtherwise) {
     EXPECT_EQ(log.attached, 1);
     EXPECT_EQ(log.deleted, 1);
     EXPECT_NE(View().m_pAntei, nullptr) << "the object stays until the next run";
+}
+
+// Started by a parent program: a calculation saves into the parent's file and writes the result
+// file, applied input saves into the parent's file; each then tells the parent (none listens here,
+// so the slot's message shows). Not linked, neither happens.
+TEST_F(ViewTest, LinkedRunsAndAppliedInputSaveIntoTheParentsFile) {
+    const fs::path parent = run.root / "parent.KUI6";
+    const fs::path result = ResultFilePath(run.app->m_strWorkDir);
+    fs::remove(result);
+    View().OnCalc(ID_CALC_ANTEI);
+    View().SendMessage(WM_ZEKO_INPUT_APPLIED);
+    EXPECT_FALSE(fs::exists(parent));
+    EXPECT_FALSE(fs::exists(result));
+
+    run.app->m_nParentKind = 1;
+    run.app->m_strParentFile = parent.string();
+    run.app->m_bLinkedCalc = 1;
+    View().OnCalc(ID_CALC_ANTEI);
+    EXPECT_TRUE(fs::exists(parent));
+    EXPECT_TRUE(fs::exists(result));
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), kSlotCreateFailed);
+
+    fs::remove(parent);
+    run.app->m_bLinkedCalc = 0;
+    run.app->m_bLinkedInput = 1;
+    View().SendMessage(WM_ZEKO_INPUT_APPLIED);
+    EXPECT_TRUE(fs::exists(parent));
 }
 
 TEST_F(ViewTest, TheClosingNoticeReleasesTheWindowOnce) {
