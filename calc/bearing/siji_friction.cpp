@@ -53,18 +53,10 @@ double CSijiCalc::MaxFrictionSoilCement(int soilClass, double N, double c) {
 double CSijiCalc::MaxFrictionRotary(int soilClass, double N, double c) {
     const double u = UnitScale();
     const bool nsf = m_nFrictionNsf == 2;
+    if (m_pDesign->m_nRotaryMethod == 0)
+        return Rule({10, 100, 1, 100, 3, 150, 150}, soilClass, N, c, nsf, u);
+    // The other method: weak up to N = 2, and no cohesion rule for sand.
     const bool hasC = c != 0.0;
-    if (m_pDesign->m_nRotaryMethod == 0) {
-        const bool weak = N < 5.0;
-        if (soilClass != 0) {
-            if (hasC)
-                return std::min(c, 100.0 * u);
-            return weak && !nsf ? 0.0 : std::min(10.0 * N * u, 100.0 * u);
-        }
-        if (hasC && weak)
-            return std::min(c, 150.0 * u);
-        return weak && !nsf ? 0.0 : std::min(3.0 * N * u, 150.0 * u);
-    }
     const bool weak = N <= 2.0;
     if (soilClass != 0) {
         if (hasC)
