@@ -199,6 +199,7 @@ class CSijiCalc : public CKuiCalc {
     double NAtDepth(double searchDepth, double interpDepth) const;
     double LayerAverageN(double top, double bottom) const;
     double UnitScale() const;
+    double KvLength(double D, double* rho) const;
     double FrictionRule(int soilClass, double N, double c);
     void FrictionRows(double fi, int layer, double li, double row[4]) const;
 };

@@ -184,24 +184,35 @@ void CSijiCalc::PullOutRotaryPile() {
     }
 }
 
-void CSijiCalc::AxialSpring(double* a, double* kv) {
+// The length Lk of the axial spring of a pile of diameter D (cm in gravitational units) and the
+// ratio L/D its factor a is read from. A pile shorter than ten diameters counts as ten diameters
+// long where a is computed rather than entered: in the ratio, and in Lk unless the short pile is
+// to keep its own length.
+double CSijiCalc::KvLength(double D, double* rho) const {
     const CDesignRecord* r = m_pDesign;
     const bool si = r->m_nUnitSI != 0;
-    const double D = r->m_dDiameter;
     double L = r->m_dBearingPileLength;
     if (r->m_nRakedPile == 1 && r->m_nRakedLengthMode == 1)
         L *= std::cos(AngleTwo() * kPi / 180.0);
     double Lk = si ? L : L * 100.0;
+    *rho = L / D;
+    if (r->m_nKvFactorMode != 1 && *rho <= 10.0) {
+        *rho = 10.0;
+        if (r->m_nKvShortPile != 1)
+            Lk = si ? 10.0 * D : 10.0 * D * 100.0;
+    }
+    return Lk;
+}
+
+void CSijiCalc::AxialSpring(double* a, double* kv) {
+    const CDesignRecord* r = m_pDesign;
+    const bool si = r->m_nUnitSI != 0;
+    double rho;
+    const double Lk = KvLength(r->m_dDiameter, &rho);
     double factor;
     if (r->m_nKvFactorMode == 1) {
         factor = r->m_dKvFactor;
     } else {
-        double rho = L / D;
-        if (rho <= 10.0) {
-            rho = 10.0;
-            if (r->m_nKvShortPile != 1)
-                Lk = si ? 10.0 * D : 10.0 * D * 100.0;
-        }
         switch (r->m_nMethod) {
         case 1:
             factor = 0.014 * rho + 0.72;
@@ -242,23 +253,9 @@ void CSijiCalc::AxialSpring(double* a, double* kv) {
 void CSijiCalc::AxialSpringSoilCement(double* a, double* kv) {
     const CDesignRecord* r = m_pDesign;
     const bool si = r->m_nUnitSI != 0;
-    const double Dsc = r->m_dColumnDiameter;
-    double L = r->m_dBearingPileLength;
-    if (r->m_nRakedPile == 1 && r->m_nRakedLengthMode == 1)
-        L *= std::cos(AngleTwo() * kPi / 180.0);
-    double Lk = si ? L : L * 100.0;
-    double factor;
-    if (r->m_nKvFactorMode == 1) {
-        factor = r->m_dKvFactor;
-    } else {
-        double rho = L / Dsc;
-        if (rho <= 10.0) {
-            rho = 10.0;
-            if (r->m_nKvShortPile != 1)
-                Lk = si ? 10.0 * Dsc : 10.0 * Dsc * 100.0;
-        }
-        factor = 0.04 * rho + 0.15;
-    }
+    double rho;
+    const double Lk = KvLength(r->m_dColumnDiameter, &rho);
+    const double factor = r->m_nKvFactorMode == 1 ? +r->m_dKvFactor : 0.04 * rho + 0.15;
     const double Esc = 500.0 * r->m_dTipStrength;
     const double k = ((m_dNetArea - m_dPipeRingArea) * Esc + m_dSteelArea * r->m_dYoungModulus) * factor / Lk;
     *a = factor;
