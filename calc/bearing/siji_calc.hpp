@@ -194,6 +194,7 @@ class CSijiCalc : public CKuiCalc {
     int RunSteps();
     int TipResistance();
     int PileLine(int row, bool differentLengths, double* hx, double* hy, double* tx, double* ty) const;
+    int BearingTop(bool multi, int* rows, int* b, double* ytop);
     double AngleTwo() const;
     double BetaDepth() const;
     double NAtDepth(double searchDepth, double interpDepth) const;
