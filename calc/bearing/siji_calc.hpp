@@ -196,6 +196,7 @@ class CSijiCalc : public CKuiCalc {
     int PileLine(int row, bool differentLengths, double* hx, double* hy, double* tx, double* ty) const;
     int BearingTop(bool multi, int* rows, int* b, double* ytop);
     double AngleTwo() const;
+    double VerticalCos() const;
     double BetaDepth() const;
     double NAtDepth(double searchDepth, double interpDepth) const;
     double LayerAverageN(double top, double bottom) const;

@@ -191,9 +191,7 @@ void CSijiCalc::PullOutRotaryPile() {
 double CSijiCalc::KvLength(double D, double* rho) const {
     const CDesignRecord* r = m_pDesign;
     const bool si = r->m_nUnitSI != 0;
-    double L = r->m_dBearingPileLength;
-    if (r->m_nRakedPile == 1 && r->m_nRakedLengthMode == 1)
-        L *= std::cos(AngleTwo() * kPi / 180.0);
+    const double L = r->m_dBearingPileLength * VerticalCos();
     double Lk = si ? L : L * 100.0;
     *rho = L / D;
     if (r->m_nKvFactorMode != 1 && *rho <= 10.0) {
