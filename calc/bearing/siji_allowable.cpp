@@ -30,8 +30,7 @@ void CSijiCalc::AllowableCapacity(double qd) {
     for (int s = 0; s < states; ++s)
         m_aRu[s] = tip + m_aFrictionSum[s];
 
-    const double c =
-        r->m_nRakedPile == 1 && r->m_nRakedLengthMode == 1 ? std::cos(AngleTwo() * kPi / 180.0) : 1.0;
+    const double c = VerticalCos();
     const double L = r->m_dBearingPileLength;
     const double zf = r->m_dFootingDepth;
     const double zw = r->m_dWaterLevel;

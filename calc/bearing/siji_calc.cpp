@@ -93,6 +93,12 @@ double CSijiCalc::UnitScale() const {
     return m_pDesign->m_nUnitSI != 0 ? 1.0 : 0.1;
 }
 
+// cos ② where a raked pile's lengths are measured vertically, else 1.
+double CSijiCalc::VerticalCos() const {
+    const CDesignRecord* r = m_pDesign;
+    return r->m_nRakedPile == 1 && r->m_nRakedLengthMode == 1 ? std::cos(AngleTwo() * kPi / 180.0) : 1.0;
+}
+
 double CSijiCalc::AngleTwo() const {
     const CDesignRecord* r = m_pDesign;
     if (r->m_nRakedPile != 1)

@@ -194,11 +194,14 @@ class CSijiCalc : public CKuiCalc {
     int RunSteps();
     int TipResistance();
     int PileLine(int row, bool differentLengths, double* hx, double* hy, double* tx, double* ty) const;
+    int BearingTop(bool multi, int* rows, int* b, double* ytop);
     double AngleTwo() const;
+    double VerticalCos() const;
     double BetaDepth() const;
     double NAtDepth(double searchDepth, double interpDepth) const;
     double LayerAverageN(double top, double bottom) const;
     double UnitScale() const;
+    double KvLength(double D, double* rho) const;
     double FrictionRule(int soilClass, double N, double c);
     void FrictionRows(double fi, int layer, double li, double row[4]) const;
 };

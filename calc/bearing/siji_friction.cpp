@@ -53,18 +53,10 @@ double CSijiCalc::MaxFrictionSoilCement(int soilClass, double N, double c) {
 double CSijiCalc::MaxFrictionRotary(int soilClass, double N, double c) {
     const double u = UnitScale();
     const bool nsf = m_nFrictionNsf == 2;
+    if (m_pDesign->m_nRotaryMethod == 0)
+        return Rule({10, 100, 1, 100, 3, 150, 150}, soilClass, N, c, nsf, u);
+    // The other method: weak up to N = 2, and no cohesion rule for sand.
     const bool hasC = c != 0.0;
-    if (m_pDesign->m_nRotaryMethod == 0) {
-        const bool weak = N < 5.0;
-        if (soilClass != 0) {
-            if (hasC)
-                return std::min(c, 100.0 * u);
-            return weak && !nsf ? 0.0 : std::min(10.0 * N * u, 100.0 * u);
-        }
-        if (hasC && weak)
-            return std::min(c, 150.0 * u);
-        return weak && !nsf ? 0.0 : std::min(3.0 * N * u, 150.0 * u);
-    }
     const bool weak = N <= 2.0;
     if (soilClass != 0) {
         if (hasC)
@@ -192,24 +184,33 @@ void CSijiCalc::PullOutRotaryPile() {
     }
 }
 
+// The length Lk of the axial spring of a pile of diameter D (cm in gravitational units) and the
+// ratio L/D its factor a is read from. A pile shorter than ten diameters counts as ten diameters
+// long where a is computed rather than entered: in the ratio, and in Lk unless the short pile is
+// to keep its own length.
+double CSijiCalc::KvLength(double D, double* rho) const {
+    const CDesignRecord* r = m_pDesign;
+    const bool si = r->m_nUnitSI != 0;
+    const double L = r->m_dBearingPileLength * VerticalCos();
+    double Lk = si ? L : L * 100.0;
+    *rho = L / D;
+    if (r->m_nKvFactorMode != 1 && *rho <= 10.0) {
+        *rho = 10.0;
+        if (r->m_nKvShortPile != 1)
+            Lk = si ? 10.0 * D : 10.0 * D * 100.0;
+    }
+    return Lk;
+}
+
 void CSijiCalc::AxialSpring(double* a, double* kv) {
     const CDesignRecord* r = m_pDesign;
     const bool si = r->m_nUnitSI != 0;
-    const double D = r->m_dDiameter;
-    double L = r->m_dBearingPileLength;
-    if (r->m_nRakedPile == 1 && r->m_nRakedLengthMode == 1)
-        L *= std::cos(AngleTwo() * kPi / 180.0);
-    double Lk = si ? L : L * 100.0;
+    double rho;
+    const double Lk = KvLength(r->m_dDiameter, &rho);
     double factor;
     if (r->m_nKvFactorMode == 1) {
         factor = r->m_dKvFactor;
     } else {
-        double rho = L / D;
-        if (rho <= 10.0) {
-            rho = 10.0;
-            if (r->m_nKvShortPile != 1)
-                Lk = si ? 10.0 * D : 10.0 * D * 100.0;
-        }
         switch (r->m_nMethod) {
         case 1:
             factor = 0.014 * rho + 0.72;
@@ -250,23 +251,9 @@ void CSijiCalc::AxialSpring(double* a, double* kv) {
 void CSijiCalc::AxialSpringSoilCement(double* a, double* kv) {
     const CDesignRecord* r = m_pDesign;
     const bool si = r->m_nUnitSI != 0;
-    const double Dsc = r->m_dColumnDiameter;
-    double L = r->m_dBearingPileLength;
-    if (r->m_nRakedPile == 1 && r->m_nRakedLengthMode == 1)
-        L *= std::cos(AngleTwo() * kPi / 180.0);
-    double Lk = si ? L : L * 100.0;
-    double factor;
-    if (r->m_nKvFactorMode == 1) {
-        factor = r->m_dKvFactor;
-    } else {
-        double rho = L / Dsc;
-        if (rho <= 10.0) {
-            rho = 10.0;
-            if (r->m_nKvShortPile != 1)
-                Lk = si ? 10.0 * Dsc : 10.0 * Dsc * 100.0;
-        }
-        factor = 0.04 * rho + 0.15;
-    }
+    double rho;
+    const double Lk = KvLength(r->m_dColumnDiameter, &rho);
+    const double factor = r->m_nKvFactorMode == 1 ? +r->m_dKvFactor : 0.04 * rho + 0.15;
     const double Esc = 500.0 * r->m_dTipStrength;
     const double k = ((m_dNetArea - m_dPipeRingArea) * Esc + m_dSteelArea * r->m_dYoungModulus) * factor / Lk;
     *a = factor;

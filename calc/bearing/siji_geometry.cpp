@@ -174,22 +174,34 @@ short CSijiCalc::FindTipRow(int pile) {
     return result;
 }
 
+// The rows of the section and the bearing boundary b checked, and the level of the bearing
+// stratum's top that a single-length design cuts the piles at (never above the footing's
+// underside): 0, or -1 with the reason.
+int CSijiCalc::BearingTop(bool multi, int* rows, int* b, double* ytop) {
+    const CDesignRecord* r = m_pDesign;
+    *rows = RowCount(r, multi);
+    const int n = r->m_nStrataCount;
+    *b = std::max(multi ? r->m_nBearingBoundary : r->m_nBearingBoundary + 1, 0);
+    if (*rows < 1 || *rows > 30)
+        return Refuse("杭列数 (%d) が正しくありません。", *rows);
+    if (n < 1 || n > 30 || (multi ? *b >= n : *b > n))
+        return Refuse("支持層境界番号 (%d) が正しくありません。", r->m_nBearingBoundary + 1);
+    double top = 0.0;
+    for (int j = 0; j < *b; ++j)
+        top += r->m_aStrata[j].dThickness;
+    *ytop = -std::max(top, +r->m_dFootingDepth);
+    return 0;
+}
+
 int CSijiCalc::PileLevelGeometry() {
     CDesignRecord* r = m_pDesign;
     const bool multi = r->m_nLengthMode == 1;
-    const int rows = RowCount(r, multi);
-    const int n = r->m_nStrataCount;
-    const int b = std::max(multi ? r->m_nBearingBoundary : r->m_nBearingBoundary + 1, 0);
-    if (rows < 1 || rows > 30)
-        return Refuse("杭列数 (%d) が正しくありません。", rows);
-    if (n < 1 || n > 30 || (multi ? b >= n : b > n))
-        return Refuse("支持層境界番号 (%d) が正しくありません。", r->m_nBearingBoundary + 1);
+    int rows, b;
+    double ytop;
+    if (BearingTop(multi, &rows, &b, &ytop) != 0)
+        return -1;
     const double rad = EffectiveDiameter(r->m_nPileKind, r->m_dDiameter, r->m_dColumnDiameter) / 2.0;
     const bool vertical = r->m_nRakedPile == 1 && r->m_nRakedLengthMode == 1;
-    double top = 0.0;
-    for (int j = 0; j < b; ++j)
-        top += r->m_aStrata[j].dThickness;
-    const double ytop = -std::max(top, +r->m_dFootingDepth);
 
     double embed[30];
     for (int i = 0; i < rows; ++i) {
@@ -226,19 +238,12 @@ int CSijiCalc::PileLevelGeometry() {
 int CSijiCalc::RotaryPileLayers() {
     const CDesignRecord* r = m_pDesign;
     const bool multi = r->m_nLengthMode == 1;
-    const int rows = RowCount(r, multi);
-    const int n = r->m_nStrataCount;
-    const int b = std::max(multi ? r->m_nBearingBoundary : r->m_nBearingBoundary + 1, 0);
-    if (rows < 1 || rows > 30)
-        return Refuse("杭列数 (%d) が正しくありません。", rows);
-    if (n < 1 || n > 30 || (multi ? b >= n : b > n))
-        return Refuse("支持層境界番号 (%d) が正しくありません。", r->m_nBearingBoundary + 1);
+    int rows, b;
+    double ytop;
+    if (BearingTop(multi, &rows, &b, &ytop) != 0)
+        return -1;
     const bool raked = r->m_nRakedPile == 1;
     const bool vertical = raked && r->m_nRakedLengthMode == 1;
-    double top = 0.0;
-    for (int j = 0; j < b; ++j)
-        top += r->m_aStrata[j].dThickness;
-    const double ytop = -std::max(top, +r->m_dFootingDepth);
     const GroupGeom* heads = Heads(r, multi);
     const bool cross = multi && r->m_nSlopeDir != 0;
 

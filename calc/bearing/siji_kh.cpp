@@ -53,9 +53,7 @@ int CSijiCalc::HorizontalSubgradeReaction(int direction, double* beta, double* b
         sum += x * kh0[i];
         return sum / depth;
     };
-    const double Lmax = r->m_nRakedPile == 1 && r->m_nRakedLengthMode == 1
-                            ? r->m_dBearingPileLength * std::cos(AngleTwo() * kPi / 180.0)
-                            : r->m_dBearingPileLength;
+    const double Lmax = r->m_dBearingPileLength * VerticalCos();
     auto refuse = [&]() {
         return Refuse("地盤反力係数が計算できません。杭の諸元と地層データを確認してください。");
     };

@@ -106,33 +106,31 @@ int COuryokuCalc::LoadState() const {
     return 0;
 }
 
-int COuryokuCalc::CaseDirection() const {
-    const CDesignRecord* r = m_pRecord;
-    if (m_nCase == kManualCase)
-        return m_nPile >= 0 && m_nPile < kDanmenPiles ? +m_aCasePileInfo[kManualCase][m_nPile].m_nDirection
-                                                      : 0;
-    if (m_nCase < 0 || m_nCase > kManualCase)
+namespace {
+// A field of the current case: the single calculation's pile's own, the calculated case's after a
+// stability run, else the entered case's; 0 outside the slots.
+template <class Get> int CaseField(const COuryokuCalc& e, Get get) {
+    const CDesignRecord* r = e.m_pRecord;
+    const int c = e.m_nCase;
+    if (c == kManualCase)
+        return e.m_nPile >= 0 && e.m_nPile < kDanmenPiles ? get(e.m_aCasePileInfo[kManualCase][e.m_nPile])
+                                                          : 0;
+    if (c < 0 || c > kManualCase)
         return 0;
-    if (r->m_nAnteiDone != 0 && m_nCase < r->m_nCases) {
-        const int e = r->m_aCaseEntry[m_nCase];
-        return e >= 0 && e < static_cast<int>(std::size(r->m_aCheckCases)) ? +r->m_aCheckCases[e].m_nDirection
-                                                                           : 0;
+    if (r->m_nAnteiDone != 0 && c < r->m_nCases) {
+        const int k = r->m_aCaseEntry[c];
+        return k >= 0 && k < static_cast<int>(std::size(r->m_aCheckCases)) ? get(r->m_aCheckCases[k]) : 0;
     }
-    return r->m_aCases[m_nCase].m_nDirection;
+    return get(r->m_aCases[c]);
+}
+} // namespace
+
+int COuryokuCalc::CaseDirection() const {
+    return CaseField(*this, [](const auto& k) { return +k.m_nDirection; });
 }
 
 int COuryokuCalc::CaseKhSet() const {
-    const CDesignRecord* r = m_pRecord;
-    if (m_nCase == kManualCase)
-        return m_nPile >= 0 && m_nPile < kDanmenPiles ? +m_aCasePileInfo[kManualCase][m_nPile].m_nKhSet : 0;
-    if (m_nCase < 0 || m_nCase > kManualCase)
-        return 0;
-    if (r->m_nAnteiDone != 0 && m_nCase < r->m_nCases) {
-        const int e = r->m_aCaseEntry[m_nCase];
-        return e >= 0 && e < static_cast<int>(std::size(r->m_aCheckCases)) ? +r->m_aCheckCases[e].m_nKhSet
-                                                                           : 0;
-    }
-    return r->m_aCases[m_nCase].m_nKhSet;
+    return CaseField(*this, [](const auto& k) { return +k.m_nKhSet; });
 }
 
 // The seven head values of the current pile: the result-grid cell of its pile pair in a

@@ -141,7 +141,6 @@ class COuryokuCalc : private StressDesignCopy, public CDanmenCalc {
     bool LocateCell();
     bool Divisor(double x);
     void PrepareComposite();
-    void SetZoneThickness(double* saved, int* which);
     bool ItemsFinite() const;
 };
 

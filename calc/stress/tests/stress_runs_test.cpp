@@ -110,8 +110,9 @@ TEST(StressRuns, EveryZoneLeavesTheDesignAsItWas) {
         const StressResult& first = list.GetAt(0);
         EXPECT_EQ(+first.item.dCaseIndex, 0.0);
         EXPECT_EQ(+first.item.dPileNo, 1.0);
-        if (zone == 2)
+        if (zone == 2) {
             EXPECT_EQ(+first.item.dDistance, +first.dHalfDepth);
+        }
         if (zone == 4) {
             EXPECT_EQ(+first.item.dDistance, 2.5);
             EXPECT_DOUBLE_EQ(first.item.Slot(13), 0.9 * 140.0); // the field weld
