@@ -113,10 +113,6 @@ bool KvWanted(const CDesignRecord& r, int g) {
     return !(mode == 1 && r.m_aGroupKvCoef[g] <= 0.0);
 }
 
-bool SlopeIsPerpendicular(const CDesignRecord& r) {
-    return r.m_nLengthMode != 0 && r.m_nSlopeDir != 0;
-}
-
 } // namespace
 
 CIAKihon::CIAKihon() : CIACom(kTemplate, -1) {

@@ -3,6 +3,7 @@
 
 #include "input/stability/cell_int.hpp"
 #include "platform/window.hpp"
+#include "record/design_record.hpp"
 
 #include <algorithm>
 #include <climits>
@@ -29,6 +30,10 @@ void ShowItems(CWnd* page, std::initializer_list<int> ids, bool show) {
         if (CWnd* w = page->GetDlgItem(id))
             w->ShowWindow(show);
     }
+}
+
+bool SlopeIsPerpendicular(const CDesignRecord& r) {
+    return r.m_nLengthMode != 0 && r.m_nSlopeDir != 0;
 }
 
 } // namespace zeko
