@@ -237,8 +237,7 @@ void CIAHanryoku::FillPileNoBox() {
     const bool different = DifferentLength();
     if (different) {
         // The count comes from the file: at most the 30 entries of the layer table.
-        const int n =
-            std::clamp<int>(r.m_nSlopeDir != 0 ? +r.m_nGroupRowsPerp : +r.m_nGroupRowsAxis, 0, kTable);
+        const int n = r.GetGroupCount();
         if (r.m_nCurGroup < 0 || (n > 0 && r.m_nCurGroup >= n))
             r.m_nCurGroup = 0;
         if (box)
