@@ -4,6 +4,7 @@
 
 #include "input/framework/edit_helpers.hpp"
 #include "input/stability/cell_int.hpp"
+#include "input/stability/page_util.hpp"
 #include "record/design_record.hpp"
 
 #include <algorithm>
@@ -340,14 +341,8 @@ void CIAHaichi2::FillGrid(bool axis, double minLength, double maxLength) {
 }
 
 void CIAHaichi2::PlaceNotes(bool singleLength) {
-    for (int id : {kNoteSameAngles, kNotePositive}) {
-        if (CWnd* w = GetDlgItem(id))
-            w->ShowWindow(singleLength);
-    }
-    for (int id : {kNoteLocked, kNoteExample, kNoteDepth}) {
-        if (CWnd* w = GetDlgItem(id))
-            w->ShowWindow(!singleLength);
-    }
+    ShowItems(this, {kNoteSameAngles, kNotePositive}, singleLength);
+    ShowItems(this, {kNoteLocked, kNoteExample, kNoteDepth}, !singleLength);
     CWnd* last = GetDlgItem(kNoteLengthColumn);
     CWnd* example = GetDlgItem(kNoteExample);
     CWnd* depth = GetDlgItem(kNoteDepth);

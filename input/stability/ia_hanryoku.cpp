@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "input/framework/edit_helpers.hpp"
+#include "input/stability/page_util.hpp"
 #include "input/stability/strata.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
@@ -361,9 +362,8 @@ bool CIAHanryoku::OnInitDialog() {
     FillPileNoBox();
     m_nMethodIndex = std::max(r.m_nE0Method - 1, 0);
     const bool effect = r.m_nGroupEffect != 0;
-    for (int id : {kSpacingBox, kSpacingAxisLabel, kSpacingAxis, kSpacingPerpLabel, kSpacingPerp})
-        if (CWnd* w = GetDlgItem(id))
-            w->EnableWindow(effect);
+    EnableItems(this, {kSpacingBox, kSpacingAxisLabel, kSpacingAxis, kSpacingPerpLabel, kSpacingPerp},
+                effect);
     UpdateData(false);
 
     m_bRefreshing = 1;
@@ -409,12 +409,8 @@ void CIAHanryoku::RefreshGroupEffect() {
     m_bRefreshing = 1;
     const bool effect = r.m_nGroupEffect != 0;
     const bool pier = IsPier();
-    for (int id : {kSpacingBox, kSpacingAxisLabel, kSpacingAxis})
-        if (CWnd* w = GetDlgItem(id))
-            w->EnableWindow(effect);
-    for (int id : {kSpacingPerpLabel, kSpacingPerp})
-        if (CWnd* w = GetDlgItem(id))
-            w->EnableWindow(effect && pier);
+    EnableItems(this, {kSpacingBox, kSpacingAxisLabel, kSpacingAxis}, effect);
+    EnableItems(this, {kSpacingPerpLabel, kSpacingPerp}, effect && pier);
 
     const int n = Layers();
     const int cur = CurGroup();
