@@ -94,10 +94,6 @@ void SetPileCount(CDesignRecord& r, bool axis, int k, int n) {
         r.m_aRowsPerp[k].nPiles = static_cast<int16_t>(n);
 }
 
-bool InRange(double v, double lo, double hi) {
-    return IsEntered(v) && v >= lo && v <= hi;
-}
-
 } // namespace
 
 CIAHaichi2::CIAHaichi2() : CIACom(kTemplateId, -1) {
