@@ -117,7 +117,7 @@ void ClearStratum(CaissonStratum& s) {
 // value the page would still use.
 void ShowOrReset(CWnd* edit, DoubleField value, double min, double max, const char* fmt) {
     const double v = value.Get();
-    if (!(IsEntered(v) && min <= v && v <= max))
+    if (!InRange(v, min, max))
         value.Set(kNotEntered);
     ShowEditValue(edit, value, min, max, fmt);
 }
