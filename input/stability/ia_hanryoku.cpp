@@ -222,8 +222,7 @@ void CIAHanryoku::StoreGroup() {
 }
 
 void CIAHanryoku::ShowLayerCount() {
-    if (CWnd* w = GetDlgItem(kLayerCount))
-        w->SetWindowText(FormatInt("%d", m_pRec->m_nLayers));
+    SetDlgItemText(kLayerCount, FormatInt("%d", m_pRec->m_nLayers));
 }
 
 void CIAHanryoku::ShowColumnCaption4() {
@@ -444,10 +443,8 @@ void CIAHanryoku::RefreshGroupEffect() {
             }
         }
     } else {
-        if (CWnd* w = GetDlgItem(kSpacingAxis))
-            w->SetWindowText("");
-        if (CWnd* w = GetDlgItem(kSpacingPerp))
-            w->SetWindowText("");
+        SetDlgItemText(kSpacingAxis, "");
+        SetDlgItemText(kSpacingPerp, "");
         if (n > 0) {
             m_grid.SetCellText(kFirstRow, 5, n + kFirstRow - 1, 6, "");
             m_grid.SetCell(CellProperty::BackColor, kFirstRow, 5, n + kFirstRow - 1, 6,
@@ -473,8 +470,7 @@ bool CIAHanryoku::OnSetActive() {
         MessageBeep(MB_OK);
         SetStatusText("基本データを入力して下さい");
     } else {
-        if (CWnd* w = GetDlgItem(kEmbedded))
-            w->SetWindowText(FormatEditValue(EmbeddedLength(cur, r.m_dLength), "%8.3f"));
+        SetDlgItemText(kEmbedded, FormatEditValue(EmbeddedLength(cur, r.m_dLength), "%8.3f"));
         if (CheckLayerDepth(cur, 0) == 1)
             AfxMessageBox(kDepthMessage, MB_OK | MB_ICONINFORMATION);
     }
@@ -487,10 +483,8 @@ bool CIAHanryoku::OnSetActive() {
         ShowEditValue(GetDlgItem(kSpacingAxis), ZEKO_FIELD(r.m_dMuSpacingAxis), 0.1, 99.0, "%2.3f");
         ShowEditValue(GetDlgItem(kSpacingPerp), ZEKO_FIELD(r.m_dMuSpacingPerp), 0.1, 99.0, "%2.3f");
     } else {
-        if (CWnd* w = GetDlgItem(kSpacingAxis))
-            w->SetWindowText("");
-        if (CWnd* w = GetDlgItem(kSpacingPerp))
-            w->SetWindowText("");
+        SetDlgItemText(kSpacingAxis, "");
+        SetDlgItemText(kSpacingPerp, "");
     }
     FillLayerRows(false);
     NumberRows();
@@ -516,10 +510,8 @@ bool CIAHanryoku::OnSetActive() {
     }
 
     const bool wall = r.m_nStructure != 0;
-    if (CWnd* w = GetDlgItem(kSpacingAxisLabel))
-        w->SetWindowText(wall ? "断面方向 (ｍ)：" : "橋軸方向 (ｍ)：");
-    if (CWnd* w = GetDlgItem(kSpacingPerpLabel))
-        w->SetWindowText(wall ? "延長方向 (ｍ)：" : "直角方向 (ｍ)：");
+    SetDlgItemText(kSpacingAxisLabel, wall ? "断面方向 (ｍ)：" : "橋軸方向 (ｍ)：");
+    SetDlgItemText(kSpacingPerpLabel, wall ? "延長方向 (ｍ)：" : "直角方向 (ｍ)：");
     m_grid.SetCol(-1);
     m_grid.SetRow(-1);
 
