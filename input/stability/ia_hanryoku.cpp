@@ -328,6 +328,20 @@ void CIAHanryoku::CopyGroupSpacing() {
     }
 }
 
+// The spacings for μ: with the group effect taken from the group spacing when still empty and
+// shown, without it left empty.
+void CIAHanryoku::ShowMuSpacings(bool effect) {
+    if (!effect) {
+        SetDlgItemText(kSpacingAxis, "");
+        SetDlgItemText(kSpacingPerp, "");
+        return;
+    }
+    CDesignRecord& r = *m_pRec;
+    CopyGroupSpacing();
+    ShowEditValue(GetDlgItem(kSpacingAxis), ZEKO_FIELD(r.m_dMuSpacingAxis), 0.1, 99.0, "%2.3f");
+    ShowEditValue(GetDlgItem(kSpacingPerp), ZEKO_FIELD(r.m_dMuSpacingPerp), 0.1, 99.0, "%2.3f");
+}
+
 // ---- Checks
 
 int CIAHanryoku::CheckLayerDepth(int group, int flag) {
@@ -413,11 +427,9 @@ void CIAHanryoku::RefreshGroupEffect() {
 
     const int n = Layers();
     const int cur = CurGroup();
+    ShowMuSpacings(effect);
     if (effect) {
-        CopyGroupSpacing();
         const int groups = DifferentLength() ? SlopeRowCount() : 1;
-        ShowEditValue(GetDlgItem(kSpacingAxis), ZEKO_FIELD(r.m_dMuSpacingAxis), 0.1, 99.0, "%2.3f");
-        ShowEditValue(GetDlgItem(kSpacingPerp), ZEKO_FIELD(r.m_dMuSpacingPerp), 0.1, 99.0, "%2.3f");
         for (int g = 0; g < groups; ++g) {
             PileLayerEntry& e = r.m_aPileLayers[g];
             const int count = g == cur ? n : std::clamp<int>(e.nLayers, 0, kTable);
@@ -442,14 +454,9 @@ void CIAHanryoku::RefreshGroupEffect() {
                 }
             }
         }
-    } else {
-        SetDlgItemText(kSpacingAxis, "");
-        SetDlgItemText(kSpacingPerp, "");
-        if (n > 0) {
-            m_grid.SetCellText(kFirstRow, 5, n + kFirstRow - 1, 6, "");
-            m_grid.SetCell(CellProperty::BackColor, kFirstRow, 5, n + kFirstRow - 1, 6,
-                           static_cast<long>(kGrey));
-        }
+    } else if (n > 0) {
+        m_grid.SetCellText(kFirstRow, 5, n + kFirstRow - 1, 6, "");
+        m_grid.SetCell(CellProperty::BackColor, kFirstRow, 5, n + kFirstRow - 1, 6, static_cast<long>(kGrey));
     }
     m_grid.SetCol(-1);
     m_grid.SetRow(-1);
@@ -478,14 +485,7 @@ bool CIAHanryoku::OnSetActive() {
     m_bRefreshing = 1;
     ShowColumnCaption4();
     const bool effect = r.m_nGroupEffect != 0;
-    if (effect) {
-        CopyGroupSpacing();
-        ShowEditValue(GetDlgItem(kSpacingAxis), ZEKO_FIELD(r.m_dMuSpacingAxis), 0.1, 99.0, "%2.3f");
-        ShowEditValue(GetDlgItem(kSpacingPerp), ZEKO_FIELD(r.m_dMuSpacingPerp), 0.1, 99.0, "%2.3f");
-    } else {
-        SetDlgItemText(kSpacingAxis, "");
-        SetDlgItemText(kSpacingPerp, "");
-    }
+    ShowMuSpacings(effect);
     FillLayerRows(false);
     NumberRows();
 
