@@ -224,7 +224,7 @@ void CIACason::UpdateArea() {
         int piles = 0;
         for (int i = 0; i < rows; ++i)
             piles += r.m_aRowsAxis[i].nPiles;
-        const double d = r.m_nPileKind == kPileSoilCement ? r.m_dColumnDiameter : r.m_dDiameter;
+        const double d = EffectiveDiameter(r.m_nPileKind, r.m_dDiameter, r.m_dColumnDiameter);
         if (r.m_nPileKind == kPileHSteel)
             r.m_dCaissonArea = b1 * b2;
         else

@@ -419,7 +419,7 @@ void CIAKuicst::ShowValues() {
 
 void CIAKuicst::EnableShortPileGroup() {
     const CDesignRecord& r = *m_pRec;
-    const double d = r.m_nPileKind == kPileSoilCement ? +r.m_dColumnDiameter : +r.m_dDiameter;
+    const double d = EffectiveDiameter(r.m_nPileKind, r.m_dDiameter, r.m_dColumnDiameter);
     const bool on = 10.0 * d > r.m_dLength && r.m_nKvCoefMode == 0;
     for (int id : {kShortBox, kShortFirst, kShortSecond, kShortNote})
         Enable(id, on);
