@@ -349,8 +349,7 @@ void CIAKuicst::FillGroupCombo() {
         return;
     }
     // The group count comes from the file: at most the 30 entries of the group tables.
-    const int n =
-        std::clamp<int>(r.m_nSlopeDir == 0 ? +r.m_nGroupRowsAxis : +r.m_nGroupRowsPerp, 0, kGroupTable);
+    const int n = r.GetGroupCount();
     if (r.m_nCurGroup < 0 || (n > 0 && r.m_nCurGroup >= n))
         r.m_nCurGroup = 0;
     if (combo == nullptr)
