@@ -501,9 +501,7 @@ void CIACason::OnMouseDownGrid(short button, short shift, float x, float y) {
     (void)button;
     (void)shift;
     (void)y;
-    m_grid.SetOption(0x67, 0);
-    m_bRowPress = x < static_cast<float>(m_grid.GetColWidth(0));
-    m_grid.SetSelectionMode(m_bRowPress ? flexSelectionByRow : flexSelectionFree);
+    m_bRowPress = m_grid.SelectByPress(x);
 }
 
 void CIACason::OnRowColChangeGrid() {

@@ -394,9 +394,7 @@ void CIAHaichi1::OnKeyPressEditGrid(long, long, short* key) {
 void CIAHaichi1::OnKeyUpGrid(short*, short) {}
 
 void CIAHaichi1::OnMouseDownGrid(short, short, float x, float) {
-    m_grid.SetOption(103, 0);
-    m_grid.SetSelectionMode(x < static_cast<float>(m_grid.GetColWidth(0)) ? flexSelectionByRow
-                                                                          : flexSelectionFree);
+    m_grid.SelectByPress(x);
 }
 
 void CIAHaichi1::OnClickGrid() {
