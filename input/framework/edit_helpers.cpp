@@ -57,10 +57,6 @@ template <class T> std::string Format(const char* fmt, T value) {
     return big;
 }
 
-bool InRange(double v, double min, double max) {
-    return IsEntered(v) && min <= v && v <= max;
-}
-
 // The characters of a UTF-8 text, each as its bytes (a stray byte counts as one character), so
 // that the filter never cuts a multi-byte character in two.
 std::vector<std::string> SplitChars(const std::string& s) {
@@ -114,6 +110,10 @@ bool ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
 }
 
 } // namespace
+
+bool InRange(double v, double min, double max) {
+    return IsEntered(v) && min <= v && v <= max;
+}
 
 bool ParseDouble(std::string_view text, double* out) {
     double dummy = 0.0;

@@ -27,6 +27,9 @@ class CComboBox;
 // text starts with (0 when none), also when the text is refused.
 bool ParseDouble(std::string_view text, double* out);
 
+// Whether a value is entered and inside [min, max].
+bool InRange(double v, double min, double max);
+
 // A double formatted with a printf format for one double ("%2.3f"), blanks trimmed at both ends.
 std::string FormatEditValue(double value, const char* fmt);
 // The printf result as it is, for one double or one int (grid cells keep the format's width).

@@ -190,4 +190,11 @@ bool CKuiGrid::FilterNavigationKey(short key, short shift, int dataRows) {
     return true;
 }
 
+bool CKuiGrid::SelectByPress(float x) {
+    SetOption(0x67, 0);
+    const bool rows = x < static_cast<float>(GetColWidth(0));
+    SetSelectionMode(rows ? flexSelectionByRow : flexSelectionFree);
+    return rows;
+}
+
 } // namespace zeko

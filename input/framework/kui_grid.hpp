@@ -64,6 +64,10 @@ class CKuiGrid : public CGridCtrl {
     // of one row to column 2 of the next (and back).
     bool FilterNavigationKey(short key, short shift, int dataRows);
 
+    // A mouse press at x: one in the number column (column 0) selects whole rows, any other
+    // single cells; option 0x67 is cleared. True for a press in the number column.
+    bool SelectByPress(float x);
+
   private:
     bool PaintRow(COLORREF color);
 };

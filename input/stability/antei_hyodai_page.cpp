@@ -3,6 +3,7 @@
 #include "input/stability/antei_hyodai_page.hpp"
 
 #include "input/framework/ia_com.hpp"
+#include "input/stability/page_util.hpp"
 #include "platform/services.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
@@ -72,10 +73,7 @@ const MessageMap* CAnteiHyodaiPage::GetMessageMap() const {
 }
 
 void CAnteiHyodaiPage::EnablePierRadios(bool enable) {
-    for (int id : {kPierBox, 1022, 1023}) {
-        if (CWnd* w = GetDlgItem(id))
-            w->EnableWindow(enable);
-    }
+    EnableItems(this, {kPierBox, 1022, 1023}, enable);
 }
 
 bool CAnteiHyodaiPage::OnInitDialog() {

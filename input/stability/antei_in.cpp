@@ -2,6 +2,7 @@
 // the arrangement hand-over to the bearing-capacity input.
 #include "input/stability/antei_in.hpp"
 
+#include "input/stability/page_util.hpp"
 #include "platform/commands.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
@@ -220,7 +221,7 @@ void CAnteiIn::CheckOnClose() {
     if (m_pWork == nullptr)
         return;
     CDesignRecord& r = *m_pWork;
-    const bool perp = r.m_nLengthMode != 0 && r.m_nSlopeDir != 0;
+    const bool perp = SlopeIsPerpendicular(r);
     const int rows = perp ? +r.m_nRowsPerp : +r.m_nRowsAxis;
     const double spacing = perp ? +r.m_dSpacingPerp : +r.m_dSpacingAxis;
     // The row count comes from a file or an edit: the tables hold 30 rows.

@@ -117,7 +117,7 @@ void ClearStratum(CaissonStratum& s) {
 // value the page would still use.
 void ShowOrReset(CWnd* edit, DoubleField value, double min, double max, const char* fmt) {
     const double v = value.Get();
-    if (!(IsEntered(v) && min <= v && v <= max))
+    if (!InRange(v, min, max))
         value.Set(kNotEntered);
     ShowEditValue(edit, value, min, max, fmt);
 }
@@ -224,7 +224,7 @@ void CIACason::UpdateArea() {
         int piles = 0;
         for (int i = 0; i < rows; ++i)
             piles += r.m_aRowsAxis[i].nPiles;
-        const double d = r.m_nPileKind == kPileSoilCement ? r.m_dColumnDiameter : r.m_dDiameter;
+        const double d = EffectiveDiameter(r.m_nPileKind, r.m_dDiameter, r.m_dColumnDiameter);
         if (r.m_nPileKind == kPileHSteel)
             r.m_dCaissonArea = b1 * b2;
         else
@@ -501,9 +501,7 @@ void CIACason::OnMouseDownGrid(short button, short shift, float x, float y) {
     (void)button;
     (void)shift;
     (void)y;
-    m_grid.SetOption(0x67, 0);
-    m_bRowPress = x < static_cast<float>(m_grid.GetColWidth(0));
-    m_grid.SetSelectionMode(m_bRowPress ? flexSelectionByRow : flexSelectionFree);
+    m_bRowPress = m_grid.SelectByPress(x);
 }
 
 void CIACason::OnRowColChangeGrid() {

@@ -5,6 +5,7 @@
 #include "input/framework/edit_helpers.hpp"
 #include "input/stability/arrangement_bitmaps.hpp"
 #include "input/stability/cell_int.hpp"
+#include "input/stability/page_util.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
 
@@ -206,16 +207,10 @@ bool CIAHaichi1::OnSetActive() {
     m_bFilling = 0;
 
     const bool raked = r.m_nRaked == 1;
-    for (int id :
-         {static_cast<int>(kRakedBox), static_cast<int>(kRakedLength), static_cast<int>(kVerticalLength)}) {
-        if (CWnd* c = GetDlgItem(id))
-            c->EnableWindow(raked);
-    }
+    EnableItems(this, {kRakedBox, kRakedLength, kVerticalLength}, raked);
     const bool groupZero = r.m_nCurGroup == 0;
-    for (int id : {kSpacingBox, kLabelAxis, kUnitAxis, kSpacingAxis, kLabelPerp, kUnitPerp, kSpacingPerp}) {
-        if (CWnd* c = GetDlgItem(id))
-            c->EnableWindow(groupZero);
-    }
+    EnableItems(this, {kSpacingBox, kLabelAxis, kUnitAxis, kSpacingAxis, kLabelPerp, kUnitPerp, kSpacingPerp},
+                groupZero);
     const bool wall = r.m_nStructure == 1;
     SetDlgItemText(kLabelAxis, wall ? "断面方向" : "橋軸方向");
     SetDlgItemText(kLabelPerp, wall ? "延長方向" : "直角方向");
@@ -399,9 +394,7 @@ void CIAHaichi1::OnKeyPressEditGrid(long, long, short* key) {
 void CIAHaichi1::OnKeyUpGrid(short*, short) {}
 
 void CIAHaichi1::OnMouseDownGrid(short, short, float x, float) {
-    m_grid.SetOption(103, 0);
-    m_grid.SetSelectionMode(x < static_cast<float>(m_grid.GetColWidth(0)) ? flexSelectionByRow
-                                                                          : flexSelectionFree);
+    m_grid.SelectByPress(x);
 }
 
 void CIAHaichi1::OnClickGrid() {

@@ -4,6 +4,7 @@
 
 #include "input/framework/edit_helpers.hpp"
 #include "input/stability/cell_int.hpp"
+#include "input/stability/page_util.hpp"
 #include "record/design_record.hpp"
 
 #include <algorithm>
@@ -91,10 +92,6 @@ void SetPileCount(CDesignRecord& r, bool axis, int k, int n) {
         r.m_aRowsAxis[k].nPiles = static_cast<int16_t>(n);
     else
         r.m_aRowsPerp[k].nPiles = static_cast<int16_t>(n);
-}
-
-bool InRange(double v, double lo, double hi) {
-    return IsEntered(v) && v >= lo && v <= hi;
 }
 
 } // namespace
@@ -301,23 +298,17 @@ void CIAHaichi2::FillGrid(bool axis, double minLength, double maxLength) {
         const int count = PileCount(r, axis, i);
         g.SetTextMatrix(row, kColCount, count >= 0 && count <= kCountMax ? FormatInt("%d", count) : "");
 
-        if (!raked) {
-            g.SetTextMatrix(row, kColAngle1, kNotUsed);
-            g.SetCell(CellProperty::Alignment, row, kColAngle1, row, kColAngle1, flexAlignCenterCenter);
-        } else {
-            DoubleField angle1 = Angle1Field(r, axis, i);
-            if (angle1.Get() < kAngleMin)
-                angle1.Set(0.0);
-            ShowAngle(axis, row, kColAngle1, angle1.Get());
-        }
-        if (Angle2Hidden(axis)) {
-            g.SetTextMatrix(row, kColAngle2, kNotUsed);
-            g.SetCell(CellProperty::Alignment, row, kColAngle2, row, kColAngle2, flexAlignCenterCenter);
-        } else {
-            DoubleField angle2 = Angle2Field(r, axis, i);
-            if (angle2.Get() < kAngleMin)
-                angle2.Set(0.0);
-            ShowAngle(axis, row, kColAngle2, angle2.Get());
+        for (long col : {kColAngle1, kColAngle2}) {
+            const bool first = col == kColAngle1;
+            if (first ? !raked : Angle2Hidden(axis)) {
+                g.SetTextMatrix(row, col, kNotUsed);
+                g.SetCell(CellProperty::Alignment, row, col, row, col, flexAlignCenterCenter);
+                continue;
+            }
+            DoubleField angle = first ? Angle1Field(r, axis, i) : Angle2Field(r, axis, i);
+            if (angle.Get() < kAngleMin)
+                angle.Set(0.0);
+            ShowAngle(axis, row, col, angle.Get());
         }
 
         if (groupsHere) {
@@ -340,14 +331,8 @@ void CIAHaichi2::FillGrid(bool axis, double minLength, double maxLength) {
 }
 
 void CIAHaichi2::PlaceNotes(bool singleLength) {
-    for (int id : {kNoteSameAngles, kNotePositive}) {
-        if (CWnd* w = GetDlgItem(id))
-            w->ShowWindow(singleLength);
-    }
-    for (int id : {kNoteLocked, kNoteExample, kNoteDepth}) {
-        if (CWnd* w = GetDlgItem(id))
-            w->ShowWindow(!singleLength);
-    }
+    ShowItems(this, {kNoteSameAngles, kNotePositive}, singleLength);
+    ShowItems(this, {kNoteLocked, kNoteExample, kNoteDepth}, !singleLength);
     CWnd* last = GetDlgItem(kNoteLengthColumn);
     CWnd* example = GetDlgItem(kNoteExample);
     CWnd* depth = GetDlgItem(kNoteDepth);

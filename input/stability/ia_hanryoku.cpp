@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "input/framework/edit_helpers.hpp"
+#include "input/stability/page_util.hpp"
 #include "input/stability/strata.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
@@ -221,8 +222,7 @@ void CIAHanryoku::StoreGroup() {
 }
 
 void CIAHanryoku::ShowLayerCount() {
-    if (CWnd* w = GetDlgItem(kLayerCount))
-        w->SetWindowText(FormatInt("%d", m_pRec->m_nLayers));
+    SetDlgItemText(kLayerCount, FormatInt("%d", m_pRec->m_nLayers));
 }
 
 void CIAHanryoku::ShowColumnCaption4() {
@@ -237,8 +237,7 @@ void CIAHanryoku::FillPileNoBox() {
     const bool different = DifferentLength();
     if (different) {
         // The count comes from the file: at most the 30 entries of the layer table.
-        const int n =
-            std::clamp<int>(r.m_nSlopeDir != 0 ? +r.m_nGroupRowsPerp : +r.m_nGroupRowsAxis, 0, kTable);
+        const int n = r.GetGroupCount();
         if (r.m_nCurGroup < 0 || (n > 0 && r.m_nCurGroup >= n))
             r.m_nCurGroup = 0;
         if (box)
@@ -329,6 +328,20 @@ void CIAHanryoku::CopyGroupSpacing() {
     }
 }
 
+// The spacings for μ: with the group effect taken from the group spacing when still empty and
+// shown, without it left empty.
+void CIAHanryoku::ShowMuSpacings(bool effect) {
+    if (!effect) {
+        SetDlgItemText(kSpacingAxis, "");
+        SetDlgItemText(kSpacingPerp, "");
+        return;
+    }
+    CDesignRecord& r = *m_pRec;
+    CopyGroupSpacing();
+    ShowEditValue(GetDlgItem(kSpacingAxis), ZEKO_FIELD(r.m_dMuSpacingAxis), 0.1, 99.0, "%2.3f");
+    ShowEditValue(GetDlgItem(kSpacingPerp), ZEKO_FIELD(r.m_dMuSpacingPerp), 0.1, 99.0, "%2.3f");
+}
+
 // ---- Checks
 
 int CIAHanryoku::CheckLayerDepth(int group, int flag) {
@@ -362,9 +375,8 @@ bool CIAHanryoku::OnInitDialog() {
     FillPileNoBox();
     m_nMethodIndex = std::max(r.m_nE0Method - 1, 0);
     const bool effect = r.m_nGroupEffect != 0;
-    for (int id : {kSpacingBox, kSpacingAxisLabel, kSpacingAxis, kSpacingPerpLabel, kSpacingPerp})
-        if (CWnd* w = GetDlgItem(id))
-            w->EnableWindow(effect);
+    EnableItems(this, {kSpacingBox, kSpacingAxisLabel, kSpacingAxis, kSpacingPerpLabel, kSpacingPerp},
+                effect);
     UpdateData(false);
 
     m_bRefreshing = 1;
@@ -410,20 +422,14 @@ void CIAHanryoku::RefreshGroupEffect() {
     m_bRefreshing = 1;
     const bool effect = r.m_nGroupEffect != 0;
     const bool pier = IsPier();
-    for (int id : {kSpacingBox, kSpacingAxisLabel, kSpacingAxis})
-        if (CWnd* w = GetDlgItem(id))
-            w->EnableWindow(effect);
-    for (int id : {kSpacingPerpLabel, kSpacingPerp})
-        if (CWnd* w = GetDlgItem(id))
-            w->EnableWindow(effect && pier);
+    EnableItems(this, {kSpacingBox, kSpacingAxisLabel, kSpacingAxis}, effect);
+    EnableItems(this, {kSpacingPerpLabel, kSpacingPerp}, effect && pier);
 
     const int n = Layers();
     const int cur = CurGroup();
+    ShowMuSpacings(effect);
     if (effect) {
-        CopyGroupSpacing();
         const int groups = DifferentLength() ? SlopeRowCount() : 1;
-        ShowEditValue(GetDlgItem(kSpacingAxis), ZEKO_FIELD(r.m_dMuSpacingAxis), 0.1, 99.0, "%2.3f");
-        ShowEditValue(GetDlgItem(kSpacingPerp), ZEKO_FIELD(r.m_dMuSpacingPerp), 0.1, 99.0, "%2.3f");
         for (int g = 0; g < groups; ++g) {
             PileLayerEntry& e = r.m_aPileLayers[g];
             const int count = g == cur ? n : std::clamp<int>(e.nLayers, 0, kTable);
@@ -448,16 +454,9 @@ void CIAHanryoku::RefreshGroupEffect() {
                 }
             }
         }
-    } else {
-        if (CWnd* w = GetDlgItem(kSpacingAxis))
-            w->SetWindowText("");
-        if (CWnd* w = GetDlgItem(kSpacingPerp))
-            w->SetWindowText("");
-        if (n > 0) {
-            m_grid.SetCellText(kFirstRow, 5, n + kFirstRow - 1, 6, "");
-            m_grid.SetCell(CellProperty::BackColor, kFirstRow, 5, n + kFirstRow - 1, 6,
-                           static_cast<long>(kGrey));
-        }
+    } else if (n > 0) {
+        m_grid.SetCellText(kFirstRow, 5, n + kFirstRow - 1, 6, "");
+        m_grid.SetCell(CellProperty::BackColor, kFirstRow, 5, n + kFirstRow - 1, 6, static_cast<long>(kGrey));
     }
     m_grid.SetCol(-1);
     m_grid.SetRow(-1);
@@ -478,8 +477,7 @@ bool CIAHanryoku::OnSetActive() {
         MessageBeep(MB_OK);
         SetStatusText("基本データを入力して下さい");
     } else {
-        if (CWnd* w = GetDlgItem(kEmbedded))
-            w->SetWindowText(FormatEditValue(EmbeddedLength(cur, r.m_dLength), "%8.3f"));
+        SetDlgItemText(kEmbedded, FormatEditValue(EmbeddedLength(cur, r.m_dLength), "%8.3f"));
         if (CheckLayerDepth(cur, 0) == 1)
             AfxMessageBox(kDepthMessage, MB_OK | MB_ICONINFORMATION);
     }
@@ -487,16 +485,7 @@ bool CIAHanryoku::OnSetActive() {
     m_bRefreshing = 1;
     ShowColumnCaption4();
     const bool effect = r.m_nGroupEffect != 0;
-    if (effect) {
-        CopyGroupSpacing();
-        ShowEditValue(GetDlgItem(kSpacingAxis), ZEKO_FIELD(r.m_dMuSpacingAxis), 0.1, 99.0, "%2.3f");
-        ShowEditValue(GetDlgItem(kSpacingPerp), ZEKO_FIELD(r.m_dMuSpacingPerp), 0.1, 99.0, "%2.3f");
-    } else {
-        if (CWnd* w = GetDlgItem(kSpacingAxis))
-            w->SetWindowText("");
-        if (CWnd* w = GetDlgItem(kSpacingPerp))
-            w->SetWindowText("");
-    }
+    ShowMuSpacings(effect);
     FillLayerRows(false);
     NumberRows();
 
@@ -521,10 +510,8 @@ bool CIAHanryoku::OnSetActive() {
     }
 
     const bool wall = r.m_nStructure != 0;
-    if (CWnd* w = GetDlgItem(kSpacingAxisLabel))
-        w->SetWindowText(wall ? "断面方向 (ｍ)：" : "橋軸方向 (ｍ)：");
-    if (CWnd* w = GetDlgItem(kSpacingPerpLabel))
-        w->SetWindowText(wall ? "延長方向 (ｍ)：" : "直角方向 (ｍ)：");
+    SetDlgItemText(kSpacingAxisLabel, wall ? "断面方向 (ｍ)：" : "橋軸方向 (ｍ)：");
+    SetDlgItemText(kSpacingPerpLabel, wall ? "延長方向 (ｍ)：" : "直角方向 (ｍ)：");
     m_grid.SetCol(-1);
     m_grid.SetRow(-1);
 

@@ -72,6 +72,7 @@ class CIAHanryoku : public CIACom {
     void ShowMuCell(int layer, int col, const char* fallbackText);
     void ShowStoredCell(int layer, int col);
     void CopyGroupSpacing();
+    void ShowMuSpacings(bool effect);
     int SlopeRowCount() const;
     void SetRowSelection(bool on);
     bool RowSelection() const;

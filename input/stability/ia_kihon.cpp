@@ -113,10 +113,6 @@ bool KvWanted(const CDesignRecord& r, int g) {
     return !(mode == 1 && r.m_aGroupKvCoef[g] <= 0.0);
 }
 
-bool SlopeIsPerpendicular(const CDesignRecord& r) {
-    return r.m_nLengthMode != 0 && r.m_nSlopeDir != 0;
-}
-
 } // namespace
 
 CIAKihon::CIAKihon() : CIACom(kTemplate, -1) {
@@ -164,12 +160,9 @@ void CIAKihon::DoDataExchange(CDataExchange* pDX) {
 
 int CIAKihon::GroupCount() const {
     const CDesignRecord& r = *m_pRec;
-    if (r.m_nLengthMode == 0)
-        return 1;
-    if (r.m_nCurGroup < 0)
+    if (r.m_nLengthMode != 0 && r.m_nCurGroup < 0)
         return 0;
-    const int rows = SlopeIsPerpendicular(r) ? +r.m_nGroupRowsPerp : +r.m_nGroupRowsAxis;
-    return std::clamp(rows, 0, kTableRows);
+    return r.GetGroupCount();
 }
 
 void CIAKihon::ShowMethods() {

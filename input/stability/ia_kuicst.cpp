@@ -322,11 +322,6 @@ void CIAKuicst::EnableAndEmpty(int id, bool on) {
             w->SetWindowText("");
 }
 
-void CIAKuicst::SetText(int id, const char* text) {
-    if (CWnd* w = GetDlgItem(id))
-        w->SetWindowText(text);
-}
-
 bool CIAKuicst::Read(int id, DoubleField field, double max, double min, const char* fmt,
                      const char* emptyText) {
     return ReadEditValue(GetDlgItem(id), field, max, min, fmt, emptyText);
@@ -354,8 +349,7 @@ void CIAKuicst::FillGroupCombo() {
         return;
     }
     // The group count comes from the file: at most the 30 entries of the group tables.
-    const int n =
-        std::clamp<int>(r.m_nSlopeDir == 0 ? +r.m_nGroupRowsAxis : +r.m_nGroupRowsPerp, 0, kGroupTable);
+    const int n = r.GetGroupCount();
     if (r.m_nCurGroup < 0 || (n > 0 && r.m_nCurGroup >= n))
         r.m_nCurGroup = 0;
     if (combo == nullptr)
@@ -372,16 +366,16 @@ void CIAKuicst::ShowThickness() {
 void CIAKuicst::ShowEdits() {
     CDesignRecord& r = *m_pRec;
     const int kind = r.m_nPileKind;
-    SetText(kDiameterLabel, kind == kPileSoilCement ? "ソイルセメント柱径" : "杭径");
+    SetDlgItemText(kDiameterLabel, kind == kPileSoilCement ? "ソイルセメント柱径" : "杭径");
     if (kind == kPileHSteel) {
-        SetText(kDiameter, "");
-        SetText(kPipe, "");
+        SetDlgItemText(kDiameter, "");
+        SetDlgItemText(kPipe, "");
     } else if (kind == kPileSoilCement) {
         ShowEditValue(GetDlgItem(kDiameter), ZEKO_FIELD(r.m_dColumnDiameter), 0.1, 9.9, "%1.4f");
         ShowEditValue(GetDlgItem(kPipe), ZEKO_FIELD(r.m_dPipeDiameter), 0.1, 9.9, "%1.4f");
     } else {
         ShowEditValue(GetDlgItem(kDiameter), ZEKO_FIELD(r.m_dDiameter), 0.1, 9.9, "%1.4f");
-        SetText(kPipe, "");
+        SetDlgItemText(kPipe, "");
     }
     ShowEditValue(GetDlgItem(kSpacingAxis), ZEKO_FIELD(r.m_dSpacingAxis), 0.0, 99999.0, "%4.3f");
     ShowEditValue(GetDlgItem(kSpacingPerp), ZEKO_FIELD(r.m_dSpacingPerp), 0.0, 99999.0, "%4.3f");
@@ -416,7 +410,7 @@ void CIAKuicst::ShowValues() {
         double shown = si ? r.m_dQu / 1000.0 : +r.m_dQu;
         ShowEditValue(GetDlgItem(kStrength), &shown, 0.01, 99999.0, "%5.2f");
     } else {
-        SetText(kStrength, "");
+        SetDlgItemText(kStrength, "");
     }
 }
 
@@ -424,7 +418,7 @@ void CIAKuicst::ShowValues() {
 
 void CIAKuicst::EnableShortPileGroup() {
     const CDesignRecord& r = *m_pRec;
-    const double d = r.m_nPileKind == kPileSoilCement ? +r.m_dColumnDiameter : +r.m_dDiameter;
+    const double d = EffectiveDiameter(r.m_nPileKind, r.m_dDiameter, r.m_dColumnDiameter);
     const bool on = 10.0 * d > r.m_dLength && r.m_nKvCoefMode == 0;
     for (int id : {kShortBox, kShortFirst, kShortSecond, kShortNote})
         Enable(id, on);
@@ -444,18 +438,18 @@ void CIAKuicst::ApplyKindRules() {
     const bool validKind = IsValidKindOrMethod(kind);
     const bool validMethod = IsValidKindOrMethod(method);
     const bool valid = validKind && validMethod;
-    SetText(kKindName, validKind ? kKindNames[kind - 1] : "");
-    SetText(kMethodName, validMethod ? kMethodNames[method - 1] : "");
-    SetText(kKindNote, validKind ? kKindNotes[kind - 1] : "");
-    SetText(kDiameterLabel, kind == kPileSoilCement ? "ソイルセメント柱径" : "杭径");
-    SetText(kInertiaLabel, kind == kPileHSteel ? "断面２次モーメント(強軸)" : "断面２次モーメント");
-    SetText(kStrengthLabel, "ｿｲﾙｾﾒﾝﾄの一軸圧縮強度");
+    SetDlgItemText(kKindName, validKind ? kKindNames[kind - 1] : "");
+    SetDlgItemText(kMethodName, validMethod ? kMethodNames[method - 1] : "");
+    SetDlgItemText(kKindNote, validKind ? kKindNotes[kind - 1] : "");
+    SetDlgItemText(kDiameterLabel, kind == kPileSoilCement ? "ソイルセメント柱径" : "杭径");
+    SetDlgItemText(kInertiaLabel, kind == kPileHSteel ? "断面２次モーメント(強軸)" : "断面２次モーメント");
+    SetDlgItemText(kStrengthLabel, "ｿｲﾙｾﾒﾝﾄの一軸圧縮強度");
 
     // Labels name the units the values are kept in.
     const bool si = r.m_nUnitSI != 0;
-    SetText(kYoungUnit, si ? "（kN/㎡)：" : "（tf/㎡)：");
-    SetText(kKvUnit, si ? "（kN/m)：" : "（tf/m)：");
-    SetText(kStrengthUnit, si ? "(N/m㎡)：" : "(tf/㎡)：");
+    SetDlgItemText(kYoungUnit, si ? "（kN/㎡)：" : "（tf/㎡)：");
+    SetDlgItemText(kKvUnit, si ? "（kN/m)：" : "（tf/m)：");
+    SetDlgItemText(kStrengthUnit, si ? "(N/m㎡)：" : "(tf/㎡)：");
 
     const bool classOn = valid && (kind == kPileRc || kind == kPilePhc);
     const bool hOn = valid && kind == kPileHSteel;
@@ -635,8 +629,8 @@ bool CIAKuicst::OnSetActive() {
         m_nLowerPileIndex = 0;
 
     const bool wall = r.m_nStructure != 0;
-    SetText(kSpacingAxisLabel, wall ? "断面方向" : "橋軸方向");
-    SetText(kSpacingPerpLabel, wall ? "延長方向" : "直角方向");
+    SetDlgItemText(kSpacingAxisLabel, wall ? "断面方向" : "橋軸方向");
+    SetDlgItemText(kSpacingPerpLabel, wall ? "延長方向" : "直角方向");
 
     // The group on display may have changed: every edit shows its values.
     ShowEdits();

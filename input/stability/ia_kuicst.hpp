@@ -61,7 +61,6 @@ class CIAKuicst : public CIACom {
     void EnableKvFormulaGroup();
     void Enable(int id, bool on);
     void EnableAndEmpty(int id, bool on);
-    void SetText(int id, const char* text);
     bool Read(int id, DoubleField field, double max, double min, const char* fmt, const char* emptyText = "");
     int CheckedIndex(int first, int last) const;
 

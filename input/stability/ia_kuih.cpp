@@ -215,9 +215,7 @@ void CIAKuiH::OnMouseDownGrid(short button, short shift, float x, float y) {
     (void)button;
     (void)shift;
     (void)y;
-    m_grid.SetOption(0x67, 0);
-    m_grid.SetSelectionMode(x < static_cast<float>(m_grid.GetColWidth(0)) ? flexSelectionByRow
-                                                                          : flexSelectionFree);
+    m_grid.SelectByPress(x);
 }
 
 void CIAKuiH::OnBeforeRowColChangeGrid(long oldRow, long oldCol, long newRow, long newCol, bool* cancel) {

@@ -69,10 +69,6 @@ const DialogTemplate& KuiJokenTemplate() {
     return t;
 }
 
-bool SlopeIsPerpendicular(const CDesignRecord& r) {
-    return r.m_nLengthMode != 0 && r.m_nSlopeDir != 0;
-}
-
 } // namespace
 
 CIAKuiJoken::CIAKuiJoken() : CIACom(kTemplate, -1) {

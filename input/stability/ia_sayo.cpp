@@ -80,10 +80,6 @@ constexpr ColumnHead kColumns[CIASayo::kGridCols] = {
     {300, "水平力", "杭　体"},
 };
 
-bool InRange(double v, double lo, double hi) {
-    return IsEntered(v) && lo <= v && v <= hi;
-}
-
 // A pile-body entry the engine can use: 1..10 loads, every depth in [0, 99.999] and every
 // intensity in [-9999.999, 9999.999].
 bool BodyLoadsValid(const PileLoadEntry& e) {
@@ -404,9 +400,7 @@ void CIASayo::OnMouseDownGrid(short button, short shift, float x, float y) {
     (void)button;
     (void)shift;
     (void)y;
-    m_grid.SetOption(0x67, 0);
-    m_grid.SetSelectionMode(x < static_cast<float>(m_grid.GetColWidth(0)) ? flexSelectionByRow
-                                                                          : flexSelectionFree);
+    m_grid.SelectByPress(x);
 }
 
 void CIASayo::PrepareList(long col) {

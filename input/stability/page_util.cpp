@@ -1,35 +1,17 @@
 // Shared helpers of the stability pages.
 #include "input/stability/page_util.hpp"
 
+#include "input/stability/cell_int.hpp"
 #include "platform/window.hpp"
+#include "record/design_record.hpp"
 
+#include <algorithm>
 #include <climits>
 
 namespace zeko {
 
 int ReadCount(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
-                               text[i] == '\v' || text[i] == '\f'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > INT_MAX) {
-            value = static_cast<long long>(INT_MAX) + 1;
-            break;
-        }
-    }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
+    return static_cast<int>(std::clamp<long long>(ReadCellInt(text), INT_MIN, INT_MAX));
 }
 
 void EnableItems(CWnd* page, std::initializer_list<int> ids, bool enable) {
@@ -48,6 +30,10 @@ void ShowItems(CWnd* page, std::initializer_list<int> ids, bool show) {
         if (CWnd* w = page->GetDlgItem(id))
             w->ShowWindow(show);
     }
+}
+
+bool SlopeIsPerpendicular(const CDesignRecord& r) {
+    return r.m_nLengthMode != 0 && r.m_nSlopeDir != 0;
 }
 
 } // namespace zeko

@@ -7,6 +7,7 @@
 #include "input/stability/ia_kihon.hpp"
 #include "input/stability/ia_kuicst.hpp"
 #include "input/stability/ia_kuijoken.hpp"
+#include "input/stability/page_util.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -36,12 +37,6 @@ int ClampCount(int count, int rows) {
 
 bool IsDifferentLength(const CDesignRecord& r) {
     return r.m_nLengthMode != 0;
-}
-
-// The pile groups of a different-length design follow each other in the slope direction; a
-// single-length design uses the bridge axis.
-bool SlopeIsPerpendicular(const CDesignRecord& r) {
-    return IsDifferentLength(r) && r.m_nSlopeDir != 0;
 }
 
 } // namespace
