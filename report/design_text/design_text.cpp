@@ -959,20 +959,20 @@ std::string RunDesignReport(const CDesignRecord& record, const std::string& titl
             bytes += '\r';
         bytes += ch;
     }
+    const auto cannotCreate = [&](FileErrorCause cause) {
+        AfxMessageBox(Format("%s を作成できません。(%d)", path.c_str(), FileCauseNumber(cause)),
+                      MB_OK | MB_ICONWARNING);
+        return std::string();
+    };
     // Written whole through a temporary file: Qrs2 never starts on a broken text, and a failed
     // write keeps the previous one.
     try {
         SaveFileAtomically(
             path, [&](IFile& f) { f.Write(bytes.data(), bytes.size()); }, wrap);
     } catch (const FileException& e) {
-        AfxMessageBox(Format("%s を作成できません。(%d)", path.c_str(), FileCauseNumber(e.Cause())),
-                      MB_OK | MB_ICONWARNING);
-        return {};
+        return cannotCreate(e.Cause());
     } catch (const std::exception&) {
-        AfxMessageBox(
-            Format("%s を作成できません。(%d)", path.c_str(), FileCauseNumber(FileErrorCause::Generic)),
-            MB_OK | MB_ICONWARNING);
-        return {};
+        return cannotCreate(FileErrorCause::Generic);
     }
     if (written == 0)
         return path;
