@@ -37,15 +37,7 @@ int MarkCount(double count) {
 
 } // namespace
 
-CChisoFigure::CChisoFigure() {
-    m_random.Seed(1);
-}
-
-CChisoFigure::~CChisoFigure() {
-    FreeFont(m_hFont);
-    FreeFont(m_hFontV);
-    m_hFont = m_hFontV = nullptr;
-}
+CChisoFigure::CChisoFigure() = default;
 
 // ---------------------------------------------------------------------------------------------
 // Boring log
