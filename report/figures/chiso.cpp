@@ -513,11 +513,12 @@ void CChisoFigure::DrawStrata(CDC* pDC, CRect* rect, CSize* size, CDesignRecord*
     const bool strata = rec.m_nStrataCount != 0;
     const bool different = rec.m_nLengthMode != 0;
     const bool raked = rec.m_nRakedPiles != 0;
+    // A different-length design sloping perpendicular is drawn across the perpendicular rows.
+    const bool perp = different && rec.m_nSlopeDir == 1;
 
     // Pile lines, heads on the footing base.
     std::vector<PileLine> piles;
     if (!strata) {
-        const bool perp = different && rec.m_nSlopeDir == 1;
         const int rows = std::clamp<int>(perp ? rec.m_nRowsPerp : rec.m_nRowsAxis, 0, kTableRows);
         for (int i = 0; i < rows; ++i) {
             const double distance = perp ? rec.m_aRowsPerp[i].dDistance : rec.m_aRowsAxis[i].dDistance;
@@ -526,7 +527,6 @@ void CChisoFigure::DrawStrata(CDC* pDC, CRect* rect, CSize* size, CDesignRecord*
             piles.push_back(MakePile(-distance, angle, length, length, raked));
         }
     } else {
-        const bool perp = different && rec.m_nSlopeDir == 1;
         const int rows = std::clamp<int>(perp ? rec.m_nGroupRowsPerp : rec.m_nGroupRowsAxis, 0, kTableRows);
         for (int i = 0; i < rows; ++i) {
             const double pos = perp ? rec.m_aGroupGeomPerp[i].dPos : rec.m_aGroupGeomAxis[i].dPos;
@@ -632,12 +632,11 @@ void CChisoFigure::DrawStrata(CDC* pDC, CRect* rect, CSize* size, CDesignRecord*
     pDC->SelectObject(&black);
     const double Yg = strata ? Y(F) : Y(0);
     line(X(xmin), Yg, X(xmax), Yg);
-    const bool sides = different && rec.m_nSlopeDir == 1;
     moveTo(X(-b), Y(hf));
     lineTo(X(-b), Y(0));
-    pDC->TextOut(ToDevice(X(-b) - 30), ToDevice(Y(0)) + 1, sides ? "左側" : "前趾");
+    pDC->TextOut(ToDevice(X(-b) - 30), ToDevice(Y(0)) + 1, perp ? "左側" : "前趾");
     lineTo(X(b), Y(0));
-    pDC->TextOut(ToDevice(X(b)) + 6, ToDevice(Y(0)) + 1, sides ? "右側" : "後趾");
+    pDC->TextOut(ToDevice(X(b)) + 6, ToDevice(Y(0)) + 1, perp ? "右側" : "後趾");
     lineTo(X(b), Y(hf));
     const double Ytop = !strata ? Y(hf) : (hf <= F ? Y(F) : Y(hf));
     moveTo(X(-b), Y(hf));
