@@ -81,11 +81,8 @@ int HSize(double diameter) {
     return std::isfinite(mm) && std::fabs(mm) < 1e9 ? static_cast<int>(mm) : 0;
 }
 
-std::string Utf8Field(const char* field, std::size_t size) {
-    return ToUtf8(FieldText(field, size));
-}
 std::string TitleOf(const CDesignRecord& r) {
-    return Utf8Field(r.m_szTitle, sizeof r.m_szTitle);
+    return ToUtf8(FieldText(r.m_szTitle));
 }
 
 std::string PileKindText(int kind) {
