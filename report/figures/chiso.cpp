@@ -146,14 +146,13 @@ void CChisoFigure::DrawBoringLog(CDC* pDC, CRect* rect, CSize* size, CDesignReco
         // Soil layers, hatched by soil kind.
         const double k = (B - Ys) / dmax;
         const double e = (X1 - Xs) * 3.0 / 13.0 / 3.0;
-        CBrush black(kBlack);
         double z = 0.0;
         for (int i = 0; i < strata; ++i) {
             const double thickness = rec.m_aStrata[i].dThickness;
             z += thickness;
             if (z < dmax)
                 Line(2.5, z, 6, z);
-            HatchLayer(rec.m_aStrata[i].nSoil, z - thickness, z, k, e, dmax, black);
+            HatchLayer(rec.m_aStrata[i].nSoil, z - thickness, z, k, e, dmax);
         }
 
         // N values, measured and corrected, at most 70 on the chart's right edge.
@@ -191,8 +190,7 @@ void CChisoFigure::DrawBoringLog(CDC* pDC, CRect* rect, CSize* size, CDesignReco
     m_bRebuild = 0;
 }
 
-void CChisoFigure::HatchLayer(int code, double top, double bottom, double k, double e, double depthRange,
-                              const CBrush& black) {
+void CChisoFigure::HatchLayer(int code, double top, double bottom, double k, double e, double depthRange) {
     switch (code) {
     case 1:
         HatchCobbles(top, bottom, k);
@@ -230,7 +228,7 @@ void CChisoFigure::HatchLayer(int code, double top, double bottom, double k, dou
         break;
     case 11: {
         const CRect band(ScaleX(3), ScaleY(top), ScaleX(6), ScaleY(bottom));
-        CBrush fill(black.Log());
+        CBrush fill(kBlack);
         m_pDC->FillRect(&band, &fill);
         break;
     }

@@ -71,8 +71,7 @@ class CChisoFigure : public CFigure {
 
   private:
     // Hatches one layer by its soil code (1..21; other codes get no pattern).
-    void HatchLayer(int code, double top, double bottom, double k, double e, double depthRange,
-                    const CBrush& black);
+    void HatchLayer(int code, double top, double bottom, double k, double e, double depthRange);
     void Scatter(double top, double bottom, double d, double count);
     double Random() { return m_random.Next() / static_cast<double>(HatchRandom::kMax); }
 };
