@@ -53,6 +53,7 @@ struct Ctx {
     int n = 0; // running result number
     double e0 = 0.0;
     bool e0Valid = false;
+    bool hingedPass = false; // the hinged-head pass of designs that calculate both head conditions
 };
 
 struct Item {
@@ -80,11 +81,8 @@ int HSize(double diameter) {
     return std::isfinite(mm) && std::fabs(mm) < 1e9 ? static_cast<int>(mm) : 0;
 }
 
-std::string Utf8Field(const char* field, std::size_t size) {
-    return ToUtf8(FieldText(field, size));
-}
 std::string TitleOf(const CDesignRecord& r) {
-    return Utf8Field(r.m_szTitle, sizeof r.m_szTitle);
+    return ToUtf8(FieldText(r.m_szTitle));
 }
 
 std::string PileKindText(int kind) {
@@ -606,7 +604,7 @@ const Item kKuiHedSizes[] = {
 // ---- stability results
 
 bool Hinged(const Ctx& x) {
-    return x.r.m_nHeadFix == 2;
+    return x.hingedPass || x.r.m_nHeadFix == 2;
 }
 const CheckCase& CaseOf(const Ctx& x) {
     return x.r.m_aCheckCases[x.c];
@@ -628,12 +626,12 @@ bool RowAnalysed(const Ctx& x) {
     const int d = CaseOf(x).nDir == 1 ? 0 : 1;
     return x.e->m_nRowCalc[d][x.row] != 0;
 }
-// The in-ground moment set of the first pass: the hinged one for hinged heads, or for fixed heads
-// when its moment is the larger in magnitude.
+// The in-ground moment set: the hinged one for hinged heads, or for fixed heads when its moment
+// is the larger in magnitude.
 bool HingedMomentSet(const Ctx& x) {
     const PileResultCell& cell = CellOf(x);
     const double mh = cell.dMGroundHinged, mf = cell.dMGround;
-    return x.r.m_nHeadFix == 2 || (x.r.m_nHeadFix == 1 && std::fabs(mh) > std::fabs(mf));
+    return Hinged(x) || (x.r.m_nHeadFix == 1 && std::fabs(mh) > std::fabs(mf));
 }
 
 const Item kResult1[] = {
@@ -682,12 +680,14 @@ const Item kResult3[] = {
      [](const Ctx& x) { return D(Hinged(x) ? x.e->m_dGroundDispH[x.c] : x.e->m_dGroundDisp[x.c]); }},
 };
 
-// The first pass over every case and row: the values of the design's head condition.
+// Every case and row with the values of the design's head condition; the hinged pass names the
+// buoyancy item after the design's uplift type.
 const Item kResult4[] = {
     {"結果番号", nullptr, [](const Ctx& x) { return I(x.n); }},
     {"荷重方向", nullptr, [](const Ctx& x) { return T(CaseOf(x).nDir == 1 ? "橋軸方向" : "直角方向"); }},
     {"荷重状態", nullptr, [](const Ctx& x) { return T(LoadStateText(x.r, CaseOf(x).nKind)); }},
-    {"浮力", nullptr, [](const Ctx& x) { return T(CaseOf(x).nBuoyancy != 0 ? "考慮" : "無視"); }},
+    {"浮力", nullptr, [](const Ctx& x) { return T(CaseOf(x).nBuoyancy != 0 ? "考慮" : "無視"); }, nullptr,
+     [](const Ctx& x) { return x.hingedPass && x.r.m_nUpliftType == 2 ? "揚圧力" : "浮力"; }},
     {"液状化", nullptr, [](const Ctx& x) { return T(CaseOf(x).nLiquefied == 1 ? "考慮" : "無視"); },
      LiquefactionValid},
     {"杭頭条件", nullptr, [](const Ctx& x) { return T(Hinged(x) ? "ヒンジ" : "剛結"); }},
@@ -708,27 +708,6 @@ const Item kResult4[] = {
              return NotAnalysed();
          return D(HingedMomentSet(x) ? x.e->m_dRowMmax0Depth[x.c][x.row] : x.e->m_dRowMmaxDepth[x.c][x.row]);
      }},
-};
-
-// The hinged-head pass of designs that calculate both head conditions.
-const Item kResult4Hinged[] = {
-    {"結果番号", nullptr, [](const Ctx& x) { return I(x.n); }},
-    {"荷重方向", nullptr, [](const Ctx& x) { return T(CaseOf(x).nDir == 1 ? "橋軸方向" : "直角方向"); }},
-    {"荷重状態", nullptr, [](const Ctx& x) { return T(LoadStateText(x.r, CaseOf(x).nKind)); }},
-    {"浮力", nullptr, [](const Ctx& x) { return T(CaseOf(x).nBuoyancy != 0 ? "考慮" : "無視"); }, nullptr,
-     [](const Ctx& x) { return x.r.m_nUpliftType == 2 ? "揚圧力" : "浮力"; }},
-    {"液状化", nullptr, [](const Ctx& x) { return T(CaseOf(x).nLiquefied == 1 ? "考慮" : "無視"); },
-     LiquefactionValid},
-    {"杭頭条件", nullptr, [](const Ctx&) { return T("ヒンジ"); }},
-    {"Ｘ番号", nullptr, [](const Ctx& x) { return I(x.row + 1); }},
-    {"Ｘ", "%.2f", [](const Ctx& x) { return D(RowDistance(x)); }},
-    {"杭軸向力Ｎ", "%.2f", [](const Ctx& x) { return D(CellOf(x).dNHinged); }},
-    {"杭軸角向力Ｎ", "%.2f", [](const Ctx& x) { return D(CellOf(x).dSHinged); }},
-    {"杭頭Ｍ", "%.2f", [](const Ctx&) { return D(0.0); }},
-    {"地中Ｍｃ", "%.2f",
-     [](const Ctx& x) { return RowAnalysed(x) ? D(CellOf(x).dMGroundHinged) : NotAnalysed(); }},
-    {"深さ", "%.2f",
-     [](const Ctx& x) { return RowAnalysed(x) ? D(x.e->m_dRowMmax0Depth[x.c][x.row]) : NotAnalysed(); }},
 };
 
 } // namespace
@@ -931,6 +910,7 @@ void CChosyoText::ChosyoAnteiResults() {
     // calculated cases than load cases, so walk the load cases and skip entries that name no
     // calculated case.
     const int loadCases = Clamp(r.m_nCases, 50);
+    x.hingedPass = true;
     for (int a = 0; a < loadCases; ++a) {
         const int c = r.m_aStabilityCaseMap[a];
         if (c < 0 || c >= cases)
@@ -938,7 +918,7 @@ void CChosyoText::ChosyoAnteiResults() {
         x.c = c;
         const int rows = RowsOf(r, CaseOf(x).nDir);
         for (x.row = 0; x.row < rows; ++x.row, ++x.n)
-            Section(*this, "結果・安定４", kResult4Hinged, x);
+            Section(*this, "結果・安定４", kResult4, x);
     }
 }
 
@@ -976,20 +956,20 @@ std::string RunDesignReport(const CDesignRecord& record, const std::string& titl
             bytes += '\r';
         bytes += ch;
     }
+    const auto cannotCreate = [&](FileErrorCause cause) {
+        AfxMessageBox(Format("%s を作成できません。(%d)", path.c_str(), FileCauseNumber(cause)),
+                      MB_OK | MB_ICONWARNING);
+        return std::string();
+    };
     // Written whole through a temporary file: Qrs2 never starts on a broken text, and a failed
     // write keeps the previous one.
     try {
         SaveFileAtomically(
             path, [&](IFile& f) { f.Write(bytes.data(), bytes.size()); }, wrap);
     } catch (const FileException& e) {
-        AfxMessageBox(Format("%s を作成できません。(%d)", path.c_str(), FileCauseNumber(e.Cause())),
-                      MB_OK | MB_ICONWARNING);
-        return {};
+        return cannotCreate(e.Cause());
     } catch (const std::exception&) {
-        AfxMessageBox(
-            Format("%s を作成できません。(%d)", path.c_str(), FileCauseNumber(FileErrorCause::Generic)),
-            MB_OK | MB_ICONWARNING);
-        return {};
+        return cannotCreate(FileErrorCause::Generic);
     }
     if (written == 0)
         return path;

@@ -37,15 +37,7 @@ int MarkCount(double count) {
 
 } // namespace
 
-CChisoFigure::CChisoFigure() {
-    m_random.Seed(1);
-}
-
-CChisoFigure::~CChisoFigure() {
-    FreeFont(m_hFont);
-    FreeFont(m_hFontV);
-    m_hFont = m_hFontV = nullptr;
-}
+CChisoFigure::CChisoFigure() = default;
 
 // ---------------------------------------------------------------------------------------------
 // Boring log
@@ -154,14 +146,13 @@ void CChisoFigure::DrawBoringLog(CDC* pDC, CRect* rect, CSize* size, CDesignReco
         // Soil layers, hatched by soil kind.
         const double k = (B - Ys) / dmax;
         const double e = (X1 - Xs) * 3.0 / 13.0 / 3.0;
-        CBrush black(kBlack);
         double z = 0.0;
         for (int i = 0; i < strata; ++i) {
             const double thickness = rec.m_aStrata[i].dThickness;
             z += thickness;
             if (z < dmax)
                 Line(2.5, z, 6, z);
-            HatchLayer(rec.m_aStrata[i].nSoil, z - thickness, z, k, e, dmax, black);
+            HatchLayer(rec.m_aStrata[i].nSoil, z - thickness, z, k, e, dmax);
         }
 
         // N values, measured and corrected, at most 70 on the chart's right edge.
@@ -199,8 +190,7 @@ void CChisoFigure::DrawBoringLog(CDC* pDC, CRect* rect, CSize* size, CDesignReco
     m_bRebuild = 0;
 }
 
-void CChisoFigure::HatchLayer(int code, double top, double bottom, double k, double e, double depthRange,
-                              const CBrush& black) {
+void CChisoFigure::HatchLayer(int code, double top, double bottom, double k, double e, double depthRange) {
     switch (code) {
     case 1:
         HatchCobbles(top, bottom, k);
@@ -238,7 +228,7 @@ void CChisoFigure::HatchLayer(int code, double top, double bottom, double k, dou
         break;
     case 11: {
         const CRect band(ScaleX(3), ScaleY(top), ScaleX(6), ScaleY(bottom));
-        CBrush fill(black.Log());
+        CBrush fill(kBlack);
         m_pDC->FillRect(&band, &fill);
         break;
     }
@@ -521,11 +511,12 @@ void CChisoFigure::DrawStrata(CDC* pDC, CRect* rect, CSize* size, CDesignRecord*
     const bool strata = rec.m_nStrataCount != 0;
     const bool different = rec.m_nLengthMode != 0;
     const bool raked = rec.m_nRakedPiles != 0;
+    // A different-length design sloping perpendicular is drawn across the perpendicular rows.
+    const bool perp = different && rec.m_nSlopeDir == 1;
 
     // Pile lines, heads on the footing base.
     std::vector<PileLine> piles;
     if (!strata) {
-        const bool perp = different && rec.m_nSlopeDir == 1;
         const int rows = std::clamp<int>(perp ? rec.m_nRowsPerp : rec.m_nRowsAxis, 0, kTableRows);
         for (int i = 0; i < rows; ++i) {
             const double distance = perp ? rec.m_aRowsPerp[i].dDistance : rec.m_aRowsAxis[i].dDistance;
@@ -534,7 +525,6 @@ void CChisoFigure::DrawStrata(CDC* pDC, CRect* rect, CSize* size, CDesignRecord*
             piles.push_back(MakePile(-distance, angle, length, length, raked));
         }
     } else {
-        const bool perp = different && rec.m_nSlopeDir == 1;
         const int rows = std::clamp<int>(perp ? rec.m_nGroupRowsPerp : rec.m_nGroupRowsAxis, 0, kTableRows);
         for (int i = 0; i < rows; ++i) {
             const double pos = perp ? rec.m_aGroupGeomPerp[i].dPos : rec.m_aGroupGeomAxis[i].dPos;
@@ -640,12 +630,11 @@ void CChisoFigure::DrawStrata(CDC* pDC, CRect* rect, CSize* size, CDesignRecord*
     pDC->SelectObject(&black);
     const double Yg = strata ? Y(F) : Y(0);
     line(X(xmin), Yg, X(xmax), Yg);
-    const bool sides = different && rec.m_nSlopeDir == 1;
     moveTo(X(-b), Y(hf));
     lineTo(X(-b), Y(0));
-    pDC->TextOut(ToDevice(X(-b) - 30), ToDevice(Y(0)) + 1, sides ? "左側" : "前趾");
+    pDC->TextOut(ToDevice(X(-b) - 30), ToDevice(Y(0)) + 1, perp ? "左側" : "前趾");
     lineTo(X(b), Y(0));
-    pDC->TextOut(ToDevice(X(b)) + 6, ToDevice(Y(0)) + 1, sides ? "右側" : "後趾");
+    pDC->TextOut(ToDevice(X(b)) + 6, ToDevice(Y(0)) + 1, perp ? "右側" : "後趾");
     lineTo(X(b), Y(hf));
     const double Ytop = !strata ? Y(hf) : (hf <= F ? Y(F) : Y(hf));
     moveTo(X(-b), Y(hf));

@@ -33,7 +33,6 @@ class HatchRandom {
 class CChisoFigure : public CFigure {
   public:
     CChisoFigure();
-    ~CChisoFigure() override;
 
     // The boring log in `rect` of a drawing `size` large; in half mode the log takes the left
     // half (the caller's size is halved in place) and the embedment figure the right half.
@@ -72,10 +71,7 @@ class CChisoFigure : public CFigure {
 
   private:
     // Hatches one layer by its soil code (1..21; other codes get no pattern).
-    void HatchLayer(int code, double top, double bottom, double k, double e, double depthRange,
-                    const CBrush& black);
-    void Diagonals(double top, double bottom, double k);
-    void MirroredDiagonals(double top, double bottom, double k);
+    void HatchLayer(int code, double top, double bottom, double k, double e, double depthRange);
     void Scatter(double top, double bottom, double d, double count);
     double Random() { return m_random.Next() / static_cast<double>(HatchRandom::kMax); }
 };

@@ -10,12 +10,6 @@ namespace zeko {
 
 CMomentFigure::CMomentFigure() = default;
 
-CMomentFigure::~CMomentFigure() {
-    FreeFont(m_hFont);
-    FreeFont(m_hFontV);
-    m_hFont = m_hFontV = nullptr;
-}
-
 void CMomentFigure::Draw(CDC* pDC, CRect* rect, CSize* size, int headFix, double length, MomentTable* table,
                          int zoom) {
     m_pDC = pDC;

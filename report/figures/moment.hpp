@@ -18,7 +18,6 @@ struct MomentTable {
 class CMomentFigure : public CFigure {
   public:
     CMomentFigure();
-    ~CMomentFigure() override;
 
     // headFix: 1 fixed, 2 hinged (one curve), 3 fixed-hinged; length: the pile length shown (m).
     void Draw(CDC* pDC, CRect* rect, CSize* size, int headFix, double length, MomentTable* table, int zoom);

@@ -41,14 +41,6 @@ void ListPresent(CDesignRecord* record, bool present[kRows][kRows]) {
 
 CPileLayoutFigure::CPileLayoutFigure() = default;
 
-CPileLayoutFigure::~CPileLayoutFigure() {
-    FreeFont(m_hFont);
-    FreeFont(m_hFontV);
-    m_hFont = m_hFontV = nullptr;
-    ClearDrawObjs();
-    m_pPicked = nullptr;
-}
-
 COLORREF CPileLayoutFigure::KindColour(int kind) {
     switch (kind) {
     case 1:

@@ -13,7 +13,6 @@ struct CDesignRecord;
 class CPileLayoutFigure : public CFigure {
   public:
     CPileLayoutFigure();
-    ~CPileLayoutFigure() override;
 
     // Draws the plan into `rect` of a drawing `size` large; in half mode the plan takes the left
     // half (the caller's size is halved in place) and the strata figure the right half.

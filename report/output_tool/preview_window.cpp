@@ -101,11 +101,11 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QMainWindow(parent) {
     connect(m_zoom, &QComboBox::currentIndexChanged, this, &PreviewWindow::SetZoomIndex);
 
     m_view = new PagesView;
-    m_scroll = new QScrollArea(this);
-    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_scroll->setBackgroundRole(QPalette::Dark);
-    m_scroll->setWidget(m_view);
-    setCentralWidget(m_scroll);
+    auto* scroll = new QScrollArea(this);
+    scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll->setBackgroundRole(QPalette::Dark);
+    scroll->setWidget(m_view);
+    setCentralWidget(scroll);
     m_pages = new QLabel(this);
     statusBar()->addWidget(m_pages);
     resize(860, 1000);

@@ -10,7 +10,6 @@
 class QAction;
 class QComboBox;
 class QLabel;
-class QScrollArea;
 
 namespace zeko::prindo {
 
@@ -21,7 +20,6 @@ class PagesView : public QWidget {
     explicit PagesView(QWidget* parent = nullptr);
     void SetReport(const LoadedReport* report);
     void SetZoom(double zoom);
-    double Zoom() const { return m_zoom; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,7 +40,6 @@ class PreviewWindow : public QMainWindow {
     // Reads `path` and shows it; false (with a message box) when it cannot be read.
     bool Open(const QString& path);
     const LoadedReport* Report() const { return m_report.get(); }
-    PagesView* View() const { return m_view; }
 
     // Shows the print dialog and prints; false when cancelled or nothing to print.
     bool PrintWithDialog();
@@ -55,7 +52,6 @@ class PreviewWindow : public QMainWindow {
 
     std::unique_ptr<LoadedReport> m_report;
     PagesView* m_view = nullptr;
-    QScrollArea* m_scroll = nullptr;
     QAction* m_print = nullptr;
     QAction* m_pdf = nullptr;
     QComboBox* m_zoom = nullptr;
