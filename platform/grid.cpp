@@ -2,31 +2,13 @@
 // raise the grid's events.
 #include "platform/grid.hpp"
 
+#include "platform/utf16.hpp"
+
 #include <algorithm>
 
 namespace zeko {
 
 namespace {
-
-std::string Utf8Of(char32_t ch) {
-    std::string out;
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (ch >> 18));
-        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-    return out;
-}
 
 bool TextMeansChecked(const std::string& t) {
     return !(t.empty() || t == "0" || t == "False" || t == "false");
@@ -835,7 +817,7 @@ bool CGridCtrl::UserEditChar(char32_t ch) {
             --n;
         m_editText.resize(n > 0 ? n - 1 : 0);
     } else {
-        m_editText += Utf8Of(typed);
+        AppendUtf8(m_editText, typed);
     }
     m_comboIndex = -1;
     Touch();
