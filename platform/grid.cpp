@@ -262,17 +262,23 @@ void CGridCtrl::SetTextMatrix(long row, long col, std::string_view text) {
     }
 }
 
-void CGridCtrl::SetCell(CellProperty what, long r1, long c1, long r2, long c2, long value) {
+bool CGridCtrl::OrderRange(long& r1, long& c1, long& r2, long& c2) const {
     if (r2 < 0)
         r2 = r1;
     if (c2 < 0)
         c2 = c1;
     if (!CheckCell(r1, c1) || !CheckCell(r2, c2))
-        return;
+        return false;
     if (r1 > r2)
         std::swap(r1, r2);
     if (c1 > c2)
         std::swap(c1, c2);
+    return true;
+}
+
+void CGridCtrl::SetCell(CellProperty what, long r1, long c1, long r2, long c2, long value) {
+    if (!OrderRange(r1, c1, r2, c2))
+        return;
     for (long r = r1; r <= r2; ++r) {
         for (long c = c1; c <= c2; ++c) {
             Cell& cell = m_cells[static_cast<std::size_t>(r * m_cols + c)];
@@ -305,14 +311,10 @@ void CGridCtrl::SetCell(CellProperty what, long r1, long c1, long r2, long c2, l
 }
 
 void CGridCtrl::SetCellText(long r1, long c1, long r2, long c2, std::string_view text) {
-    if (r2 < 0)
-        r2 = r1;
-    if (c2 < 0)
-        c2 = c1;
-    if (!CheckCell(r1, c1) || !CheckCell(r2, c2))
+    if (!OrderRange(r1, c1, r2, c2))
         return;
-    for (long r = std::min(r1, r2); r <= std::max(r1, r2); ++r) {
-        for (long c = std::min(c1, c2); c <= std::max(c1, c2); ++c)
+    for (long r = r1; r <= r2; ++r) {
+        for (long c = c1; c <= c2; ++c)
             m_cells[static_cast<std::size_t>(r * m_cols + c)].text = std::string(text);
     }
     Touch();
