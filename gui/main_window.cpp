@@ -2,6 +2,7 @@
 #include "gui/main_window.hpp"
 
 #include "gui/design_view.hpp"
+#include "gui/qt_convert.hpp"
 #include "gui/renderer.hpp"
 #include "shell/child_frame.hpp"
 #include "shell/shell_ids.hpp"
@@ -31,10 +32,6 @@
 namespace zeko {
 
 namespace {
-
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // Standard pictures for the toolbar buttons and their tips.
 struct ToolLook {
