@@ -58,6 +58,15 @@ const ToolLook* LookOf(UINT id) {
     return nullptr;
 }
 
+// A toolbar button that sends its command to the main frame, with its standard picture and tip.
+QAction* AddToolButton(MainWindow& window, QToolBar* bar, UINT id) {
+    const ToolLook* look = LookOf(id);
+    QAction* action = bar->addAction(look ? window.style()->standardIcon(look->icon) : QIcon(),
+                                     look ? Q(look->tip) : QString());
+    QObject::connect(action, &QAction::triggered, &window, [&window, id] { window.SendCommand(id); });
+    return action;
+}
+
 // The subwindow of a design: its close box asks the model, which removes the window itself.
 class DesignSubWindow : public QMdiSubWindow {
   public:
@@ -188,12 +197,7 @@ void MainWindow::BuildToolBar() {
             m_toolBar->addSeparator();
             continue;
         }
-        const ToolLook* look = LookOf(b.id);
-        QAction* action = m_toolBar->addAction(look ? style()->standardIcon(look->icon) : QIcon(),
-                                               look ? Q(look->tip) : QString());
-        const UINT id = b.id;
-        connect(action, &QAction::triggered, this, [this, id] { SendCommand(id); });
-        m_toolActions[id] = action;
+        m_toolActions[b.id] = AddToolButton(*this, m_toolBar, b.id);
     }
 }
 
@@ -345,12 +349,7 @@ void MainWindow::ChildFrameOpened(CChildFrame& frame) {
     tools->setObjectName("toolbar143");
     tools->setIconSize(QSize(16, 15));
     for (const CToolBar::Button& b : frame.m_wndToolBar.Buttons()) {
-        const ToolLook* look = LookOf(b.id);
-        QAction* a = tools->addAction(look ? style()->standardIcon(look->icon) : QIcon(),
-                                      look ? Q(look->tip) : QString());
-        a->setData(b.id);
-        const UINT id = b.id;
-        connect(a, &QAction::triggered, this, [this, id] { SendCommand(id); });
+        AddToolButton(*this, tools, b.id)->setData(b.id);
     }
     layout->addWidget(tools);
     // The view's drawing surface; the figures are drawn on it.
