@@ -21,8 +21,6 @@ static void InitBuiltInBitmaps() {
 
 namespace zeko {
 
-QPixmap Draw(const QByteArray& svg, QSize size);
-
 namespace {
 
 QHash<int, QByteArray>& Registry() {
@@ -50,6 +48,18 @@ void Paint(QPainter& painter, const QByteArray& svg, const QRect& target) {
                          target.y() + (target.height() - fitted.height()) / 2.0),
                  fitted);
     renderer.render(&painter, place);
+}
+
+// The SVG drawn on white into a pixmap of `size`; a null pixmap for no drawing or no size.
+QPixmap Draw(const QByteArray& svg, QSize size) {
+    if (svg.isEmpty() || size.isEmpty())
+        return {};
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    Paint(painter, svg, QRect(QPoint(0, 0), size));
+    return pixmap;
 }
 
 class PictureView : public QFrame {
@@ -118,17 +128,6 @@ QPixmap RenderBitmap(int id, QSize size) {
     return Draw(BitmapSvg(id), size);
 }
 
-QPixmap Draw(const QByteArray& svg, QSize size) {
-    if (svg.isEmpty() || size.isEmpty())
-        return {};
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    Paint(painter, svg, QRect(QPoint(0, 0), size));
-    return pixmap;
-}
-
 QWidget* MakePictureControl(CStatic& picture, QWidget* parent) {
     auto* view = new PictureView(parent);
     new PictureBinding(picture, view);
@@ -148,8 +147,7 @@ QByteArray BitmapSvg(const QByteArray& name) {
 }
 
 QPixmap RenderBitmap(const QByteArray& name, QSize size) {
-    const QByteArray svg = BitmapSvg(name);
-    return svg.isEmpty() ? QPixmap() : Draw(svg, size);
+    return Draw(BitmapSvg(name), size);
 }
 
 void RegisterPageDrawings() {

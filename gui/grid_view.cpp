@@ -1,6 +1,8 @@
 // The grid on screen: model adaptor, view with frozen header rows, editors and the binding.
 #include "gui/grid_view.hpp"
 
+#include "gui/qt_convert.hpp"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -14,16 +16,8 @@ namespace zeko {
 
 namespace {
 
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 int Px(long twips) {
     return static_cast<int>((twips + CGridCtrl::kTwipsPerPixel / 2) / CGridCtrl::kTwipsPerPixel);
-}
-
-QColor ColorOf(COLORREF c) {
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
 bool LooksNumeric(const std::string& t) {

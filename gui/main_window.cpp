@@ -2,6 +2,7 @@
 #include "gui/main_window.hpp"
 
 #include "gui/design_view.hpp"
+#include "gui/qt_convert.hpp"
 #include "gui/renderer.hpp"
 #include "shell/child_frame.hpp"
 #include "shell/shell_ids.hpp"
@@ -32,10 +33,6 @@ namespace zeko {
 
 namespace {
 
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // Standard pictures for the toolbar buttons and their tips.
 struct ToolLook {
     UINT id;
@@ -59,6 +56,15 @@ const ToolLook* LookOf(UINT id) {
             return &l;
     }
     return nullptr;
+}
+
+// A toolbar button that sends its command to the main frame, with its standard picture and tip.
+QAction* AddToolButton(MainWindow& window, QToolBar* bar, UINT id) {
+    const ToolLook* look = LookOf(id);
+    QAction* action = bar->addAction(look ? window.style()->standardIcon(look->icon) : QIcon(),
+                                     look ? Q(look->tip) : QString());
+    QObject::connect(action, &QAction::triggered, &window, [&window, id] { window.SendCommand(id); });
+    return action;
 }
 
 // The subwindow of a design: its close box asks the model, which removes the window itself.
@@ -191,12 +197,7 @@ void MainWindow::BuildToolBar() {
             m_toolBar->addSeparator();
             continue;
         }
-        const ToolLook* look = LookOf(b.id);
-        QAction* action = m_toolBar->addAction(look ? style()->standardIcon(look->icon) : QIcon(),
-                                               look ? Q(look->tip) : QString());
-        const UINT id = b.id;
-        connect(action, &QAction::triggered, this, [this, id] { SendCommand(id); });
-        m_toolActions[id] = action;
+        m_toolActions[b.id] = AddToolButton(*this, m_toolBar, b.id);
     }
 }
 
@@ -348,12 +349,7 @@ void MainWindow::ChildFrameOpened(CChildFrame& frame) {
     tools->setObjectName("toolbar143");
     tools->setIconSize(QSize(16, 15));
     for (const CToolBar::Button& b : frame.m_wndToolBar.Buttons()) {
-        const ToolLook* look = LookOf(b.id);
-        QAction* a = tools->addAction(look ? style()->standardIcon(look->icon) : QIcon(),
-                                      look ? Q(look->tip) : QString());
-        a->setData(b.id);
-        const UINT id = b.id;
-        connect(a, &QAction::triggered, this, [this, id] { SendCommand(id); });
+        AddToolButton(*this, tools, b.id)->setData(b.id);
     }
     layout->addWidget(tools);
     // The view's drawing surface; the figures are drawn on it.

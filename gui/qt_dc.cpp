@@ -3,6 +3,8 @@
 // the text box before the text is drawn.
 #include "gui/qt_dc.hpp"
 
+#include "gui/qt_convert.hpp"
+
 #include <QColor>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -17,14 +19,10 @@ namespace {
 
 constexpr int kMaxTextPixels = 2000;
 
-QColor ToQColor(COLORREF c) {
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
 QPen ToQPen(const LOGPEN& log) {
     if (log.lopnStyle == PS_NULL)
         return QPen(Qt::NoPen);
-    QPen pen(ToQColor(log.lopnColor));
+    QPen pen(ColorOf(log.lopnColor));
     if (log.lopnWidth <= 1) {
         pen.setWidth(0);
         pen.setCosmetic(true);
@@ -96,7 +94,7 @@ void CQtDC::UsePenAndBrush() {
     if (b.lbStyle == BS_NULL)
         m_painter.setBrush(Qt::NoBrush);
     else
-        m_painter.setBrush(ToQColor(b.lbColor));
+        m_painter.setBrush(ColorOf(b.lbColor));
 }
 
 void CQtDC::OnLineTo(CPoint from, CPoint to) {
@@ -117,7 +115,7 @@ void CQtDC::OnEllipse(const CRect& r) {
 void CQtDC::OnFillRect(const CRect& r, const LOGBRUSH& brush) {
     if (brush.lbStyle == BS_NULL)
         return;
-    m_painter.fillRect(QRect(r.left, r.top, r.Width(), r.Height()), ToQColor(brush.lbColor));
+    m_painter.fillRect(QRect(r.left, r.top, r.Width(), r.Height()), ColorOf(brush.lbColor));
 }
 
 void CQtDC::OnTextOut(CPoint at, std::string_view utf8, CSize extent) {
@@ -127,15 +125,15 @@ void CQtDC::OnTextOut(CPoint at, std::string_view utf8, CSize extent) {
     if (log.lfEscapement != 0)
         m_painter.rotate(-log.lfEscapement / 10.0);
     if (GetBkMode() == OPAQUE && extent.cx > 0)
-        m_painter.fillRect(QRect(0, 0, extent.cx, extent.cy), ToQColor(GetBkColor()));
+        m_painter.fillRect(QRect(0, 0, extent.cx, extent.cy), ColorOf(GetBkColor()));
     const QFont font = FigureFont(log);
     m_painter.setFont(font);
-    m_painter.setPen(ToQColor(GetTextColor()));
+    m_painter.setPen(ColorOf(GetTextColor()));
     // The character height is ascent plus descent; the base line sits at the ascent's share.
     const QFontMetricsF fm(font);
     const double total = fm.ascent() + fm.descent();
     const double baseline = total > 0 ? extent.cy * fm.ascent() / total : extent.cy;
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QString text = Q(utf8);
     // Scaled to the measured width, so text ends where the figures expect it to end.
     const double natural = fm.horizontalAdvance(text);
     if (natural > 0 && extent.cx > 0)

@@ -1,6 +1,7 @@
 // Qt services and the posted-message pump.
 #include "gui/qt_services.hpp"
 
+#include "gui/qt_convert.hpp"
 #include "gui/renderer.hpp"
 
 #include <QApplication>
@@ -15,10 +16,6 @@
 namespace zeko {
 
 namespace {
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 QWidget* Owner() {
     return QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                              : QApplication::activeWindow();

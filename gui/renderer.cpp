@@ -4,6 +4,7 @@
 #include "gui/bitmaps.hpp"
 #include "gui/fonts.hpp"
 #include "gui/grid_view.hpp"
+#include "gui/qt_convert.hpp"
 #include "platform/tab_ctrl.hpp"
 
 #include <QEvent>
@@ -31,9 +32,6 @@ namespace {
 
 const char* const kBindingProperty = "zekoBinding";
 
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 std::string U(const QString& s) {
     return s.toStdString();
 }
@@ -47,10 +45,6 @@ QString WithoutMnemonic(const QString& s) {
         out += s[i];
     }
     return out;
-}
-
-QColor ColorOf(COLORREF c) {
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
 Qt::Alignment AlignOf(Align a) {

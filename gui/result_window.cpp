@@ -4,6 +4,7 @@
 #include "calc/common/result_frame.hpp"
 #include "gui/fonts.hpp"
 #include "gui/main_window.hpp"
+#include "gui/qt_convert.hpp"
 #include "gui/renderer.hpp"
 
 #include <QApplication>
@@ -23,10 +24,6 @@ namespace zeko {
 namespace {
 
 constexpr int kHScrollStep = 18; // pixels of a horizontal scroll unit, as the windows scroll
-
-QString Q(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // Keeps the host window and its frame in step.
 class FrameBinding : public QObject, public WindowObserver, public IFrameSite {

@@ -47,6 +47,12 @@ CSize TextExtentOf(const LOGFONT& font, std::string_view utf8) {
     return CSize(static_cast<int>(w > kDeviceLimit ? kDeviceLimit : w), static_cast<int>(h));
 }
 
+CRect TextBox(CPoint at, CSize extent, const LOGFONT& font) {
+    if (font.lfEscapement == 900)
+        return CRect(at.x, at.y - extent.cx, at.x + extent.cy, at.y);
+    return CRect(at.x, at.y, at.x + extent.cx, at.y + extent.cy);
+}
+
 int ToDevice(double v) {
     if (std::isnan(v))
         return 0;
@@ -232,10 +238,7 @@ void CRecordingDC::OnFillRect(const CRect& r, const LOGBRUSH& brush) {
 }
 
 void CRecordingDC::OnTextOut(CPoint at, std::string_view utf8, CSize extent) {
-    CRect box(at.x, at.y, at.x + extent.cx, at.y + extent.cy);
-    if (CurrentFont()->Log().lfEscapement == 900)
-        box = CRect(at.x, at.y - extent.cx, at.x + extent.cy, at.y);
-    DrawOp op = Snapshot(DrawOp::Text, box);
+    DrawOp op = Snapshot(DrawOp::Text, TextBox(at, extent, CurrentFont()->Log()));
     op.text = std::string(utf8);
     m_ops.push_back(op);
 }

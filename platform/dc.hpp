@@ -137,6 +137,9 @@ const CFont& StockSystemFont();
 // (truncated), height = |height|. A height of 0 stands for the system font's 16.
 int FontCharHeight(const LOGFONT& font);
 CSize TextExtentOf(const LOGFONT& font, std::string_view utf8);
+// The box of a text of `extent` drawn at `at`: right and down from the point, or for vertical
+// text (escapement 900) right and up from it.
+CRect TextBox(CPoint at, CSize extent, const LOGFONT& font);
 
 // A coordinate computed in doubles as the canvas takes it: truncated toward zero, NaN as 0 and
 // bounded to ±kDeviceLimit, so an unset value (-1e200) or a zero extent never overflows an int.

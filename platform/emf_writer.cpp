@@ -302,9 +302,7 @@ void CMetaFileDC::OnFillRect(const CRect& r, const LOGBRUSH& brush) {
 void CMetaFileDC::OnTextOut(CPoint at, std::string_view utf8, CSize extent) {
     const std::u16string text = Utf8ToUtf16(utf8);
     const LOGFONT& font = CurrentFont()->Log();
-    CRect box(at.x, at.y, at.x + extent.cx, at.y + extent.cy);
-    if (font.lfEscapement == 900)
-        box = CRect(at.x, at.y - extent.cx, at.x + extent.cy, at.y);
+    const CRect box = TextBox(at, extent, font);
     const CPoint org = GetViewportOrg();
     const std::uint32_t chars = static_cast<std::uint32_t>(text.size());
     const std::uint32_t offString = kTextHeaderSize;

@@ -2,31 +2,13 @@
 // raise the grid's events.
 #include "platform/grid.hpp"
 
+#include "platform/utf16.hpp"
+
 #include <algorithm>
 
 namespace zeko {
 
 namespace {
-
-std::string Utf8Of(char32_t ch) {
-    std::string out;
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (ch >> 18));
-        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-    return out;
-}
 
 bool TextMeansChecked(const std::string& t) {
     return !(t.empty() || t == "0" || t == "False" || t == "false");
@@ -280,17 +262,23 @@ void CGridCtrl::SetTextMatrix(long row, long col, std::string_view text) {
     }
 }
 
-void CGridCtrl::SetCell(CellProperty what, long r1, long c1, long r2, long c2, long value) {
+bool CGridCtrl::OrderRange(long& r1, long& c1, long& r2, long& c2) const {
     if (r2 < 0)
         r2 = r1;
     if (c2 < 0)
         c2 = c1;
     if (!CheckCell(r1, c1) || !CheckCell(r2, c2))
-        return;
+        return false;
     if (r1 > r2)
         std::swap(r1, r2);
     if (c1 > c2)
         std::swap(c1, c2);
+    return true;
+}
+
+void CGridCtrl::SetCell(CellProperty what, long r1, long c1, long r2, long c2, long value) {
+    if (!OrderRange(r1, c1, r2, c2))
+        return;
     for (long r = r1; r <= r2; ++r) {
         for (long c = c1; c <= c2; ++c) {
             Cell& cell = m_cells[static_cast<std::size_t>(r * m_cols + c)];
@@ -323,14 +311,10 @@ void CGridCtrl::SetCell(CellProperty what, long r1, long c1, long r2, long c2, l
 }
 
 void CGridCtrl::SetCellText(long r1, long c1, long r2, long c2, std::string_view text) {
-    if (r2 < 0)
-        r2 = r1;
-    if (c2 < 0)
-        c2 = c1;
-    if (!CheckCell(r1, c1) || !CheckCell(r2, c2))
+    if (!OrderRange(r1, c1, r2, c2))
         return;
-    for (long r = std::min(r1, r2); r <= std::max(r1, r2); ++r) {
-        for (long c = std::min(c1, c2); c <= std::max(c1, c2); ++c)
+    for (long r = r1; r <= r2; ++r) {
+        for (long c = c1; c <= c2; ++c)
             m_cells[static_cast<std::size_t>(r * m_cols + c)].text = std::string(text);
     }
     Touch();
@@ -835,7 +819,7 @@ bool CGridCtrl::UserEditChar(char32_t ch) {
             --n;
         m_editText.resize(n > 0 ? n - 1 : 0);
     } else {
-        m_editText += Utf8Of(typed);
+        AppendUtf8(m_editText, typed);
     }
     m_comboIndex = -1;
     Touch();

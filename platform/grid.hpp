@@ -282,6 +282,9 @@ class CGridCtrl : public CWnd {
     bool CheckCell(long row, long col) const;
     bool CheckCol(long col) const;
     bool CheckRow(long row) const;
+    // The range of SetCell: r2/c2 of -1 become r1/c1, both corners are checked, then ordered so
+    // that r1 <= r2 and c1 <= c2. False when a corner is outside the grid.
+    bool OrderRange(long& r1, long& c1, long& r2, long& c2) const;
     Cell* CellAt(long row, long col);
     const Cell* CellAt(long row, long col) const;
     void Resize(long rows, long cols);

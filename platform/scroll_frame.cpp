@@ -93,8 +93,7 @@ void CScrollFrameWnd::Resized(int type, int cx, int cy) {
     m_cx = std::max(cx, 0);
     m_cy = std::max(cy, 0);
     SendMessage(WM_SIZE, static_cast<WPARAM>(type),
-                static_cast<LPARAM>((static_cast<unsigned>(m_cx) & 0xFFFF) |
-                                    ((static_cast<unsigned>(m_cy) & 0xFFFF) << 16)));
+                static_cast<LPARAM>(MAKEWPARAM(static_cast<unsigned>(m_cx), static_cast<unsigned>(m_cy))));
 }
 
 void CScrollFrameWnd::OnSize(int type, int cx, int cy) {

@@ -84,18 +84,11 @@ bool ChooseTab(CTabCtrl& tabs, int index) {
         return true;
     CWnd* parent = tabs.GetParentDialog();
     const auto id = static_cast<UINT>(tabs.GetDlgCtrlID());
-    if (parent != nullptr) {
-        NMHDR hdr;
-        hdr.hwndFrom = &tabs;
-        hdr.idFrom = id;
-        hdr.code = TCN_SELCHANGING;
-        const LRESULT refused = parent->SendMessage(WM_NOTIFY, id, reinterpret_cast<LPARAM>(&hdr));
-        if (alive.expired() || refused != 0)
-            return false;
-    }
+    const LRESULT refused = tabs.SendNotify(parent, id, TCN_SELCHANGING);
+    if (alive.expired() || refused != 0)
+        return false;
     tabs.SetCurSel(index);
-    if (parent != nullptr)
-        tabs.SendNotify(parent, id, TCN_SELCHANGE);
+    tabs.SendNotify(parent, id, TCN_SELCHANGE);
     return true;
 }
 } // namespace user

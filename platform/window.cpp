@@ -300,14 +300,14 @@ LRESULT CWnd::SendMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     return WindowProc(msg, wParam, lParam);
 }
 
-void CWnd::SendNotify(CWnd* to, UINT idFrom, int code) {
+LRESULT CWnd::SendNotify(CWnd* to, UINT idFrom, int code) {
     if (!to)
-        return;
+        return 0;
     NMHDR hdr;
     hdr.hwndFrom = this;
     hdr.idFrom = idFrom;
     hdr.code = code;
-    to->SendMessage(WM_NOTIFY, idFrom, reinterpret_cast<LPARAM>(&hdr));
+    return to->SendMessage(WM_NOTIFY, idFrom, reinterpret_cast<LPARAM>(&hdr));
 }
 
 LRESULT CWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {

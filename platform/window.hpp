@@ -293,7 +293,8 @@ class CWnd : public CCmdTarget {
     bool PostMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) {
         return zeko::PostMessage(this, msg, wParam, lParam);
     }
-    void SendNotify(CWnd* to, UINT idFrom, int code);
+    // Sends WM_NOTIFY with this window's header to `to`; its answer (0 when there is no `to`).
+    LRESULT SendNotify(CWnd* to, UINT idFrom, int code);
 
     // Destroys the window: OnDestroy, then its owned controls; the object itself stays.
     virtual void DestroyWindow();
