@@ -160,7 +160,7 @@ class Player {
             return {};
         case EMR_SETTEXTCOLOR:
         case EMR_SETBKCOLOR:
-            if (!(e = need(12, "EMR_SETTEXTCOLOR")).empty())
+            if (!(e = need(12, type == EMR_SETTEXTCOLOR ? "EMR_SETTEXTCOLOR" : "EMR_SETBKCOLOR")).empty())
                 return e;
             if (type == EMR_SETTEXTCOLOR)
                 m_dc.SetTextColor(U32At(p + 8) & 0xFFFFFF);
