@@ -46,20 +46,6 @@ const char* MomentUnit(const CDesignRecord* r) {
     return r->m_nUnitSI != 0 ? "kN･m" : "tf･m";
 }
 
-// The document of the main window's active frame, which a tick changes.
-void MarkActiveDocumentModified() {
-    CWinApp* app = AfxGetApp();
-    if (app == nullptr)
-        return;
-    CFrameWnd* frame = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
-    if (auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame); mdi != nullptr && mdi->MDIGetActive() != nullptr)
-        frame = mdi->MDIGetActive();
-    if (frame == nullptr)
-        return;
-    if (CDocument* doc = frame->GetActiveDocument())
-        doc->SetModifiedFlag(true);
-}
-
 // Entry k of the case choice of selection column `col` (10 stability, 11 section, 12 pile
 // head). The lists lie unaligned in the packed record: reached through the members only.
 int32_t ChoiceOf(const CDesignRecord* r, long col, int k) {
