@@ -14,17 +14,16 @@
 
 namespace zeko {
 
-namespace {
-
-constexpr int kCaseCapacity = 100; // the engine's per-case arrays
-
-// Input load cases the loops may visit: the record's count within its 50 cases.
 int InputCaseCount(const CDesignRecord* r) {
     return std::clamp<int>(r->m_nCases, 0, kMaxInputCases);
 }
 int CalcCaseCount(const CDesignRecord* r) {
     return std::clamp<int>(r->m_nCalcCases, 0, kMaxComputedCases);
 }
+
+namespace {
+
+constexpr int kCaseCapacity = 100; // the engine's per-case arrays
 
 // The pages whose completeness bits are missing, as the warning names them.
 std::string IncompletePages(const CDesignRecord* r) {

@@ -46,6 +46,11 @@ enum : int {
 // keeps its own names.
 std::string NormaliseLoadStateName(std::string_view name, short kind, short linkCode);
 
+// The input load cases and the calculated cases the loops may visit: the record's counts within
+// the 50 cases its tables hold (only a damaged record holds more).
+int InputCaseCount(const CDesignRecord* r);
+int CalcCaseCount(const CDesignRecord* r);
+
 // Template 2000 of the result dialog.
 const DialogTemplate& AnteiDialogTemplate();
 

@@ -22,13 +22,6 @@ constexpr COLORREF kGrey = 0xC0C0C0;
 constexpr long kResultRows = 101;
 constexpr int kMaxPositions = 900;
 
-int CalcCaseCount(const CDesignRecord* r) {
-    return std::clamp<int>(r->m_nCalcCases, 0, kMaxComputedCases);
-}
-int InputCaseCount(const CDesignRecord* r) {
-    return std::clamp<int>(r->m_nCases, 0, kMaxInputCases);
-}
-
 const char* DirectionText(const CDesignRecord* r, int dir) {
     const bool wall = r->m_nStructure == 1;
     return dir == 1 ? (wall ? "断面" : "橋軸") : (wall ? "延長" : "直角");

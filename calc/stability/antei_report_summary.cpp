@@ -126,7 +126,7 @@ void CAntei::WriteSummaryTable(CReportFile* f) {
         f->Printf("    ・杭頭固定\n");
     f->Printf("</PRE>\n");
 
-    const int n = CaseCount(r);
+    const int n = CalcCaseCount(&r);
     for (int first = 0; first < n; first += kCasesPerPage) {
         const int k = std::min(kCasesPerPage, n - first);
         f->Printf("<INDENT NO=2>\n");

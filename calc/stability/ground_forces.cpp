@@ -42,8 +42,7 @@ void Put(CReportFile* rep, bool si, std::string piece) {
 
 // The calculated case c and its direction (1 or 2), or 0 for a case outside the results.
 int CaseDirection(const CDesignRecord* r, int c) {
-    const int cases = std::clamp<int>(r->m_nCalcCases, 0, kMaxComputedCases);
-    if (c < 0 || c >= cases)
+    if (c < 0 || c >= CalcCaseCount(r))
         return 0;
     const int d = r->m_aCheckCases[c].m_nDirection;
     return d == 1 || d == 2 ? d : 0;
