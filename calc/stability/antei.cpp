@@ -178,11 +178,9 @@ void CAntei::EvaluateResults(int unused) {
     CDesignRecord* r = m_pRecord;
     if (r == nullptr)
         return;
-    if (r->m_nLengthMode != 0) {
-        m_KuiCalc.CheckReactions(0);
+    EvaluateExtremes(0);
+    if (r->m_nLengthMode != 0)
         return;
-    }
-    m_KuiCalc.FindExtremeReactions(0, &r->m_aReactionTable[0][0]);
 
     // The fields end with the values of the last case: with the virtual caisson its direction
     // limits the push-in allowables here, before the readers limit them again per case.
@@ -204,6 +202,14 @@ void CAntei::EvaluateResults(int unused) {
         r->m_dPullOutL1Liq = r->m_adGroupPullOutL1Liq[0];
         r->m_dPullOutL1 = r->m_adGroupPullOutL1[0];
     }
+}
+
+void CAntei::EvaluateExtremes(int type) {
+    CDesignRecord* r = m_pRecord;
+    if (r->m_nLengthMode != 0)
+        m_KuiCalc.CheckReactions(type);
+    else
+        m_KuiCalc.FindExtremeReactions(type, &r->m_aReactionTable[0][0]);
 }
 
 // ---- Load-state names and case labels

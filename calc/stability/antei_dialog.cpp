@@ -281,10 +281,7 @@ void CAntei::FillResultGrids() {
         r->m_nHeadFix = static_cast<int16_t>(m_nHeadCase == 1 ? 2 : 1);
         type = 4;
     }
-    if (r->m_nLengthMode != 0)
-        e.CheckReactions(type);
-    else
-        e.FindExtremeReactions(type, &r->m_aReactionTable[0][0]);
+    EvaluateExtremes(type);
     r->m_nHeadFix = fix;
 
     g.Clear(1, 0);
