@@ -30,6 +30,10 @@ struct CaseSetup {
 // driver's failure result.
 int RefuseCalc(CKuiCalc& engine, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// Marks the document of the main window's active frame modified, as the shell's helper finds
+// it; none in a program without a main window (tests, benchmarks).
+void MarkActiveDocumentModified();
+
 // Group g's pile constants (class, lengths, stiffness, thicknesses, inner soil, lower pile,
 // negative friction, Kv) into the current fields; each caller adds what else it needs.
 void CopyGroupPileToCurrent(CDesignRecord* record, int g);

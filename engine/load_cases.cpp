@@ -22,6 +22,19 @@ int RefuseCalc(CKuiCalc& e, const char* format, ...) {
     return 1;
 }
 
+void MarkActiveDocumentModified() {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr)
+        return;
+    CFrameWnd* frame = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
+    if (auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame); mdi != nullptr && mdi->MDIGetActive() != nullptr)
+        frame = mdi->MDIGetActive();
+    if (frame == nullptr)
+        return;
+    if (CDocument* doc = frame->GetActiveDocument())
+        doc->SetModifiedFlag(true);
+}
+
 namespace {
 
 constexpr int kMaxRows = 30;
@@ -138,21 +151,6 @@ void SetCaseLists(CDesignRecord* r, int i, int32_t value) {
     r->m_aCalcCaseOf[i] = value;
     r->m_aSectionCaseMap[i] = value;
     r->m_aHeadCaseMap[i] = value;
-}
-
-// The document of the main window's active frame, as the shell's helper finds it; none in a
-// program without a main window (tests, benchmarks).
-void MarkActiveDocumentModified() {
-    CWinApp* app = AfxGetApp();
-    if (app == nullptr)
-        return;
-    CFrameWnd* frame = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
-    if (auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame); mdi != nullptr && mdi->MDIGetActive() != nullptr)
-        frame = mdi->MDIGetActive();
-    if (frame == nullptr)
-        return;
-    if (CDocument* doc = frame->GetActiveDocument())
-        doc->SetModifiedFlag(true);
 }
 
 // The computed cases from the sorted input cases, with the split and the three case lists.

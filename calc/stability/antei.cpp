@@ -14,17 +14,16 @@
 
 namespace zeko {
 
-namespace {
-
-constexpr int kCaseCapacity = 100; // the engine's per-case arrays
-
-// Input load cases the loops may visit: the record's count within its 50 cases.
 int InputCaseCount(const CDesignRecord* r) {
     return std::clamp<int>(r->m_nCases, 0, kMaxInputCases);
 }
 int CalcCaseCount(const CDesignRecord* r) {
     return std::clamp<int>(r->m_nCalcCases, 0, kMaxComputedCases);
 }
+
+namespace {
+
+constexpr int kCaseCapacity = 100; // the engine's per-case arrays
 
 // The pages whose completeness bits are missing, as the warning names them.
 std::string IncompletePages(const CDesignRecord* r) {
@@ -179,11 +178,9 @@ void CAntei::EvaluateResults(int unused) {
     CDesignRecord* r = m_pRecord;
     if (r == nullptr)
         return;
-    if (r->m_nLengthMode != 0) {
-        m_KuiCalc.CheckReactions(0);
+    EvaluateExtremes(0);
+    if (r->m_nLengthMode != 0)
         return;
-    }
-    m_KuiCalc.FindExtremeReactions(0, &r->m_aReactionTable[0][0]);
 
     // The fields end with the values of the last case: with the virtual caisson its direction
     // limits the push-in allowables here, before the readers limit them again per case.
@@ -205,6 +202,14 @@ void CAntei::EvaluateResults(int unused) {
         r->m_dPullOutL1Liq = r->m_adGroupPullOutL1Liq[0];
         r->m_dPullOutL1 = r->m_adGroupPullOutL1[0];
     }
+}
+
+void CAntei::EvaluateExtremes(int type) {
+    CDesignRecord* r = m_pRecord;
+    if (r->m_nLengthMode != 0)
+        m_KuiCalc.CheckReactions(type);
+    else
+        m_KuiCalc.FindExtremeReactions(type, &r->m_aReactionTable[0][0]);
 }
 
 // ---- Load-state names and case labels

@@ -46,6 +46,11 @@ enum : int {
 // keeps its own names.
 std::string NormaliseLoadStateName(std::string_view name, short kind, short linkCode);
 
+// The input load cases and the calculated cases the loops may visit: the record's counts within
+// the 50 cases its tables hold (only a damaged record holds more).
+int InputCaseCount(const CDesignRecord* r);
+int CalcCaseCount(const CDesignRecord* r);
+
 // Template 2000 of the result dialog.
 const DialogTemplate& AnteiDialogTemplate();
 
@@ -63,6 +68,9 @@ class CAntei : public CDialog {
     // -1 a refused or failed calculation.
     int Run(int action, CWnd* caller, CDesignRecord* record, int flags);
     void EvaluateResults(int unused);
+    // The engine's per-case extremes of case set `type` for the record's current head fixity:
+    // from the per-row table (single length) or over every pile position (different lengths).
+    void EvaluateExtremes(int type);
     void SetStatusText(const char* text);
     // The result window forwards the view's update here; nothing to do.
     void Refresh();

@@ -22,13 +22,6 @@ constexpr COLORREF kGrey = 0xC0C0C0;
 constexpr long kResultRows = 101;
 constexpr int kMaxPositions = 900;
 
-int CalcCaseCount(const CDesignRecord* r) {
-    return std::clamp<int>(r->m_nCalcCases, 0, kMaxComputedCases);
-}
-int InputCaseCount(const CDesignRecord* r) {
-    return std::clamp<int>(r->m_nCases, 0, kMaxInputCases);
-}
-
 const char* DirectionText(const CDesignRecord* r, int dir) {
     const bool wall = r->m_nStructure == 1;
     return dir == 1 ? (wall ? "断面" : "橋軸") : (wall ? "延長" : "直角");
@@ -44,20 +37,6 @@ const char* ForceUnit(const CDesignRecord* r) {
 }
 const char* MomentUnit(const CDesignRecord* r) {
     return r->m_nUnitSI != 0 ? "kN･m" : "tf･m";
-}
-
-// The document of the main window's active frame, which a tick changes.
-void MarkActiveDocumentModified() {
-    CWinApp* app = AfxGetApp();
-    if (app == nullptr)
-        return;
-    CFrameWnd* frame = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
-    if (auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame); mdi != nullptr && mdi->MDIGetActive() != nullptr)
-        frame = mdi->MDIGetActive();
-    if (frame == nullptr)
-        return;
-    if (CDocument* doc = frame->GetActiveDocument())
-        doc->SetModifiedFlag(true);
 }
 
 // Entry k of the case choice of selection column `col` (10 stability, 11 section, 12 pile
@@ -302,10 +281,7 @@ void CAntei::FillResultGrids() {
         r->m_nHeadFix = static_cast<int16_t>(m_nHeadCase == 1 ? 2 : 1);
         type = 4;
     }
-    if (r->m_nLengthMode != 0)
-        e.CheckReactions(type);
-    else
-        e.FindExtremeReactions(type, &r->m_aReactionTable[0][0]);
+    EvaluateExtremes(type);
     r->m_nHeadFix = fix;
 
     g.Clear(1, 0);

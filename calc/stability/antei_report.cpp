@@ -122,10 +122,6 @@ void CAnteiOutputItemsDlg::OnGroundForcesClicked() {
 
 namespace antei_report {
 
-int CaseCount(const CDesignRecord& r) {
-    return std::clamp<int>(r.m_nCalcCases, 0, kMaxComputedCases);
-}
-
 const char* DirectionText(const CDesignRecord& r, int direction) {
     const bool wall = r.m_nStructure == 1;
     if (direction == 1)

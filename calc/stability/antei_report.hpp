@@ -54,9 +54,6 @@ void AnteiWriteGroundForcesMulti(CAntei& antei, CReportFile* report, int c, int 
 
 namespace antei_report {
 
-// The calculated cases a chapter may walk: the record's count within the 50 cases the result
-// tables hold (only a damaged record holds more).
-int CaseCount(const CDesignRecord& r);
 // "橋軸方向"/"断面方向" for direction 1, else "直角方向"/"延長方向".
 const char* DirectionText(const CDesignRecord& r, int direction);
 // Allowable displacement (mm) of a calculated case.

@@ -197,7 +197,7 @@ void WriteMultiTable(const CAntei& a, CReportFile* f, int c, int direction, int 
 void CAntei::WriteResultDetails(CReportFile* report) {
     CDesignRecord* r = m_pRecord;
     CKuiCalc& e = m_KuiCalc;
-    const int cases = CaseCount(*r);
+    const int cases = CalcCaseCount(r);
     const bool multi = r->m_nLengthMode != 0;
     bool headingWritten = false;
     for (int direction = 1; direction <= 2; ++direction) {

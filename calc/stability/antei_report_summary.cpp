@@ -19,14 +19,6 @@ namespace {
 
 constexpr int kCasesPerPage = 13;
 
-void Evaluate(CAntei& a, int type) {
-    CDesignRecord* r = a.m_pRecord;
-    if (r->m_nLengthMode == 0)
-        a.m_KuiCalc.FindExtremeReactions(type, &r->m_aReactionTable[0][0]);
-    else
-        a.m_KuiCalc.CheckReactions(type);
-}
-
 struct Allowables {
     double push = 0.0; // Pa (kN)
     double pull = 0.0; // Pt (kN, positive)
@@ -99,15 +91,15 @@ void CAntei::WriteResultSummary(CReportFile* report, int mode) {
     if (r->m_nHeadFix == 3) {
         m_nHeadCase = 0;
         r->m_nHeadFix = 1;
-        Evaluate(*this, 4);
+        EvaluateExtremes(4);
         WriteSummaryTable(report);
         m_nHeadCase = 1;
         r->m_nHeadFix = 2;
-        Evaluate(*this, 4);
+        EvaluateExtremes(4);
         WriteSummaryTable(report);
     } else {
         m_nHeadCase = -1;
-        Evaluate(*this, 0);
+        EvaluateExtremes(0);
         WriteSummaryTable(report);
     }
     r->m_nHeadFix = savedFix;
@@ -126,7 +118,7 @@ void CAntei::WriteSummaryTable(CReportFile* f) {
         f->Printf("    ・杭頭固定\n");
     f->Printf("</PRE>\n");
 
-    const int n = CaseCount(r);
+    const int n = CalcCaseCount(&r);
     for (int first = 0; first < n; first += kCasesPerPage) {
         const int k = std::min(kCasesPerPage, n - first);
         f->Printf("<INDENT NO=2>\n");

@@ -42,8 +42,7 @@ void Put(CReportFile* rep, bool si, std::string piece) {
 
 // The calculated case c and its direction (1 or 2), or 0 for a case outside the results.
 int CaseDirection(const CDesignRecord* r, int c) {
-    const int cases = std::clamp<int>(r->m_nCalcCases, 0, kMaxComputedCases);
-    if (c < 0 || c >= cases)
+    if (c < 0 || c >= CalcCaseCount(r))
         return 0;
     const int d = r->m_aCheckCases[c].m_nDirection;
     return d == 1 || d == 2 ? d : 0;
@@ -154,28 +153,21 @@ void WriteForceTables(CReportFile* rep, const CAntei& a, Layout lay) {
             const int p = first + i;
             const int row = i + h;
             rep->Printf("<TD=%6.2f,ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", a.m_dDepth[p], row);
-            switch (lay) {
-            case Layout::Hinged4:
-                rep->Printf("<TD=%7.2f,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", a.m_dDispHinged[p], row);
-                rep->Printf("<TD=%9.2f,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", a.m_dMomentHinged[p], row);
-                rep->Printf("<TD=%9.2f,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", a.m_dShearHinged[p], row);
-                break;
-            case Layout::Both7:
-                rep->Printf("<TD=%7.2f,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", a.m_dDispFixed[p], row);
-                rep->Printf("<TD=%9.2f,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", a.m_dMomentFixed[p], row);
-                rep->Printf("<TD=%9.2f,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", a.m_dShearFixed[p], row);
-                rep->Printf("<TD=%7.2f,ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", a.m_dDispHinged[p], row);
-                rep->Printf("<TD=%9.2f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", a.m_dMomentHinged[p], row);
-                rep->Printf("<TD=%9.2f,ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", a.m_dShearHinged[p], row);
-                break;
-            case Layout::Fixed6:
-                rep->Printf("<TD=%7.2f,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", a.m_dDispFixed[p], row);
-                rep->Printf("<TD=%9.2f,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", a.m_dMomentFixed[p], row);
-                rep->Printf("<TD=%9.2f,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", a.m_dShearFixed[p], row);
-                rep->Printf("<TD=%9.2f,ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", a.m_dMomentHinged[p], row);
-                rep->Printf("<TD=%9.2f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", a.m_dShearHinged[p], row);
-                break;
+            // Displacements in mm to width 7, forces to width 9; the fixed-head columns first.
+            int col = 1;
+            auto cell = [&](int width, double value) {
+                rep->Printf("<TD=%*.2f,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", width, value, row, col, col);
+                ++col;
+            };
+            if (lay != Layout::Hinged4) {
+                cell(7, a.m_dDispFixed[p]);
+                cell(9, a.m_dMomentFixed[p]);
+                cell(9, a.m_dShearFixed[p]);
             }
+            if (lay != Layout::Fixed6)
+                cell(7, a.m_dDispHinged[p]);
+            cell(9, a.m_dMomentHinged[p]);
+            cell(9, a.m_dShearHinged[p]);
         }
         rep->Printf("</LOOP>\n");
         rep->Printf("</TABLE>\n");
@@ -207,6 +199,20 @@ void WriteDiagram(CReportFile* rep, CAntei& a, const std::string& name, double M
     rep->Printf("<PROTECT>\n");
     rep->Printf("%s", ImgLine(ReportPathText(path), form).c_str());
     rep->Printf("</PROTECT>\n");
+}
+
+// The largest in-ground moments under the diagram, at their depths: the fixed-head line unless
+// the heads are hinged. `indent` stands before each line under the title.
+void WriteMaxMoments(CReportFile* rep, const CDesignRecord& r, const double* e, double fixedDepth,
+                     double hingedDepth, const char* title, const char* indent) {
+    const bool si = r.m_nUnitSI != 0;
+    rep->Printf("<PROTECT><PRE>\n");
+    rep->Printf("\n");
+    rep->Printf("%s", title);
+    if (r.m_nHeadFix != 2)
+        Put(rep, si, Format("%s    杭頭剛結　  %8.2f (kN･m)   深さ   %6.2f (m)\n", indent, e[3], fixedDepth));
+    Put(rep, si, Format("%s    杭頭ヒンジ  %8.2f (kN･m)   深さ   %6.2f (m)\n", indent, e[6], hingedDepth));
+    rep->Printf("</PRE></PROTECT>\n");
 }
 
 } // namespace
@@ -360,18 +366,8 @@ void CAntei::WriteGroundForces(CReportFile* rep, int c, int row, int numbered) {
     rep->Printf("<BR>\n");
     WriteDiagram(rep, *this, Format("KUIMS%d-%d.EMF", c, row), DiagramMoment(fix, e));
     rep->Printf("<BR>\n");
-    rep->Printf("<PROTECT><PRE>\n");
-    rep->Printf("\n");
-    rep->Printf("地中部最大モーメント\n");
-    const bool si = r->m_nUnitSI != 0;
-    if (fix != 2)
-        Put(rep, si,
-            Format("    杭頭剛結　  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[3],
-                   m_KuiCalc.m_dRowMmaxDepth[c][row]));
-    Put(rep, si,
-        Format("    杭頭ヒンジ  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[6],
-               m_KuiCalc.m_dRowMmax0Depth[c][row]));
-    rep->Printf("</PRE></PROTECT>\n");
+    WriteMaxMoments(rep, *r, e, m_KuiCalc.m_dRowMmaxDepth[c][row], m_KuiCalc.m_dRowMmax0Depth[c][row],
+                    "地中部最大モーメント\n", "");
 }
 
 void CAntei::WriteGroundForcesMulti(CReportFile* rep, int c, int g) {
@@ -430,18 +426,8 @@ void CAntei::WriteGroundForcesMulti(CReportFile* rep, int c, int g) {
         rep->Printf("<BR>\n");
         WriteDiagram(rep, *this, Format("KUIMS%d-%d-%d.EMF", c, g, s), DiagramMoment(fix, e));
         rep->Printf("<BR>\n");
-        rep->Printf("<PROTECT><PRE>\n");
-        rep->Printf("\n");
-        rep->Printf("　　　  地中部最大モーメント\n");
-        const bool si = r->m_nUnitSI != 0;
-        if (fix != 2)
-            Put(rep, si,
-                Format("　　　    杭頭剛結　  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[3],
-                       m_KuiCalc.m_dPileMmaxDepth[c][g][s]));
-        Put(rep, si,
-            Format("　　　    杭頭ヒンジ  %8.2f (kN･m)   深さ   %6.2f (m)\n", e[6],
-                   m_KuiCalc.m_dPileMmax0Depth[c][g][s]));
-        rep->Printf("</PRE></PROTECT>\n");
+        WriteMaxMoments(rep, *r, e, m_KuiCalc.m_dPileMmaxDepth[c][g][s], m_KuiCalc.m_dPileMmax0Depth[c][g][s],
+                        "　　　  地中部最大モーメント\n", "　　　");
         rep->Printf("<RP>\n");
     }
 }

@@ -83,14 +83,6 @@ double PositiveOrZero(double v) {
     return v > 0.0 ? v : 0.0;
 }
 
-// One evaluation of the engine's per-case extremes for the record's current head fixity.
-void Evaluate(CDesignRecord& r, CAntei& calc, int type) {
-    if (r.m_nLengthMode == 0)
-        calc.m_KuiCalc.FindExtremeReactions(type, &r.m_aReactionTable[0][0]);
-    else
-        calc.m_KuiCalc.CheckReactions(type);
-}
-
 // One pass over the load cases: a case takes a slot when its ratio is larger in magnitude (the
 // earlier case keeps it on a tie); a reaction pass leaves the slots a displacement filled.
 void Pass(const CDesignRecord& r, const CAntei& calc, bool byReaction, PileCaseResult out[kSlots],
@@ -181,7 +173,7 @@ int GatherWorstCases(CDesignRecord* record, CAntei* calc, PileCaseResult out[kSl
     const auto run = [&](int headCase, int16_t fix, int type, bool byReaction) {
         calc->m_nHeadCase = headCase;
         r.m_nHeadFix = fix;
-        Evaluate(r, *calc, type);
+        calc->EvaluateExtremes(type);
         Pass(r, *calc, byReaction, out, marks);
     };
     if (keptFix == 3) {
@@ -192,7 +184,7 @@ int GatherWorstCases(CDesignRecord* record, CAntei* calc, PileCaseResult out[kSl
         run(1, 2, 4, true);
     } else {
         calc->m_nHeadCase = -1;
-        Evaluate(r, *calc, 0);
+        calc->EvaluateExtremes(0);
         Pass(r, *calc, false, out, marks);
         Pass(r, *calc, true, out, marks);
     }
