@@ -79,6 +79,17 @@ std::string ToUtf8(std::string_view cp932) {
     return out;
 }
 
+std::string WithCrLf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
 std::string ToCp932(std::string_view utf8) {
     std::string out;
     Convert("CP932", "UTF-8", utf8, &out, "?", false);

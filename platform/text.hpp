@@ -18,6 +18,10 @@ std::string ToUtf8(std::string_view cp932);
 // UTF-8 -> CP932. Characters CP932 cannot hold (and malformed UTF-8) become '?'.
 std::string ToCp932(std::string_view utf8);
 
+// The text with every LF preceded by a CR: the line ends of report, print and exchange files. (In
+// CP932 a LF byte is always a line end: no second byte of a character is that low.)
+std::string WithCrLf(std::string_view text);
+
 // Strict UTF-8 -> CP932: false (and *out untouched) when any character cannot be held.
 bool TryToCp932(std::string_view utf8, std::string* out);
 

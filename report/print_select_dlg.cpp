@@ -49,13 +49,7 @@ void AppendBytes(const std::string& path, const std::string& bytes) {
 
 // UTF-8 lines ending in "\n" as the print file holds them: CP932 with CR LF.
 std::string PrintBytes(const std::string& utf8) {
-    std::string out;
-    for (char ch : ToCp932(utf8)) {
-        if (ch == '\n')
-            out += '\r';
-        out += ch;
-    }
-    return out;
+    return WithCrLf(ToCp932(utf8));
 }
 
 void AppendText(const std::string& path, const std::string& utf8) {

@@ -82,14 +82,7 @@ void CReportFile::Printf(const char* format, ...) {
     // Every character without a CP932 form became one "?".
     const auto marks = [](const std::string& s) { return std::count(s.begin(), s.end(), '?'); };
     m_nUnconvertible += static_cast<int>(marks(cp932) - marks(utf8));
-    std::string out;
-    out.reserve(cp932.size() + 8);
-    for (char c : cp932) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    WriteRaw(out);
+    WriteRaw(WithCrLf(cp932));
 }
 
 void CReportFile::WriteRaw(const std::string& cp932) {

@@ -387,13 +387,7 @@ int WritePileComparisonFile(const char* path, CDesignRecord* record, CAntei* cal
     piles += "</杭比較表>\n";
     text += ToCp932(piles);
 
-    std::string bytes;
-    bytes.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n')
-            bytes += '\r';
-        bytes += c;
-    }
+    const std::string bytes = WithCrLf(text);
     try {
         SaveFileAtomically(path, [&](IFile& f) { f.Write(bytes.data(), bytes.size()); });
     } catch (const std::exception&) {

@@ -950,12 +950,7 @@ std::string RunDesignReport(const CDesignRecord& record, const std::string& titl
 
     CChosyoText text(record, title, antei, sijiCalcLayers);
     const int written = text.WriteChosyoText();
-    std::string bytes;
-    for (char ch : ToCp932(text.Text())) {
-        if (ch == '\n')
-            bytes += '\r';
-        bytes += ch;
-    }
+    const std::string bytes = WithCrLf(ToCp932(text.Text()));
     const auto cannotCreate = [&](FileErrorCause cause) {
         AfxMessageBox(Format("%s を作成できません。(%d)", path.c_str(), FileCauseNumber(cause)),
                       MB_OK | MB_ICONWARNING);
