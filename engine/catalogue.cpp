@@ -5,8 +5,6 @@
 // without error, so a failed read never leaves half a row in the record.
 #include "engine/catalogue.hpp"
 
-#include "platform/services.hpp"
-
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -156,28 +154,26 @@ class Scanner {
     bool m_stopped = false;
 };
 
-// Reads the catalogue `name` through the scanner. false when the file cannot be opened (the
-// user is told) or a read fails.
+// Reads the catalogue `name` through the scanner: 0, kCatalogueMissing when the file cannot be
+// opened, kCatalogueUnreadable when a read fails.
 template <class OnRow>
-bool ScanCatalogue(const char* name, double D, const FieldKind* kinds, int kindCount, OnRow&& onRow) {
+int ScanCatalogue(const char* name, double D, const FieldKind* kinds, int kindCount, OnRow&& onRow) {
     const std::filesystem::path path = CatalogueFolder() / name;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        AfxMessageBox(std::string("既製杭データファイルが見つかりません\n") + path.string(), MB_OK);
-        return false;
-    }
+    if (!in)
+        return kCatalogueMissing;
     Scanner scanner(D, kinds, kindCount);
     char chunk[kChunkBytes];
     while (!scanner.stopped()) {
         in.read(chunk, sizeof chunk);
         const std::streamsize got = in.gcount();
         if (in.bad())
-            return false;
+            return kCatalogueUnreadable;
         scanner.Feed(chunk, static_cast<std::size_t>(got), onRow);
         if (in.eof())
             break;
     }
-    return true;
+    return 0;
 }
 
 bool Near(double a, double b) {
@@ -185,6 +181,13 @@ bool Near(double a, double b) {
 }
 
 } // namespace
+
+std::string CatalogueFailureText(int status, const char* name) {
+    const std::string path = (CatalogueFolder() / name).string();
+    if (status == kCatalogueUnreadable)
+        return "既製杭データファイルが読み込めません\n" + path;
+    return "既製杭データファイルが見つかりません\n" + path;
+}
 
 std::filesystem::path CatalogueFolder() {
     return g_folder.empty() ? ProgramFolder() : g_folder;
@@ -200,13 +203,15 @@ int ReadRCPileCatalogue(double D, short cls, double t, double* thickness, double
     static const K kinds[] = {K::Number, K::Number, K::Class,  K::Integer, K::Integer,
                               K::Number, K::Number, K::Number, K::Number};
     std::optional<Row> match;
-    const bool ok = ScanCatalogue("RC.DAT", D, kinds, 9, [&](const Row& row) {
+    const int status = ScanCatalogue("RC.DAT", D, kinds, 9, [&](const Row& row) {
         if (row.fields < 9 || row.badInteger)
             return;
         if (Near(row.value[0] / 1000.0, D) && row.classCode == cls && (t == 0.0 || Near(row.value[1], t)))
             match = row;
     });
-    if (!ok || !match)
+    if (status != 0)
+        return status;
+    if (!match)
         return 0;
     if (thickness)
         *thickness = match->value[1];
@@ -228,13 +233,15 @@ int ReadPHCPileCatalogue(double D, short cls, double t, double* thickness, doubl
     static const K kinds[] = {K::Number, K::Number, K::Class,  K::Number,
                               K::Number, K::Number, K::Number, K::Number};
     std::optional<Row> match;
-    const bool ok = ScanCatalogue("PHC.DAT", D, kinds, 8, [&](const Row& row) {
+    const int status = ScanCatalogue("PHC.DAT", D, kinds, 8, [&](const Row& row) {
         if (row.fields < 8)
             return;
         if (Near(row.value[0] / 1000.0, D) && row.classCode == cls)
             match = row;
     });
-    if (!ok || !match)
+    if (status != 0)
+        return status;
+    if (!match)
         return 0;
     if (thickness)
         *thickness = match->value[1];
@@ -256,7 +263,7 @@ int ReadSCPileCatalogue(double D, double ts, double* thickness, double* inertia,
                               K::Number, K::Number, K::Number, K::Number, K::Number};
     std::optional<Row> match;
     std::optional<double> diameterThickness;
-    const bool ok = ScanCatalogue("SC.DAT", D, kinds, 10, [&](const Row& row) {
+    const int status = ScanCatalogue("SC.DAT", D, kinds, 10, [&](const Row& row) {
         if (row.fields < 10)
             return;
         if (!Near(row.value[0] / 1000.0, D))
@@ -265,8 +272,8 @@ int ReadSCPileCatalogue(double D, double ts, double* thickness, double* inertia,
         if (Near(row.value[2], ts))
             match = row;
     });
-    if (!ok)
-        return 0;
+    if (status != 0)
+        return status;
     // The last row of the diameter decides the thickness, matching pipe thickness or not.
     if (diameterThickness && thickness)
         *thickness = *diameterThickness;

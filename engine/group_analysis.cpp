@@ -108,7 +108,8 @@ int BodyFailure(CKuiCalc& e, int c) {
 
 // Loads on the protruding piles: head displacement of the free protrusion, the head forces that
 // hold it, and their sums over the rows that the footing carries.
-void ProtrusionLoads(CKuiCalc& e, const CaseSetup& cs, int rows) {
+// 0, or the head solution's failure (the sums then stay zero and the caller refuses the case).
+int ProtrusionLoads(CKuiCalc& e, const CaseSetup& cs, int rows) {
     CDesignRecord* r = e.m_pRec;
     const int c = cs.c;
     e.m_bBodyLoad = 0;
@@ -117,11 +118,13 @@ void ProtrusionLoads(CKuiCalc& e, const CaseSetup& cs, int rows) {
     for (int i = 0; i < 3; ++i)
         e.m_dProtSum[i][c] = e.m_dProtSumH[i][c] = 0.0;
     if (!(r->m_dProtrusion > 0.0) || r->m_nCheckCaseBodyLoad[c] == 0)
-        return;
+        return 0;
     e.m_bBodyLoad = 1;
     e.m_BodyLoad = r->m_aCasePileLoads[c];
-    e.SolvePileHead(static_cast<short>(c), cs.d, e.m_dEI, e.m_dProtDisp[c], &e.m_dProtF[c], &e.m_dProtG[c],
-                    &e.m_dProtFH[c]);
+    const int status = e.SolvePileHead(static_cast<short>(c), cs.d, e.m_dEI, e.m_dProtDisp[c], &e.m_dProtF[c],
+                                       &e.m_dProtG[c], &e.m_dProtFH[c]);
+    if (status != 0)
+        return status;
     const double F = e.m_dProtF[c];
     const double G = e.m_dProtG[c];
     const double FH = e.m_dProtFH[c];
@@ -142,6 +145,7 @@ void ProtrusionLoads(CKuiCalc& e, const CaseSetup& cs, int rows) {
             e.m_dProtSumH[2][c] += -x * FH * s * p;
         }
     }
+    return 0;
 }
 
 int AnalyseSingleLengthCase(CKuiCalc& e, const CaseSetup& cs) {
@@ -161,7 +165,8 @@ int AnalyseSingleLengthCase(CKuiCalc& e, const CaseSetup& cs) {
     if (e.SetupLayerArraysSingle(0, c, d, k) != 0)
         return FootingFailure(e, c);
     const double EI = e.m_dEI;
-    ProtrusionLoads(e, cs, n);
+    if (ProtrusionLoads(e, cs, n) != 0)
+        return BodyFailure(e, c);
     const double F = e.m_dProtF[c];
     const double G = e.m_dProtG[c];
     const double FH = e.m_dProtFH[c];

@@ -30,10 +30,6 @@ struct CaseSetup {
 // driver's failure result.
 int RefuseCalc(CKuiCalc& engine, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-// Marks the document of the main window's active frame modified, as the shell's helper finds
-// it; none in a program without a main window (tests, benchmarks).
-void MarkActiveDocumentModified();
-
 // Group g's pile constants (class, lengths, stiffness, thicknesses, inner soil, lower pile,
 // negative friction, Kv) into the current fields; each caller adds what else it needs.
 void CopyGroupPileToCurrent(CDesignRecord* record, int g);
@@ -48,11 +44,11 @@ void CopyGroupLayersToCurrent(CDesignRecord* record, int g, int layers);
 // (kept kH times the layers' factors; 0 or the spring calculation's failure).
 void KeepSplitLayers(CDesignRecord* record, int g);
 void KeepGroupSprings(CKuiCalc& engine, int g, int d);
-int GroupEffectSprings(CKuiCalc& engine, int g, int d, double angle);
+[[nodiscard]] int GroupEffectSprings(CKuiCalc& engine, int g, int d, double angle);
 
 // The analysis of case `cs` for a different-length design (different_length.cpp): 0, or 1
 // with m_szCalcError set when a step cannot compute.
-int AnalyseDifferentLengthCase(CKuiCalc& engine, const CaseSetup& cs);
+[[nodiscard]] int AnalyseDifferentLengthCase(CKuiCalc& engine, const CaseSetup& cs);
 
 // Body results of the piles of one group under one case: piles whose head forces are the same to
 // the bit have the same body forces (the layer state, EI, kH set, head displacement and depth are

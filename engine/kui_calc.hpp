@@ -36,9 +36,10 @@ class CKuiCalcBase {
 
     // Transfer matrix of one pile segment over the state (y, θ, M, S, 1). 0, or 1 with
     // m_nStatus = 1 when βℓ would overflow exp (out is then left untouched).
-    int TransferMatrix(double betaL, double beta, double EI, double length, double out[5][5]);
+    [[nodiscard]] int TransferMatrix(double betaL, double beta, double EI, double length, double out[5][5]);
     // Row `row` (0..3) of the same matrix, each entry the number TransferMatrix gives.
-    int TransferRow(int row, double betaL, double beta, double EI, double length, double out[5]);
+    [[nodiscard]] int TransferRow(int row, double betaL, double beta, double EI, double length,
+                                  double out[5]);
 
     // Loads on the protruding part of the pile between the head and `limit` below it: resultant
     // P, its moment Q about that point, and the cantilever integrals R and S.
@@ -50,22 +51,23 @@ class CKuiCalcBase {
     // along the pile below the ground (negative z: on the protrusion), m and s being the negated
     // moment and shear of the state vector; the largest body moment comes in the same sign. Each
     // returns 0, or kCalcFailed with zero outputs for a set, layer count or value it cannot use.
-    int AnalysePileBody(double EI, double H, double M, int set, const double headDisp[2], double z,
-                        double out[4]);
-    int PileBodyTransfer(int set, double EI, double z, const double groundState[5], const double headState[5],
-                         double out[4]);
+    [[nodiscard]] int AnalysePileBody(double EI, double H, double M, int set, const double headDisp[2],
+                                      double z, double out[4]);
+    [[nodiscard]] int PileBodyTransfer(int set, double EI, double z, const double groundState[5],
+                                       const double headState[5], double out[4]);
     // out[2] of PileBodyTransfer alone (0 where it fails).
     double PileBodyMomentTransfer(int set, double EI, double z, const double groundState[5],
                                   const double headState[5]);
-    int PileBodyClosedForm(int set, double EI, double z, const double headState[5], double out[4]) const;
-    int MaxPileBodyMoment(int set, double EI, double H, double M, const double headDisp[2], double* Mmax,
-                          double* depth);
-    int MaxMomentLongPile(int set, double EI, double H, double M, const double headDisp[2], double* Mmax,
-                          double* depth);
-    int MaxMomentGeneral(int set, double EI, double H, double M, const double headDisp[2], double* Mmax,
-                         double* depth);
-    int PileBodyDistribution(int closedForm, int set, double EI, const double groundState[5],
-                             const double headState[5], double* Mmax, double* depth);
+    [[nodiscard]] int PileBodyClosedForm(int set, double EI, double z, const double headState[5],
+                                         double out[4]) const;
+    [[nodiscard]] int MaxPileBodyMoment(int set, double EI, double H, double M, const double headDisp[2],
+                                        double* Mmax, double* depth);
+    [[nodiscard]] int MaxMomentLongPile(int set, double EI, double H, double M, const double headDisp[2],
+                                        double* Mmax, double* depth);
+    [[nodiscard]] int MaxMomentGeneral(int set, double EI, double H, double M, const double headDisp[2],
+                                       double* Mmax, double* depth);
+    [[nodiscard]] int PileBodyDistribution(int closedForm, int set, double EI, const double groundState[5],
+                                           const double headState[5], double* Mmax, double* depth);
 
     int m_nStatus{};                       // 1 once a transfer matrix overflowed
     CDesignRecord* m_pRec{};               // not owned
@@ -125,7 +127,7 @@ class CKuiCalcBase {
     double MomentTransfer(int set, double EI, double z, const double ground[5], const double head[5],
                           ScanRows* kept);
     const double* VisitedRow(ScanRows& kept, int set, double EI, double z);
-    int MomentRowAt(int set, double EI, double z, double row[5]);
+    [[nodiscard]] int MomentRowAt(int set, double EI, double z, double row[5]);
     bool QuietMomentRowAt(int set, double EI, double z, double row[5]);
     static double RowTimesState(const double row[5], const double ground[5]);
 };
@@ -147,40 +149,41 @@ class CKuiCalc : public CKuiCalcBase {
 
     // Subgrade reaction of the current pile for one direction, then its springs.
     // 0 success, 1 overflow (m_nStatus = 1), kCalcFailed for input it cannot use.
-    int SetupSubgradeReaction(int direction, double angleDeg, int fillLayers, int relax);
+    [[nodiscard]] int SetupSubgradeReaction(int direction, double angleDeg, int fillLayers, int relax);
 
     // Springs of the current pile from LayerArray1..3. 0, 1 (overflow) or kCalcFailed.
-    int CalcSpringConstants(int direction, double angleDeg);
-    int LongPileSpringConstants(double EI, double h);
-    int LayeredPileSpringConstants(double EI, double h);
+    [[nodiscard]] int CalcSpringConstants(int direction, double angleDeg);
+    [[nodiscard]] int LongPileSpringConstants(double EI, double h);
+    [[nodiscard]] int LayeredPileSpringConstants(double EI, double h);
     void SpringConstantsFixedTip(int set, const double T[5][5]);
     void SpringConstantsHingedTip(int set, const double T[5][5]);
     void SpringConstantsFreeTip(int set, const double T[5][5]);
 
     // Head displacement of the protrusion loads of computed case `caseIndex` and the forces
     // that hold the head. 0, or kCalcFailed (outputs zero) for a case or set outside its table.
-    int SolvePileHead(short caseIndex, int direction, double EI, double disp[2], double* H, double* M,
-                      double* Hhinge);
+    [[nodiscard]] int SolvePileHead(short caseIndex, int direction, double EI, double disp[2], double* H,
+                                    double* M, double* Hhinge);
 
     // Pile positions, pile groups and the stored layer state (pile_positions.cpp). Each returns 0,
     // or kCalcFailed (nothing listed or changed) for a group, direction, set or count outside
     // its table. m_dGroupFlex[0..3] hold the head flexibilities, [4..7] the ground ones.
-    int ListPilePositions(short caseIndex, short direction, short rows[], short cols[], short* count) const;
-    int SelectPileGroup(int group, int direction);
-    int SetupLayerArrays(int group, int direction, int set);
-    int SetupLayerArraysSingle(int unused1, int unused2, int direction, int set);
+    [[nodiscard]] int ListPilePositions(short caseIndex, short direction, short rows[], short cols[],
+                                        short* count) const;
+    [[nodiscard]] int SelectPileGroup(int group, int direction);
+    [[nodiscard]] int SetupLayerArrays(int group, int direction, int set);
+    [[nodiscard]] int SetupLayerArraysSingle(int unused1, int unused2, int direction, int set);
 
     // Footing stiffness of the pile rows in m_dRowX/m_dRowAngle/m_dRowPiles (group_stiffness.cpp):
     // coefficients Axx, Axy, Axα, Ayy, Ayα, Aαα; the solution (a zero determinant gives zeros)
     // with the per-row forces m_dRowPN/PH/M. 0, or kCalcFailed (zeros) for a row count outside
     // 0..30 or a value that is not finite. The table is [direction][rigid, hinged][kH set][6].
-    int AssembleGroupStiffness(int rows, double K1, double K2, double K3, double K4, double addXX,
-                               double addXA, double addAA, double coef[6]);
-    int SolveGroupStiffness(int rows, double K1, double K2, double K3, double K4, double V, double H,
-                            double M, double addXX, double addXA, double addAA, double* dx, double* dy,
-                            double* alpha, double coef[6] = nullptr);
-    int CalcGroupStiffnessTable(double out[72]);
-    int CalcGroupStiffnessTable(double (&out)[2][2][3][6]) {
+    [[nodiscard]] int AssembleGroupStiffness(int rows, double K1, double K2, double K3, double K4,
+                                             double addXX, double addXA, double addAA, double coef[6]);
+    [[nodiscard]] int SolveGroupStiffness(int rows, double K1, double K2, double K3, double K4, double V,
+                                          double H, double M, double addXX, double addXA, double addAA,
+                                          double* dx, double* dy, double* alpha, double coef[6] = nullptr);
+    [[nodiscard]] int CalcGroupStiffnessTable(double out[72]);
+    [[nodiscard]] int CalcGroupStiffnessTable(double (&out)[2][2][3][6]) {
         return CalcGroupStiffnessTable(&out[0][0][0][0]);
     }
 
@@ -188,27 +191,28 @@ class CKuiCalc : public CKuiCalcBase {
     // m_dPp when the option is on and the pile has no protrusion: 0, or kCalcFailed when the
     // inputs are not entered or give no finite kH (a footing bottom at or above the ground).
     static double EarthPressureCoefficient(double phi, double alpha, double delta, double beta);
-    int CalcFrontResistance();
+    [[nodiscard]] int CalcFrontResistance();
     // True for a level-1 seismic kH set when the option is on and there is no protrusion.
     bool FrontResistanceApplies(int set) const;
     // T1, T2, T3 added to Axx, Axα, Aαα (zeros where the resistance does not apply).
     void FrontTerms(int direction, int set, double* T1, double* T2, double* T3) const;
     // Passive limit of a first solution δx: Pd = δx·kH; 1 with Hp, Mp when Pd > Pp (bottom of
     // the footing), else 0 with Hp = Mp = 0; kCalcFailed for a direction or buoyancy out of range.
-    int FrontPassiveLimit(int direction, int buoyancy, double dx, double* Pd, double* Hp, double* Mp) const;
+    [[nodiscard]] int FrontPassiveLimit(int direction, int buoyancy, double dx, double* Pd, double* Hp,
+                                        double* Mp) const;
 
     // The stability calculation's one call (load_cases.cpp): sorts the input cases by direction
     // (cases of one direction keep their order; m_aInputCaseAt tells where each went), builds the
     // computed cases, keeps the springs of every pile group and direction and runs the analysis.
     // 0, or 1 on failure: m_nStatus = 1 for a spring overflow, else m_szCalcError says why the
     // design was refused (before the record is touched when a count or code is out of range).
-    int CalcPileGroup(int rebuild);
+    [[nodiscard]] int CalcPileGroup(int rebuild);
     // The computed case of what was input case k before the last CalcPileGroup (for a split
     // level-1 case, its run with liquefaction); -1 when k names none.
     int ComputedCaseOfInput(int k) const;
     // Every computed case into the record's result tables (group_analysis.cpp, and
     // different_length.cpp for different-length designs): 0, or 1 with m_szCalcError.
-    int AnalysePileGroup();
+    [[nodiscard]] int AnalysePileGroup();
     // Per-slot extremes of case set `type` 0..4 (reactions.cpp): from a per-row table of 30 cells
     // per slot (single-length), or over every pile position against its group's allowables.
     void FindExtremeReactions(int type, const PileResultCell* table);
@@ -256,6 +260,9 @@ class CKuiCalc : public CKuiCalcBase {
     // m_nMappedCases): the sort moves whole cases, so a caller's old index is looked up here.
     int32_t m_aInputCaseAt[51] = {};
     int16_t m_nMappedCases = 0;
+    // 1 when the last CalcPileGroup wrote into the record's input (a level-1 case split into
+    // its runs with and without liquefaction): the caller marks the document modified.
+    int16_t m_bRecordChanged = 0;
     // Why the last CalcPileGroup or AnalysePileGroup refused the design (UTF-8); empty otherwise.
     char m_szCalcError[256] = {};
 
@@ -273,7 +280,7 @@ class CKuiCalc : public CKuiCalcBase {
 // Horizontal subgrade reaction kH of a pile by fixed-point iteration from kH0 (Japanese
 // practice: kH = kH0·(BH/0.3)^(-3/4), BH = √(D/β)). kCalcFailed (-1) for non-finite input or
 // when it does not settle.
-double IterateKh(double kH0, double D, double E, double I, int si);
+[[nodiscard]] double IterateKh(double kH0, double D, double E, double I, int si);
 // β = (kH·D/(4EI))^(1/4) in 1/m; kH in kN/m3 (si ≠ 0) or kgf/cm3.
 double CalcBeta(double kH, double D, double E, double I, int si);
 

@@ -5,8 +5,6 @@
 // the record is touched.
 #include "engine/group_analysis.hpp"
 
-#include "platform/commands.hpp"
-
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -20,19 +18,6 @@ int RefuseCalc(CKuiCalc& e, const char* format, ...) {
     std::vsnprintf(e.m_szCalcError, sizeof e.m_szCalcError, format, args);
     va_end(args);
     return 1;
-}
-
-void MarkActiveDocumentModified() {
-    CWinApp* app = AfxGetApp();
-    if (app == nullptr)
-        return;
-    CFrameWnd* frame = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
-    if (auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame); mdi != nullptr && mdi->MDIGetActive() != nullptr)
-        frame = mdi->MDIGetActive();
-    if (frame == nullptr)
-        return;
-    if (CDocument* doc = frame->GetActiveDocument())
-        doc->SetModifiedFlag(true);
 }
 
 namespace {
@@ -213,7 +198,7 @@ void BuildComputedCases(CKuiCalc& e, int rebuild) {
             split = true;
         }
         if (split && rebuild == 1)
-            MarkActiveDocumentModified();
+            e.m_bRecordChanged = 1;
     }
     r->m_nCalcCases = static_cast<int16_t>(m);
 }
@@ -346,6 +331,7 @@ int CKuiCalc::CalcPileGroup(int rebuild) {
     CDesignRecord* r = m_pRec;
     m_szCalcError[0] = '\0';
     m_nMappedCases = 0;
+    m_bRecordChanged = 0;
 
     m_bLiqOccurs = r->m_nNoLiquefaction == 0 ? 1 : 0;
     m_bRunNoLiq = (r->m_nNoLiquefaction == 0 && r->m_nLiqCalcMode == 0) || r->m_nNoLiquefaction == 1 ? 1 : 0;

@@ -189,7 +189,8 @@ double CKuiCalcBase::MomentTransfer(int set, double EI, double z, const double g
         return 0.0;
     if (OnProtrusion(*this, z)) {
         double out[4];
-        PileBodyTransfer(set, EI, z, ground, head, out);
+        // Its only refusals are the arguments checked above: it cannot fail here.
+        (void)PileBodyTransfer(set, EI, z, ground, head, out);
         return out[2];
     }
     double own[5];
@@ -463,7 +464,9 @@ int CKuiCalcBase::PileBodyDistribution(int closedForm, int set, double EI, const
         if (closedForm == 0)
             return MomentTransfer(set, EI, z, ground, head, kept);
         double v[4];
-        PileBodyClosedForm(set, EI, z, head, v);
+        // The closed form is taken for a long one-layer pile only (β > 0), and the set, EI and
+        // states were checked on entry: a refusal here would leave the zero moment the scan skips.
+        (void)PileBodyClosedForm(set, EI, z, head, v);
         return v[2];
     };
     if (kept) {

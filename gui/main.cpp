@@ -6,9 +6,10 @@
 #ifdef ZEKO_WITH_QT
 #include "gui/fonts.hpp"
 #include "gui/main_window.hpp"
-#include "gui/program_seams.hpp"
+#include "gui/program_table.hpp"
 #include "gui/qt_services.hpp"
 #include "gui/renderer.hpp"
+#include "platform/text.hpp"
 #include "gui/result_window.hpp"
 #include "shell/automation/automation_session.hpp"
 
@@ -21,12 +22,13 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    zeko::KeepCNumericLocale(); // the application has just taken the user's locale
     QApplication::setFont(zeko::ApplicationFont());
     QApplication::setQuitOnLastWindowClosed(false);
     zeko::QtServices services;
     zeko::SetServices(&services);
     zeko::InstallFocusTracking();
-    zeko::InstallProgramSeams();
+    zeko::InstallProgramTable();
 
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
@@ -52,7 +54,6 @@ int main(int argc, char** argv) {
         if (zeko.m_cmdInfo.m_bRunAutomated || zeko.m_cmdInfo.m_bRunEmbedded) {
             const int answers = zeko::ReserveStandardOutput();
             automation = std::make_unique<zeko::CZekoAutomation>(zeko);
-            zeko::InstallAutomationWriters(*automation);
             automation->m_postQuit = [](int exitCode) {
                 QMetaObject::invokeMethod(
                     qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);

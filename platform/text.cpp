@@ -2,6 +2,7 @@
 // program's texts use), and the bounded copies and formatting used at the text boundary.
 #include "platform/text.hpp"
 
+#include <clocale>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -163,6 +164,10 @@ std::size_t FormatTo(char* buffer, std::size_t size, const char* fmt, ...) {
     std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
     return n;
+}
+
+void KeepCNumericLocale() {
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 } // namespace zeko

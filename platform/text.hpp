@@ -58,4 +58,9 @@ std::string FormatV(const char* fmt, va_list args);
 std::size_t FormatTo(char* buffer, std::size_t size, const char* fmt, ...)
     __attribute__((format(printf, 3, 4)));
 
+// Numbers in reports, texts and exchange files are written, and edits read, with a decimal
+// point whatever the user's locale. The toolkit takes the user's locale at start-up, so the
+// program sets the numeric category back to "C" once the toolkit's application exists.
+void KeepCNumericLocale();
+
 } // namespace zeko

@@ -13,12 +13,11 @@
 #include "record/design_file.hpp"
 #include "record/design_file_legacy.hpp"
 #include "record/dos_import.hpp"
+#include "record/work_folder.hpp"
 
 namespace zeko {
 
 namespace {
-
-constexpr std::size_t kWorkDirBytes = 127; // m_szWorkDir holds 128 bytes with its NUL
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
     if (text.size() < ending.size())
@@ -36,16 +35,6 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
 std::string_view HeaderText(const std::uint8_t* bytes, std::size_t size) {
     const char* text = reinterpret_cast<const char*>(bytes);
     return std::string_view(text, strnlen(text, size));
-}
-
-// The longest prefix of UTF-8 `text` of at most `maxBytes` bytes that ends on a character.
-std::size_t Utf8PrefixLength(std::string_view text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes)
-        return text.size();
-    std::size_t n = maxBytes;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    return n;
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -146,13 +135,7 @@ IZekoDocView* CZekoDoc::FirstView() const {
 }
 
 void CZekoDoc::SetWorkDir(CDesignRecord& rec) const {
-    std::string dir = App().WorkDir();
-    if (dir.empty() || dir.back() != '/')
-        dir += '/';
-    // The folder is a path of this system (UTF-8): cut, if at all, at a character.
-    dir.resize(Utf8PrefixLength(dir, kWorkDirBytes));
-    std::memset(rec.m_szWorkDir, 0, sizeof rec.m_szWorkDir);
-    std::memcpy(rec.m_szWorkDir, dir.data(), dir.size());
+    SetWorkFolder(rec, App().WorkDir());
 }
 
 void CZekoDoc::SetPathNameAndTitle(const std::string& path, bool addToRecent) {

@@ -5,6 +5,7 @@
 #include "platform/services.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
+#include "record/work_folder.hpp"
 #include "record/zeko_doc.hpp"
 #include "report/output_tool_start.hpp"
 #include "report/report_text.hpp"
@@ -34,17 +35,23 @@ const CalcEntry kCalcs[4] = {
     {PrintCalc::Section, IDC_PRINT_SECTION, "<OUTLINE,LEVEL=1>杭の断面計算</OUTLINE>", "KUIDANMN.PRN"},
     {PrintCalc::PileHead, IDC_PRINT_PILEHEAD, "<OUTLINE,LEVEL=1>杭頭処理</OUTLINE>", "KUIHED.PRN"},
 };
+constexpr const char* kPrintFile = "print.prn";
 constexpr const char* kLiquefactionHeading = "<OUTLINE,LEVEL=1>液状化の検討</OUTLINE>";
 
-// Appends CP932 bytes to the print file; a file that cannot be opened or written receives nothing.
-void AppendBytes(const std::string& path, const std::string& bytes) {
+// Appends CP932 bytes to the print file; false, after telling the user why, when the file
+// cannot be opened or written.
+bool AppendBytes(const std::string& path, const std::string& bytes) {
     try {
         File f(path, File::Mode::ReadWrite);
         f.Seek(f.Length());
         f.Write(bytes.data(), bytes.size());
         f.Close();
-    } catch (const FileException&) {
+    } catch (const FileException& e) {
+        AfxMessageBox(Format("%s に書き込めません。(%d)", path.c_str(), FileCauseNumber(e.Cause())),
+                      MB_OK | MB_ICONWARNING);
+        return false;
     }
+    return true;
 }
 
 // UTF-8 lines ending in "\n" as the print file holds them: CP932 with CR LF.
@@ -52,8 +59,8 @@ std::string PrintBytes(const std::string& utf8) {
     return WithCrLf(ToCp932(utf8));
 }
 
-void AppendText(const std::string& path, const std::string& utf8) {
-    AppendBytes(path, PrintBytes(utf8));
+bool AppendText(const std::string& path, const std::string& utf8) {
+    return AppendBytes(path, PrintBytes(utf8));
 }
 
 } // namespace
@@ -140,14 +147,16 @@ bool CPrintSelectDlg::OnInitDialog() {
     return true;
 }
 
-void CPrintSelectDlg::AppendReportFile(const std::string& report, const std::string& print) {
+bool CPrintSelectDlg::AppendReportFile(const std::string& report, const std::string& print) {
     std::string bytes;
     try {
         File in(report, File::Mode::Read);
         bytes.resize(static_cast<std::size_t>(in.Length()));
         bytes.resize(in.Read(bytes.data(), bytes.size()));
-    } catch (const FileException&) {
-        return;
+    } catch (const FileException& e) {
+        AfxMessageBox(Format("%s を読み込めません。(%d)", report.c_str(), FileCauseNumber(e.Cause())),
+                      MB_OK | MB_ICONWARNING);
+        return false;
     }
     // Line by line, each line ending as the print file's lines do; a last line without its line
     // end (a closing "<RP>") is kept and given one.
@@ -163,17 +172,21 @@ void CPrintSelectDlg::AppendReportFile(const std::string& report, const std::str
     }
     if (!out.empty() && out.back() != '\n')
         out += "\r\n";
-    AppendBytes(print, out);
+    return AppendBytes(print, out);
 }
 
-void CPrintSelectDlg::AppendPageBreak(const std::string& print) {
-    AppendText(print, "<RP>\n");
+bool CPrintSelectDlg::AppendPageBreak(const std::string& print) {
+    return AppendText(print, "<RP>\n");
 }
 
 void CPrintSelectDlg::OnOK() {
     CDesignRecord* rec = m_pView->PrintRecord();
-    const std::string workDir(FieldText(rec->m_szWorkDir));
-    const std::string printPath = workDir + "print.prn";
+    const std::string workDir = WorkFolder(*rec);
+    if (workDir.empty()) {
+        AfxMessageBox(NoWorkFolderText(kPrintFile), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const std::string printPath = workDir + kPrintFile;
     std::error_code ec;
     std::filesystem::create_directories(workDir, ec);
 
@@ -185,15 +198,19 @@ void CPrintSelectDlg::OnOK() {
     for (int i = 0; i < 4; ++i)
         calc[i] = IsDlgButtonChecked(kCalcs[i].box) == 1;
 
-    // The print file anew, with the design's title (a user text: it must not open a tag).
+    // The print file anew, with the design's title (a user text: it must not open a tag). A
+    // file that cannot be made or written ends the join with its message; the dialog stays.
     try {
         File created(printPath, File::Mode::Create);
         created.Close();
-    } catch (const FileException&) {
+    } catch (const FileException& e) {
+        AfxMessageBox(Format("%s を作成できません。(%d)", printPath.c_str(), FileCauseNumber(e.Cause())),
+                      MB_OK | MB_ICONWARNING);
+        return;
     }
     const std::string title = ToUtf8(FieldText(rec->m_szTitle));
-    if (!title.empty())
-        AppendText(printPath, ReportText(title) + "<BR>\n<BR>\n");
+    if (!title.empty() && !AppendText(printPath, ReportText(title) + "<BR>\n<BR>\n"))
+        return;
 
     if (!item[0] && !item[1] && !item[2]) {
         AfxMessageBox("印刷する種別が選択されていません。", MB_OK, "出力警告");
@@ -218,28 +235,42 @@ void CPrintSelectDlg::OnOK() {
         return false;
     };
     auto headingBlock = [&](const char* heading) {
-        AppendText(printPath, std::string("<INDENT NO=0>\n") + heading + "\n<BR>\n");
+        return AppendText(printPath, std::string("<INDENT NO=0>\n") + heading + "\n<BR>\n");
     };
 
     if (liquefaction) {
-        headingBlock(kLiquefactionHeading);
+        if (!headingBlock(kLiquefactionHeading))
+            return;
         for (int i = 0; i < 3; ++i) {
             if (!item[i] || m_pView->PrintFluvetStarted() == 0)
                 continue;
-            AppendReportFile((LiquefactionReportFolder() / kLiquefactionFiles[i]).string(), printPath);
-            if (laterItem(i) || laterCalc(0))
-                AppendPageBreak(printPath);
+            if (!AppendReportFile((LiquefactionReportFolder() / kLiquefactionFiles[i]).string(), printPath))
+                return;
+            if ((laterItem(i) || laterCalc(0)) && !AppendPageBreak(printPath))
+                return;
         }
     }
 
+    // Hidden windows made for the join close again, also when the join stops at a file error.
     std::vector<CWnd*> created;
+    auto closeCreated = [&] {
+        for (CWnd* wnd : created)
+            wnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_RESULT_WINDOW_CLOSE, 0), 0);
+        created.clear();
+    };
     for (int n = 0; n < 4; ++n) {
         if (!calc[n])
             continue;
         const CalcEntry& entry = kCalcs[n];
-        if (entry.calc == PrintCalc::Section && (liquefaction || calc[0] || calc[1]))
-            AppendPageBreak(printPath);
-        headingBlock(entry.heading);
+        if (entry.calc == PrintCalc::Section && (liquefaction || calc[0] || calc[1]) &&
+            !AppendPageBreak(printPath)) {
+            closeCreated();
+            return;
+        }
+        if (!headingBlock(entry.heading)) {
+            closeCreated();
+            return;
+        }
         CWnd* wnd = m_pView->PrintResultWindow(entry.calc);
         if (wnd == nullptr) {
             if (auto* doc = dynamic_cast<CZekoDoc*>(m_pView->PrintDocument()))
@@ -257,12 +288,16 @@ void CPrintSelectDlg::OnOK() {
             std::filesystem::remove(reportPath, ec);
             if (wnd != nullptr)
                 wnd->SendMessage(WM_COMMAND, MAKEWPARAM(kItemCommands[i], 0), 0);
-            AppendReportFile(reportPath, printPath);
-            if (laterItem(i))
-                AppendPageBreak(printPath);
+            // A report its window did not write is not left out of the print without a word.
+            if (!AppendReportFile(reportPath, printPath) || (laterItem(i) && !AppendPageBreak(printPath))) {
+                closeCreated();
+                return;
+            }
         }
-        if (laterCalc(n + 1))
-            AppendPageBreak(printPath);
+        if (laterCalc(n + 1) && !AppendPageBreak(printPath)) {
+            closeCreated();
+            return;
+        }
     }
 
     if (FindOutputTool().empty()) {
@@ -270,8 +305,7 @@ void CPrintSelectDlg::OnOK() {
         return;
     }
     StartOutputTool(IsDlgButtonChecked(IDC_PRINT_PREVIEW) == 1 ? 1 : 0, printPath);
-    for (CWnd* wnd : created)
-        wnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_RESULT_WINDOW_CLOSE, 0), 0);
+    closeCreated();
     EndDialog(IDOK);
 }
 

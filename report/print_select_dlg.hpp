@@ -51,9 +51,10 @@ class CPrintSelectDlg : public CDialog {
     void OnCtlColor();
 
     // Appends `report` to `print`, line by line; a last line without a line end is copied with
-    // one. A report that cannot be read contributes nothing.
-    static void AppendReportFile(const std::string& report, const std::string& print);
-    static void AppendPageBreak(const std::string& print);
+    // one. False, after telling the user which file and why, when the report cannot be read or
+    // the print file cannot be written.
+    [[nodiscard]] static bool AppendReportFile(const std::string& report, const std::string& print);
+    [[nodiscard]] static bool AppendPageBreak(const std::string& print);
 
     IPrintView* m_pView; // not owned
     int m_nOutput;

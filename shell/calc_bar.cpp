@@ -64,11 +64,6 @@ const MessageMap* CCalcBar::GetMessageMap() const {
     return &map;
 }
 
-std::function<bool(const std::string&, CDesignRecord&, CZekoView*)>& CCalcBar::PileComparisonWriter() {
-    static std::function<bool(const std::string&, CDesignRecord&, CZekoView*)> writer;
-    return writer;
-}
-
 bool CCalcBar::HasDocumentFrame() const {
     CMainFrame* main = GetMainFrame();
     return main != nullptr && main->GetActiveFrame() != main;
@@ -205,9 +200,15 @@ void CCalcBar::OnComparisonFile() {
     if (!path || path->empty())
         return;
     CZekoDoc* doc = ActiveDocument();
-    if (!doc || !PileComparisonWriter())
+    if (!doc || !doc->m_rec)
         return;
-    PileComparisonWriter()(*path, *doc->m_rec, GetActiveCalcView());
+    const PileComparisonWriter& write = GetProgramTable().pileComparison;
+    if (!write) {
+        RefuseMissingEntry(kPileComparisonEntry);
+        return;
+    }
+    // A write that fails has told the user why.
+    (void)write(*path, *doc->m_rec, GetActiveCalcView());
 }
 
 void CCalcBar::OnHelpButton() {

@@ -40,11 +40,6 @@ class CCalcBar : public CDialogBar {
     int m_nHighlightCalc = 0;
     int m_nSelectedCalc = 6001;
 
-    // Writes the pile-comparison file (the stability report's writer; wired when it lands):
-    // true when written.
-    static std::function<bool(const std::string& path, CDesignRecord& rec, CZekoView* view)>&
-    PileComparisonWriter();
-
   private:
     // The design the bar works on: the active frame's document, or the one a result window holds;
     // its automation mark is copied into the record first.

@@ -86,6 +86,8 @@ inline constexpr const char* kWorkFolderBrowseTitle =
     "ワークフォルダの場所を指定してください。\n※ワークフォルダに設定されたフォルダ内のファイルは削除される場"
     "合が\n"
     "ありますので重要ファイルが存在する場所をワークフォルダに設定しないでください。";
+// After the reason a chosen work folder is refused for.
+inline constexpr const char* kWorkFolderKept = "\nワークフォルダは変更されません。";
 inline constexpr const char* kSampleFolderName = "サンプル";
 inline constexpr const char* kDesignFilterName = "杭基礎ファイル (*.kui6)";
 inline constexpr const char* kDesignFilterPattern = "*.kui6";

@@ -3,6 +3,7 @@
 
 #include "platform/profile.hpp"
 #include "platform/text.hpp"
+#include "record/work_folder.hpp"
 #include "shell/shell_ids.hpp"
 #include "shell/zeko_app.hpp"
 
@@ -128,8 +129,8 @@ bool CSettingsDlg::OnInitDialog() {
 }
 
 void CSettingsDlg::DoDataExchange(CDataExchange* pDX) {
+    // The folder is kept whole (the design record's field keeps what fits): no length limit here.
     DDX_Text(pDX, 1162, m_strWorkDir);
-    DDV_MaxChars(pDX, m_strWorkDir, 127);
     DDX_Check(pDX, 1163, m_bConfirm);
 }
 
@@ -144,8 +145,11 @@ void CSettingsDlg::OnOK() {
             std::filesystem::remove(m_strWorkDir, ec);
             return;
         }
-    } else if (ec) {
-        return; // the folder can be neither made nor found: the dialog stays open
+    }
+    // A folder that can be neither made nor used is refused with the reason; the dialog stays.
+    if (const std::string problem = WorkFolderProblem(m_strWorkDir); !problem.empty()) {
+        AfxMessageBox(problem, MB_OK | MB_ICONWARNING);
+        return;
     }
     if (m_pWorkDir)
         *m_pWorkDir = m_strWorkDir;

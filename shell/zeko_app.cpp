@@ -4,6 +4,7 @@
 #include "engine/catalogue.hpp"
 #include "input/checks/input_checks.hpp"
 #include "platform/text.hpp"
+#include "record/work_folder.hpp"
 #include "report/output_tool_start.hpp"
 #include "shell/child_frame.hpp"
 #include "shell/help.hpp"
@@ -440,7 +441,15 @@ std::string GetProgramFolder() {
 
 std::string BrowseWorkFolder(const std::string& startFolder) {
     std::optional<std::string> chosen = GetServices().BrowseFolder(kWorkFolderBrowseTitle, startFolder);
-    return chosen ? *chosen : std::string();
+    if (!chosen || chosen->empty())
+        return {};
+    // A folder that cannot take the reports is refused now, with the reason, rather than when a
+    // report or figure fails to be written there.
+    if (const std::string problem = WorkFolderProblem(*chosen); !problem.empty()) {
+        AfxMessageBox(problem + kWorkFolderKept, MB_OK | MB_ICONWARNING);
+        return {};
+    }
+    return *chosen;
 }
 
 bool IsWorkFolderName(const std::string& folder) {

@@ -8,6 +8,7 @@
 #include "input/stability/antei_in.hpp"
 #include "platform/text.hpp"
 #include "record/vocabulary.hpp"
+#include "record/work_folder.hpp"
 #include "report/output_tool_start.hpp"
 #include "shell/automation/parent_link.hpp"
 #include "shell/child_frame.hpp"
@@ -28,16 +29,6 @@ constexpr UINT WM_ZEKO_RELEASE_CLOSED = WM_USER + 0x50;
 // The tool buttons of gravitational units; no menu or toolbar of this edition carries them.
 constexpr UINT kToolUpdateIds[] = {32793, 32794, 32796, 32799, 32802, 32806,
                                    32810, 32814, 32818, 32821, 32826, 32831};
-
-// The longest prefix of UTF-8 `text` within `maxBytes` that ends on a character boundary.
-std::size_t Utf8Prefix(const std::string& text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes)
-        return text.size();
-    std::size_t n = maxBytes;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    return n;
-}
 
 std::string Caption(const char* kind, const CZekoDoc* doc) {
     return std::string(kind) + "(" + (doc ? doc->GetTitle() : std::string()) + ")";
@@ -63,25 +54,16 @@ class WaitCursor {
 
 } // namespace
 
-void ActivateResultWindow(CMainFrame* mainFrame, CWnd& wnd) {
-    if (mainFrame)
-        mainFrame->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(&wnd), 0);
-}
-
-ViewSeams& GetViewSeams() {
-    static ViewSeams seams;
-    return seams;
-}
-
 CZekoView::CZekoView() {
-    if (GetViewSeams().soilFigure)
-        m_chisoFigure = GetViewSeams().soilFigure();
+    // Without the figure the bearing mode draws nothing; the table's check names it missing.
+    if (const DesignFigureFactory& figure = GetProgramTable().calcs[kProgramBearing].figure)
+        m_chisoFigure = figure();
     m_sizeScroll = {450, 650};
 }
 
 CZekoView::~CZekoView() {
     // Windows first: a window may still hold the calculation object it shows.
-    std::unique_ptr<IAnteiResultWindow> antei(m_pAnteiWnd);
+    std::unique_ptr<IResultWindow> antei(m_pAnteiWnd);
     m_pAnteiWnd = nullptr;
     if (antei && antei->Window().IsCreated()) {
         // Its closing notice finds no window to park: this one is already taken out.
@@ -347,10 +329,13 @@ void CZekoView::CalcStability(CZekoDoc& doc) {
     if (m_pAnteiWnd) {
         m_pAnteiWnd->Attach(m_pAntei, rec);
         m_pAnteiWnd->Activate();
-    } else if (GetViewSeams().anteiWindow) {
-        std::unique_ptr<IAnteiResultWindow> wnd = GetViewSeams().anteiWindow(m_pAntei, rec);
+    } else if (const ResultWindowFactory& make = GetProgramTable().calcs[kProgramStability].resultWindow) {
+        std::unique_ptr<IResultWindow> wnd = make(m_pAntei, rec);
         if (wnd && wnd->Create(GetMainFrame(), this, &doc, true))
             m_pAnteiWnd = wnd.release();
+    } else {
+        // The run stands; only its window cannot be shown.
+        RefuseMissingEntry(ResultWindowEntryName(kProgramStability));
     }
     delete old;
     // Started by a parent program for a calculation: save into its file, write the result file
@@ -370,11 +355,16 @@ CWnd* CZekoView::PrintResultWindow(PrintCalc calc) {
 CWnd* CZekoView::PrintCreateResultWindow(PrintCalc calc) {
     CZekoDoc* doc = GetDocument();
     CDesignRecord* rec = Record();
-    if (calc != PrintCalc::Stability || !m_pAntei || !doc || !rec || !GetViewSeams().anteiWindow)
+    if (calc != PrintCalc::Stability || !m_pAntei || !doc || !rec)
         return nullptr;
     if (m_pAnteiWnd)
         return &m_pAnteiWnd->Window();
-    std::unique_ptr<IAnteiResultWindow> wnd = GetViewSeams().anteiWindow(m_pAntei, rec);
+    const ResultWindowFactory& make = GetProgramTable().calcs[kProgramStability].resultWindow;
+    if (!make) {
+        RefuseMissingEntry(ResultWindowEntryName(kProgramStability));
+        return nullptr;
+    }
+    std::unique_ptr<IResultWindow> wnd = make(m_pAntei, rec);
     if (!wnd || !wnd->Create(GetMainFrame(), this, doc, false))
         return nullptr;
     m_pAnteiWnd = wnd.release();
@@ -631,7 +621,7 @@ void CZekoView::OnDraw(CDC* dc, const CRect& client) {
     case ID_CALC_SIJI: {
         const int bits = 0x01 | 0x02 | 0x08 | 0x20;
         if (rec->m_nStrata > 0 && (rec->m_nSijiStatus & bits) == bits && m_chisoFigure)
-            m_chisoFigure->DrawBoringLog(dc, &rect, &size, rec, doc->m_nZoom, 0);
+            m_chisoFigure->Draw(dc, &rect, &size, rec, doc->m_nZoom, 0);
         break;
     }
     case ID_CALC_ANTEI: {
@@ -650,23 +640,24 @@ void CZekoView::OnDraw(CDC* dc, const CRect& client) {
 
 void CZekoView::RunPrintDialog(int kind) {
     CDesignRecord* rec = Record();
-    if (!rec || !GetViewSeams().printDialog)
+    if (!rec)
         return;
+    const ProgramTable& table = GetProgramTable();
+    constexpr UINT kCommands[kProgramCalcs] = {ID_CALC_SIJI, ID_CALC_ANTEI, ID_CALC_DANMEN, ID_CALC_KUIHED};
     int bits = 0;
-    if (IsCalcEnabled(ID_CALC_SIJI))
-        bits |= 1;
-    if (IsCalcEnabled(ID_CALC_ANTEI))
-        bits |= 2;
-    if (IsCalcEnabled(ID_CALC_DANMEN))
-        bits |= 4;
-    if (IsCalcEnabled(ID_CALC_KUIHED))
-        bits |= 8;
-    GetViewSeams().printDialog(*this, kind, static_cast<short>(rec->m_nUnitSI), bits);
+    for (int c = 0; c < kProgramCalcs; ++c)
+        if (IsCalcEnabled(kCommands[c]))
+            bits |= table.calcs[c].printBit;
+    RunPrintDialog(kind, rec->m_nUnitSI, bits);
 }
 
 void CZekoView::RunPrintDialog(int outputKind, int unitSI, int calcBits) {
-    if (GetViewSeams().printDialog)
-        GetViewSeams().printDialog(*this, outputKind, static_cast<short>(unitSI), calcBits);
+    const PrintDialogRunner& run = GetProgramTable().printDialog;
+    if (!run) {
+        RefuseMissingEntry(kPrintDialogEntry);
+        return;
+    }
+    run(*this, outputKind, static_cast<short>(unitSI), calcBits);
 }
 
 void CZekoView::ShowHelpTopic(const char* topic) {
@@ -691,19 +682,21 @@ void CZekoView::OnOutputTool() {
 }
 
 void CZekoView::OnDesignReport() {
-    if (GetViewSeams().designReport)
-        GetViewSeams().designReport(*this);
+    const DesignReportCommand& run = GetProgramTable().designReport;
+    if (!run) {
+        RefuseMissingEntry(kDesignReportEntry);
+        return;
+    }
+    run(*this);
 }
 
 void CZekoView::OnUpdateDesignReport(CCmdUI* ui) {
     const CDesignRecord* rec = Record();
-    // Grey also while the program has no design-report body, so the button never does nothing.
-    ui->Enable(rec != nullptr && rec->m_nCalcRun == 1 && rec->m_bLinked == 0 && GetViewSeams().designReport);
+    ui->Enable(rec != nullptr && rec->m_nCalcRun == 1 && rec->m_bLinked == 0);
 }
 
 void CZekoView::OnUpdatePrint(CCmdUI* ui) {
-    // Grey while the program has no print dialog, so the command never does nothing.
-    ui->Enable(static_cast<bool>(GetViewSeams().printDialog));
+    ui->Enable(true);
 }
 
 void CZekoView::OnSettings() {
@@ -715,13 +708,7 @@ void CZekoView::OnSettings() {
     main->OnSettings();
     if (!rec)
         return;
-    std::string folder = app->m_strWorkDir;
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
-    // A path of this system (UTF-8): cut, if at all, at a character.
-    folder.resize(Utf8Prefix(folder, sizeof rec->m_szWorkDir - 1));
-    std::memset(rec->m_szWorkDir, 0, sizeof rec->m_szWorkDir);
-    std::memcpy(rec->m_szWorkDir, folder.data(), folder.size());
+    SetWorkFolder(*rec, app->m_strWorkDir);
 }
 
 void CZekoView::OnUpdateToolbarCmds(CCmdUI* ui) {

@@ -12,7 +12,7 @@
 #include "record/zeko_doc.hpp"
 #include "report/figures/moment.hpp"
 #include "report/figures/pile_layout.hpp"
-#include "shell/view_seams.hpp"
+#include "shell/program_table.hpp"
 
 #include <memory>
 #include <string>
@@ -113,12 +113,12 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView, public I
 
     int m_nDrawMode = 0;
     int m_nStartPage = 0;
-    std::unique_ptr<ISoilFigure> m_chisoFigure; // from the seams; none until the soil figure is wired
+    std::unique_ptr<IDesignFigure> m_chisoFigure; // the bearing mode's figure, from the program's table
     CPileLayoutFigure m_layoutFigure;
     CMomentFigure m_momentFigure;
     // The result windows (owned; only the stability window exists in this edition).
     CZekoFrameWnd* m_pSijiWnd = nullptr;
-    IAnteiResultWindow* m_pAnteiWnd = nullptr;
+    IResultWindow* m_pAnteiWnd = nullptr;
     CZekoFrameWnd* m_pDanmenWnd = nullptr;
     CZekoFrameWnd* m_pKuiHedWnd = nullptr;
     // The stability calculation object the result window shows (owned).
@@ -156,7 +156,7 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView, public I
     void ShowHelpTopic(const char* topic) override;
     int m_nCurrentCalc = 0;
 
-    std::vector<std::unique_ptr<IAnteiResultWindow>> m_closedWindows;
+    std::vector<std::unique_ptr<IResultWindow>> m_closedWindows;
     std::vector<std::unique_ptr<CZekoFrameWnd>> m_closedFrames;
     int m_dpiX = 96;
     int m_dpiY = 96;

@@ -6,6 +6,7 @@
 
 #include "engine/group_analysis.hpp"
 #include "input/framework/ia_com.hpp"
+#include "platform/commands.hpp"
 #include "platform/services.hpp"
 #include "platform/text.hpp"
 
@@ -13,6 +14,19 @@
 #include <cstring>
 
 namespace zeko {
+
+void MarkActiveDocumentModified() {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr)
+        return;
+    CFrameWnd* frame = dynamic_cast<CFrameWnd*>(app->m_pMainWnd);
+    if (auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame); mdi != nullptr && mdi->MDIGetActive() != nullptr)
+        frame = mdi->MDIGetActive();
+    if (frame == nullptr)
+        return;
+    if (CDocument* doc = frame->GetActiveDocument())
+        doc->SetModifiedFlag(true);
+}
 
 int InputCaseCount(const CDesignRecord* r) {
     return std::clamp<int>(r->m_nCases, 0, kMaxInputCases);
@@ -151,14 +165,17 @@ int CAntei::Run(int action, CWnd* caller, CDesignRecord* record, int flags) {
         r->CalcVirtualCaisson();
 
     m_KuiCalc.m_nStatus = 0;
-    if (m_KuiCalc.CalcPileGroup(start) != 0) {
+    const int calculated = m_KuiCalc.CalcPileGroup(start);
+    // The engine split a level-1 case in the record's input: the design has changed, run or not.
+    if (m_KuiCalc.m_bRecordChanged != 0)
+        MarkActiveDocumentModified();
+    if (calculated != 0) {
         if (m_KuiCalc.m_nStatus == 1)
             SetStatusText("軸直角バネ定数が作成できません");
         else if (m_KuiCalc.m_szCalcError[0] != '\0')
             AfxMessageBox(m_KuiCalc.m_szCalcError, MB_OK | MB_ICONWARNING);
         return -1;
     }
-
     r->m_nAnteiDone = 1;
     r->m_nCalcRun = 1;
 

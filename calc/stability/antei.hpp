@@ -49,6 +49,9 @@ std::string NormaliseLoadStateName(std::string_view name, short kind, short link
 // The input load cases and the calculated cases the loops may visit: the record's counts within
 // the 50 cases its tables hold (only a damaged record holds more).
 int InputCaseCount(const CDesignRecord* r);
+// Marks the document of the main window's active frame modified; none in a program without a
+// main window (tests, benchmarks).
+void MarkActiveDocumentModified();
 int CalcCaseCount(const CDesignRecord* r);
 
 // Template 2000 of the result dialog.
@@ -80,7 +83,8 @@ class CAntei : public CDialog {
     // Chapters and sections of the stability report (antei_report_*.cpp).
     void WriteResultSummary(CReportFile* report, int mode);
     void WriteSummaryTable(CReportFile* report);
-    void WriteResultDetails(CReportFile* report);
+    // False (reason in m_KuiCalc.m_szCalcError) when the engine refused a case's member forces.
+    [[nodiscard]] bool WriteResultDetails(CReportFile* report);
     // A negative `rows` asks for the chapter heading first and stands for its absolute value.
     void WriteCaseReactions(CReportFile* report, int c, int rows);
     void WritePileForceTable(CReportFile* report, int rows, int c, int direction, int fixedHead);
@@ -94,11 +98,13 @@ class CAntei : public CDialog {
     std::string CaseLabel(int direction, int upliftType, int buoyancy, int caseIndex) const;
     // The design-conditions chapter (design_conditions*.cpp). Each pile group in turn becomes
     // current in the record and the engine; the chapter leaves the last one current.
-    void WriteDesignConditions(CReportFile* report, int mode);
+    // False, with the reason in m_KuiCalc.m_szCalcError, when the engine refuses a value.
+    [[nodiscard]] bool WriteDesignConditions(CReportFile* report, int mode);
     void SelectReportGroup(int g);
     void LoadReportVariant(int g, int v, int part, bool loadSubgradeValues);
     void WriteKvDerivation(CReportFile* report, int g);
-    void WriteSubgradeCoefficients(CReportFile* report, int mode);
+    [[nodiscard]] bool WriteSubgradeCoefficients(CReportFile* report, int mode);
+    bool RefuseStiffnessTable(int g);
     void WriteAllowables(CReportFile* report);
     void WriteLoads(CReportFile* report);
     void WritePileBodyLoads(CReportFile* report);
@@ -152,12 +158,16 @@ class CAntei : public CDialog {
     // ---- In-ground member forces of the report's details (ground_forces.cpp). Before each
     // writer call the details chapter makes the pile group current (SelectGroundForceGroup
     // does nothing where the design needs no selection). Figures go to "KUIMS…" files.
-    void SelectGroundForceGroup(int c, int m);
-    void WriteGroundForces(class CReportFile* report, int c, int row, int numbered);
-    void WriteGroundForcesMulti(class CReportFile* report, int c, int g);
+    // Each is false, with the reason in m_KuiCalc.m_szCalcError, when the engine refuses the
+    // pile's layers or member forces: the report is then refused rather than given zeros.
+    [[nodiscard]] bool SelectGroundForceGroup(int c, int m);
+    [[nodiscard]] bool WriteGroundForces(class CReportFile* report, int c, int row, int numbered);
+    [[nodiscard]] bool WriteGroundForcesMulti(class CReportFile* report, int c, int g);
     // The depth walk of the current pile for case c under the result entry `entry` (seven
-    // values), with `headLoad` the pair added at the head.
-    void ComputeDepthWalk(int c, const double entry[7], const double headLoad[2], bool multi);
+    // values), with `headLoad` the pair added at the head; no points when the engine refuses one.
+    [[nodiscard]] bool ComputeDepthWalk(int c, const double entry[7], const double headLoad[2], bool multi);
+    // Writes the refusal of case c's member forces into m_KuiCalc.m_szCalcError; false.
+    bool RefuseGroundForces(int c);
     void DrawMemberForceDiagram(class CDC* dc, double Mmax);
 
     // The dialog's grids, bound to its template controls when the window is created.

@@ -4,6 +4,7 @@
 #include "calc/stability/antei_report.hpp"
 
 #include "engine/group_analysis.hpp"
+#include "platform/services.hpp"
 #include "platform/text.hpp"
 #include "report/report_file.hpp"
 #include "report/report_text.hpp"
@@ -29,8 +30,14 @@ int CAntei::WriteReport() {
         report->Printf("<OUTLINE,LEVEL=1>ゼコＳ</OUTLINE>\n\n");
         report->Printf("</PRE>\n");
     }
-    if (mode == 1 || mode == 2 || mode == 3 || mode == 4)
-        AnteiWriteDesignConditions(*this, report, mode);
+    // A chapter whose values the engine refuses ends the report with the engine's reason.
+    auto refuse = [&] {
+        AfxMessageBox(m_KuiCalc.m_szCalcError, MB_OK | MB_ICONWARNING);
+        return -1;
+    };
+    if ((mode == 1 || mode == 2 || mode == 3 || mode == 4) &&
+        !AnteiWriteDesignConditions(*this, report, mode))
+        return refuse();
     if (mode == 2 || mode == 3 || mode == 5)
         WriteResultSummary(report, mode);
     if (mode == 3 || mode == 6) {
@@ -41,7 +48,8 @@ int CAntei::WriteReport() {
         }
         if (answer != IDOK)
             return -1;
-        WriteResultDetails(report);
+        if (!WriteResultDetails(report))
+            return refuse();
     }
     return 0;
 }

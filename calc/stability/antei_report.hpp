@@ -45,12 +45,12 @@ class CAnteiOutputItemsDlg : public CDialog {
 // ---- Chapters written elsewhere. Each hook writes nothing until its chapter is built.
 
 // The design-conditions chapter, for the output modes 1 to 4.
-void AnteiWriteDesignConditions(CAntei& antei, CReportFile* report, int mode);
+[[nodiscard]] bool AnteiWriteDesignConditions(CAntei& antei, CReportFile* report, int mode);
 // The in-ground member forces of case c: pile row `row` of a single-length design (`numbered`
 // when the case's direction has more than one analysed row), or pile group `group` of a
 // different-length design. Each makes its row's pile group current itself.
-void AnteiWriteGroundForces(CAntei& antei, CReportFile* report, int c, int row, int numbered);
-void AnteiWriteGroundForcesMulti(CAntei& antei, CReportFile* report, int c, int group);
+[[nodiscard]] bool AnteiWriteGroundForces(CAntei& antei, CReportFile* report, int c, int row, int numbered);
+[[nodiscard]] bool AnteiWriteGroundForcesMulti(CAntei& antei, CReportFile* report, int c, int group);
 
 namespace antei_report {
 

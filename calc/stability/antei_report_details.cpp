@@ -194,7 +194,7 @@ void WriteMultiTable(const CAntei& a, CReportFile* f, int c, int direction, int 
 
 } // namespace
 
-void CAntei::WriteResultDetails(CReportFile* report) {
+bool CAntei::WriteResultDetails(CReportFile* report) {
     CDesignRecord* r = m_pRecord;
     CKuiCalc& e = m_KuiCalc;
     const int cases = CalcCaseCount(r);
@@ -223,16 +223,18 @@ void CAntei::WriteResultDetails(CReportFile* report) {
             }
             if (m_bOutGroundForces == 1) {
                 for (int m = 0; m < n; ++m) {
-                    if (multi)
-                        AnteiWriteGroundForcesMulti(*this, report, c, m);
-                    else
-                        AnteiWriteGroundForces(*this, report, c, m, analysed > 1 ? 1 : 0);
+                    const bool written =
+                        multi ? AnteiWriteGroundForcesMulti(*this, report, c, m)
+                              : AnteiWriteGroundForces(*this, report, c, m, analysed > 1 ? 1 : 0);
+                    if (!written)
+                        return false;
                 }
             }
             if (multi)
                 WritePileResultList(report, c);
         }
     }
+    return true;
 }
 
 void CAntei::WriteCaseReactions(CReportFile* f, int c, int rows) {

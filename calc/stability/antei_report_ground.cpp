@@ -19,16 +19,14 @@ void TakeCaseBodyLoad(CAntei& a, int c) {
 
 } // namespace
 
-void AnteiWriteGroundForces(CAntei& antei, CReportFile* report, int c, int row, int numbered) {
+bool AnteiWriteGroundForces(CAntei& antei, CReportFile* report, int c, int row, int numbered) {
     TakeCaseBodyLoad(antei, c);
-    antei.SelectGroundForceGroup(c, row);
-    antei.WriteGroundForces(report, c, row, numbered);
+    return antei.SelectGroundForceGroup(c, row) && antei.WriteGroundForces(report, c, row, numbered);
 }
 
-void AnteiWriteGroundForcesMulti(CAntei& antei, CReportFile* report, int c, int group) {
+bool AnteiWriteGroundForcesMulti(CAntei& antei, CReportFile* report, int c, int group) {
     TakeCaseBodyLoad(antei, c);
-    antei.SelectGroundForceGroup(c, group);
-    antei.WriteGroundForcesMulti(report, c, group);
+    return antei.SelectGroundForceGroup(c, group) && antei.WriteGroundForcesMulti(report, c, group);
 }
 
 } // namespace zeko

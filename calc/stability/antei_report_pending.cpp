@@ -3,8 +3,8 @@
 
 namespace zeko {
 
-void AnteiWriteDesignConditions(CAntei& antei, CReportFile* report, int mode) {
-    antei.WriteDesignConditions(report, mode);
+bool AnteiWriteDesignConditions(CAntei& antei, CReportFile* report, int mode) {
+    return antei.WriteDesignConditions(report, mode);
 }
 
 } // namespace zeko

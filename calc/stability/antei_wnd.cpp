@@ -8,6 +8,7 @@
 #include "report/output_tool_start.hpp"
 #include "report/report_file.hpp"
 #include "platform/text.hpp"
+#include "record/work_folder.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -331,7 +332,12 @@ void CAnteiWnd::OnPrintCommand(UINT id) {
     CDesignRecord* r = m_pRecord;
     if (r == nullptr || Hosted() == nullptr)
         return;
-    const std::string path = std::string(FieldText(r->m_szWorkDir)) + kAnteiReportFile;
+    const std::string folder = WorkFolder(*r);
+    if (folder.empty()) {
+        AfxMessageBox(NoWorkFolderText(kAnteiReportFile), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const std::string path = folder + kAnteiReportFile;
     int result = -1;
     {
         // The file is the record's report only while the report is written, and closed before

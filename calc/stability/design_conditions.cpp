@@ -365,12 +365,12 @@ void CAntei::WriteKvDerivation(CReportFile* report, int g) {
     }
 }
 
-void CAntei::WriteDesignConditions(CReportFile* report, int mode) {
+bool CAntei::WriteDesignConditions(CReportFile* report, int mode) {
     CDesignRecord& r = *m_pRecord;
     CKuiCalc& e = m_KuiCalc;
     CReportFile* f = report;
     if (f == nullptr)
-        return;
+        return true;
     f->Printf("<PRE>\n");
     f->Printf("<OUTLINE,LEVEL=2>　設計条件</OUTLINE>\n\n");
     f->Printf("<OUTLINE,LEVEL=3>　　基本条件</OUTLINE>\n\n");
@@ -456,13 +456,14 @@ void CAntei::WriteDesignConditions(CReportFile* report, int mode) {
                             GroupAngle(r, g));
         f->Printf("<RP>\n");
     }
-    if (mode != 1)
-        WriteSubgradeCoefficients(f, mode);
+    if (mode != 1 && !WriteSubgradeCoefficients(f, mode))
+        return false;
     WriteAllowables(f);
     WriteLoads(f);
     WritePileBodyLoads(f);
     WriteArrangement(f);
     WriteStandards(f);
+    return true;
 }
 
 } // namespace zeko

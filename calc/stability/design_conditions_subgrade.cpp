@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace zeko {
@@ -197,7 +198,7 @@ void WriteMatrices(const CDesignRecord& r, const CKuiCalc& e, const Table& total
 
 } // namespace
 
-void CAntei::WriteSubgradeCoefficients(CReportFile* report, int mode) {
+bool CAntei::WriteSubgradeCoefficients(CReportFile* report, int mode) {
     CDesignRecord& r = *m_pRecord;
     CKuiCalc& e = m_KuiCalc;
     CReportFile* f = report;
@@ -219,24 +220,29 @@ void CAntei::WriteSubgradeCoefficients(CReportFile* report, int mode) {
             const int v = variants[k];
             if (v == 0) {
                 LoadReportVariant(g, 0, 0, true);
-                e.CalcGroupStiffnessTable(out);
+                if (e.CalcGroupStiffnessTable(out) != 0)
+                    return RefuseStiffnessTable(g);
                 std::memcpy(kept, out, sizeof kept);
             } else if (v == 1) {
                 // The perpendicular springs of an H-steel pile belong to that direction alone:
                 // the bridge-axis half stays from variant 0.
                 LoadReportVariant(g, 1, 0, true);
-                e.CalcGroupStiffnessTable(out);
+                if (e.CalcGroupStiffnessTable(out) != 0)
+                    return RefuseStiffnessTable(g);
                 CopyDirection(kept, out, 1);
             } else if (v == 2) {
                 LoadReportVariant(g, 2, 0, true);
-                e.CalcGroupStiffnessTable(out);
+                if (e.CalcGroupStiffnessTable(out) != 0)
+                    return RefuseStiffnessTable(g);
                 CopyDirection(kept, out, 1);
                 LoadReportVariant(g, 2, 1, true);
-                e.CalcGroupStiffnessTable(out);
+                if (e.CalcGroupStiffnessTable(out) != 0)
+                    return RefuseStiffnessTable(g);
                 CopyDirection(kept, out, 0);
             } else {
                 LoadReportVariant(g, 3, 0, true);
-                e.CalcGroupStiffnessTable(out);
+                if (e.CalcGroupStiffnessTable(out) != 0)
+                    return RefuseStiffnessTable(g);
                 CopyDirection(kept, out, 1);
             }
             WriteModulusSection(f, 0, mode, &r, e.m_dE0Avg, e.m_dBeta, e.m_dBH, e.m_dKh, e.m_dRelaxFactor,
@@ -291,6 +297,13 @@ void CAntei::WriteSubgradeCoefficients(CReportFile* report, int mode) {
         f->Printf("</PRE>\n");
     }
     WriteMatrices(r, e, total, f);
+    return true;
+}
+
+bool CAntei::RefuseStiffnessTable(int g) {
+    std::snprintf(m_KuiCalc.m_szCalcError, sizeof m_KuiCalc.m_szCalcError,
+                  "杭種番号 %d の変位量計算用係数が計算できません。", g + 1);
+    return false;
 }
 
 } // namespace zeko

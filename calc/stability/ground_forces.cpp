@@ -9,12 +9,14 @@
 #include "calc/stability/plot_helpers.hpp"
 #include "engine/group_analysis.hpp"
 #include "platform/text.hpp"
+#include "record/work_folder.hpp"
 #include "report/figures/metafile.hpp"
 #include "report/report_file.hpp"
 #include "report/report_text.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace zeko {
@@ -195,7 +197,7 @@ void WriteDiagram(CReportFile* rep, CAntei& a, const std::string& name, double M
         DrawFigureMetafile(r, name, form, [&](CDC& dc) { a.DrawMemberForceDiagram(&dc, Mmax); });
     if (!line)
         return;
-    const std::string path = std::string(FieldText(r.m_szWorkDir)) + name;
+    const std::string path = WorkFolder(r) + name;
     rep->Printf("<PROTECT>\n");
     rep->Printf("%s", ImgLine(ReportPathText(path), form).c_str());
     rep->Printf("</PROTECT>\n");
@@ -242,18 +244,24 @@ bool CopyReportGroupFields(CDesignRecord* r, int g) {
     return true;
 }
 
-void CAntei::SelectGroundForceGroup(int c, int m) {
+bool CAntei::RefuseGroundForces(int c) {
+    std::snprintf(m_KuiCalc.m_szCalcError, sizeof m_KuiCalc.m_szCalcError,
+                  "計算ケース%dの杭体の断面力が計算できません。", c + 1);
+    return false;
+}
+
+bool CAntei::SelectGroundForceGroup(int c, int m) {
     CDesignRecord* r = m_pRecord;
     if (r == nullptr)
-        return;
+        return true;
     const int d = CaseDirection(r, c);
     if (d == 0)
-        return;
+        return true;
     const bool multi = r->m_nLengthMode != 0;
     if (!multi && !(m == 0 && (r->m_nPileKind == kPileHSteel || r->m_nGroupEffect == 1)))
-        return;
+        return true;
     if (!CopyReportGroupFields(r, m))
-        return;
+        return true;
     CopyGroupLayersToCurrent(r, m, r->m_nLayers);
 
     // The engine's own restore of what the calculation kept for group m and the case's
@@ -264,10 +272,9 @@ void CAntei::SelectGroundForceGroup(int c, int m) {
     const int16_t bodyLoad = e.m_bBodyLoad;
     const PileLoadEntry loads = e.m_BodyLoad;
     for (int s = 0; s < 3; ++s) {
-        if (multi)
-            e.SetupLayerArrays(m, j, s);
-        else
-            e.SetupLayerArraysSingle(0, c, j, s);
+        const int status = multi ? e.SetupLayerArrays(m, j, s) : e.SetupLayerArraysSingle(0, c, j, s);
+        if (status != 0)
+            return RefuseGroundForces(c);
     }
     e.m_bBodyLoad = bodyLoad;
     e.m_BodyLoad = loads;
@@ -278,20 +285,21 @@ void CAntei::SelectGroundForceGroup(int c, int m) {
     e.m_dBH = e.m_dGroupKhValues[2][m][j];
     e.m_dKh = e.m_dGroupKhValues[3][m][j];
     e.m_dEI = FlexuralRigidity(r, d);
+    return true;
 }
 
-void CAntei::ComputeDepthWalk(int c, const double entry[7], const double headLoad[2], bool multi) {
+bool CAntei::ComputeDepthWalk(int c, const double entry[7], const double headLoad[2], bool multi) {
     m_nDepthPoints = 0;
     CDesignRecord* r = m_pRecord;
     if (r == nullptr)
-        return;
+        return true;
     const int d = CaseDirection(r, c);
     if (d == 0)
-        return;
+        return true;
     const double L = r->m_dLength;
     const double P = r->m_dProjection;
     if (!std::isfinite(L) || !std::isfinite(P))
-        return;
+        return true;
     const int set = CaseSpringSet(r, c);
     const double EI = FlexuralRigidity(r, d);
     const int fix = r->m_nHeadFix;
@@ -300,26 +308,36 @@ void CAntei::ComputeDepthWalk(int c, const double entry[7], const double headLoa
     if (multi && fix == 3 && r->HasSeveralRows(d) != 1)
         hingedForce = 1;
 
+    // A point the engine refuses ends the walk with no points: the table is never filled with
+    // the zeros a refused point leaves.
     auto point = [&](double z) {
         const int n = m_nDepthPoints;
         double out[4];
         m_dDepth[n] = z;
         if (fix == 2) {
-            m_KuiCalc.AnalysePileBody(EI, entry[5], 0.0, set, headLoad, z, out);
+            if (m_KuiCalc.AnalysePileBody(EI, entry[5], 0.0, set, headLoad, z, out) != 0)
+                return false;
             m_dDispHinged[n] = out[0] * 1000.0;
             m_dMomentHinged[n] = out[2];
             m_dShearHinged[n] = out[3];
         } else {
-            m_KuiCalc.AnalysePileBody(EI, entry[1], entry[2], set, headLoad, z, out);
+            if (m_KuiCalc.AnalysePileBody(EI, entry[1], entry[2], set, headLoad, z, out) != 0)
+                return false;
             m_dDispFixed[n] = out[0] * 1000.0;
             m_dMomentFixed[n] = out[2];
             m_dShearFixed[n] = out[3];
-            m_KuiCalc.AnalysePileBody(EI, entry[hingedForce], 0.0, set, headLoad, z, out);
+            if (m_KuiCalc.AnalysePileBody(EI, entry[hingedForce], 0.0, set, headLoad, z, out) != 0)
+                return false;
             m_dDispHinged[n] = out[0] * 1000.0;
             m_dMomentHinged[n] = out[2];
             m_dShearHinged[n] = out[3];
         }
         m_nDepthPoints = n + 1;
+        return true;
+    };
+    auto refuse = [&] {
+        m_nDepthPoints = 0;
+        return RefuseGroundForces(c);
     };
 
     // 0 − x rather than −x: a head at the ground is depth 0.00, not −0.00.
@@ -327,34 +345,38 @@ void CAntei::ComputeDepthWalk(int c, const double entry[7], const double headLoa
     double z = 0.0 - P;
     const double k = std::trunc(P / dz);
     if (std::fabs(P - k * dz) >= 0.001) {
-        point(z);
+        if (!point(z))
+            return refuse();
         z = 0.0 - k * dz;
     }
     while (z <= L && m_nDepthPoints < kWalkCapacity) {
-        point(z);
+        if (!point(z))
+            return refuse();
         if (m_nDepthPoints >= kWalkCapacity || z >= L)
             break;
         z += dz;
         if (z > L)
             z = L;
     }
+    return true;
 }
 
-void CAntei::WriteGroundForces(CReportFile* rep, int c, int row, int numbered) {
+bool CAntei::WriteGroundForces(CReportFile* rep, int c, int row, int numbered) {
     CDesignRecord* r = m_pRecord;
     if (rep == nullptr || r == nullptr)
-        return;
+        return true;
     const int d = CaseDirection(r, c);
     if (d == 0 || row < 0 || row >= kGroups || m_KuiCalc.m_nRowCalc[d - 1][row] == 0)
-        return;
+        return true;
     // The record is packed: its results are copied out before they are read through a pointer.
     double e[7];
     std::memcpy(e, &r->m_aReactionTable[c][row], sizeof e);
     const int fix = r->m_nHeadFix;
 
-    rep->Printf("<RP>\n");
     static constexpr double kZero[2] = {0.0, 0.0};
-    ComputeDepthWalk(c, e, m_KuiCalc.m_bBodyLoad != 0 ? m_KuiCalc.m_dProtDisp[c] : kZero, false);
+    if (!ComputeDepthWalk(c, e, m_KuiCalc.m_bBodyLoad != 0 ? m_KuiCalc.m_dProtDisp[c] : kZero, false))
+        return false;
+    rep->Printf("<RP>\n");
     rep->Printf("<PROTECT>\n");
     rep->Printf("<PRE>\n");
     if (numbered != 0)
@@ -368,21 +390,23 @@ void CAntei::WriteGroundForces(CReportFile* rep, int c, int row, int numbered) {
     rep->Printf("<BR>\n");
     WriteMaxMoments(rep, *r, e, m_KuiCalc.m_dRowMmaxDepth[c][row], m_KuiCalc.m_dRowMmax0Depth[c][row],
                     "地中部最大モーメント\n", "");
+    return true;
 }
 
-void CAntei::WriteGroundForcesMulti(CReportFile* rep, int c, int g) {
+bool CAntei::WriteGroundForcesMulti(CReportFile* rep, int c, int g) {
     CDesignRecord* r = m_pRecord;
     if (rep == nullptr || r == nullptr)
-        return;
+        return true;
     const int d = CaseDirection(r, c);
     if (d == 0 || g < 0 || g >= kGroups)
-        return;
+        return true;
     const int fix = r->m_nHeadFix;
     const bool own = (r->m_nSlopeDir == 0 && d == 1) || (r->m_nSlopeDir != 0 && d == 2);
 
     short rows[kMaxPositions], others[kMaxPositions];
     short count = 0;
-    m_KuiCalc.ListPilePositions(static_cast<short>(c), static_cast<short>(d), rows, others, &count);
+    if (m_KuiCalc.ListPilePositions(static_cast<short>(c), static_cast<short>(d), rows, others, &count) != 0)
+        return RefuseGroundForces(c);
     int piles[kMaxPositions];
     int n = 0;
     for (int i = 0; i < count && i < kMaxPositions; ++i) {
@@ -408,7 +432,8 @@ void CAntei::WriteGroundForcesMulti(CReportFile* rep, int c, int g) {
                                      : !(std::fabs(e[1]) < kNoLoad && std::fabs(e[2]) < kNoLoad);
         if (!loaded)
             continue;
-        ComputeDepthWalk(c, e, kZero, true);
+        if (!ComputeDepthWalk(c, e, kZero, true))
+            return false;
         rep->Printf("<PROTECT>\n");
         rep->Printf("<PRE>\n");
         if (first)
@@ -430,6 +455,7 @@ void CAntei::WriteGroundForcesMulti(CReportFile* rep, int c, int g) {
                         "　　　  地中部最大モーメント\n", "　　　");
         rep->Printf("<RP>\n");
     }
+    return true;
 }
 
 // ---- The member-force diagram

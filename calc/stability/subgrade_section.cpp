@@ -9,6 +9,7 @@
 #include "report/figures/metafile.hpp"
 #include "report/report_file.hpp"
 #include "report/report_text.hpp"
+#include "record/work_folder.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -317,7 +318,7 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
         rep->Printf("</PROTECT>\n");
         return;
     }
-    rep->Printf("%s", ImgLine(ReportPathText(std::string(FieldText(r->m_szWorkDir)) + name), form).c_str());
+    rep->Printf("%s", ImgLine(ReportPathText(WorkFolder(*r) + name), form).c_str());
     rep->Printf("<BR>\n");
     rep->Printf("</PROTECT>\n");
 

@@ -189,8 +189,11 @@ int COuryokuCalc::RunLoadCase(CStressResultList* out) {
 
     const int piles =
         !different || c == kManualCase ? kDanmenPiles : std::clamp<int>(m_nPileListCount, 0, kSelectionPiles);
-    if (different && (d == 1 || d == 2))
-        SelectPileGroup(m_nKindIndex, d - 1);
+    // A pile-kind No. the engine cannot select evaluates nothing of this slot.
+    if (different && (d == 1 || d == 2) && SelectPileGroup(m_nKindIndex, d - 1) != 0) {
+        ++m_nNotComputed;
+        return 0;
+    }
 
     // The zone's steel thickness goes into the record the section values are computed from; the
     // Mmax zone's value is the pile's own and stays.
@@ -292,12 +295,19 @@ int COuryokuCalc::PreparePileCase() {
         return 0;
     }
 
-    FindHalfMomentDepth(&m_dMmaxDepthA, &m_dMmaxDepthB);
-    if (r->m_nPileKind == kPilePhc && r->m_nCutoff == 2) {
-        CalcCutoffResistance(&m_dCutoffMr, &m_dCutoffSr);
+    // Member forces the engine refuses (the reason is in m_szCalcError) give no stresses at all
+    // rather than stresses of zero forces. The cut-off's other result codes are the ring's
+    // own outcome, kept in m_Cutoff for the checks.
+    bool forces = FindHalfMomentDepth(&m_dMmaxDepthA, &m_dMmaxDepthB);
+    if (forces && r->m_nPileKind == kPilePhc && r->m_nCutoff == 2) {
+        forces = CalcCutoffResistance(&m_dCutoffMr, &m_dCutoffSr) != kCalcFailed;
         m_bCutoff = 1;
     }
-    TabulateForcesAlongPile(&m_dMmaxDepthA, &m_dMmaxDepthB);
+    if (!forces || !TabulateForcesAlongPile(&m_dMmaxDepthA, &m_dMmaxDepthB)) {
+        putBack();
+        ++m_nNotComputed;
+        return 0;
+    }
 
     m_dMmax = std::fabs(c[6]);
     if (mode != 2)
@@ -345,26 +355,28 @@ int COuryokuCalc::ForcesAtCheckDepth() {
     r->m_dProjection = r->m_aProjection[g];
     const double h = r->m_dProjection;
     double nA, mA, sA, nB, mB, sB;
+    // Forces the engine refuses (its reason in m_szCalcError) make the check not computed.
+    bool forces = true;
     if (m_nZone == 3) {
         if (m_nHeadMode == 2) {
             // The hinged head alone: the section engine gives its forces as the first set.
-            ForcesAtDepth(m_dSmaxDepthB - h, &nA, &mA, &sA, &nB, &mB, &sB);
+            forces = ForcesAtDepth(m_dSmaxDepthB - h, &nA, &mA, &sA, &nB, &mB, &sB) && forces;
             m_dAxialB = nA;
             m_dMomentB = mA;
             m_dShearB = sA;
         } else {
-            ForcesAtDepth(m_dCheckDepthA - h, &nA, &mA, &sA, &nB, &mB, &sB);
+            forces = ForcesAtDepth(m_dCheckDepthA - h, &nA, &mA, &sA, &nB, &mB, &sB) && forces;
             m_dAxialA = nA;
             m_dMomentA = mA;
             m_dShearA = sA;
-            ForcesAtDepth(m_dSmaxDepthB - h, &nA, &mA, &sA, &nB, &mB, &sB);
+            forces = ForcesAtDepth(m_dSmaxDepthB - h, &nA, &mA, &sA, &nB, &mB, &sB) && forces;
             m_dAxialB = nB;
             m_dMomentB = mB;
             m_dShearB = sB;
         }
     } else {
         m_dCheckDepthB = m_dCheckDepthA;
-        ForcesAtDepth(m_dCheckDepthA - h, &nA, &mA, &sA, &nB, &mB, &sB);
+        forces = ForcesAtDepth(m_dCheckDepthA - h, &nA, &mA, &sA, &nB, &mB, &sB) && forces;
         m_dAxialA = nA;
         m_dMomentA = mA;
         m_dShearA = sA;
@@ -377,6 +389,10 @@ int COuryokuCalc::ForcesAtCheckDepth() {
             m_dMomentB = m_dSavedMomentB;
             m_dShearB = m_dSavedShearB;
         }
+    }
+    if (!forces) {
+        ++m_nNotComputed;
+        return 0;
     }
     for (double v : {m_dAxialA, m_dMomentA, m_dShearA, m_dAxialB, m_dMomentB, m_dShearB, m_dCheckDepthA,
                      m_dCheckDepthB}) {

@@ -111,8 +111,10 @@ double COuryokuCalc::FindMomentCrossingDepth(double start, double step, int /*si
         m_BodyLoad = r->m_aPileLoads[m_nCase];
         const int direction = CaseDirection();
         double H = 0.0, M = 0.0, Hh = 0.0;
-        SolvePileHead(static_cast<short>(+r->m_aCaseEntry[m_nCase]), direction - 1, m_dEI, loads, &H, &M,
-                      &Hh);
+        // A step the engine refuses ends the refinement: the depth keeps what the tabulation gave.
+        if (SolvePileHead(static_cast<short>(+r->m_aCaseEntry[m_nCase]), direction - 1, m_dEI, loads, &H, &M,
+                          &Hh) != 0)
+            return m_dHalfDepth;
     }
 
     const double* c = m_pCell->d;
@@ -123,12 +125,15 @@ double COuryokuCalc::FindMomentCrossingDepth(double start, double step, int /*si
         double out[4];
         double M;
         if (m_nHeadMode == 2) {
-            AnalysePileBody(m_dEI, Hh, 0.0, kHSet, loads, a, out);
+            if (AnalysePileBody(m_dEI, Hh, 0.0, kHSet, loads, a, out) != 0)
+                return m_dHalfDepth;
             M = out[2];
         } else {
-            AnalysePileBody(m_dEI, Hf, Mf, kHSet, loads, a, out);
+            if (AnalysePileBody(m_dEI, Hf, Mf, kHSet, loads, a, out) != 0)
+                return m_dHalfDepth;
             const double fixed = out[2];
-            AnalysePileBody(m_dEI, m_nHeadMode == 3 ? Hh : Hf, 0.0, kHSet, loads, a, out);
+            if (AnalysePileBody(m_dEI, m_nHeadMode == 3 ? Hh : Hf, 0.0, kHSet, loads, a, out) != 0)
+                return m_dHalfDepth;
             M = pass == 1 ? out[2] : fixed;
         }
         if (std::fabs(target - std::fabs(M)) < kMomentTolerance) {

@@ -136,14 +136,20 @@ TEST_F(Catalogues, ScWritesTheThicknessOfTheDiameterEvenWithoutAMatch) {
     EXPECT_EQ(Z, 17900.0);
 }
 
-TEST_F(Catalogues, MissingFileIsToldWithItsPath) {
+TEST_F(Catalogues, MissingFileIsReportedToTheCallerWithItsPath) {
+    // The reader shows nothing itself: the page that asked tells the user.
     double t = -1, I = -1, Z = -1, p = -1, A = -1;
-    EXPECT_EQ(ReadPHCPileCatalogue(0.6, 2, 0.0, &t, &I, &Z, &p, &A), 0);
-    ASSERT_EQ(m_services.Messages().size(), 1u);
-    EXPECT_EQ(m_services.LastMessage(),
+    EXPECT_EQ(ReadPHCPileCatalogue(0.6, 2, 0.0, &t, &I, &Z, &p, &A), kCatalogueMissing);
+    EXPECT_TRUE(m_services.Messages().empty());
+    EXPECT_EQ(CatalogueFailureText(kCatalogueMissing, "PHC.DAT"),
               "既製杭データファイルが見つかりません\n" + (m_dir / "PHC.DAT").string());
-    EXPECT_EQ(m_services.Messages()[0].flags, static_cast<UINT>(MB_OK));
     EXPECT_EQ(t, -1.0);
+    // A folder in the catalogue's place opens but cannot be read.
+    std::filesystem::create_directory(m_dir / "SC.DAT");
+    double As = -1;
+    EXPECT_EQ(ReadSCPileCatalogue(0.6, 12.0, &t, &I, &A, &As, &Z), kCatalogueUnreadable);
+    EXPECT_EQ(CatalogueFailureText(kCatalogueUnreadable, "SC.DAT"),
+              "既製杭データファイルが読み込めません\n" + (m_dir / "SC.DAT").string());
 }
 
 namespace {

@@ -121,24 +121,18 @@ TEST(LoadCases, SplitWithoutRebuildKeepsTheStoredCaseLists) {
     EXPECT_EQ(+d->m_aHeadCaseMap[20], 20);
 }
 
-TEST(LoadCases, ASplitMarksTheActiveDocumentOnlyWhenTheListsAreRebuilt) {
+TEST(LoadCases, ASplitTellsTheCallerOnlyWhenTheListsAreRebuilt) {
+    // The engine reaches no document: it says that it changed the record, the caller marks.
     for (int rebuild : {0, 1}) {
         SCOPED_TRACE(rebuild);
-        CWinApp app;
-        CFrameWnd frame;
-        CView view;
-        CDocument doc;
-        view.SetDocument(&doc);
-        frame.SetActiveView(&view);
-        app.m_pMainWnd = &frame;
         Design d;
         d.Liquefying(true);
         d.AddCase(1, 2, 5000.0, 500.0, 0.0, 2);
         auto e_ = std::make_unique<CKuiCalc>(d.get());
         CKuiCalc& e = *e_;
+        e.m_bRecordChanged = 1;
         ASSERT_EQ(e.CalcPileGroup(rebuild), 0) << e.m_szCalcError;
-        EXPECT_EQ(doc.IsModified(), rebuild == 1);
-        view.SetDocument(nullptr);
+        EXPECT_EQ(e.m_bRecordChanged, rebuild == 1 ? 1 : 0);
     }
 }
 

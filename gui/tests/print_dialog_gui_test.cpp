@@ -3,6 +3,7 @@
 // of the result window, and that file's first page as the output tool shows it. Screenshots go
 // into the build folder for a look.
 #include "calc/stability/antei_report.hpp"
+#include "record/work_folder.hpp"
 #include "calc/stability/tests/antei_fixture.hpp"
 #include "gui/fonts.hpp"
 #include "gui/tests/qt_test_app.hpp"
@@ -124,7 +125,7 @@ TEST(PrintDialogGui, SampleDesignJoinedIntoThePrintFileAndPaged) {
     }
     const fs::path work = fs::path(ZEKO_SCREENSHOT_DIR) / "print_work";
     fs::remove_all(work);
-    CopyToField(rec->m_szWorkDir, work.string() + "/");
+    SetWorkFolder(*rec, work.string() + "/");
     auto antei = RunAntei(rec.get());
     ASSERT_NE(antei, nullptr) << ui.services.LastMessage();
 

@@ -10,6 +10,7 @@
 
 #include "engine/catalogue.hpp"
 #include "engine/section_props.hpp"
+#include "platform/services.hpp"
 #include "record/design_record.hpp"
 
 namespace zeko {
@@ -24,6 +25,12 @@ double Pow4(double x) {
 }
 double Sq(double x) {
     return std::pow(x, 2.0);
+}
+
+// A catalogue that cannot be opened or read is told, with its path; its values stay as they were.
+void TellCatalogueFailure(int status, const char* name) {
+    if (status == kCatalogueMissing || status == kCatalogueUnreadable)
+        AfxMessageBox(CatalogueFailureText(status, name), MB_OK);
 }
 
 // Diameters are typed with three decimals; a stored 0.35 may differ from the literal in the
@@ -166,7 +173,10 @@ void CIACom::RecalcConcretePile() {
         if (rc) {
             double t = r.m_dWallThickness, inertia2 = 0.0, inertia = r.m_dInertia;
             short barDia = r.m_nRebarDia, barCount = r.m_nRebarCount;
-            if (ReadRCPileCatalogue(D, r.m_nPileClass, wall, &t, &inertia2, &inertia, &barDia, &barCount)) {
+            const int found =
+                ReadRCPileCatalogue(D, r.m_nPileClass, wall, &t, &inertia2, &inertia, &barDia, &barCount);
+            TellCatalogueFailure(found, "RC.DAT");
+            if (found == 1) {
                 r.m_dWallThickness = t;
                 r.m_dInertia = inertia;
                 r.m_nRebarDia = barDia;
@@ -184,7 +194,9 @@ void CIACom::RecalcConcretePile() {
         } else {
             double t = r.m_dWallThickness, inertia = r.m_dInertia, z = r.m_dModulusZ, sigma = r.m_dPrestress,
                    area = r.m_dArea;
-            if (ReadPHCPileCatalogue(D, r.m_nPileClass, wall, &t, &inertia, &z, &sigma, &area)) {
+            const int found = ReadPHCPileCatalogue(D, r.m_nPileClass, wall, &t, &inertia, &z, &sigma, &area);
+            TellCatalogueFailure(found, "PHC.DAT");
+            if (found == 1) {
                 r.m_dWallThickness = t;
                 r.m_dInertia = inertia;
                 r.m_dModulusZ = z;
@@ -296,7 +308,9 @@ void CIACom::RecalcSCPile() {
     if (m_bCalcInertia) {
         double t = r.m_dWallThickness, inertia = r.m_dInertia, area = r.m_dArea, pipeArea = r.m_dPipeArea,
                z = r.m_dModulusZ;
-        const int hit = ReadSCPileCatalogue(D, r.m_dSteelThickness, &t, &inertia, &area, &pipeArea, &z);
+        const int found = ReadSCPileCatalogue(D, r.m_dSteelThickness, &t, &inertia, &area, &pipeArea, &z);
+        TellCatalogueFailure(found, "SC.DAT");
+        const bool hit = found == 1;
         // A row of the diameter gives its wall thickness even when the pipe thickness differs.
         r.m_dWallThickness = t;
         r.m_dInertia = inertia;

@@ -2,6 +2,7 @@
 // of file reaching its reader, the steps after the read (revision upgrades, units, work folder),
 // the refusals that leave the open design untouched, Save and Save As with their renaming and
 // confirmations, closing, and the file dialogs' filters and proposed names.
+#include "record/work_folder.hpp"
 #include "record/zeko_doc.hpp"
 
 #include <gtest/gtest.h>
@@ -156,26 +157,40 @@ TEST(ZekoDoc, NewDesignIsSiBridgeWithTheWorkFolder) {
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST(ZekoDoc, WorkFolderIsCutAtACharacterWithinItsField) {
+TEST(ZekoDoc, WorkFolderIsCutAtACharacterWithinItsFieldAndKeptWhole) {
     HeadlessSession ui;
     TestApp app;
     CZekoDoc doc(&app);
     struct Row {
         std::string dir;
-        std::string stored;
+        std::string stored; // what the design file's field holds
+        std::string whole;  // what the reports and figures are written into
     };
     const std::string a200(200, 'a');
     const std::string cut126(126, 'b');
+    const std::string kanji40 = "/home/yamada/" + [] {
+        std::string s;
+        for (int i = 0; i < 40; ++i)
+            s += "作";
+        return s;
+    }();
     const std::vector<Row> rows = {
-        {"/work/", "/work/"},        // keeps its separator
-        {"", "/"},                   // no folder: the separator alone
-        {a200, a200.substr(0, 127)}, // 200 characters: the first 127
-        {cut126 + "作業", cut126},   // a three-byte character that would not fit stays out
+        {"/work/", "/work/", "/work/"},                           // keeps its separator
+        {"/work", "/work/", "/work/"},                            // is given one
+        {"", "", ""},                                             // none: nothing lands in the root
+        {a200, a200.substr(0, 127), a200 + "/"},                  // 200 characters: the first 127
+        {cut126 + "作業", cut126, cut126 + "作業/"},              // a character that would not fit stays out
+        {kanji40, kanji40.substr(0, 13 + 3 * 38), kanji40 + "/"}, // a user's 40 kanji: 38 fit
     };
     for (const Row& row : rows) {
         app.workDir = row.dir;
         ASSERT_TRUE(doc.OnNewDocument());
         EXPECT_EQ(std::string(doc.m_rec->m_szWorkDir), row.stored) << row.dir;
+        EXPECT_EQ(WorkFolder(*doc.m_rec), row.whole) << row.dir;
+        // A working copy (a sheet's) writes into the same folder.
+        auto copy = CDesignRecord::Create();
+        CopyDesignRecord(copy.get(), doc.m_rec.get());
+        EXPECT_EQ(WorkFolder(*copy), row.whole) << row.dir;
     }
 }
 

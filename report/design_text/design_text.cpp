@@ -8,6 +8,7 @@
 #include "platform/services.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
+#include "record/work_folder.hpp"
 #include "report/report_file.hpp"
 
 #include <algorithm>
@@ -942,9 +943,15 @@ std::string RunDesignReport(const CDesignRecord& record, const std::string& titl
     // is left alone, so nothing here depends on it.
     const Profile ini(Profile::DefaultPath().parent_path() / "Qrs2.INI");
     const std::string installDir = ini.GetString("Install", "InstallDir");
-    const std::string path = Format("%sQrs%03d.Txt", std::string(FieldText(record.m_szWorkDir)).c_str(), 4);
+    const std::string name = Format("Qrs%03d.Txt", 4);
+    const std::string folder = WorkFolder(record);
+    const std::string path = folder + name;
     if (record.m_nLengthMode == 1) {
         AfxMessageBox("異長杭の場合は設計調書への出力は行なえません。", MB_OK);
+        return {};
+    }
+    if (folder.empty()) {
+        AfxMessageBox(NoWorkFolderText(name), MB_OK | MB_ICONWARNING);
         return {};
     }
 

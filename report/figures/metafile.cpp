@@ -5,6 +5,7 @@
 #include "platform/services.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
+#include "record/work_folder.hpp"
 
 namespace zeko {
 
@@ -21,7 +22,13 @@ std::string ImgLine(std::string_view path, const ImgForm& form) {
 
 std::optional<std::string> DrawFigureMetafile(const CDesignRecord& record, std::string_view fileName,
                                               const ImgForm& form, const std::function<void(CDC&)>& draw) {
-    const std::string path = std::string(FieldText(record.m_szWorkDir)) + std::string(fileName);
+    const std::string folder = WorkFolder(record);
+    if (folder.empty()) {
+        // Never beside whatever the current folder happens to be.
+        GetServices().MessageBox(NoWorkFolderText(std::string(fileName)), "", MB_OK);
+        return std::nullopt;
+    }
+    const std::string path = folder + std::string(fileName);
     CMetaFileDC dc;
     if (!dc.Create(path)) {
         GetServices().MessageBox(path + "ファイル使用中", "", MB_OK);

@@ -4,6 +4,7 @@
 //   prindo 0 FILE        the print dialog, then printing, without a preview
 //   prindo --pdf OUT FILE  FILE saved as the PDF OUT, without a window
 #include "preview_window.hpp"
+#include "platform/text.hpp"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    zeko::KeepCNumericLocale(); // the mark-up's numbers are read with a decimal point
     QApplication::setApplicationName(QStringLiteral("prindo"));
     zeko::prindo::InstallEmfDrawer();
     const QStringList args = QApplication::arguments().mid(1);

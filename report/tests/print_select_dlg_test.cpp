@@ -4,9 +4,11 @@
 // end without a line end or could not be written.
 #include "report/print_select_dlg.hpp"
 
+#include "platform/file.hpp"
 #include "platform/headless.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
+#include "record/work_folder.hpp"
 #include "record/zeko_doc.hpp"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -133,7 +136,7 @@ class PrintSelect : public ::testing::Test {
         m_oldConfig = old ? std::optional<std::string>(old) : std::nullopt;
         ::setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
         m_view.work = m_root / "work";
-        CopyToField(m_view.rec->m_szWorkDir, m_view.work.string() + "/");
+        SetWorkFolder(*m_view.rec, m_view.work.string() + "/");
         CopyToField(m_view.rec->m_szTitle, ToCp932("橋脚<P1>"));
     }
     void TearDown() override {
@@ -338,11 +341,57 @@ TEST_F(PrintSelect, ReportsWithoutALastLineEndOrWithoutAReport) {
     EXPECT_EQ(Run(first, {IDC_PRINT_CONDITIONS, IDC_PRINT_DETAILS}), IDOK);
     EXPECT_EQ(ReadFile(PrintPath()), TitleBlock() + Heading("ゼコＳ") + w->ReportFor(32907) + "\r\n");
 
-    // A window that cannot write its report this time: the previous report is not taken for it.
+    // A window that cannot write its report this time: the previous report is not taken for it,
+    // and the join stops with the file it lacks named instead of printing without it.
     w->canWrite = false;
     CPrintSelectDlg second(&m_view, 0, 1, 2);
-    EXPECT_EQ(Run(second, {IDC_PRINT_CONDITIONS, IDC_PRINT_DETAILS}), IDOK);
+    m_ui.services.ClearRecords();
+    m_ui.services.Then([&] {
+        m_ui.driver.Click(IDC_PRINT_CONDITIONS);
+        m_ui.driver.Click(IDC_PRINT_DETAILS);
+        m_ui.driver.Click(IDOK);
+    });
+    m_ui.services.Then([&] {
+        EXPECT_EQ(m_ui.services.LastMessage().rfind(
+                      (m_view.work / "KUIANTEI.PRN").string() + " を読み込めません。(", 0),
+                  0u);
+        m_ui.driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(second.DoModal(), IDCANCEL);
     EXPECT_EQ(ReadFile(PrintPath()), TitleBlock() + Heading("ゼコＳ"));
+    EXPECT_TRUE(m_ui.services.ProgramsStarted().empty()) << "a join that stopped starts no tool";
+}
+
+TEST_F(PrintSelect, FileErrorsAreToldAndStartNothing) {
+    InstallTool();
+    m_view.calcs[PrintCalc::Stability] = true;
+    m_view.Open(PrintCalc::Stability);
+    struct Row {
+        const char* why;
+        std::function<void()> damage;
+        std::string message; // the start of the one message
+    } rows[] = {
+        {"no work folder", [&] { SetWorkFolder(*m_view.rec, ""); }, NoWorkFolderText("print.prn")},
+        {"a folder where the print file goes", [&] { fs::create_directories(PrintPath()); },
+         PrintPath().string() + " を作成できません。("},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        fs::remove_all(m_view.work);
+        fs::create_directories(m_view.work);
+        SetWorkFolder(*m_view.rec, m_view.work.string() + "/");
+        row.damage();
+        m_ui.services.ClearRecords();
+        CPrintSelectDlg dlg(&m_view, 0, 1, 2);
+        m_ui.services.Then([&] { m_ui.driver.Click(IDOK); });
+        m_ui.services.Then([&] {
+            ASSERT_EQ(m_ui.services.Messages().size(), 1u);
+            EXPECT_EQ(m_ui.services.LastMessage().rfind(row.message, 0), 0u) << m_ui.services.LastMessage();
+            m_ui.driver.Click(IDCANCEL);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_TRUE(m_ui.services.ProgramsStarted().empty());
+    }
 }
 
 TEST_F(PrintSelect, AppendingCopiesLinesWhole) {
@@ -364,13 +413,23 @@ TEST_F(PrintSelect, AppendingCopiesLinesWhole) {
     for (const Row& row : rows) {
         WriteFile(print, "head\r\n");
         WriteFile(report, row.report);
-        CPrintSelectDlg::AppendReportFile(report.string(), print.string());
+        EXPECT_TRUE(CPrintSelectDlg::AppendReportFile(report.string(), print.string()));
         EXPECT_EQ(ReadFile(print), "head\r\n" + row.appended) << row.why;
     }
+    EXPECT_TRUE(m_ui.services.Messages().empty());
     WriteFile(print, "head\r\n");
-    CPrintSelectDlg::AppendReportFile((m_view.work / "missing.prn").string(), print.string());
-    CPrintSelectDlg::AppendPageBreak(print.string());
+    EXPECT_FALSE(CPrintSelectDlg::AppendReportFile((m_view.work / "missing.prn").string(), print.string()));
+    EXPECT_EQ(m_ui.services.LastMessage(), (m_view.work / "missing.prn").string() + " を読み込めません。(" +
+                                               std::to_string(FileCauseNumber(FileErrorCause::NotFound)) +
+                                               ")");
+    EXPECT_TRUE(CPrintSelectDlg::AppendPageBreak(print.string()));
     EXPECT_EQ(ReadFile(print), "head\r\n<RP>\r\n");
+    // A print file that cannot be written (a folder in its place) is told too.
+    fs::create_directories(m_view.work / "folder.prn");
+    EXPECT_FALSE(CPrintSelectDlg::AppendPageBreak((m_view.work / "folder.prn").string()));
+    EXPECT_EQ(
+        m_ui.services.LastMessage().rfind((m_view.work / "folder.prn").string() + " に書き込めません。(", 0),
+        0u);
 }
 
 } // namespace

@@ -461,8 +461,9 @@ bool CZekoAutomation::PrintReport(AutoCall&, int mode, int preview, const std::s
 
 AutoValue CZekoAutomation::PrintInput(int mode, const std::string& file, double value, bool setMode) {
     CDesignRecord& r = Rec();
-    if (!m_writeInputReport)
-        throw AutomationError("the input-conditions report is not available in this build");
+    const InputReportWriter& write = GetProgramTable().inputReport;
+    if (!write)
+        throw AutomationError(MissingEntryText(kInputReportEntry));
     CReportFile report(file, 1);
     if (!report.IsOpen())
         return false;
@@ -471,7 +472,7 @@ AutoValue CZekoAutomation::PrintInput(int mode, const std::string& file, double 
     if (!IsAnteiInputComplete(&r))
         return false;
     ReportBinding binding(r, report);
-    return m_writeInputReport(report, &r, value) != 0;
+    return write(report, &r, value) != 0;
 }
 
 int CZekoAutomation::CalcCaseOf(int caseIndex) const {

@@ -79,10 +79,6 @@ struct AutomationError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Writes the input-conditions report of the stability input into an open report file; the
-// PrtJyoken members answer an error while none is installed.
-using InputReportWriter = std::function<int(CReportFile& file, CDesignRecord* record, double value)>;
-
 class CZekoAutomation {
   public:
     explicit CZekoAutomation(CZekoApp& app);
@@ -112,7 +108,6 @@ class CZekoAutomation {
     // Whether the renderer runs an event loop inside another (a message box of a command that
     // is still on the stack); such a run holds off what would pull the design from under it.
     std::function<bool()> m_insideNestedLoop;
-    InputReportWriter m_writeInputReport;
 
   private:
     void BuildTable();

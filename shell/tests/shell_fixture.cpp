@@ -119,10 +119,10 @@ bool StandInAnteiWindow::Create(CMainFrame* mainFrame, CZekoView* view, CZekoDoc
     return Touch() == 1;
 }
 
-void StandInAnteiWindow::Attach(CAntei* antei, CDesignRecord* rec) {
+void StandInAnteiWindow::Attach(CWnd* antei, CDesignRecord* rec) {
     (void)rec;
     Touch(); // the old object's dialog is taken down first
-    m_hosted = antei;
+    m_hosted = dynamic_cast<CAntei*>(antei);
     Touch();
     ++m_log->attached;
 }
@@ -142,14 +142,18 @@ void StandInAnteiWindow::Frame::OnDestroy() {
     SetWindowText("");
 }
 
-SeamStandIns::SeamStandIns(ResultWindowLog* log) {
-    GetViewSeams().anteiWindow = [log](CAntei* antei, CDesignRecord* rec) {
-        return std::make_unique<StandInAnteiWindow>(antei, rec, log);
-    };
+TableStandIns::TableStandIns() {
+    GetProgramTable() = ProgramTable();
 }
 
-SeamStandIns::~SeamStandIns() {
-    GetViewSeams() = ViewSeams();
+TableStandIns::~TableStandIns() {
+    GetProgramTable() = ProgramTable();
+}
+
+SeamStandIns::SeamStandIns(ResultWindowLog* log) {
+    GetProgramTable().calcs[kProgramStability].resultWindow = [log](CWnd* antei, CDesignRecord* rec) {
+        return std::make_unique<StandInAnteiWindow>(dynamic_cast<CAntei*>(antei), rec, log);
+    };
 }
 
 } // namespace zeko::test

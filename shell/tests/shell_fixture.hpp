@@ -42,12 +42,12 @@ struct ResultWindowLog {
 // closing notice while it is destroyed and then still finishes its own destruction, and that
 // reads the calculation object it hosts whenever it is attached, refreshed or destroyed, so a
 // dangling object shows under the sanitizers.
-class StandInAnteiWindow : public IAnteiResultWindow {
+class StandInAnteiWindow : public IResultWindow {
   public:
     StandInAnteiWindow(CAntei* antei, CDesignRecord* rec, ResultWindowLog* log);
     ~StandInAnteiWindow() override;
     bool Create(CMainFrame* mainFrame, CZekoView* view, CZekoDoc* doc, bool visible) override;
-    void Attach(CAntei* antei, CDesignRecord* rec) override;
+    void Attach(CWnd* antei, CDesignRecord* rec) override;
     void Refresh() override;
     CWnd& Window() override { return m_frame; }
     void Activate() override { ++m_log->activated; }
@@ -71,10 +71,17 @@ class StandInAnteiWindow : public IAnteiResultWindow {
     ResultWindowLog* m_log;
 };
 
-// Puts stand-ins into the view's seams for one test and takes them out after.
-struct SeamStandIns {
+// Empties the program's table for one test (the test puts in what it needs) and empties it after.
+struct TableStandIns {
+    TableStandIns();
+    ~TableStandIns();
+    TableStandIns(const TableStandIns&) = delete;
+    TableStandIns& operator=(const TableStandIns&) = delete;
+};
+
+// The table with a stand-in stability result window.
+struct SeamStandIns : TableStandIns {
     explicit SeamStandIns(ResultWindowLog* log);
-    ~SeamStandIns();
 };
 
 // A view that records what the bars asked of it.

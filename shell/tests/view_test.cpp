@@ -10,12 +10,16 @@
 #include "input/stability/antei_in.hpp"
 #include "platform/text.hpp"
 #include "record/vocabulary.hpp"
+#include "record/work_folder.hpp"
 #include "shell/automation/parent_link.hpp"
 #include "shell/child_frame.hpp"
 #include "shell/samples/sample_designs.hpp"
 #include "shell/shell_ids.hpp"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
 
 namespace zeko::test {
 namespace {
@@ -181,6 +185,49 @@ TEST_F(ViewTest, TheWorkFolderGoesIntoTheDesignWithATrailingSeparator) {
     const std::string stored(Rec().m_szWorkDir, strnlen(Rec().m_szWorkDir, sizeof Rec().m_szWorkDir));
     EXPECT_EQ(stored, run.app->m_strWorkDir + "/");
     EXPECT_EQ(run.app->m_strWorkDir, chosen.string());
+
+    // A folder longer than the design's field is kept whole for the reports and figures.
+    fs::path deep = run.root;
+    for (int i = 0; i < 6; ++i)
+        deep /= "作業フォルダの階層";
+    fs::create_directories(deep);
+    ASSERT_GT(deep.string().size(), sizeof Rec().m_szWorkDir);
+    run.ui.services.ChooseFolder(deep.string());
+    Main().SendMessage(WM_COMMAND, ID_SETTINGS);
+    EXPECT_EQ(WorkFolder(Rec()), deep.string() + "/");
+    EXPECT_TRUE(run.ui.services.Messages().empty());
+}
+
+TEST_F(ViewTest, AWorkFolderThatCannotBeUsedIsRefusedWithTheReason) {
+    const std::string before = run.app->m_strWorkDir;
+    const std::string recordBefore = WorkFolder(Rec());
+    ASSERT_FALSE(recordBefore.empty());
+    const fs::path file = run.root / "a-file";
+    std::ofstream(file) << "x";
+    const fs::path locked = run.root / "locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool asRoot = ::geteuid() == 0; // root writes anywhere: that row cannot be refused
+    const struct {
+        fs::path folder;
+        std::string reason;
+    } rows[] = {
+        {run.root / "missing", (run.root / "missing").string() + " が見つかりません。"},
+        {file, file.string() + " はフォルダではありません。"},
+        {locked, locked.string() + " にはファイルを作成できません。"},
+    };
+    for (const auto& row : rows) {
+        if (asRoot && row.folder == locked)
+            continue;
+        SCOPED_TRACE(row.folder.string());
+        run.ui.services.ClearRecords();
+        run.ui.services.ChooseFolder(row.folder.string());
+        Main().SendMessage(WM_COMMAND, ID_SETTINGS);
+        EXPECT_EQ(Messages(), std::vector<std::string>{row.reason + kWorkFolderKept});
+        EXPECT_EQ(run.app->m_strWorkDir, before);
+        EXPECT_EQ(WorkFolder(Rec()), recordBefore);
+    }
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 // ---- The stability calculation
@@ -262,7 +309,7 @@ TEST_F(ViewTest, TheRelaxationCheckStopsTheRunWhenNoLayerLiquefies) {
     EXPECT_EQ(run.ui.services.Messages()[0].flags, static_cast<UINT>(MB_ICONINFORMATION));
 }
 
-// A window class shaped as the seam's adapter expects the real one.
+// A window class shaped as the table's adapter expects the real one.
 class ShapedAnteiWnd : public CFrameWnd {
   public:
     ShapedAnteiWnd(CAntei* antei, CDesignRecord* rec) : hosted(antei), record(rec) {}
@@ -289,7 +336,8 @@ class ShapedAnteiWnd : public CFrameWnd {
 };
 
 TEST_F(ViewTest, TheAdapterDrivesAWindowClassOfTheExpectedShape) {
-    GetViewSeams().anteiWindow = MakeAnteiWindowFactory<ShapedAnteiWnd>();
+    GetProgramTable().calcs[kProgramStability].resultWindow =
+        MakeResultWindowFactory<ShapedAnteiWnd, CAntei>();
     View().OnCalc(ID_CALC_ANTEI);
     ASSERT_NE(View().m_pAnteiWnd, nullptr);
     auto& wnd = static_cast<ShapedAnteiWnd&>(View().m_pAnteiWnd->Window());
@@ -406,10 +454,10 @@ TEST_F(ViewTest, SavedAsRecaptionsAndCloseAllEndsWindowsCalculationsAndSheets) {
 // ---- Drawing, sizes, print and the greyed commands
 
 // A soil figure that counts its drawings.
-struct CountingSoilFigure : ISoilFigure {
+struct CountingSoilFigure : IDesignFigure {
     int* drawn;
     explicit CountingSoilFigure(int* d) : drawn(d) {}
-    void DrawBoringLog(CDC*, CRect*, CSize*, CDesignRecord*, int, BOOL) override { ++*drawn; }
+    void Draw(CDC*, CRect*, CSize*, CDesignRecord*, int, BOOL) override { ++*drawn; }
     void SetRebuild() override {}
 };
 
@@ -471,7 +519,7 @@ TEST_F(ViewTest, ScrollSizesFollowTheZoomAtTheScreensDotsPerInch) {
 
 TEST_F(ViewTest, PrintPassesTheStabilityBitOnlyWithCompleteInput) {
     std::vector<std::array<int, 3>> runs;
-    GetViewSeams().printDialog = [&](IPrintView& view, int kind, short unitSI, int bits) {
+    GetProgramTable().printDialog = [&](IPrintView& view, int kind, short unitSI, int bits) {
         EXPECT_EQ(view.PrintRecord(), &Rec());
         runs.push_back({kind, unitSI, bits});
     };
@@ -484,6 +532,47 @@ TEST_F(ViewTest, PrintPassesTheStabilityBitOnlyWithCompleteInput) {
     EXPECT_EQ(runs[0], (std::array<int, 3>{0, 1, 2}));
     EXPECT_EQ(runs[1], (std::array<int, 3>{1, 1, 0}));
     EXPECT_EQ(runs[2], (std::array<int, 3>{0, 1, 0}));
+}
+
+TEST_F(ViewTest, EmptyEntriesOfTheProgramsTableAreRefusedAloud) {
+    // The stand-ins fill the stability window only: each other entry the view and the bars ask
+    // for is empty, and asking for it says so rather than doing nothing (or greying a command).
+    Rec().m_nCalcRun = 1;
+    const std::string comparison = (run.root / "comparison.khd").string();
+    const struct {
+        const char* why;
+        std::function<void()> ask;
+        std::string entry;
+    } rows[] = {
+        {"print", [&] { Main().SendMessage(WM_COMMAND, ID_PRINT_ZEKO); }, kPrintDialogEntry},
+        {"preview", [&] { Main().SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW); }, kPrintDialogEntry},
+        {"a result window's print button",
+         [&] { static_cast<IResultWindowView&>(View()).RunPrintDialog(1, 1, 2); }, kPrintDialogEntry},
+        {"design report", [&] { Main().SendMessage(WM_COMMAND, ID_DOC_TEXT); }, kDesignReportEntry},
+        {"pile comparison",
+         [&] {
+             run.ui.services.ChooseFile(comparison);
+             Main().m_wndCalcBar.SendMessage(WM_COMMAND, ID_COMPARISON_FILE);
+         },
+         kPileComparisonEntry},
+        {"stability window",
+         [&] {
+             GetProgramTable().calcs[kProgramStability].resultWindow = nullptr;
+             View().OnCalc(ID_CALC_ANTEI);
+         },
+         ResultWindowEntryName(kProgramStability)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        run.ui.services.ClearRecords();
+        row.ask();
+        EXPECT_EQ(Messages(), std::vector<std::string>{MissingEntryText(row.entry)});
+    }
+    EXPECT_NE(View().m_pAntei, nullptr) << "the run itself stands without its window";
+    EXPECT_EQ(View().m_pAnteiWnd, nullptr);
+    EXPECT_FALSE(fs::exists(comparison));
+    EXPECT_TRUE(QueryItemState(Main(), ID_PRINT_ZEKO, true).enabled) << "refused aloud, not greyed";
+    EXPECT_TRUE(QueryItemState(Main(), ID_DOC_TEXT, true).enabled);
 }
 
 TEST_F(ViewTest, GreyedCommandsStayGrey) {
@@ -513,16 +602,12 @@ TEST_F(ViewTest, GreyedCommandsStayGrey) {
         int linked;
         bool enabled;
     } report[] = {{0, 0, false}, {1, 0, true}, {1, 1, false}};
-    GetViewSeams().designReport = [](CZekoView&) {};
     for (const auto& r : report) {
         Rec().m_nCalcRun = r.calcRun;
         Rec().m_bLinked = r.linked;
         EXPECT_EQ(QueryItemState(Main(), ID_DOC_TEXT, true).enabled, r.enabled) << r.calcRun << r.linked;
     }
-    GetViewSeams().designReport = nullptr;
     Rec().m_bLinked = 0;
-    EXPECT_FALSE(QueryItemState(Main(), ID_DOC_TEXT, true).enabled) << "no body to run";
-    EXPECT_FALSE(QueryItemState(Main(), ID_PRINT_ZEKO, true).enabled) << "no print dialog to run";
     // The worksheet tool buttons: gravitational units only.
     for (int si : {0, 1}) {
         Rec().m_nUnitSI = si;

@@ -101,9 +101,13 @@ void CDanmenCalc::BuildSpringStore() {
                 KeepSplitLayers(r, g);
             KeepGroupSprings(*this, g, d);
         }
+        // A group-effect variant that cannot be made stays empty like the plain springs above:
+        // the construction refuses nothing; the member-force operations refuse a case whose
+        // springs the engine cannot use.
         if (r->m_nGroupEffect == 1)
             for (int d = 0; d < 2; ++d)
-                GroupEffectSprings(*this, g, d, angle);
+                if (GroupEffectSprings(*this, g, d, angle) != 0)
+                    continue;
     }
 }
 
@@ -222,7 +226,7 @@ bool CDanmenCalc::RestoreSprings(const CaseAttributes& a, const PileLocation& p,
         p.differentLength ? SetupLayerArrays(p.group, d, s) : SetupLayerArraysSingle(1, m_nCase, d, s);
     m_dEI = EI;
     if (status != 0)
-        return false;
+        return RefuseBodyForces();
     if (p.differentLength || r->m_nAnteiDone != 1 || !(r->m_dProjection > 0.0))
         return true;
     if (r->m_aCasePileLoad[m_nCase] == 0)
@@ -232,7 +236,8 @@ bool CDanmenCalc::RestoreSprings(const CaseAttributes& a, const PileLocation& p,
     // The head solution takes the kH set of the case it is given: the calculated case's entry.
     const int entry = m_nCase == kManualCase ? kManualCase : +r->m_aCaseEntry[m_nCase];
     double H = 0.0, M = 0.0, Hh = 0.0;
-    SolvePileHead(static_cast<short>(entry), d, m_dEI, headLoads, &H, &M, &Hh);
+    if (SolvePileHead(static_cast<short>(entry), d, m_dEI, headLoads, &H, &M, &Hh) != 0)
+        return RefuseBodyForces();
     return true;
 }
 

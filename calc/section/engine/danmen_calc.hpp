@@ -21,6 +21,8 @@ inline constexpr int kDanmenPiles = 30;
 inline constexpr int kMaxForceRows = 100;
 // Check depth of set B when there is no set B.
 inline constexpr double kNoCheckDepth = -9999.0;
+// Why a case's member forces were refused: the engine could not use its springs or head forces.
+inline constexpr const char* kBodyForcesFailed = "杭体の断面力が計算できません。";
 
 #pragma pack(push, 1)
 // Attributes of one row of the single calculation (21 bytes, stored with the section results).
@@ -182,16 +184,18 @@ class CDanmenCalc : public CKuiCalc {
     explicit CDanmenCalc(CDesignRecord* record);
     ~CDanmenCalc();
 
-    // For the current case and pile (m_nCase, m_nPile). A case whose attributes or pile lie
-    // outside the tables, or whose lengths are not entered, evaluates nothing and leaves the
-    // outputs not entered (-1e200).
+    // For the current case and pile (m_nCase, m_nPile). Each returns true when it computed.
+    // A case whose attributes or pile lie outside the tables, or whose lengths are not entered,
+    // evaluates nothing and leaves the outputs not entered (-1e200); so does a case the engine
+    // refuses (springs or head forces it cannot use), which also stores nothing in the head-force
+    // cell and leaves its reason in m_szCalcError: the caller refuses the calculation with it.
     // Recomputes cells 3 and 6 (largest body moments) and their depths, then the M1/2 depth.
-    void FindHalfMomentDepth(double* depthMmaxA, double* depthMmaxB);
+    [[nodiscard]] bool FindHalfMomentDepth(double* depthMmaxA, double* depthMmaxB);
     // The same recomputation, then displacement, moment and shear from the head to the tip.
-    void TabulateForcesAlongPile(double* depthMmaxA, double* depthMmaxB);
+    [[nodiscard]] bool TabulateForcesAlongPile(double* depthMmaxA, double* depthMmaxB);
     // N, M and S of both force sets at a depth below the ground surface (m).
-    void ForcesAtDepth(double depth, double* axialA, double* momentA, double* shearA, double* axialB,
-                       double* momentB, double* shearB);
+    [[nodiscard]] bool ForcesAtDepth(double depth, double* axialA, double* momentA, double* shearA,
+                                     double* axialB, double* momentB, double* shearB);
     // Section values of the pile kind, then both force sets at their check positions.
     void ComputeCase(int fromRecord, int sectionVariant);
 
@@ -210,7 +214,8 @@ class CDanmenCalc : public CKuiCalc {
 
     // Resisting moment and allowable shear force of a cut-off PHC pile head; the ring's
     // resisting-moment result code (0, 1 steel stress not positive, 2 trial below 1).
-    int CalcCutoffResistance(double* Mr, double* Sr);
+    // kCalcFailed (both not entered) when the case or its member forces are refused.
+    [[nodiscard]] int CalcCutoffResistance(double* Mr, double* Sr);
 
     int m_nCase = 0; // 0..49 calculated case, 50 the single calculation
     int m_nPile = 0; // pile of the case (different length: index into m_aPileRow/Col)
@@ -295,8 +300,10 @@ class CDanmenCalc : public CKuiCalc {
     bool LocatePile(const CaseAttributes& a, PileLocation* out);
     void SetStiffness(const CaseAttributes& a);
     bool RestoreSprings(const CaseAttributes& a, const PileLocation& p, double headLoads[2]);
-    void RecomputeBodyMaxima(const PileLocation& p, int set, const double headLoads[2], double* depthA,
-                             double* depthB);
+    [[nodiscard]] bool RecomputeBodyMaxima(const PileLocation& p, int set, const double headLoads[2],
+                                           double* depthA, double* depthB);
+    // Writes kBodyForcesFailed into m_szCalcError; false.
+    bool RefuseBodyForces();
     void BuildSpringStore();
     void RestoreCurrentNo();
     int GroupCount() const;

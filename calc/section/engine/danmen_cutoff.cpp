@@ -60,8 +60,9 @@ int CDanmenCalc::CalcCutoffResistance(double* Mr, double* Sr) {
     const double head = -p.h;
     const double range = r->m_dCutoffRange - p.h;
     ForceGroup rangeA{}, rangeB{}, headA{}, headB{};
-    ForcesAtDepth(range, &rangeA.N, &rangeA.M, &rangeA.S, &rangeB.N, &rangeB.M, &rangeB.S);
-    ForcesAtDepth(head, &headA.N, &headA.M, &headA.S, &headB.N, &headB.M, &headB.S);
+    if (!ForcesAtDepth(range, &rangeA.N, &rangeA.M, &rangeA.S, &rangeB.N, &rangeB.M, &rangeB.S) ||
+        !ForcesAtDepth(head, &headA.N, &headA.M, &headA.S, &headB.N, &headB.M, &headB.S))
+        return kCalcFailed;
     ForceGroup bending{}, shear{};
     double source = 0.0;
     if (m_nHeadMode == 2) {

@@ -7,6 +7,7 @@
 #include "calc/section/engine/current_pile_guard.hpp"
 
 #include <cmath>
+#include <cstdio>
 
 namespace zeko {
 
@@ -25,53 +26,72 @@ double Step(double L, double h) {
 
 } // namespace
 
-void CDanmenCalc::RecomputeBodyMaxima(const PileLocation& p, int set, const double loads[2], double* depthA,
+bool CDanmenCalc::RefuseBodyForces() {
+    std::snprintf(m_szCalcError, sizeof m_szCalcError, "%s", kBodyForcesFailed);
+    return false;
+}
+
+bool CDanmenCalc::RecomputeBodyMaxima(const PileLocation& p, int set, const double loads[2], double* depthA,
                                       double* depthB) {
     double* c = p.cell->d;
+    // Both maxima are found before either is stored: a refused one leaves the cell as it was.
+    double mA = 0.0, zA = 0.0, mB = 0.0, zB = 0.0;
     if (m_nHeadMode == 2) {
+        if (MaxPileBodyMoment(set, m_dEI, c[5], 0.0, loads, &mB, &zB) != 0)
+            return RefuseBodyForces();
         c[3] = 0.0;
         if (p.differentLength)
             m_dPileMmaxDepth[m_nCase][p.group][p.position] = 0.0;
         else
             m_dRowMmaxDepth[m_nCase][p.position] = 0.0;
-        MaxPileBodyMoment(set, m_dEI, c[5], 0.0, loads, &c[6], depthB);
-        return;
+        c[6] = mB;
+        *depthB = zB;
+        return true;
     }
-    MaxPileBodyMoment(set, m_dEI, c[1], c[2], loads, &c[3], depthA);
+    if (MaxPileBodyMoment(set, m_dEI, c[1], c[2], loads, &mA, &zA) != 0)
+        return RefuseBodyForces();
     const double H = m_nHeadMode == 1 ? c[1] : c[5];
-    MaxPileBodyMoment(set, m_dEI, H, 0.0, loads, &c[6], depthB);
+    if (MaxPileBodyMoment(set, m_dEI, H, 0.0, loads, &mB, &zB) != 0)
+        return RefuseBodyForces();
+    c[3] = mA;
+    *depthA = zA;
+    c[6] = mB;
+    *depthB = zB;
+    return true;
 }
 
-void CDanmenCalc::FindHalfMomentDepth(double* depthMmaxA, double* depthMmaxB) {
+bool CDanmenCalc::FindHalfMomentDepth(double* depthMmaxA, double* depthMmaxB) {
     CaseAttributes a;
     PileLocation p;
-    if (!ReadCaseAttributes(&a) || !LocatePile(a, &p) || !LengthsUsable(p.L, p.h)) {
+    m_szCalcError[0] = '\0';
+    auto refuse = [&] {
         *depthMmaxA = *depthMmaxB = kNotEntered;
         m_dHalfMomentDepth = kNotEntered;
-        return;
-    }
+        return false;
+    };
+    if (!ReadCaseAttributes(&a) || !LocatePile(a, &p) || !LengthsUsable(p.L, p.h))
+        return refuse();
     CurrentPileGuard guard(*this, p.differentLength, p.group);
     SetStiffness(a);
     double loads[2];
-    if (!RestoreSprings(a, p, loads)) {
-        *depthMmaxA = *depthMmaxB = kNotEntered;
-        m_dHalfMomentDepth = kNotEntered;
-        return;
-    }
+    if (!RestoreSprings(a, p, loads))
+        return refuse();
     const int set = a.khSet - 1;
-    RecomputeBodyMaxima(p, set, loads, depthMmaxA, depthMmaxB);
+    if (!RecomputeBodyMaxima(p, set, loads, depthMmaxA, depthMmaxB))
+        return refuse();
 
     const double* c = p.cell->d;
     const double hB = m_nHeadMode == 1 ? c[1] : c[5];
+    bool failed = false;
     auto moment = [&](double z) {
         double out[4];
         if (m_nHeadMode == 2) {
-            AnalysePileBody(m_dEI, c[5], 0.0, set, loads, z, out);
+            failed = failed || AnalysePileBody(m_dEI, c[5], 0.0, set, loads, z, out) != 0;
             return out[2];
         }
-        AnalysePileBody(m_dEI, c[1], c[2], set, loads, z, out);
+        failed = failed || AnalysePileBody(m_dEI, c[1], c[2], set, loads, z, out) != 0;
         const double mA = out[2];
-        AnalysePileBody(m_dEI, hB, 0.0, set, loads, z, out);
+        failed = failed || AnalysePileBody(m_dEI, hB, 0.0, set, loads, z, out) != 0;
         return std::fabs(out[2]) > std::fabs(mA) ? out[2] : mA;
     };
 
@@ -84,7 +104,12 @@ void CDanmenCalc::FindHalfMomentDepth(double* depthMmaxA, double* depthMmaxB) {
     double step = Step(L, h);
     double z = L;
     for (int points = 0; z >= 0.0 && points < kMaxHalfSearchPoints; ++points) {
-        if (std::fabs(moment(z)) >= ref / 2.0) {
+        const double m = moment(z);
+        if (failed) {
+            RefuseBodyForces();
+            return refuse();
+        }
+        if (std::fabs(m) >= ref / 2.0) {
             // A hit at the tip ends the search there: below the tip there is no pile.
             if (z >= L) {
                 z = L;
@@ -102,25 +127,29 @@ void CDanmenCalc::FindHalfMomentDepth(double* depthMmaxA, double* depthMmaxB) {
             z = -h;
     }
     m_dHalfMomentDepth = z;
+    return true;
 }
 
-void CDanmenCalc::TabulateForcesAlongPile(double* depthMmaxA, double* depthMmaxB) {
+bool CDanmenCalc::TabulateForcesAlongPile(double* depthMmaxA, double* depthMmaxB) {
     CaseAttributes a;
     PileLocation p;
     m_nRows = 0;
-    if (!ReadCaseAttributes(&a) || !LocatePile(a, &p) || !LengthsUsable(p.L, p.h)) {
+    m_szCalcError[0] = '\0';
+    auto refuse = [&] {
+        m_nRows = 0;
         *depthMmaxA = *depthMmaxB = kNotEntered;
-        return;
-    }
+        return false;
+    };
+    if (!ReadCaseAttributes(&a) || !LocatePile(a, &p) || !LengthsUsable(p.L, p.h))
+        return refuse();
     CurrentPileGuard guard(*this, p.differentLength, p.group);
     SetStiffness(a);
     double loads[2];
-    if (!RestoreSprings(a, p, loads)) {
-        *depthMmaxA = *depthMmaxB = kNotEntered;
-        return;
-    }
+    if (!RestoreSprings(a, p, loads))
+        return refuse();
     const int set = a.khSet - 1;
-    RecomputeBodyMaxima(p, set, loads, depthMmaxA, depthMmaxB);
+    if (!RecomputeBodyMaxima(p, set, loads, depthMmaxA, depthMmaxB))
+        return refuse();
 
     const double* c = p.cell->d;
     const double L = p.L;
@@ -139,16 +168,25 @@ void CDanmenCalc::TabulateForcesAlongPile(double* depthMmaxA, double* depthMmaxB
         m_aRowDepth[i] = z;
         double out[4];
         if (m_nHeadMode == 2) {
-            AnalysePileBody(m_dEI, c[5], 0.0, set, loads, z, out);
+            if (AnalysePileBody(m_dEI, c[5], 0.0, set, loads, z, out) != 0) {
+                RefuseBodyForces();
+                return refuse();
+            }
             m_aDispB[i] = out[0] * 1000.0;
             m_aMomentB[i] = out[2];
             m_aShearB[i] = out[3];
         } else {
-            AnalysePileBody(m_dEI, c[1], c[2], set, loads, z, out);
+            if (AnalysePileBody(m_dEI, c[1], c[2], set, loads, z, out) != 0) {
+                RefuseBodyForces();
+                return refuse();
+            }
             m_aDispA[i] = out[0] * 1000.0;
             m_aMomentA[i] = out[2];
             m_aShearA[i] = out[3];
-            AnalysePileBody(m_dEI, m_nHeadMode == 1 ? c[1] : c[5], 0.0, set, loads, z, out);
+            if (AnalysePileBody(m_dEI, m_nHeadMode == 1 ? c[1] : c[5], 0.0, set, loads, z, out) != 0) {
+                RefuseBodyForces();
+                return refuse();
+            }
             m_aDispB[i] = out[0] * 1000.0;
             m_aMomentB[i] = out[2];
             m_aShearB[i] = out[3];
@@ -165,38 +203,52 @@ void CDanmenCalc::TabulateForcesAlongPile(double* depthMmaxA, double* depthMmaxB
         if (z > L)
             z = L;
     }
+    return true;
 }
 
-void CDanmenCalc::ForcesAtDepth(double depth, double* axialA, double* momentA, double* shearA, double* axialB,
+bool CDanmenCalc::ForcesAtDepth(double depth, double* axialA, double* momentA, double* shearA, double* axialB,
                                 double* momentB, double* shearB) {
     CaseAttributes a;
     PileLocation p;
-    *axialA = *momentA = *shearA = *axialB = *momentB = *shearB = kNotEntered;
+    m_szCalcError[0] = '\0';
+    auto refuse = [&] {
+        *axialA = *momentA = *shearA = *axialB = *momentB = *shearB = kNotEntered;
+        return false;
+    };
+    refuse();
     if (!ReadCaseAttributes(&a) || !LocatePile(a, &p))
-        return;
+        return false;
     CurrentPileGuard guard(*this, p.differentLength, p.group);
     double loads[2];
     if (!RestoreSprings(a, p, loads))
-        return;
+        return false;
     const int set = a.khSet - 1;
     const double* c = p.cell->d;
     double out[4];
     if (m_nHeadMode == 2) {
+        if (AnalysePileBody(m_dEI, c[5], 0.0, set, loads, depth, out) != 0) {
+            RefuseBodyForces();
+            return refuse();
+        }
         *axialA = c[4];
-        AnalysePileBody(m_dEI, c[5], 0.0, set, loads, depth, out);
         *momentA = out[2];
         *shearA = out[3];
         *axialB = *momentB = *shearB = 0.0;
-        return;
+        return true;
+    }
+    double outB[4];
+    if (AnalysePileBody(m_dEI, c[1], c[2], set, loads, depth, out) != 0 ||
+        AnalysePileBody(m_dEI, m_nHeadMode == 1 ? c[1] : c[5], 0.0, set, loads, depth, outB) != 0) {
+        RefuseBodyForces();
+        return refuse();
     }
     *axialA = c[0];
-    AnalysePileBody(m_dEI, c[1], c[2], set, loads, depth, out);
     *momentA = out[2];
     *shearA = out[3];
     *axialB = m_nHeadMode == 1 ? c[0] : c[4];
-    AnalysePileBody(m_dEI, m_nHeadMode == 1 ? c[1] : c[5], 0.0, set, loads, depth, out);
-    *momentB = out[2];
-    *shearB = out[3];
+    *momentB = outB[2];
+    *shearB = outB[3];
+    return true;
 }
 
 void CDanmenCalc::ComputeCase(int fromRecord, int sectionVariant) {

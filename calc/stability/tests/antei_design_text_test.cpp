@@ -2,6 +2,7 @@
 // the file the design-report command writes, read back, holds the engine's values in its result
 // sections, one section per calculated case and per case and pile row.
 #include "calc/stability/tests/antei_fixture.hpp"
+#include "record/work_folder.hpp"
 #include "record/calc_result_store.hpp"
 #include "record/design_file.hpp"
 #include "report/design_text/design_text.hpp"
@@ -84,7 +85,7 @@ TEST(AnteiDesignText, EachSampleCarriesTheEnginesResults) {
         ASSERT_NE(a, nullptr) << ui.services.LastMessage();
         fs::remove_all(work);
         fs::create_directories(work);
-        CopyToField(rec->m_szWorkDir, work.string() + "/");
+        SetWorkFolder(*rec, work.string() + "/");
         const std::string title = path.filename().string();
         const std::string written = RunDesignReport(*rec, title, &a->m_KuiCalc);
         ASSERT_EQ(written, (work / "Qrs004.Txt").string());

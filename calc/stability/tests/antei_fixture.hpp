@@ -1,22 +1,32 @@
 // Designs for the stability object's tests, on the engine's design fixture (3 × 3 vertical cast-
 // in-place piles in one deep uniform layer): complete input, CP932 case names, allowables, and a
 // different-length variant whose pile groups differ in length, protrusion and E. Also a document
-// in an application frame, to see whether something marks it modified.
+// in an application frame, to see whether something marks it modified. Each design has a
+// temporary work folder of its own, so that no figure lands beside the test program.
 #pragma once
 
 #include "calc/stability/antei.hpp"
+#include "record/work_folder.hpp"
 #include "engine/tests/design_fixture.hpp"
 #include "platform/commands.hpp"
 #include "platform/headless.hpp"
 #include "platform/text.hpp"
 
+#include <atomic>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace zeko::test {
 
 struct AnteiDesign : Design {
     AnteiDesign() {
+        static std::atomic<int> serial{0};
+        work = std::filesystem::temp_directory_path() /
+               ("zeko_antei_work_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+        std::filesystem::create_directories(work);
+        SetWorkFolder(*rec, work.string() + "/");
         CDesignRecord* r = rec.get();
         r->m_nAnteiStatus = kAnteiCalcMask;
         r->m_dAllowDisp = 15.0;
@@ -31,6 +41,13 @@ struct AnteiDesign : Design {
             r->m_adGroupPullOutL1Liq[g] = 700.0;
         }
     }
+    ~AnteiDesign() {
+        std::error_code ec;
+        std::filesystem::remove_all(work, ec);
+    }
+    AnteiDesign(const AnteiDesign&) = delete;
+    AnteiDesign& operator=(const AnteiDesign&) = delete;
+    std::filesystem::path work;
     // A case whose name is given in UTF-8 (stored as CP932, as the record holds it).
     int Case(int direction, int kind, double V, double H, double M, int spring, const char* name,
              int buoyancy = 0) {

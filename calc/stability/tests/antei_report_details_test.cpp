@@ -13,7 +13,7 @@ using namespace zeko::test;
 namespace {
 
 std::string Details(CAntei& a) {
-    return Written([&](CReportFile* f) { a.WriteResultDetails(f); });
+    return Written([&](CReportFile* f) { EXPECT_TRUE(a.WriteResultDetails(f)); });
 }
 std::string CaseBlock(CAntei& a, int c, int rows) {
     return Written([&](CReportFile* f) { a.WriteCaseReactions(f, c, rows); });

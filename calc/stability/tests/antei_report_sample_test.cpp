@@ -2,6 +2,7 @@
 // items, and its summary read back through the mark-up reader against the engine's per-case
 // values. The reports stay in the build folder for a look in the output tool.
 #include "calc/stability/tests/antei_report_fixture.hpp"
+#include "record/work_folder.hpp"
 #include "record/calc_result_store.hpp"
 #include "record/design_file.hpp"
 
@@ -50,7 +51,7 @@ TEST(AnteiReportSample, TheSummaryOfEachSampleHoldsTheEnginesValues) {
 
         rec->m_nReportMode = 3;
         // The figures go beside the report, where the output tool looks for them.
-        CopyToField(rec->m_szWorkDir, out.string() + "/");
+        SetWorkFolder(*rec, out.string() + "/");
         const fs::path path = out / ("sample" + std::to_string(i + 1) + ".prn");
         int result = -1;
         ui.services.Then([&] { ui.driver.Click(IDOK); });

@@ -356,7 +356,7 @@ TEST(AnteiReportSummary, ACaseCountBeyondTheResultTablesIsClipped) {
         ASSERT_EQ(tables.size(), row.tableRows.size());
         for (std::size_t p = 0; p < tables.size(); ++p)
             EXPECT_EQ(tables[p].rows, row.tableRows[p]);
-        const std::string details = Written([&](CReportFile* f) { a->WriteResultDetails(f); });
+        const std::string details = Written([&](CReportFile* f) { EXPECT_TRUE(a->WriteResultDetails(f)); });
         EXPECT_LE(Count(details, "<OUTLINE,LEVEL=3>"), 50);
     }
 }

@@ -121,6 +121,21 @@ TEST(AnteiRun, ARunRewritesEarthquakeNamesAndMakesNoOneCurrent) {
     EXPECT_TRUE(session.services.Messages().empty());
 }
 
+TEST(AnteiRun, ARunThatSplitsALevelOneCaseMarksTheDocument) {
+    // The engine only says that it rewrote the case list; the run marks the open document.
+    for (bool liquefying : {false, true}) {
+        SCOPED_TRACE(liquefying);
+        HeadlessSession session;
+        OpenDocument document;
+        AnteiDesign d;
+        d.Liquefying(liquefying);
+        d.Case(1, 2, 8000.0, 1500.0, -2000.0, 2, "LV1地震時");
+        auto a = RunAntei(d.get());
+        ASSERT_NE(a, nullptr) << session.services.LastMessage();
+        EXPECT_EQ(document.doc.IsModified(), liquefying);
+    }
+}
+
 TEST(AnteiRun, EngineRefusalsAreShown) {
     {
         HeadlessSession session;

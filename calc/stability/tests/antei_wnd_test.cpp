@@ -3,6 +3,7 @@
 // sizing and scrolling, and a stand-in view that runs calculations in the order that keeps every
 // hosted object alive while a window shows it.
 #include "calc/stability/antei_wnd.hpp"
+#include "record/work_folder.hpp"
 
 #include "calc/stability/tests/antei_fixture.hpp"
 #include "report/report_file.hpp"
@@ -139,7 +140,7 @@ class AnteiWndTest : public ::testing::Test {
         const char* old = std::getenv("XDG_CONFIG_HOME");
         m_oldConfig = old ? std::optional<std::string>(old) : std::nullopt;
         ::setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
-        CopyToField(d->m_szWorkDir, (m_root / "work").string() + "/");
+        SetWorkFolder(*d.get(), (m_root / "work").string() + "/");
         d.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "常時");
         d.Case(2, 2, 8000.0, 1800.0, -4000.0, 2, "LV1地震時");
         d.Group(0, kPileL, 1.0, kPileKv); // the pile projects: the two displacements differ

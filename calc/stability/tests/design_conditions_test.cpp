@@ -2,6 +2,7 @@
 // the axial spring derivation against hand values, the subgrade variants and the pile-group
 // matrices, the allowables, loads and pile-body loads, and the arrangement with its figures.
 #include "calc/stability/design_conditions.hpp"
+#include "record/work_folder.hpp"
 #include "calc/stability/tests/antei_report_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -35,13 +36,13 @@ struct Calculated {
         dir = fs::temp_directory_path() /
               ("zeko_conditions_" + std::to_string(::getpid()) + "_" + info->name());
         fs::create_directories(dir);
-        CopyToField(d->m_szWorkDir, dir.string() + "/");
+        SetWorkFolder(*d.get(), dir.string() + "/");
     }
     ~Calculated() { fs::remove_all(dir); }
     CDesignRecord& r() { return *d.get(); }
     CKuiCalc& e() { return a->m_KuiCalc; }
     std::string Chapter(int mode) {
-        return Written([&](CReportFile* f) { a->WriteDesignConditions(f, mode); });
+        return Written([&](CReportFile* f) { EXPECT_TRUE(a->WriteDesignConditions(f, mode)); });
     }
     std::string Write(const std::function<void(CReportFile*)>& write) { return Written(write); }
 };
@@ -338,7 +339,8 @@ TEST(DesignConditionsSubgrade, VariantsByKindGroupEffectAndSpacings) {
 TEST(DesignConditionsSubgrade, ThreeByThreeVerticalGroupMatricesByHand) {
     Calculated c;
     ASSERT_NE(c.a, nullptr);
-    const std::string text = c.Write([&](CReportFile* f) { c.a->WriteSubgradeCoefficients(f, 3); });
+    const std::string text =
+        c.Write([&](CReportFile* f) { EXPECT_TRUE(c.a->WriteSubgradeCoefficients(f, 3)); });
     const CKuiCalc& e = c.e();
     const double kv = kPileKv;
     const double sumX2 = 6 * 2.5 * 2.5;
@@ -363,7 +365,8 @@ TEST(DesignConditionsSubgrade, ThreeByThreeVerticalGroupMatricesByHand) {
 TEST(DesignConditionsSubgrade, DifferentLengthGroupsAreSummed) {
     Calculated c(true);
     ASSERT_NE(c.a, nullptr);
-    const std::string text = c.Write([&](CReportFile* f) { c.a->WriteSubgradeCoefficients(f, 2); });
+    const std::string text =
+        c.Write([&](CReportFile* f) { EXPECT_TRUE(c.a->WriteSubgradeCoefficients(f, 2)); });
     const CKuiCalc& e = c.e();
     // Each group is one bridge-axis row of three piles.
     double axx = 0.0;
@@ -385,7 +388,8 @@ TEST(DesignConditionsSubgrade, HSteelKeepsTheBridgeAxisSpringsForTheBridgeAxis) 
     for (int k = 0; k < 5; ++k)
         for (int s = 0; s < 3; ++s)
             e.m_dGroupK[k][0][1][s] = 2.0 * e.m_dGroupK[k][0][0][s];
-    const std::string text = c.Write([&](CReportFile* f) { c.a->WriteSubgradeCoefficients(f, 3); });
+    const std::string text =
+        c.Write([&](CReportFile* f) { EXPECT_TRUE(c.a->WriteSubgradeCoefficients(f, 3)); });
     const std::size_t perp = text.find("     直角方向\n");
     ASSERT_NE(perp, std::string::npos);
     const double K1 = e.m_dGroupK[0][0][0][0], K2 = e.m_dGroupK[1][0][0][0];
@@ -432,7 +436,8 @@ TEST(DesignConditionsSubgrade, FrontResistanceFormAndBodyLoadTerms) {
         e.m_dPp[0][1] = 50.0;
         e.m_dPp[1][1] = 30.0;
         c.r().m_dFrontDepth = 2.5;
-        const std::string text = c.Write([&](CReportFile* f) { c.a->WriteSubgradeCoefficients(f, 3); });
+        const std::string text =
+            c.Write([&](CReportFile* f) { EXPECT_TRUE(c.a->WriteSubgradeCoefficients(f, 3)); });
         EXPECT_EQ(Has(text, "Axx･δx+Axy･δy+Axa･α = H0 + GH\n"), row.gh);
         EXPECT_EQ(Has(text, "Axx･δx+Axy･δy+Axa･α = H0\n"), !row.gh);
         EXPECT_EQ(Has(text, "レベル1地震時のみ底版の前面抵抗を考慮"), row.front);
@@ -656,7 +661,7 @@ TEST(DesignConditionsArrangement, AFigureThatCannotBeMadeIsLeftOutWithTheMessage
     Calculated c;
     ASSERT_NE(c.a, nullptr);
     const std::string missing = (c.dir / "missing").string() + "/";
-    CopyToField(c.r().m_szWorkDir, missing);
+    SetWorkFolder(c.r(), missing);
     const std::string text = c.Write([&](CReportFile* f) {
         c.a->WriteArrangement(f);
         c.a->WriteStandards(f);

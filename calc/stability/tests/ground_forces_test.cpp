@@ -2,6 +2,7 @@
 // against the engine's own largest moments, the picture files, the group selection of
 // different-length designs and which piles of a group are written.
 #include "calc/stability/tests/antei_fixture.hpp"
+#include "record/work_folder.hpp"
 #include "calc/stability/tests/report_capture.hpp"
 
 #include "engine/tests/design_fixture.hpp"
@@ -64,7 +65,8 @@ TEST(GroundForces, LongPileTablesMeetTheEnginesLargestMoment) {
         ASSERT_NE(a, nullptr);
         ASSERT_NEAR(a->m_KuiCalc.m_dGroupKhValues[1][0][0], kPi / 8.0, 1e-9);
 
-        const std::string text = folder.Written([&](CReportFile* f) { a->WriteGroundForces(f, 0, 0, 0); });
+        const std::string text =
+            folder.Written([&](CReportFile* f) { EXPECT_TRUE(a->WriteGroundForces(f, 0, 0, 0)); });
         EXPECT_EQ(text.rfind("<RP>\n<PROTECT>\n<PRE>\n　　　地中部断面力\n\n</PRE>\n", 0), 0u);
         // L = 30 with no projection: 61 points, a table of 60 and one of 1.
         EXPECT_TRUE(Has(text, std::string(row.indent) + "\n" + row.table));
@@ -109,9 +111,10 @@ TEST(GroundForces, RowsThatWereNotAnalysedWriteNothingAndEveryFigureHasItsOwnFil
     auto a = RunAntei(d.get());
     ASSERT_NE(a, nullptr);
     // The first vertical row stands for all vertical rows.
-    EXPECT_EQ(folder.Written([&](CReportFile* f) { a->WriteGroundForces(f, 0, 1, 0); }), "");
-    EXPECT_EQ(folder.Written([&](CReportFile* f) { a->WriteGroundForces(f, 0, 0, 0); }).substr(0, 5),
-              "<RP>\n");
+    EXPECT_EQ(folder.Written([&](CReportFile* f) { EXPECT_TRUE(a->WriteGroundForces(f, 0, 1, 0)); }), "");
+    EXPECT_EQ(
+        folder.Written([&](CReportFile* f) { EXPECT_TRUE(a->WriteGroundForces(f, 0, 0, 0)); }).substr(0, 5),
+        "<RP>\n");
 
     // Case 1 row 11 and case 11 row 1 must not share a name.
     for (int c = 1; c < 12; ++c)
@@ -119,8 +122,8 @@ TEST(GroundForces, RowsThatWereNotAnalysedWriteNothingAndEveryFigureHasItsOwnFil
     d->m_nCalcCases = 12;
     a->m_KuiCalc.m_nRowCalc[0][1] = a->m_KuiCalc.m_nRowCalc[0][11] = 1;
     const std::string text = folder.Written([&](CReportFile* f) {
-        a->WriteGroundForces(f, 1, 11, 1);
-        a->WriteGroundForces(f, 11, 1, 1);
+        EXPECT_TRUE(a->WriteGroundForces(f, 1, 11, 1));
+        EXPECT_TRUE(a->WriteGroundForces(f, 11, 1, 1));
     });
     EXPECT_TRUE(Has(text, "　　　第12列の地中部断面力\n"));
     EXPECT_TRUE(Has(text, "　　　第2列の地中部断面力\n"));
@@ -154,7 +157,7 @@ TEST(GroundForces, DepthWalkStepsFromTheHeadToTheTip) {
         SCOPED_TRACE(c.why);
         d->m_dProjection = c.P;
         d->m_dLength = c.L;
-        a->ComputeDepthWalk(0, entry, zero, false);
+        ASSERT_TRUE(a->ComputeDepthWalk(0, entry, zero, false));
         ASSERT_EQ(a->m_nDepthPoints, c.points);
         EXPECT_NEAR(a->m_dDepth[0], c.first, 1e-12);
         EXPECT_NEAR(a->m_dDepth[1], c.second, 1e-12);
@@ -170,7 +173,8 @@ TEST(GroundForces, SixtyOneRowsSplitIntoTwoTables) {
     folder.UseAsWorkDir(d.get());
     auto a = RunAntei(d.get());
     ASSERT_NE(a, nullptr);
-    const std::string text = folder.Written([&](CReportFile* f) { a->WriteGroundForces(f, 0, 0, 0); });
+    const std::string text =
+        folder.Written([&](CReportFile* f) { EXPECT_TRUE(a->WriteGroundForces(f, 0, 0, 0)); });
     EXPECT_EQ(Count(text, "<TABLE "), 2);
     EXPECT_TRUE(Has(text, "<TABLE ROW=62,COL=6>\n"));
     EXPECT_TRUE(Has(text, "</LOOP>\n</TABLE>\n</PROTECT>\n<RP>\n<INDENT NO=6>\n<TABLE ROW=3,COL=6>\n"));
@@ -195,13 +199,14 @@ TEST(GroundForces, GroupSelectionGivesTheWalkTheGroupsPileAndSprings) {
     ASSERT_NE(a, nullptr);
     // The analysis left the last No. current in the engine and No. 1 in the record.
     const int before = d->m_nCurGroup;
-    a->SelectGroundForceGroup(0, 1);
+    ASSERT_TRUE(a->SelectGroundForceGroup(0, 1));
     EXPECT_EQ(+d->m_nCurGroup, before);
     EXPECT_EQ(+d->m_dLength, 25.0);
     EXPECT_EQ(+d->m_dProjection, 1.0);
     EXPECT_EQ(+d->m_dYoung, 3.0e7);
 
-    const std::string text = folder.Written([&](CReportFile* f) { a->WriteGroundForcesMulti(f, 0, 1); });
+    const std::string text =
+        folder.Written([&](CReportFile* f) { EXPECT_TRUE(a->WriteGroundForcesMulti(f, 0, 1)); });
     EXPECT_TRUE(Has(text, "　　　(2) 杭種番号 2 の地中部断面力\n\n　　　 No 軸-直 2-1 \n"));
     // The head of the walk moves as the footing moved that pile only with No. 2's pile and
     // springs (the walk left behind is that of the group's third pile, the last one written).
@@ -216,10 +221,11 @@ TEST(GroundForces, PilesWithoutHorizontalLoadAreSkippedOneByOne) {
     folder.UseAsWorkDir(d.get());
     auto a = RunAntei(d.get());
     ASSERT_NE(a, nullptr);
-    a->SelectGroundForceGroup(0, 1);
+    ASSERT_TRUE(a->SelectGroundForceGroup(0, 1));
     // The first pile of group 2 carries no horizontal load; the later ones do.
     d->m_aResultGrid[0][1][0].d[1] = d->m_aResultGrid[0][1][0].d[2] = 0.0;
-    std::string text = folder.Written([&](CReportFile* f) { a->WriteGroundForcesMulti(f, 0, 1); });
+    std::string text =
+        folder.Written([&](CReportFile* f) { EXPECT_TRUE(a->WriteGroundForcesMulti(f, 0, 1)); });
     EXPECT_EQ(Count(text, "杭種番号 2 の地中部断面力"), 1);
     EXPECT_FALSE(Has(text, "No 軸-直 2-1 "));
     EXPECT_TRUE(Has(text, "　　　(2) 杭種番号 2 の地中部断面力\n\n　　　 No 軸-直 2-2 \n"));
@@ -229,7 +235,8 @@ TEST(GroundForces, PilesWithoutHorizontalLoadAreSkippedOneByOne) {
 
     for (int s = 0; s < 3; ++s)
         d->m_aResultGrid[0][1][s].d[1] = d->m_aResultGrid[0][1][s].d[2] = 0.0;
-    EXPECT_EQ(folder.Written([&](CReportFile* f) { a->WriteGroundForcesMulti(f, 0, 1); }), "<RP>\n");
+    EXPECT_EQ(folder.Written([&](CReportFile* f) { EXPECT_TRUE(a->WriteGroundForcesMulti(f, 0, 1)); }),
+              "<RP>\n");
 }
 
 TEST(GroundForces, AFigureThatCannotBeMadeCostsOnlyThePicture) {
@@ -239,8 +246,9 @@ TEST(GroundForces, AFigureThatCannotBeMadeCostsOnlyThePicture) {
     d.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "常時");
     auto a = RunAntei(d.get());
     ASSERT_NE(a, nullptr);
-    CopyToField(d->m_szWorkDir, folder.Dir() + "missing/");
-    const std::string text = folder.Written([&](CReportFile* f) { a->WriteGroundForces(f, 0, 0, 0); });
+    SetWorkFolder(*d.get(), folder.Dir() + "missing/");
+    const std::string text =
+        folder.Written([&](CReportFile* f) { EXPECT_TRUE(a->WriteGroundForces(f, 0, 0, 0)); });
     EXPECT_FALSE(Has(text, "<IMG"));
     EXPECT_TRUE(Has(text, "地中部最大モーメント\n"));
     ASSERT_EQ(session.services.Messages().size(), 1u);
@@ -262,7 +270,8 @@ TEST(GroundForces, GravitationalDesignsLabelTheirForcesInTonnes) {
     ASSERT_NE(a, nullptr);
     // The labels follow the unit system the values were computed in.
     d->m_nUnitSI = 0;
-    const std::string text = folder.Written([&](CReportFile* f) { a->WriteGroundForces(f, 0, 0, 0); });
+    const std::string text =
+        folder.Written([&](CReportFile* f) { EXPECT_TRUE(a->WriteGroundForces(f, 0, 0, 0)); });
     EXPECT_FALSE(Has(text, "kN"));
     EXPECT_TRUE(Has(text, "<TD=(tf･m),    ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n"));
     EXPECT_TRUE(Has(text, "<TD=(tf),\t\tROW=2,SCOL=6,ECOL=6,ALIGN=CENTER>\n"));
@@ -284,14 +293,44 @@ TEST(GroundForces, CasesBeyondTheResultsAndQuotesInThePicturePath) {
     d->m_nCalcCases = 60;
     a->m_KuiCalc.m_nRowCalc[0][0] = 1;
     d->m_aCheckCases[50] = d->m_aCheckCases[0];
-    EXPECT_EQ(folder.Written([&](CReportFile* f) { a->WriteGroundForces(f, 50, 0, 0); }), "");
+    EXPECT_EQ(folder.Written([&](CReportFile* f) { EXPECT_TRUE(a->WriteGroundForces(f, 50, 0, 0)); }), "");
     d->m_nCalcCases = 1;
 
     // A double quote in the work folder would end the picture's name early.
     std::filesystem::create_directories(folder.Dir() + "q\"d");
-    CopyToField(d->m_szWorkDir, folder.Dir() + "q\"d/");
-    const std::string text = folder.Written([&](CReportFile* f) { a->WriteGroundForces(f, 0, 0, 0); });
+    SetWorkFolder(*d.get(), folder.Dir() + "q\"d/");
+    const std::string text =
+        folder.Written([&](CReportFile* f) { EXPECT_TRUE(a->WriteGroundForces(f, 0, 0, 0)); });
     EXPECT_TRUE(Has(text, "<IMG SRC=\"" + folder.Dir() + "q?d/KUIMS0-0.EMF\",ALIGN=CENTER,SIZE=30%>\n"));
+}
+
+TEST(GroundForces, ResultsTheEngineRefusesGiveNoTable) {
+    // A damaged stored result (a head force that is not a number): the engine refuses the pile
+    // body, so the chapter writes no table, keeps no depth points and says why, single-length
+    // and different-length alike, rather than tabulating the zeros of a refused step.
+    auto check = [](AnteiDesign& d, bool multi) {
+        SCOPED_TRACE(multi ? "a pile of a group" : "one row");
+        HeadlessSession session;
+        ReportFolder folder;
+        folder.UseAsWorkDir(d.get());
+        auto a = RunAntei(d.get());
+        ASSERT_NE(a, nullptr);
+        PileResultCell& cell = multi ? d->m_aResultGrid[0][1][0] : d->m_aReactionTable[0][0];
+        cell.d[1] = std::nan("");
+        const std::string text = folder.Written([&](CReportFile* f) {
+            EXPECT_TRUE(a->SelectGroundForceGroup(0, multi ? 1 : 0));
+            EXPECT_FALSE(multi ? a->WriteGroundForcesMulti(f, 0, 1) : a->WriteGroundForces(f, 0, 0, 0));
+        });
+        EXPECT_EQ(text, multi ? "<RP>\n" : "");
+        EXPECT_EQ(a->m_nDepthPoints, 0);
+        EXPECT_STREQ(a->m_KuiCalc.m_szCalcError, "計算ケース1の杭体の断面力が計算できません。");
+        EXPECT_FALSE(folder.Has(multi ? "KUIMS0-1-0.EMF" : "KUIMS0-0.EMF"));
+    };
+    AnteiDesign single;
+    single.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "常時");
+    check(single, false);
+    GroupDesign group;
+    check(group, true);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/headless.hpp"
+#include "record/work_folder.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
 #include "report/report_file.hpp"
@@ -31,7 +32,7 @@ class ReportFolder {
     ~ReportFolder() { std::filesystem::remove_all(m_dir); }
 
     std::string Dir() const { return m_dir.string() + "/"; }
-    void UseAsWorkDir(CDesignRecord* r) const { CopyToField(r->m_szWorkDir, Dir()); }
+    void UseAsWorkDir(CDesignRecord* r) const { SetWorkFolder(*r, Dir()); }
     bool Has(const std::string& name) const { return std::filesystem::exists(m_dir / name); }
 
     // What `write` puts into a new report, after the preamble.

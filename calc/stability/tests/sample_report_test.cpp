@@ -4,6 +4,7 @@
 // report and its figures are read back; with ZEKO_REPORT_SAMPLE_OUT set they are kept there
 // for the output tool.
 #include "calc/stability/subgrade_section.hpp"
+#include "record/work_folder.hpp"
 #include "calc/stability/tests/antei_fixture.hpp"
 #include "calc/stability/tests/report_capture.hpp"
 
@@ -67,8 +68,8 @@ void WriteMemberForces(CReportFile* f, CAntei& a) {
         for (int k = 0; k < n; ++k)
             analysed += e.m_nRowCalc[d - 1][k] != 0;
         for (int m = 0; m < n; ++m) {
-            a.SelectGroundForceGroup(c, m);
-            a.WriteGroundForces(f, c, m, analysed > 1 ? 1 : 0);
+            EXPECT_TRUE(a.SelectGroundForceGroup(c, m));
+            EXPECT_TRUE(a.WriteGroundForces(f, c, m, analysed > 1 ? 1 : 0));
         }
     }
 }
@@ -92,7 +93,7 @@ TEST(SampleReport, SubgradeSectionsAndMemberForcesOfTheRakedAbutment) {
     // The document takes the unit system from the file's header; the samples are SI.
     r->m_nUnitSI = 1;
     r->m_dUnitFactor = kGravity;
-    CopyToField(r->m_szWorkDir, dir);
+    SetWorkFolder(*r, dir);
     auto a = RunAntei(r.get());
     ASSERT_NE(a, nullptr);
 

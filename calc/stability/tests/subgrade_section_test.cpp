@@ -3,6 +3,7 @@
 // setting, thicknesses of raked piles, the figure that cannot be made, and β and K1 of a long
 // pile in one layer against the hand forms.
 #include "calc/stability/subgrade_section.hpp"
+#include "record/work_folder.hpp"
 #include "calc/stability/tests/antei_fixture.hpp"
 #include "calc/stability/tests/report_capture.hpp"
 
@@ -236,7 +237,7 @@ TEST(SubgradeSection, RelaxationColumnsAndThicknessesOfRakedPiles) {
 TEST(SubgradeSection, AFigureThatCannotBeMadeEndsTheSectionBalanced) {
     HeadlessSession session;
     Section s;
-    CopyToField(s.d->m_szWorkDir, s.folder.Dir() + "missing/");
+    SetWorkFolder(*s.d.get(), s.folder.Dir() + "missing/");
     const std::string text = s.Write(0, 2, 0);
     ASSERT_EQ(session.services.Messages().size(), 1u);
     EXPECT_EQ(session.services.LastMessage(), s.folder.Dir() + "missing/KUILAY0-0-0.EMF" + "ファイル使用中");

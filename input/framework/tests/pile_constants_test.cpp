@@ -289,6 +289,25 @@ TEST_F(RecalcTest, PhcPileMissingFromTheCatalogueIsComputed) {
     ExpectNear(+r.m_dInertia, 0.00048667197194922834, "I");
 }
 
+TEST_F(RecalcTest, CatalogueThatIsMissingIsToldByThePage) {
+    // The catalogue reader only reports; the page tells the user once, with the file's path,
+    // and computes the section as for a diameter the catalogue does not hold.
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "zeko_no_catalogues";
+    std::filesystem::create_directories(empty);
+    SetCatalogueFolder(empty);
+    CDesignRecord& r = *rec;
+    r.m_nPileKind = 3;
+    r.m_nPileClass = 1;
+    r.m_dDiameter = 0.3;
+    r.m_dWallThickness = 60.0;
+    r.m_dLength = 10.0;
+    page.RecalcPileConstants(1, 1, 1, 0, 0, 1);
+    ASSERT_EQ(ui.services.Messages().size(), 1u);
+    EXPECT_EQ(ui.services.LastMessage(),
+              "既製杭データファイルが見つかりません\n" + (empty / "PHC.DAT").string());
+    EXPECT_NE(+r.m_dModulusZ, 2307.2);
+}
+
 // ---- Kind 4, cast in place ----------------------------------------------------------------------
 
 TEST_F(RecalcTest, CastInPlaceDefaultsInBothUnits) {

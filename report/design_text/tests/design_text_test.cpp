@@ -2,6 +2,7 @@
 // written from the section tables (fixture_input.txt), the rules of single items that depend on
 // the design, the stability results, and the command that writes the file and starts Qrs2.
 #include "report/design_text/design_text.hpp"
+#include "record/work_folder.hpp"
 
 #include "engine/kui_calc.hpp"
 #include "platform/headless.hpp"
@@ -536,7 +537,7 @@ class DesignReportCommand : public ::testing::Test {
         m_oldConfig = old ? std::optional<std::string>(old) : std::nullopt;
         ::setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
         const std::string work = (m_root / "work").string() + "/";
-        CopyToField(m_rec->m_szWorkDir, work);
+        SetWorkFolder(*m_rec, work);
     }
     void TearDown() override {
         if (m_oldConfig)
@@ -622,7 +623,7 @@ TEST_F(DesignReportCommand, RefusalsAndWriteErrorsStartNothing) {
 
     // A work folder that does not exist.
     m_ui.services.ClearRecords();
-    CopyToField(m_rec->m_szWorkDir, (m_root / "missing").string() + "/");
+    SetWorkFolder(*m_rec, (m_root / "missing").string() + "/");
     EXPECT_EQ(RunDesignReport(*m_rec, "P1.KUI6", nullptr), "");
     EXPECT_NE(m_ui.services.LastMessage().find(" を作成できません。("), std::string::npos);
     EXPECT_TRUE(m_ui.services.ProgramsStarted().empty());

@@ -2,6 +2,7 @@
 // missing line when the file cannot be made, the previous picture intact for a reader holding
 // it, and each figure's file read without error by libemf2svg, a reader that is not our own.
 #include "report/figures/metafile.hpp"
+#include "record/work_folder.hpp"
 
 #include "platform/emf_player.hpp"
 #include "platform/emf_writer.hpp"
@@ -61,7 +62,7 @@ class FigureFiles : public ::testing::Test {
         m_dir = fs::temp_directory_path() / ("zeko-figures-" + std::to_string(::getpid()));
         fs::create_directories(m_dir);
         m_record = Arrangement(3, 4, 2.0, 1, {{2, 2}});
-        CopyToField(m_record->m_szWorkDir, (m_dir.string() + "/"));
+        SetWorkFolder(*m_record, (m_dir.string() + "/"));
         SetServices(&m_services);
     }
     void TearDown() override {
@@ -103,7 +104,7 @@ TEST_F(FigureFiles, WritesTheFigureAndReturnsItsLine) {
 }
 
 TEST_F(FigureFiles, FailedCreationShowsTheMessageAndGivesNoLine) {
-    CopyToField(m_record->m_szWorkDir, (m_dir.string() + "/missing/"));
+    SetWorkFolder(*m_record, (m_dir.string() + "/missing/"));
     bool drawn = false;
     const auto line = DrawFigureMetafile(*m_record, "KUIHAICHI.EMF", ImgForm{}, [&](CDC&) { drawn = true; });
     EXPECT_FALSE(line.has_value());

@@ -415,10 +415,11 @@ TEST_F(AutomationTest, AParentProgramsConversation) {
     ASSERT_TRUE(Bool("PrtAntX", {I(2), I(0), report, std::string("/p/fig.emf"), I(50)}));
     EXPECT_EQ(+Rec().m_nAnteiDone, 1);
     EXPECT_EQ(View()->antei->m_pszCaseFigure, nullptr);
-    // The input report waits for its writer.
+    // The input report waits for the program's writer.
     EXPECT_EQ(Call("PrtJyoken", {I(0), I(0), report, 1.0}).error,
-              "PrtJyoken: the input-conditions report is not available in this build");
-    automation->m_writeInputReport = [](CReportFile&, CDesignRecord*, double value) {
+              "PrtJyoken: " + MissingEntryText(kInputReportEntry));
+    test::TableStandIns table;
+    GetProgramTable().inputReport = [](CReportFile&, CDesignRecord*, double value) {
         return value > 0 ? 1 : 0;
     };
     EXPECT_TRUE(Bool("PrtJyokenSI", {I(4), I(0), report, 1.0, I(1), 9.80665}));

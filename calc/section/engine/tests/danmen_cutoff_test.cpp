@@ -61,7 +61,7 @@ struct Head {
         e->m_nPile = 0;
         const double cell[7] = {800.0, 100.0, -150.0, 0.0, 700.0, 90.0, 0.0};
         std::memcpy(e->m_aHeadForces[0][0].d, cell, sizeof cell);
-        e->FindHalfMomentDepth(&e->m_dMmaxDepthA, &e->m_dMmaxDepthB);
+        EXPECT_TRUE(e->FindHalfMomentDepth(&e->m_dMmaxDepthA, &e->m_dMmaxDepthB));
     }
     CDanmenCalc* operator->() { return e.get(); }
 };
@@ -71,7 +71,7 @@ struct Forces {
 };
 Forces At(CDanmenCalc& e, double depth) {
     Forces f{};
-    e.ForcesAtDepth(depth, &f.nA, &f.mA, &f.sA, &f.nB, &f.mB, &f.sB);
+    EXPECT_TRUE(e.ForcesAtDepth(depth, &f.nA, &f.mA, &f.sA, &f.nB, &f.mB, &f.sB));
     return f;
 }
 
@@ -198,7 +198,7 @@ TEST(CutoffResistance, FillingShearUnderEarthquakeStates) {
         SCOPED_TRACE(row.state);
         Head h(1, row.state, 1, 1);
         double Mr, Sr;
-        h->CalcCutoffResistance(&Mr, &Sr);
+        EXPECT_NE(h->CalcCutoffResistance(&Mr, &Sr), kCalcFailed);
         const CutoffResult& c = h->m_Cutoff;
         EXPECT_NEAR(c.m_dFillSr, 100.0 * c.m_dCpt * c.m_dCe * row.tau * kPi * ri * ri / 1000.0, 1e-9);
     }
@@ -209,7 +209,7 @@ TEST(CutoffResistance, ForceSetsByHeadMode) {
         SCOPED_TRACE("hinged head only: bending at the check range, shear at the head");
         Head h(2, 1, 1, 0);
         double Mr, Sr;
-        h->CalcCutoffResistance(&Mr, &Sr);
+        EXPECT_NE(h->CalcCutoffResistance(&Mr, &Sr), kCalcFailed);
         const Forces range = At(*h.e, 2.0);
         const Forces head = At(*h.e, 0.0);
         const CutoffResult& c = h->m_Cutoff;
@@ -240,7 +240,7 @@ TEST(CutoffResistance, ForceSetsByHeadMode) {
         cell[2] = row.headMoment;
         cell[5] = row.hingedH;
         double Mr, Sr;
-        h->CalcCutoffResistance(&Mr, &Sr);
+        EXPECT_NE(h->CalcCutoffResistance(&Mr, &Sr), kCalcFailed);
         const CutoffResult& c = h->m_Cutoff;
         EXPECT_EQ(c.m_dForceSource, row.source);
         const Forces range = At(*h.e, 2.0);

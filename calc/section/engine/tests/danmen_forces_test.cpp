@@ -63,7 +63,7 @@ TEST(SectionForces, LongPileHingedHead) {
     c[3] = 55.0;
     c[4] = kN;
     c[5] = kH;
-    e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB);
+    ASSERT_TRUE(e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB));
     EXPECT_EQ(c[3], 0.0);
     EXPECT_NEAR(c[6], -kHingedPeak * kH / beta, 1e-6 * kH / beta);
     EXPECT_NEAR(e.m_dMmaxDepthB, kPi / 4.0 / beta, 0.002);
@@ -89,7 +89,7 @@ TEST(SectionForces, LongPileFixedHead) {
     c[0] = kN;
     c[1] = kH;
     c[2] = -kH / (2.0 * beta); // the head moment of a fixed head without rotation
-    e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB);
+    ASSERT_TRUE(e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB));
     EXPECT_NEAR(c[3], -kFixedPeak * kH / beta, 1e-6 * kH / beta);
     EXPECT_NEAR(e.m_dMmaxDepthA, kPi / 2.0 / beta, 0.002);
     // Set B of a fixed-head design is the same H with a free head.
@@ -99,11 +99,11 @@ TEST(SectionForces, LongPileFixedHead) {
     EXPECT_NEAR(HingedCrossing(0.25), 1.3650, 0.0001);
 
     // The forces at a depth are the tabulated ones.
-    e.TabulateForcesAlongPile(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB);
+    ASSERT_TRUE(e.TabulateForcesAlongPile(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB));
     ASSERT_GT(e.m_nRows, 20);
     for (int i : {0, 3, 7, e.m_nRows - 1}) {
         double nA, mA, sA, nB, mB, sB;
-        e.ForcesAtDepth(e.m_aRowDepth[i], &nA, &mA, &sA, &nB, &mB, &sB);
+        ASSERT_TRUE(e.ForcesAtDepth(e.m_aRowDepth[i], &nA, &mA, &sA, &nB, &mB, &sB));
         EXPECT_EQ(nA, kN);
         EXPECT_EQ(mA, e.m_aMomentA[i]);
         EXPECT_EQ(sA, e.m_aShearA[i]);
@@ -127,7 +127,7 @@ TEST(SectionForces, GroupEffectSpringsOfFactorOneChangeNothing) {
         c[1] = kH;
         c[2] = -150.0;
         c[5] = 80.0;
-        e.TabulateForcesAlongPile(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB);
+        EXPECT_TRUE(e.TabulateForcesAlongPile(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB));
         return std::vector<double>{c[3], c[6], e.m_aMomentA[5], e.m_aMomentB[9]};
     };
     EXPECT_EQ(bodyMoments(1), bodyMoments(0));
@@ -158,7 +158,7 @@ TEST(SectionForces, TabulationRows) {
         double* c = f.Cell();
         c[1] = kH;
         c[2] = -200.0;
-        e.TabulateForcesAlongPile(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB);
+        ASSERT_TRUE(e.TabulateForcesAlongPile(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB));
         ASSERT_EQ(e.m_nRows, row.rows);
         for (std::size_t i = 0; i < row.first.size(); ++i)
             EXPECT_DOUBLE_EQ(e.m_aRowDepth[i], row.first[i]) << i;
@@ -217,9 +217,9 @@ TEST(SectionForces, HalfMomentAtTheTipStaysAtTheTip) {
     double* c = f.Cell();
     c[4] = kN;
     c[5] = kH;
-    e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB);
+    ASSERT_TRUE(e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB));
     double nA, mA, sA, nB, mB, sB;
-    e.ForcesAtDepth(3.0, &nA, &mA, &sA, &nB, &mB, &sB);
+    ASSERT_TRUE(e.ForcesAtDepth(3.0, &nA, &mA, &sA, &nB, &mB, &sB));
     ASSERT_GE(std::fabs(mA), std::fabs(c[6]) / 2.0);
     EXPECT_EQ(e.m_dHalfMomentDepth, 3.0);
 }
@@ -245,19 +245,49 @@ TEST(SectionForces, CaseAttributesOutOfRangeEvaluateNothing) {
         c[1] = kH;
         c[2] = -200.0;
         c[3] = 7.0;
-        e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB);
+        EXPECT_FALSE(e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB));
         EXPECT_EQ(e.m_dHalfMomentDepth, kNotEntered);
         EXPECT_EQ(e.m_dMmaxDepthA, kNotEntered);
         EXPECT_EQ(c[3], 7.0);
-        e.TabulateForcesAlongPile(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB);
+        EXPECT_FALSE(e.TabulateForcesAlongPile(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB));
         EXPECT_EQ(e.m_nRows, 0);
         double nA, mA, sA, nB, mB, sB;
-        e.ForcesAtDepth(1.0, &nA, &mA, &sA, &nB, &mB, &sB);
+        EXPECT_FALSE(e.ForcesAtDepth(1.0, &nA, &mA, &sA, &nB, &mB, &sB));
         EXPECT_EQ(mA, kNotEntered);
         EXPECT_EQ(nB, kNotEntered);
         e.ComputeCase(1, 0);
         EXPECT_EQ(e.m_dMomentA, kNotEntered);
         EXPECT_EQ(e.m_dCheckDepthA, kNotEntered);
+    }
+}
+
+TEST(SectionForces, HeadForcesTheEngineRefusesStoreNothing) {
+    // A damaged stored result (head forces that are not numbers) makes the engine refuse the
+    // pile body. Each operation says so and leaves its outputs not entered and the cell's body
+    // moments as they were: never the zeros a refused engine step hands back.
+    for (int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        Fixture f(mode);
+        CDanmenCalc& e = f.Make();
+        double* c = f.Cell();
+        const double cell[7] = {kN, std::nan(""), -150.0, 7.0, kN, std::nan(""), 9.0};
+        std::memcpy(c, cell, sizeof cell);
+        EXPECT_FALSE(e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB));
+        EXPECT_STREQ(e.m_szCalcError, kBodyForcesFailed);
+        EXPECT_EQ(c[3], 7.0);
+        EXPECT_EQ(c[6], 9.0);
+        EXPECT_EQ(e.m_dMmaxDepthA, kNotEntered);
+        EXPECT_EQ(e.m_dMmaxDepthB, kNotEntered);
+        EXPECT_EQ(e.m_dHalfMomentDepth, kNotEntered);
+        e.m_nRows = 5;
+        EXPECT_FALSE(e.TabulateForcesAlongPile(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB));
+        EXPECT_EQ(e.m_nRows, 0);
+        EXPECT_EQ(c[3], 7.0);
+        double nA, mA, sA, nB, mB, sB;
+        EXPECT_FALSE(e.ForcesAtDepth(1.0, &nA, &mA, &sA, &nB, &mB, &sB));
+        for (double v : {nA, mA, sA, nB, mB, sB})
+            EXPECT_EQ(v, kNotEntered);
+        EXPECT_STREQ(e.m_szCalcError, kBodyForcesFailed);
     }
 }
 
@@ -268,9 +298,9 @@ TEST(SectionForces, LengthsNotEnteredEvaluateNothing) {
         f.design->m_dEmbedLength = L;
         double* c = f.Cell();
         c[1] = kH;
-        e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB);
+        EXPECT_FALSE(e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB));
         EXPECT_EQ(e.m_dHalfMomentDepth, kNotEntered);
-        e.TabulateForcesAlongPile(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB);
+        EXPECT_FALSE(e.TabulateForcesAlongPile(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB));
         EXPECT_EQ(e.m_nRows, 0);
     }
 }
@@ -296,9 +326,9 @@ TEST(SectionForces, LoadsOnTheProjectionOfACalculatedCase) {
         c[0] = kN;
         c[1] = kH;
         c[2] = -150.0;
-        e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB);
+        EXPECT_TRUE(e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB));
         double nA, mA, sA, nB, mB, sB;
-        e.ForcesAtDepth(0.0, &nA, &mA, &sA, &nB, &mB, &sB);
+        EXPECT_TRUE(e.ForcesAtDepth(0.0, &nA, &mA, &sA, &nB, &mB, &sB));
         return std::vector<double>{mA, sA, mB, sB};
     };
     const std::vector<double> plain = groundForces(false);
@@ -369,7 +399,7 @@ TEST(SectionForces, ConstructionLeavesTheCurrentNo) {
     c[0] = kN;
     c[1] = kH;
     c[2] = -150.0;
-    e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB);
+    ASSERT_TRUE(e.FindHalfMomentDepth(&e.m_dMmaxDepthA, &e.m_dMmaxDepthB));
     const double EI2 = f.E[2] * f.I[2];
     const double beta2 = std::pow(HandKh(kGroundE0, kPileD, EI2) * kPileD / (4.0 * EI2), 0.25);
     EXPECT_NEAR(c[6], -kHingedPeak * kH / beta2, 1e-4 * kH / beta2);

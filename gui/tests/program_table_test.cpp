@@ -1,0 +1,64 @@
+// The program's table as the program installs it: every entry the view, the calculation bar and
+// the automation ask for is filled, the stability window is the real one, and the drawings of
+// the input pages are registered (the 杭配置 page shows its pattern pictures, not captions).
+#include "gui/program_table.hpp"
+
+#include "calc/stability/antei.hpp"
+#include "calc/stability/antei_wnd.hpp"
+#include "engine/tests/design_fixture.hpp"
+#include "gui/bitmaps.hpp"
+#include "gui/tests/qt_test_app.hpp"
+#include "shell/program_table.hpp"
+
+#include <gtest/gtest.h>
+
+// Qt's font configuration stays for the life of the process.
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
+}
+
+using namespace zeko;
+
+namespace {
+
+struct InstalledTable : ::testing::Test {
+    void SetUp() override {
+        test::App();
+        GetProgramTable() = ProgramTable();
+        InstallProgramTable();
+    }
+    void TearDown() override { GetProgramTable() = ProgramTable(); }
+};
+
+TEST_F(InstalledTable, EveryEntryTheProgramAsksForIsFilled) {
+    EXPECT_EQ(GetProgramTable().MissingEntries(), std::vector<std::string>{});
+    // The check itself names what an empty table lacks.
+    EXPECT_EQ(ProgramTable().MissingEntries(),
+              (std::vector<std::string>{"杭の安定計算の結果ウィンドウ", "杭の支持力計算の図",
+                                        kPrintDialogEntry, kDesignReportEntry, kPileComparisonEntry,
+                                        kInputReportEntry, kPageDrawingsEntry}));
+}
+
+TEST_F(InstalledTable, TheStabilityWindowIsTheRealOneOnItsCalculation) {
+    test::Design d;
+    auto antei = std::make_unique<CAntei>(d.get());
+    const ResultWindowFactory& make = GetProgramTable().calcs[kProgramStability].resultWindow;
+    std::unique_ptr<IResultWindow> wnd = make(antei.get(), d.get());
+    ASSERT_NE(wnd, nullptr);
+    auto* real = dynamic_cast<CAnteiWnd*>(&wnd->Window());
+    ASSERT_NE(real, nullptr);
+    EXPECT_EQ(real->Hosted(), antei.get());
+    // Another calculation's object is not taken for a stability one.
+    CWnd other;
+    EXPECT_EQ(make(&other, d.get()), nullptr);
+}
+
+TEST_F(InstalledTable, ThePageDrawingsAreRegistered) {
+    for (const char* face : {"KOUSHIU", "KOUSHID", "CHIDORIU", "CHIDORID"}) {
+        SCOPED_TRACE(face);
+        EXPECT_FALSE(BitmapSvg(QByteArray(face)).isEmpty());
+        EXPECT_FALSE(RenderBitmap(QByteArray(face), QSize(80, 64)).isNull());
+    }
+}
+
+} // namespace
