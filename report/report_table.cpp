@@ -25,6 +25,7 @@ std::string CReportTableWriter::UnitText(UnitKind kind, const char* pattern) con
 
 void CReportTableWriter::Open(int rows, std::vector<ReportColumn> columns) {
     m_columns = std::move(columns);
+    m_bLoop = false;
     const int n = static_cast<int>(m_columns.size());
     if (m_file == nullptr)
         return;
@@ -41,6 +42,7 @@ void CReportTableWriter::Open(int rows, std::vector<ReportColumn> columns) {
 void CReportTableWriter::Open(int rows, std::vector<ReportColumn> columns,
                               std::initializer_list<std::array<int, 3>> widths) {
     m_columns = std::move(columns);
+    m_bLoop = false;
     if (m_file == nullptr)
         return;
     m_file->Printf("<TABLE ROW=%d,COL=%d>\n", rows, static_cast<int>(m_columns.size()));
@@ -59,14 +61,18 @@ void CReportTableWriter::EndHeader() {
 }
 
 void CReportTableWriter::BeginLoop() {
+    m_bLoop = true;
     if (m_file != nullptr)
         m_file->Printf("<LOOP>\n");
 }
 
 void CReportTableWriter::Close() {
+    const bool loop = m_bLoop;
+    m_bLoop = false;
     if (m_file == nullptr)
         return;
-    m_file->Printf("</LOOP>\n");
+    if (loop)
+        m_file->Printf("</LOOP>\n");
     m_file->Printf("</TABLE>\n");
 }
 

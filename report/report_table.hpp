@@ -48,7 +48,7 @@ class CReportTableWriter {
     void BeginHeader(); // "<HEADER>"
     void EndHeader();   // "</HEADER>"
     void BeginLoop();   // "<LOOP>"
-    void Close();       // "</LOOP>" and "</TABLE>"
+    void Close();       // "</LOOP>" (when a loop was begun) and "</TABLE>"
 
     // One ruling over rows srow..erow and columns scol..ecol.
     void Rule(int style, int srow, int scol, int erow, int ecol);
@@ -76,6 +76,7 @@ class CReportTableWriter {
     CReportFile* m_file;
     bool m_bSI;
     std::vector<ReportColumn> m_columns;
+    bool m_bLoop = false;
 };
 
 } // namespace zeko

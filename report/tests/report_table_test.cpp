@@ -167,14 +167,17 @@ TEST(ReportTable, UserTextsAreEscapedAndNumbersNeverShowANegativeZero) {
     EXPECT_EQ(CellText(t.cells[0]), "＜b＞A，B＜/b＞");
 }
 
-TEST(ReportTable, ExplicitWidthGroupsAreWrittenAsGiven) {
+// Widths grouped as a chapter groups them, and a table without a loop section closes without one.
+TEST(ReportTable, ExplicitWidthGroupsAndATableWithoutLoop) {
     const std::string text = Written(true, [](CReportTableWriter& t) {
         t.Open(1, {{6}, {6}, {8}}, {{6, 0, 0}, {6, 1, 1}, {8, 2, 2}});
+        t.Close();
     });
     EXPECT_EQ(text, "<TABLE ROW=1,COL=3>\n"
                     "<COLWIDTH=6,SCOL=0,ECOL=0>\n"
                     "<COLWIDTH=6,SCOL=1,ECOL=1>\n"
-                    "<COLWIDTH=8,SCOL=2,ECOL=2>\n");
+                    "<COLWIDTH=8,SCOL=2,ECOL=2>\n"
+                    "</TABLE>\n");
 }
 
 // Every unit kind in both systems: gravitational designs never read kN, and each label is the
