@@ -23,13 +23,16 @@ std::string CReportTableWriter::UnitText(UnitKind kind, const char* pattern) con
     return out;
 }
 
-void CReportTableWriter::Open(int rows, std::vector<ReportColumn> columns) {
+void CReportTableWriter::Open(int rows, std::vector<ReportColumn> columns, int noteRows) {
     m_columns = std::move(columns);
     m_bLoop = false;
     const int n = static_cast<int>(m_columns.size());
     if (m_file == nullptr)
         return;
-    m_file->Printf("<TABLE ROW=%d,COL=%d>\n", rows, n);
+    if (noteRows > 0)
+        m_file->Printf("<TABLE ROW=%d,COL=%d,FOTTER=%d>\n", rows, n, noteRows);
+    else
+        m_file->Printf("<TABLE ROW=%d,COL=%d>\n", rows, n);
     for (int first = 0; first < n;) {
         int last = first;
         while (last + 1 < n && m_columns[last + 1].width == m_columns[first].width)
@@ -48,6 +51,12 @@ void CReportTableWriter::Open(int rows, std::vector<ReportColumn> columns,
     m_file->Printf("<TABLE ROW=%d,COL=%d>\n", rows, static_cast<int>(m_columns.size()));
     for (const auto& w : widths)
         m_file->Printf("<COLWIDTH=%d,SCOL=%d,ECOL=%d>\n", w[0], w[1], w[2]);
+}
+
+void CReportTableWriter::Note(int row, std::string_view text, int align) {
+    if (m_file != nullptr)
+        m_file->Printf("<TOF=%s, ROW=%d, ALIGN=%s>\n", std::string(text).c_str(), row,
+                       CReportAlignNames[std::clamp(align, 0, 2)]);
 }
 
 void CReportTableWriter::BeginHeader() {

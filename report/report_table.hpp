@@ -42,9 +42,12 @@ class CReportTableWriter {
     std::string UnitText(UnitKind kind, const char* pattern = "(%s)") const;
 
     // "<TABLE ROW=rows,COL=n>" and the column widths, neighbours of equal width in one line.
-    void Open(int rows, std::vector<ReportColumn> columns);
+    // With note rows below the table, "FOTTER=n" joins the TABLE line.
+    void Open(int rows, std::vector<ReportColumn> columns, int noteRows = 0);
     // The widths as given, one line per group of columns: {width, first, last}.
     void Open(int rows, std::vector<ReportColumn> columns, std::initializer_list<std::array<int, 3>> widths);
+    // Note row `row` below the table (a program text): "<TOF=text, ROW=row, ALIGN=...>".
+    void Note(int row, std::string_view text, int align = kReportLeft);
     void BeginHeader(); // "<HEADER>"
     void EndHeader();   // "</HEADER>"
     void BeginLoop();   // "<LOOP>"
