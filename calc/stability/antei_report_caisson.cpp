@@ -6,6 +6,7 @@
 
 #include "record/virtual_caisson.hpp"
 #include "report/report_file.hpp"
+#include "report/unit_labels.hpp"
 
 #include <algorithm>
 #include <string>
@@ -19,6 +20,11 @@ namespace {
 int DepthEntries(const CDesignRecord& r) {
     const int n = r.m_nCaissonDepths;
     return std::clamp(n, 1, kCaissonSegmentEntries);
+}
+
+// "(label)" of a kind in the design's unit system.
+std::string Units(const CDesignRecord& r, UnitKind kind) {
+    return std::string("(") + ReportUnitLabel(kind, r.m_nUnitSI != 0) + ")";
 }
 
 void Blank(CReportFile* f) {
@@ -65,10 +71,10 @@ void WriteLayerTable(const CDesignRecord& r, CReportFile* f, bool withDE) {
     WriteHeaderCell(f, "(G.L.-m)", 2, 2);
     WriteHeaderCell(f, "単位重量", 0, 3);
     WriteHeaderCell(f, "γ", 1, 3);
-    WriteHeaderCell(f, "(kN/m<sup>3</sup>)", 2, 3);
+    WriteHeaderCell(f, Units(r, UnitKind::UnitWeight).c_str(), 2, 3);
     WriteHeaderCell(f, "粘着力", 0, 4);
     WriteHeaderCell(f, "c", 1, 4);
-    WriteHeaderCell(f, "(kN/m<sup>2</sup>)", 2, 4);
+    WriteHeaderCell(f, Units(r, UnitKind::Stress).c_str(), 2, 4);
     WriteHeaderCell(f, "内部摩", 0, 5);
     WriteHeaderCell(f, "擦角φ", 1, 5);
     WriteHeaderCell(f, "(度)", 2, 5);
@@ -81,11 +87,11 @@ void WriteLayerTable(const CDesignRecord& r, CReportFile* f, bool withDE) {
     }
     WriteHeaderCell(f, "有効上載圧", 0, col);
     WriteHeaderCell(f, "σ", 1, col);
-    WriteHeaderCell(f, "(kN/m<sup>2</sup>)", 2, col);
+    WriteHeaderCell(f, Units(r, UnitKind::Stress).c_str(), 2, col);
     WriteHeaderCell(f, "τi", 0, col + 1);
-    WriteHeaderCell(f, "(kN/m<sup>2</sup>)", 2, col + 1);
+    WriteHeaderCell(f, Units(r, UnitKind::Stress).c_str(), 2, col + 1);
     WriteHeaderCell(f, "Li・τi", 0, col + 2);
-    WriteHeaderCell(f, "(kN/m)", 2, col + 2);
+    WriteHeaderCell(f, Units(r, UnitKind::ForcePerLength).c_str(), 2, col + 2);
     f->Printf("</HEADER>\n");
     f->Printf("<LOOP>\n");
     for (int i = 1; i < n; ++i)
@@ -136,6 +142,7 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     if (r.CalcVirtualCaisson() == 0)
         return;
     const bool liq = r.m_nLiquefaction == 0;
+    const bool si = r.m_nUnitSI != 0;
     const int n = DepthEntries(r);
     const double AG = r.m_dCaissonArea;
     const double W = r.m_dCaissonWeight;
@@ -153,14 +160,15 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     WriteLevel(f, "　　　　極限支持力度　　　　地下水位   ", r.m_dCaissonWaterDepth);
     WriteLevel(f, "　　　　　　　　　　　　　　底版下面   ", r.m_dCaissonBaseDepth);
     Blank(f);
-    f->Printf("　　　　有効土砂重量　　　　γ2・Df         %10.3f (kN/m<sup>2</sup>)\n", r.m_dCaissonGamma2Df);
+    f->Printf("　　　　有効土砂重量　　　　γ2・Df         %10.3f (%s)\n", r.m_dCaissonGamma2Df,
+              ReportUnitLabel(UnitKind::Stress, si));
     Blank(f);
     f->Printf("　　(2) 土のせん断抵抗力度\n");
     Blank(f);
     f->Printf("　　　τ = c + σ・tanφ\n");
     Blank(f);
-    f->Printf("　　　ここに、τ：土のせん断抵抗力度 (kN/m<sup>2</sup>)\n");
-    f->Printf("　　　　　　　σ：有効上載圧 (kN/m<sup>2</sup>)\n");
+    f->Printf("　　　ここに、τ：土のせん断抵抗力度 (%s)\n", ReportUnitLabel(UnitKind::Stress, si));
+    f->Printf("　　　　　　　σ：有効上載圧 (%s)\n", ReportUnitLabel(UnitKind::Stress, si));
     f->Printf("　　　　　　　φ：内部摩擦角 (度)\n");
     if (liq) {
         Blank(f);
@@ -196,17 +204,18 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     Blank(f);
     f->Printf("　　　　Qf = U<sub>G</sub>・ΣLi・τi = %.3f × %.3f\n", r.m_dCaissonPerimeter,
               r.m_dCaissonSumLTau);
-    f->Printf("　　　　　 = %.3f (kN)\n", r.m_dCaissonQf);
+    f->Printf("　　　　　 = %.3f (%s)\n", r.m_dCaissonQf, ReportUnitLabel(UnitKind::Force, si));
     if (liq) {
         Blank(f);
         f->Printf("　　　2) レベル1地震時(液状化考慮時)\n");
         Blank(f);
         f->Printf("　　　　Qf = U<sub>G</sub>・ΣLi・τi = %.3f × %.3f\n", r.m_dCaissonPerimeter,
                   r.m_dCaissonSumLTauLiq);
-        f->Printf("　　　　　 = %.3f (kN)\n", r.m_dCaissonQfLiq);
+        f->Printf("　　　　　 = %.3f (%s)\n", r.m_dCaissonQfLiq, ReportUnitLabel(UnitKind::Force, si));
     }
     Blank(f);
-    f->Printf("　　　　ここに、Qf<sub> </sub>: 群杭としての周面摩擦力 (kN)\n");
+    f->Printf("　　　　ここに、Qf<sub> </sub>: 群杭としての周面摩擦力 (%s)\n",
+              ReportUnitLabel(UnitKind::Force, si));
     f->Printf("　　　　　　　　U<sub>G</sub> : 仮想ケーソンの周長 %.3f (m)\n", r.m_dCaissonPerimeter);
     f->Printf("</PRE></PROTECT>\n");
 
@@ -220,11 +229,13 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     f->Printf("　　(4) 仮想ケーソンで置き換わる土の有効重量\n");
     Blank(f);
     f->Printf("　　　　W = A<sub>G</sub>・(Σγ・h) = %.3f × %.3f\n", AG, AG != 0.0 ? W / AG : 0.0);
-    f->Printf("　　　    = %.3f (kN)\n", W);
+    f->Printf("　　　    = %.3f (%s)\n", W, ReportUnitLabel(UnitKind::Force, si));
     Blank(f);
-    f->Printf("　　　　ここに、W<sub> </sub> ：仮想ケーソンで置き換わる土の有効重量 (kN)\n");
+    f->Printf("　　　　ここに、W<sub> </sub> ：仮想ケーソンで置き換わる土の有効重量 (%s)\n",
+              ReportUnitLabel(UnitKind::Force, si));
     f->Printf("　　　　　　　　A<sub>G</sub> ：仮想ケーソンの底面積 (m<sup>2</sup>)\n");
-    f->Printf("　　　　　　　　γ<sub> </sub>：各層の土の単位重量 (kN/m<sup>3</sup>)\n");
+    f->Printf("　　　　　　　　γ<sub> </sub>：各層の土の単位重量 (%s)\n",
+              ReportUnitLabel(UnitKind::UnitWeight, si));
     f->Printf("　　　　　　　　 h<sub> </sub>：各層の層厚 (m)\n");
     f->Printf("</PRE>\n");
     f->Printf("<INDENT NO=4>\n");
@@ -244,7 +255,7 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     WriteHeaderCell(f, "γ", 1, 2);
     WriteHeaderCell(f, "有効重量", 0, 3);
     WriteHeaderCell(f, "γ・h", 1, 3);
-    WriteHeaderCell(f, "(kN/m<sup>2</sup>)", 2, 3);
+    WriteHeaderCell(f, Units(r, UnitKind::Stress).c_str(), 2, 3);
     f->Printf("</HEADER>\n");
     f->Printf("<LOOP>\n");
     f->Printf("<TL=11, SROW=3, SCOL=0, EROW=%d, ECOL=3>\n", below + 2);
@@ -281,22 +292,24 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
                   r.m_dCaissonGamma1, r.m_adCaissonWidth[d], r.m_dCaissonNr, r.m_dCaissonGamma2DfCopy,
                   r.m_dCaissonNq);
         f->Printf("　　　        = %.3f", r.m_adCaissonQd[d]);
-        f->Printf(" (kN/m<sup>2</sup>)\n");
+        f->Printf(" (%s)\n", ReportUnitLabel(UnitKind::Stress, si));
         Blank(f);
     }
-    f->Printf("　　　　ここに、qd<sub> </sub>：仮想ケーソン底面地盤の極限支持力度 (kN/m<sup>2</sup>)\n");
+    f->Printf("　　　　ここに、qd<sub> </sub>：仮想ケーソン底面地盤の極限支持力度 (%s)\n",
+              ReportUnitLabel(UnitKind::Stress, si));
     f->Printf(
         "　　　　　　　　α<sub> </sub>：形状係数で、α = 1 + 0.3B/D ただし、B/D＞1の場合はB/D=1とする。\n");
     f->Printf(
         "　　　　　　　　β<sub> </sub>：形状係数で、β = 1 - 0.4B/D ただし、B/D＞1の場合はB/D=1とする。\n");
-    f->Printf("　　　　　　　　c<sub> </sub> ：仮想ケーソン底面地盤の土の粘着力 %.3f (kN/m<sup>2</sup>)\n",
-              r.m_dCaissonC);
-    f->Printf("　　　　　　　　γ<sub>1</sub>：仮想ケーソン底面地盤の土の単位重量 %.3f (kN/m<sup>3</sup>)\n",
-              r.m_dCaissonGamma1);
+    f->Printf("　　　　　　　　c<sub> </sub> ：仮想ケーソン底面地盤の土の粘着力 %.3f (%s)\n", r.m_dCaissonC,
+              ReportUnitLabel(UnitKind::Stress, si));
+    f->Printf("　　　　　　　　γ<sub>1</sub>：仮想ケーソン底面地盤の土の単位重量 %.3f (%s)\n",
+              r.m_dCaissonGamma1, ReportUnitLabel(UnitKind::UnitWeight, si));
     f->Printf("　　　　　　　　B<sub> </sub> ：仮想ケーソン底面幅　 橋軸方向 %.3f (m)、直角方向 %.3f (m)\n",
               r.m_adCaissonWidth[0], r.m_adCaissonWidth[1]);
     f->Printf("　　　　　　　　D<sub> </sub> ：仮想ケーソン側面幅 (m)\n");
-    f->Printf("　　　　　　　　γ<sub>2</sub>：仮想ケーソン底面より上の土の単位重量 (kN/m<sup>3</sup>)\n");
+    f->Printf("　　　　　　　　γ<sub>2</sub>：仮想ケーソン底面より上の土の単位重量 (%s)\n",
+              ReportUnitLabel(UnitKind::UnitWeight, si));
     f->Printf("　　　　　　　　Df<sub> </sub>：有効根入深さ (m)\n");
     f->Printf("　　　　　　　　Nc、Nr、Nq：支持力係数 Nc=%.4f、Nr=%.4f、Nq=%.4f\n", r.m_dCaissonNc,
               r.m_dCaissonNr, r.m_dCaissonNq);
@@ -310,14 +323,15 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     f->Printf("　　    1) 橋軸方向\n");
     Blank(f);
     f->Printf("　　　　　 Qp = A<sub>G</sub>・qd - W = %.3f × %.3f - %.3f\n", AG, r.m_adCaissonQd[0], W);
-    f->Printf("　　　        = %.3f (kN)\n", r.m_adCaissonQp[0]);
+    f->Printf("　　　        = %.3f (%s)\n", r.m_adCaissonQp[0], ReportUnitLabel(UnitKind::Force, si));
     Blank(f);
     f->Printf("　　    2) 直角方向\n");
     Blank(f);
     f->Printf("　　　　　 Qp = A<sub>G</sub>・qd - W  = %.3f × %.3f - %.3f\n", AG, r.m_adCaissonQd[1], W);
-    f->Printf("　　　        = %.3f (kN)\n", r.m_adCaissonQp[1]);
+    f->Printf("　　　        = %.3f (%s)\n", r.m_adCaissonQp[1], ReportUnitLabel(UnitKind::Force, si));
     Blank(f);
-    f->Printf("　　　　ここに、Qp<sub> </sub>：群杭としての杭先端支持力 (kN)\n");
+    f->Printf("　　　　ここに、Qp<sub> </sub>：群杭としての杭先端支持力 (%s)\n",
+              ReportUnitLabel(UnitKind::Force, si));
     f->Printf("</PRE></PROTECT>\n");
 
     // Part 6: allowable push-in capacity per direction and load state.
@@ -335,7 +349,8 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     Blank(f);
     f->Printf("　　　　Qa = 1/n・(Qp + Qf)\n");
     Blank(f);
-    f->Printf("　　　　ここに、Qa<sub> </sub>：仮想ケーソンとしての許容押し込み支持力 (kN)\n");
+    f->Printf("　　　　ここに、Qa<sub> </sub>：仮想ケーソンとしての許容押し込み支持力 (%s)\n",
+              ReportUnitLabel(UnitKind::Force, si));
     f->Printf("　　　　　　　　n<sub> </sub> ：安全率\n");
     f->Printf("</PRE>\n");
     f->Printf("<INDENT NO=4>\n");
@@ -356,7 +371,7 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
         WriteHeaderCell(f, kHeadC[c], 0, c);
     WriteHeaderCell(f, "n", 1, 3);
     for (int c = 4; c < 7; ++c)
-        WriteHeaderCell(f, "(kN)", 1, c);
+        WriteHeaderCell(f, Units(r, UnitKind::Force).c_str(), 1, c);
     f->Printf("</HEADER>\n");
     f->Printf("<LOOP>\n");
     f->Printf("<TL= 9, SROW=2, SCOL=0, EROW=%d, ECOL=0>\n", 1 + S);
@@ -407,7 +422,7 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     WriteHeaderCell(f, "押込支持", 1, 5);
     WriteHeaderCell(f, "押込支持", 1, 6);
     for (int c = 4; c < 7; ++c)
-        WriteHeaderCell(f, "(kN)", 2, c);
+        WriteHeaderCell(f, Units(r, UnitKind::Force).c_str(), 2, c);
     f->Printf("</HEADER>\n");
     f->Printf("<LOOP>\n");
     f->Printf("<TL= 9, SROW=3, SCOL=0, EROW=%d, ECOL=0>\n", 2 + S);
