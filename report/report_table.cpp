@@ -26,6 +26,7 @@ std::string CReportTableWriter::UnitText(UnitKind kind, const char* pattern) con
 void CReportTableWriter::Open(int rows, std::vector<ReportColumn> columns, int noteRows) {
     m_columns = std::move(columns);
     m_bLoop = false;
+    m_bFooter = false;
     const int n = static_cast<int>(m_columns.size());
     if (m_file == nullptr)
         return;
@@ -46,6 +47,7 @@ void CReportTableWriter::Open(int rows, std::vector<ReportColumn> columns,
                               std::initializer_list<std::array<int, 3>> widths) {
     m_columns = std::move(columns);
     m_bLoop = false;
+    m_bFooter = false;
     if (m_file == nullptr)
         return;
     m_file->Printf("<TABLE ROW=%d,COL=%d>\n", rows, static_cast<int>(m_columns.size()));
@@ -75,13 +77,28 @@ void CReportTableWriter::BeginLoop() {
         m_file->Printf("<LOOP>\n");
 }
 
-void CReportTableWriter::Close() {
+void CReportTableWriter::BeginFooter() {
     const bool loop = m_bLoop;
     m_bLoop = false;
+    m_bFooter = true;
     if (m_file == nullptr)
         return;
     if (loop)
         m_file->Printf("</LOOP>\n");
+    m_file->Printf("<FOTTER>\n");
+}
+
+void CReportTableWriter::Close() {
+    const bool loop = m_bLoop;
+    const bool footer = m_bFooter;
+    m_bLoop = false;
+    m_bFooter = false;
+    if (m_file == nullptr)
+        return;
+    if (loop)
+        m_file->Printf("</LOOP>\n");
+    if (footer)
+        m_file->Printf("</FOTTER>\n");
     m_file->Printf("</TABLE>\n");
 }
 

@@ -51,7 +51,8 @@ class CReportTableWriter {
     void BeginHeader(); // "<HEADER>"
     void EndHeader();   // "</HEADER>"
     void BeginLoop();   // "<LOOP>"
-    void Close();       // "</LOOP>" (when a loop was begun) and "</TABLE>"
+    void BeginFooter(); // "</LOOP>" (when a loop was begun) and "<FOTTER>": rows below the loop
+    void Close();       // "</LOOP>" or "</FOTTER>" (whichever is open) and "</TABLE>"
 
     // One ruling over rows srow..erow and columns scol..ecol.
     void Rule(int style, int srow, int scol, int erow, int ecol);
@@ -80,6 +81,7 @@ class CReportTableWriter {
     bool m_bSI;
     std::vector<ReportColumn> m_columns;
     bool m_bLoop = false;
+    bool m_bFooter = false;
 };
 
 } // namespace zeko

@@ -66,7 +66,6 @@ void WriteGroundSummary(CReportFile* rep, const CDesignRecord* r, double factor,
     rep->Printf("</PRE>\n");
 
     const bool effect = r->m_nGroupEffect != 0;
-    const int cols = effect ? 6 : 4;
     rep->Printf("<PROTECT>\n");
     rep->Printf("<INDENT NO=6>\n");
     CReportTableWriter w(rep, r->m_nUnitSI != 0);
@@ -254,7 +253,6 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
     for (int s = 0; s < 3; ++s) {
         if (!present[s])
             continue;
-        const int cols = relaxed[s] ? 7 : 5;
         const double* khOf = base ? unrelaxed[s] : used[s];
         rep->Printf("<INDENT NO=5>\n");
         rep->Printf("%s", captions[s]);

@@ -167,16 +167,34 @@ TEST(ReportTable, UserTextsAreEscapedAndNumbersNeverShowANegativeZero) {
     EXPECT_EQ(CellText(t.cells[0]), "＜b＞A，B＜/b＞");
 }
 
-// Widths grouped as a chapter groups them, and a table without a loop section closes without one.
-TEST(ReportTable, ExplicitWidthGroupsAndATableWithoutLoop) {
+// Widths grouped as a chapter groups them; each section that was opened is closed, a table
+// without a loop closes without one, and note rows sit below the table.
+TEST(ReportTable, SectionsWidthGroupsAndNotes) {
     const std::string text = Written(true, [](CReportTableWriter& t) {
         t.Open(1, {{6}, {6}, {8}}, {{6, 0, 0}, {6, 1, 1}, {8, 2, 2}});
+        t.Close();
+        t.Open(2, {{6, "%4.1f"}}, 1);
+        t.Note(0, "※注");
+        t.BeginLoop();
+        t.Number(0, 0, 1.0);
+        t.BeginFooter();
+        t.Head(1, 0, "合計");
         t.Close();
     });
     EXPECT_EQ(text, "<TABLE ROW=1,COL=3>\n"
                     "<COLWIDTH=6,SCOL=0,ECOL=0>\n"
                     "<COLWIDTH=6,SCOL=1,ECOL=1>\n"
                     "<COLWIDTH=8,SCOL=2,ECOL=2>\n"
+                    "</TABLE>\n"
+                    "<TABLE ROW=2,COL=1,FOTTER=1>\n"
+                    "<COLWIDTH=6,SCOL=0,ECOL=0>\n"
+                    "<TOF=※注, ROW=0, ALIGN=LEFT>\n"
+                    "<LOOP>\n"
+                    "<TD= 1.0,ROW=0,SCOL=0,ECOL=0,ALIGN=CENTER>\n"
+                    "</LOOP>\n"
+                    "<FOTTER>\n"
+                    "<TD=合計,ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n"
+                    "</FOTTER>\n"
                     "</TABLE>\n");
 }
 
