@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace zeko {
 
@@ -156,6 +157,13 @@ void WriteFrontResistance(const CDesignRecord& r, const CKuiCalc& e, CReportFile
 }
 
 void WriteMatrices(const CDesignRecord& r, const CKuiCalc& e, const Table& total, CReportFile* f) {
+    // The entries as the matrix shows them; a zero never carries a sign.
+    std::string cells[3];
+    int next = 0;
+    const auto N = [&](double v) {
+        cells[next % 3] = FormatNumber("%13.1f", v);
+        return cells[next++ % 3].c_str();
+    };
     for (int d = 0; d < 2; ++d) {
         f->Printf("<PROTECT><PRE>\n");
         f->Printf("     %s\n\n", d == 0 ? AxisWord(r) : PerpWord(r));
@@ -181,13 +189,13 @@ void WriteMatrices(const CDesignRecord& r, const CKuiCalc& e, const Table& total
                 f->Printf("<BR SIZE=2>\n");
                 f->Printf(
                     "                 ┌　    　   　┐　 ┌                                           ┐\n");
-                f->Printf("                 │Axx  Axa  Axy│　 │%13.1f  %13.1f  %13.1f│\n", c[0], c[2], c[1]);
+                f->Printf("                 │Axx  Axa  Axy│　 │%s  %s  %s│\n", N(c[0]), N(c[2]), N(c[1]));
                 f->Printf(
                     "                 │　    　     │　 │                                           │\n");
-                f->Printf("                 │Aax  Aaa  Aay│ = │%13.1f  %13.1f  %13.1f│\n", c[2], c[5], c[4]);
+                f->Printf("                 │Aax  Aaa  Aay│ = │%s  %s  %s│\n", N(c[2]), N(c[5]), N(c[4]));
                 f->Printf(
                     "                 │　    　     │　 │                                           │\n");
-                f->Printf("                 │Ayx  Aya  Ayy│　 │%13.1f  %13.1f  %13.1f│\n", c[1], c[4], c[3]);
+                f->Printf("                 │Ayx  Aya  Ayy│　 │%s  %s  %s│\n", N(c[1]), N(c[4]), N(c[3]));
                 f->Printf(
                     "                 └　    　     ┘　 └                                           ┘\n");
                 f->Printf("<BR SIZE=1>\n");
