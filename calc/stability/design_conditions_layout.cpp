@@ -199,27 +199,22 @@ void CAntei::WriteArrangement(CReportFile* report) {
         f->Printf("　　削除する杭\n");
         f->Printf("</PRE>\n");
         f->Printf("<INDENT NO=6>\n");
-        f->Printf("<TABLE ROW=%d,COL=3>\n", deleted + 1);
-        f->Printf("<COLWIDTH=4,SCOL=0,ECOL=0>\n");
-        f->Printf("<COLWIDTH=6,SCOL=1,ECOL=2>\n");
-        f->Printf("<HEADER>\n");
-        f->Printf("<TL=11,SROW=0,SCOL=0,EROW=0,ECOL=2>\n");
-        f->Printf("<TD=No,ROW=0,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-        f->Printf("<TD=列,ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-        f->Printf("<TD=行,ROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-        f->Printf("</HEADER>\n");
-        f->Printf("<LOOP>\n");
-        for (int c = 0; c <= 2; ++c)
-            f->Printf("<TL=9,SROW=1,SCOL=%d,EROW=%d,ECOL=%d>\n", c, deleted, c);
+        CReportTableWriter t(f, r.m_nUnitSI != 0);
+        t.Open(deleted + 1, {{4, "%.0f"}, {6, "%.0f"}, {6, "%.0f"}});
+        t.BeginHeader();
+        t.Rule(11, 0, 0, 0, 2);
+        t.Head(0, 0, "No");
+        t.Head(0, 1, "列");
+        t.Head(0, 2, "行");
+        t.EndHeader();
+        t.BeginLoop();
+        t.RuleColumns(9, 1, deleted);
         for (int i = 0; i < deleted; ++i) {
-            f->Printf("<TD=%d,ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", i + 1, i + 1);
-            f->Printf("<TD=%d,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", static_cast<int>(r.m_aDeleted[i].nAxis),
-                      i + 1);
-            f->Printf("<TD=%d,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", static_cast<int>(r.m_aDeleted[i].nPerp),
-                      i + 1);
+            t.Number(i + 1, 0, i + 1);
+            t.Number(i + 1, 1, r.m_aDeleted[i].nAxis);
+            t.Number(i + 1, 2, r.m_aDeleted[i].nPerp);
         }
-        f->Printf("</LOOP>\n");
-        f->Printf("</TABLE>\n");
+        t.Close();
         f->Printf("</PROTECT>\n");
     }
     if (r.m_nLengthMode != 0)
