@@ -229,8 +229,11 @@ int ReadFluvetResults(CZekoDoc& doc, const std::filesystem::path& folder) {
         AfxMessageBox(Format(kFluvetFileFailed, file.string().c_str(), e.what()), MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
-    // Read once: whatever happens below, the same results are never offered twice.
-    std::filesystem::remove(file, ec);
+    // Read once: whatever happens below, the same results are never offered twice. A file that
+    // stays would be offered again, so a failed removal is said.
+    if (!std::filesystem::remove(file, ec) && ec)
+        AfxMessageBox(Format(kFluvetFileFailed, file.string().c_str(), ec.message().c_str()),
+                      MB_OK | MB_ICONEXCLAMATION);
 
     std::vector<FluvetRow> rows;
     std::string why;
