@@ -42,6 +42,25 @@ struct RingDesignResult {
     double m_dHangModulus = 0; // Z' (mm3)
 };
 
+// The pile-body check under negative skin friction of one pile-kind No.: the section calculation
+// fills the dead-load cases, the check dialog its section values and results.
+struct NegativeFrictionBlock {
+    int32_t m_nCaseCount = 0;         // dead-load cases (at most 50)
+    int32_t m_bRakedSteel = 0;        // steel piles raked and taken along their inclined length
+    int32_t m_aCaseIndex[50] = {};    // load-case index of each dead-load case
+    double m_aHeadForce[50] = {};     // largest pile-head push-in force P (kN)
+    double m_dFrictionForce = 0;      // negative skin friction force PNF (kN)
+    double m_dYieldPoint = 0;         // σy used (N/mm2)
+    double m_dSteelPipeArea = 0;      // net steel area of a steel section (m2)
+    double m_dConcreteStrength = 0;   // σck used (N/mm2)
+    double m_dConcreteArea = 0;       // concrete area Ac (m2)
+    double m_dSteelArea = 0;          // steel area As of a concrete section (m2)
+    double m_aExternalForce[50] = {}; // Pi of each case (kN)
+    double m_dResistance = 0;         // resistance R of the pile body (kN)
+    double m_aGroundMoment[50] = {};  // largest in-ground moment of each case
+    int32_t m_bCalculated = 0;        // 1 after a calculation
+};
+
 // The state in which the section calculation starts a ring entry afresh: ring kind single, every
 // value unset (the diameters and counts as -1, the hoop values as -1.0).
 inline void ResetRingEntry(RingEntry& e) {

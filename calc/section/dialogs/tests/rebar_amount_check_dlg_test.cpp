@@ -90,7 +90,7 @@ TEST_F(RebarAmountTest, AmountsSpacingNumberAndHoopsOfA12mPile) {
     };
     EXPECT_EQ(cells, expected);
     EXPECT_EQ(ui.services.Messages().front().text, "鉄筋の情報を更新しますか？");
-    EXPECT_DOUBLE_EQ(rec->m_aHoopPitch[kNo], 150.0) << "the stirrup pitch goes into the No.'s hoop pitch";
+    EXPECT_DOUBLE_EQ(+rec->m_aHoopPitch[kNo], 150.0) << "the stirrup pitch goes into the No.'s hoop pitch";
 }
 
 TEST_F(RebarAmountTest, WithoutSectionChangeBarsOnlyThePileHeadIsChecked) {
@@ -140,9 +140,9 @@ TEST_F(RebarAmountTest, BarEditsRefuseUnknownSizesAndZeroClearsTheSecondLayer) {
     });
     EXPECT_EQ(focusAfter24, 2608) << "the focus stays on the refused diameter";
     EXPECT_EQ(shown24, "25");
-    EXPECT_EQ(rec->m_aHeadBarDia[0][kNo], 25.0);
-    EXPECT_EQ(rec->m_aHeadBarDia[1][kNo], kNotEntered);
-    EXPECT_EQ(rec->m_aHeadBarCount[1][kNo], kNotEntered);
+    EXPECT_EQ(+rec->m_aHeadBarDia[0][kNo], 25.0);
+    EXPECT_EQ(+rec->m_aHeadBarDia[1][kNo], kNotEntered);
+    EXPECT_EQ(+rec->m_aHeadBarCount[1][kNo], kNotEntered);
     EXPECT_EQ(count2, "");
 }
 
@@ -153,9 +153,9 @@ TEST_F(RebarAmountTest, NoToTheQuestionTakesTheStoredBars) {
     std::string dia;
     Run(IDNO, 16, 22, [&] { dia = ui.driver.Item(2608).GetWindowText(); });
     EXPECT_EQ(dia, "29");
-    EXPECT_EQ(rec->m_aHeadBarCount[0][kNo], 12.0);
-    EXPECT_EQ(rec->m_aHoopPitch[kNo], 125.0);
-    EXPECT_EQ(rec->m_dStirrupPitch, 125.0);
+    EXPECT_EQ(+rec->m_aHeadBarCount[0][kNo], 12.0);
+    EXPECT_EQ(+rec->m_aHoopPitch[kNo], 125.0);
+    EXPECT_EQ(+rec->m_dStirrupPitch, 125.0);
 }
 
 } // namespace
