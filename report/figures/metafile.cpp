@@ -6,6 +6,7 @@
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
 #include "record/work_folder.hpp"
+#include "report/report_file.hpp"
 
 namespace zeko {
 
@@ -26,20 +27,25 @@ std::optional<std::string> DrawFigureMetafile(const CDesignRecord& record, std::
     if (folder.empty()) {
         // Never beside whatever the current folder happens to be.
         GetServices().MessageBox(NoWorkFolderText(std::string(fileName)), "", MB_OK);
+        if (CReportFile* report = ReportOf(record))
+            report->NoteMissingFigure();
         return std::nullopt;
     }
     const std::string path = folder + std::string(fileName);
+    // The report goes on without the picture, but is not whole: whoever asked for it learns so.
+    auto missing = [&] {
+        GetServices().MessageBox(path + "ファイル使用中", "", MB_OK);
+        if (CReportFile* report = ReportOf(record))
+            report->NoteMissingFigure();
+        return std::nullopt;
+    };
     CMetaFileDC dc;
-    if (!dc.Create(path)) {
-        GetServices().MessageBox(path + "ファイル使用中", "", MB_OK);
-        return std::nullopt;
-    }
+    if (!dc.Create(path))
+        return missing();
     draw(dc);
-    if (!dc.Close()) {
-        // The folder took a file at the start but not the picture: the same notice, no picture.
-        GetServices().MessageBox(path + "ファイル使用中", "", MB_OK);
-        return std::nullopt;
-    }
+    // The folder took a file at the start but not the picture: the same notice, no picture.
+    if (!dc.Close())
+        return missing();
     return ImgLine(path, form);
 }
 

@@ -88,6 +88,26 @@ TEST(AnteiKh, AcceptedRangeFollowsTheUnitSystem) {
     }
 }
 
+// The headers name the units the columns show: E0 as held (kgf/cm² in gravitational designs),
+// KH in kN/m³ or tf/m³.
+TEST(AnteiKh, HeadersFollowTheUnitSystem) {
+    struct Row {
+        int si;
+        const char *e0, *kh;
+    };
+    for (const Row& row :
+         {Row{1, "変形係数\n(kN/㎡)", "KH\n(kN/ｍ3)"}, Row{0, "変形係数\n(kgf/c㎡)", "KH\n(tf/ｍ3)"}}) {
+        SCOPED_TRACE(row.si);
+        AnteiDesign d;
+        d.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "常時");
+        KhDialog k(d.get(), [&](CDesignRecord* r) { r->m_nUnitSI = row.si; });
+        ASSERT_NE(k.antei, nullptr);
+        EXPECT_EQ(k.grid().GetTextMatrix(0, 2), row.e0);
+        EXPECT_EQ(k.grid().GetTextMatrix(1, 3), row.kh);
+        EXPECT_EQ(k.grid().GetTextMatrix(1, 7), row.kh);
+    }
+}
+
 TEST(AnteiKh, TheShownValueOrNoNumberStartsNothing) {
     for (const char* typed : {"same", "abc", "e5", "-"}) {
         SCOPED_TRACE(typed);
