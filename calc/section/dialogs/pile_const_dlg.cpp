@@ -266,8 +266,12 @@ void CPileConstDlg::LookUpCatalogue() {
     const bool si = m_pRec->m_nUnitSI == 1;
     b.m_dYoungModulus = si ? 4.0e7 : 4.0e6;
     double t = 0, inertia = 0, z = 0, prestress = 0, area = 0;
-    if (ReadPHCPileCatalogue(b.m_dDiameter, b.m_nPileClass, b.m_dThickness, &t, &inertia, &z, &prestress,
-                             &area) != 0) {
+    const int found = ReadPHCPileCatalogue(b.m_dDiameter, b.m_nPileClass, b.m_dThickness, &t, &inertia, &z,
+                                           &prestress, &area);
+    // The reader only reports a catalogue it cannot open or read: the dialog tells the user.
+    if (found == kCatalogueMissing || found == kCatalogueUnreadable)
+        AfxMessageBox(CatalogueFailureText(found, "PHC.DAT"), MB_OK);
+    if (found == 1) {
         b.m_dInertia = inertia;
         b.m_dSectionModulus = z;
         b.m_dPrestress = prestress;
