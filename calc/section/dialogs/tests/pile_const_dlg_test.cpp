@@ -97,6 +97,20 @@ TEST_F(PileConstTest, AnScBlockTakesTheCatalogueAndTheDefaults) {
     EXPECT_GT(+block.m_dThickness, 0.0);
 }
 
+TEST_F(PileConstTest, AMissingCatalogueIsToldAndTakesNothing) {
+    // Without the catalogue the block keeps what it had: no zeros taken for a match.
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "zeko_no_catalogues";
+    std::filesystem::create_directories(empty);
+    SetCatalogueFolder(empty);
+    rec->m_nPileKind = kPileSc;
+    block.m_nPileClass = 2;
+    block.m_dInertia = 0.0123;
+    Run([] {});
+    EXPECT_EQ(ui.services.LastMessage(),
+              "既製杭データファイルが見つかりません\n" + (empty / "PHC.DAT").string());
+    EXPECT_EQ(+block.m_dInertia, 0.0123);
+}
+
 TEST_F(PileConstTest, TheEarthquakeTensileStressFollowsThePrestress) {
     rec->m_nPileKind = kPileSc;
     rec->m_dDiameter = 0.55; // no catalogue row: the block's own prestress stays
