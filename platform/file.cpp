@@ -283,8 +283,12 @@ std::filesystem::path SaveTarget(const std::filesystem::path& target) {
     return ec ? target : real;
 }
 
-void SaveFileAtomically(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
-                        const FileWrapper& wrap) {
+namespace {
+
+// The temporary file and rename of both saves; `durable` forces the file and the folder entry to
+// the device on the way.
+void SaveThroughTemporary(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
+                          const FileWrapper& wrap, bool durable) {
     const std::filesystem::path target = SaveTarget(requested);
     const std::filesystem::path folder = target.parent_path();
     // A short fixed temporary name: a name built from the target's could pass the 255-byte limit
@@ -309,12 +313,26 @@ void SaveFileAtomically(const std::filesystem::path& requested, const std::funct
     } else {
         write(file);
     }
-    file.Sync();
+    if (durable)
+        file.Sync();
     file.Close();
     if (::rename(temp.c_str(), target.c_str()) != 0)
         ThrowErrno(target, "ファイルを保存できません:", errno);
     guard.Release();
-    SyncFolder(folder);
+    if (durable)
+        SyncFolder(folder);
+}
+
+} // namespace
+
+void SaveFileAtomically(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
+                        const FileWrapper& wrap) {
+    SaveThroughTemporary(requested, write, wrap, true);
+}
+
+void SaveScratchFile(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
+                     const FileWrapper& wrap) {
+    SaveThroughTemporary(requested, write, wrap, false);
 }
 
 std::optional<std::time_t> FileCreationTime(const std::filesystem::path& path) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zeko {
 
@@ -72,9 +73,13 @@ class CReportFile {
     CReportFile& operator=(const CReportFile&) = delete;
 
     // Formats one piece and writes it in CP932 with "\n" as CR LF. A piece of any length is
-    // written whole. The first failed write shows "%s を作成できません。(%d)" once and closes
-    // the report for every later write. A user text is never the format: pass it as "%s".
+    // written whole. Pieces reach the file through a buffer, when it fills, on Flush and when
+    // the report is destroyed. The first failed write shows "%s を作成できません。(%d)" once,
+    // leaves the file ending after the last piece that went through whole, and closes the report
+    // for every later write. A user text is never the format: pass it as "%s".
     void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Writes the buffered pieces; false when the report is closed (by a failed write or open).
+    bool Flush();
 
     void Indent(int n);      // "<INDENT NO=n>"
     void Pre(bool open);     // "<PRE>" or "</PRE>"
@@ -90,7 +95,10 @@ class CReportFile {
     int UnconvertibleCount() const { return m_nUnconvertible; }
 
   private:
-    void WriteRaw(const std::string& cp932);
+    // One write per this many bytes of pieces instead of one per piece.
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+
+    void KeepWholePieces(std::uint64_t start);
 
     std::string m_path;
     std::unique_ptr<File> m_file;
@@ -98,6 +106,8 @@ class CReportFile {
     IFile* m_out = nullptr;
     int m_bOpen = 0;
     int m_nUnconvertible = 0;
+    std::string m_buffer;                 // whole pieces not yet written
+    std::vector<std::size_t> m_pieceEnds; // where each piece in the buffer ends
 };
 
 // Binds `report` to `record` for the lifetime of the binding (the report being written);
