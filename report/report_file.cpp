@@ -44,7 +44,8 @@ void CReportCell::Set(int width, int span, int align, int group, int style, bool
         m_pszText = std::string(text);
 }
 
-CReportFile::CReportFile(const std::string& path, int append, const FileWrapper& wrap) : m_path(path) {
+CReportFile::CReportFile(const std::string& path, int append, const FileWrapper& wrap, std::size_t bufferSize)
+    : m_path(path), m_bufferSize(bufferSize) {
     try {
         std::error_code ec;
         if (append != 0 && std::filesystem::exists(path, ec)) {
@@ -102,7 +103,7 @@ void CReportFile::Printf(const char* format, ...) {
     m_nUnconvertible += static_cast<int>(marks(cp932) - marks(utf8));
     AppendWithCrLf(m_buffer, cp932);
     m_pieceEnds.push_back(m_buffer.size());
-    if (m_buffer.size() >= kBufferSize)
+    if (m_buffer.size() >= m_bufferSize)
         Flush();
 }
 

@@ -67,7 +67,9 @@ class CReportFile {
     // `append` is 0, else at the end of the file (created when missing) without a preamble.
     // A failed open shows "%s を作成できません。(%d)" and leaves the object closed: it can be
     // used and deleted but writes nothing. `wrap` puts a test double in front of the file.
-    CReportFile(const std::string& path, int append, const FileWrapper& wrap = {});
+    // Pieces are written once `bufferSize` bytes of them wait (0: each piece as it comes).
+    CReportFile(const std::string& path, int append, const FileWrapper& wrap = {},
+                std::size_t bufferSize = kBufferSize);
     ~CReportFile();
     CReportFile(const CReportFile&) = delete;
     CReportFile& operator=(const CReportFile&) = delete;
@@ -94,10 +96,10 @@ class CReportFile {
     // Characters the writers passed that CP932 cannot hold; each was written as "?".
     int UnconvertibleCount() const { return m_nUnconvertible; }
 
-  private:
     // One write per this many bytes of pieces instead of one per piece.
     static constexpr std::size_t kBufferSize = 64 * 1024;
 
+  private:
     void KeepWholePieces(std::uint64_t start);
 
     std::string m_path;
@@ -106,6 +108,7 @@ class CReportFile {
     IFile* m_out = nullptr;
     int m_bOpen = 0;
     int m_nUnconvertible = 0;
+    std::size_t m_bufferSize;
     std::string m_buffer;                 // whole pieces not yet written
     std::vector<std::size_t> m_pieceEnds; // where each piece in the buffer ends
 };
