@@ -274,6 +274,7 @@ TEST_F(ReportFileTest, WriteErrorShowsOnceAndEndsTheReport) {
             f.Printf("<BR>\n"); // reaches the fault once written
             EXPECT_FALSE(f.Flush());
             EXPECT_FALSE(f.IsOpen());
+            EXPECT_TRUE(f.Failed()) << "a report cut short is no written report";
             f.Printf("<RP>\n"); // skipped
             f.Break(2);
         }
