@@ -574,8 +574,18 @@ void CZekoView::HighlightCalcButton(UINT id) {
     CMainFrame* main = GetMainFrame();
     if (!main)
         return;
-    // The bar draws the mark from this value when it repaints.
-    main->m_wndCalcBar.m_nHighlightCalc = static_cast<int>(id);
+    // The bar draws the mark from this value when it repaints: the old button and the new one.
+    CCalcBar& bar = main->m_wndCalcBar;
+    const int previous = bar.m_nHighlightCalc;
+    bar.m_nHighlightCalc = static_cast<int>(id);
+    if (previous != 0) {
+        if (CWnd* button = bar.GetDlgItem(previous))
+            button->Invalidate(true);
+    }
+    if (id != 0) {
+        if (CWnd* button = bar.GetDlgItem(static_cast<int>(id)))
+            button->Invalidate(true);
+    }
 }
 
 void CZekoView::OnSetFocus() {
@@ -655,8 +665,7 @@ void CZekoView::OnDraw(CDC* dc, const CRect& client) {
         break;
     }
     case ID_CALC_ANTEI: {
-        const double diameter =
-            rec->m_nPileKind == kPileSoilCement ? rec->m_dColumnDiameter : rec->m_dDiameter;
+        const double diameter = EffectiveDiameter(rec->m_nPileKind, rec->m_dDiameter, rec->m_dColumnDiameter);
         if (rec->m_nRowsAxis != 0 && rec->m_nRowsPerp != 0 && diameter > 0.0)
             m_layoutFigure.Draw(dc, &rect, &size, rec, doc->m_nZoom, 0);
         break;
