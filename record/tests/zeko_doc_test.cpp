@@ -933,6 +933,18 @@ TEST(CanCloseFrame, AsksBeforeClosingOpenResultWindows) {
     }
 }
 
+TEST(SaveModified, ANewDesignIsUntitledAndItsSaveProposesTheTitlesFirstWord) {
+    HeadlessSession ui;
+    CZekoDoc doc;
+    doc.OnNewDocument();
+    EXPECT_EQ(doc.GetTitle(), "杭基礎  無題");
+    // The proposed file name ends at the first blank of the title, as file names of the
+    // platform's save dialog do.
+    EXPECT_FALSE(doc.DoSave({}, true));
+    ASSERT_EQ(ui.services.FileRequests().size(), 1u);
+    EXPECT_EQ(ui.services.FileRequests()[0].proposedName, "杭基礎.KUI6");
+}
+
 TEST(SaveModified, ClosingTakesTheSaveCommandsRoad) {
     // Saving on close must not overwrite an older design or a DOS design in the current layout
     // behind the engineer's back.
