@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "legacy_fixtures.hpp"
+#include "record/tests/legacy_fixtures.hpp"
 #include "platform/headless.hpp"
 #include "record/block_table.hpp"
 #include "record/design_file.hpp"

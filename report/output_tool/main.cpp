@@ -3,7 +3,7 @@
 //   prindo 1 FILE        the paged preview of FILE (zoom, 印刷, PDF保存)
 //   prindo 0 FILE        the print dialog, then printing, without a preview
 //   prindo --pdf OUT FILE  FILE saved as the PDF OUT, without a window
-#include "preview_window.hpp"
+#include "report/output_tool/preview_window.hpp"
 
 #include <QApplication>
 #include <QMessageBox>
