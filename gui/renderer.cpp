@@ -213,6 +213,10 @@ class ButtonBinding : public Binding {
         } else if (what == Change::Check && m_button->isCheckable()) {
             m_button->setChecked(w->GetCheck() != 0);
             ShowBitmap();
+        } else if (what == Change::Color || what == Change::Paint) {
+            Binding::Sync(Change::Color);
+            ShowFace();
+            m_button->update();
         } else
             Binding::Sync(what);
     }
@@ -225,6 +229,28 @@ class ButtonBinding : public Binding {
     }
 
   private:
+    // The face the parent gives the button at this drawing, or the inherited one.
+    void ShowFace() {
+        COLORREF face = 0;
+        const CWnd* parent = Model()->GetParent();
+        if (!parent || !parent->GetControlFaceColor(*Model(), &face)) {
+            if (m_ownFace) {
+                QPalette p = m_button->palette();
+                p.setBrush(QPalette::Button, m_button->parentWidget()
+                                                 ? m_button->parentWidget()->palette().button()
+                                                 : QApplication::palette().button());
+                m_button->setPalette(p);
+                m_ownFace = false;
+            }
+            return;
+        }
+        QPalette p = m_button->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(g, QPalette::Button, ColorOf(face));
+        m_button->setPalette(p);
+        m_ownFace = true;
+    }
+
     // A bitmap button shows its drawing beside (or, without text, in place of) its text.
     void ShowBitmap() {
         auto* b = dynamic_cast<CButton*>(Model());
@@ -251,6 +277,7 @@ class ButtonBinding : public Binding {
     }
 
     QAbstractButton* m_button;
+    bool m_ownFace = false;
 };
 
 class EditBinding : public Binding {

@@ -14,6 +14,7 @@
 #include "report/figures/pile_layout.hpp"
 #include "shell/view_seams.hpp"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,8 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView, public I
     LRESULT OnInputSheetClosed(WPARAM sender, LPARAM);
     LRESULT OnPrintMessage(WPARAM, LPARAM);
     LRESULT OnReleaseClosed(WPARAM, LPARAM);
+    // The liquefaction program left its results: after a question they go into the bearing input.
+    LRESULT OnLiquefactionResults(WPARAM, LPARAM);
     // Commands.
     void OnCloseResultWindows();
     void OnFilePrint();
@@ -143,6 +146,8 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView, public I
     // The displacement-relaxation check: false (after its message) when no layer liquefies.
     bool RelaxationCheckPasses(const CDesignRecord& rec) const;
     void CalcStability(CZekoDoc& doc);
+    // Where the liquefaction exchange files live.
+    std::filesystem::path LiquefactionFolder(const CZekoDoc& doc) const;
     void DestroyResultWindows();
     // Result windows closed by their own notice wait here until no call is inside them.
     void ReleaseClosedWindows();

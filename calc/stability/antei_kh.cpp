@@ -430,11 +430,7 @@ void CAntei::OnKhKeyDown(short*, short) {
 }
 
 void CAntei::OnKhKeyPressEdit(long, long, short* key) {
-    const short k = *key;
-    const bool passes =
-        (k >= '0' && k <= '9') || k == 8 || k == 13 || k == '.' || k == 'e' || k == 'E' || k == '-';
-    if (!passes)
-        *key = 0;
+    CKuiGrid::FilterNumberKey(key, true);
 }
 
 } // namespace zeko

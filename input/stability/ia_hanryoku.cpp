@@ -911,10 +911,7 @@ void CIAHanryoku::OnKeyDownGrid(short* key, short shift) {
 void CIAHanryoku::OnKeyPressEditGrid(long row, long col, short* key) {
     (void)row;
     (void)col;
-    const short k = *key;
-    const bool pass = (k >= '0' && k <= '9') || k == 8 || k == 13 || k == '.' || k == 'e' || k == 'E';
-    if (!pass)
-        *key = 0;
+    CKuiGrid::FilterNumberKey(key, false);
 }
 
 void CIAHanryoku::OnKeyUpGrid(short* key, short shift) {

@@ -568,11 +568,7 @@ void CIASayo::OnKeyPressEditGrid(long row, long col, short* key) {
     (void)row;
     if (col == 3)
         return;
-    const short k = *key;
-    const bool pass = (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' ||
-                      k == 'E' || k == '-';
-    if (!pass)
-        *key = 0;
+    CKuiGrid::FilterNumberKey(key, true);
 }
 
 void CIASayo::OnKeyDownGrid(short* key, short shift) {

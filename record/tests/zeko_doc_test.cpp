@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "legacy_fixtures.hpp"
+#include "record/tests/legacy_fixtures.hpp"
 #include "platform/headless.hpp"
 #include "record/block_table.hpp"
 #include "record/design_file.hpp"
@@ -994,6 +994,18 @@ TEST(CanCloseFrame, AsksBeforeClosingOpenResultWindows) {
         EXPECT_EQ(ui.services.Messages().size(), row.asked ? 1u : 0u) << row.why;
         doc.RemoveView(&view);
     }
+}
+
+TEST(SaveModified, ANewDesignIsUntitledAndItsSaveProposesTheTitlesFirstWord) {
+    HeadlessSession ui;
+    CZekoDoc doc;
+    doc.OnNewDocument();
+    EXPECT_EQ(doc.GetTitle(), "杭基礎  無題");
+    // The proposed file name ends at the first blank of the title, as file names of the
+    // platform's save dialog do.
+    EXPECT_FALSE(doc.DoSave({}, true));
+    ASSERT_EQ(ui.services.FileRequests().size(), 1u);
+    EXPECT_EQ(ui.services.FileRequests()[0].proposedName, "杭基礎.KUI6");
 }
 
 TEST(SaveModified, ClosingTakesTheSaveCommandsRoad) {

@@ -4,7 +4,7 @@
 //   prindo 0 FILE        the print dialog, then printing, without a preview
 //   prindo --pdf OUT FILE  FILE saved as the PDF OUT, without a window; exit 1 when it could
 //                          not be saved, 3 when pictures were missing (each named on stderr)
-#include "preview_window.hpp"
+#include "report/output_tool/preview_window.hpp"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
 // prindo's preview window and its page view.
-#include "preview_window.hpp"
+#include "report/output_tool/preview_window.hpp"
 
 #include <QAction>
 #include <QComboBox>

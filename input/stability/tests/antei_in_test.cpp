@@ -2,7 +2,7 @@
 // input-applied message, the document modified), OK leaves the document to the view and runs its
 // checks on the working copy only, Cancel and the close box follow the CanselAlert setting, the
 // page set follows the virtual-caisson choice, and the arrangement hand-over to the bearing input.
-#include "sheet_fixture.hpp"
+#include "input/stability/tests/sheet_fixture.hpp"
 
 #include <cmath>
 #include <string>

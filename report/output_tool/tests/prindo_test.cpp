@@ -1,8 +1,8 @@
 // prindo on the hand-written sample report: it loads with its metafile figure found beside the
 // report, keeps what it read when the files change afterwards, previews (screenshots into the
 // build folder), and `prindo --pdf` writes a PDF whose Japanese text pdftotext finds.
-#include "preview_window.hpp"
-#include "report_pages.hpp"
+#include "report/output_tool/preview_window.hpp"
+#include "report/output_tool/report_pages.hpp"
 
 #include <QApplication>
 #include <QFile>
