@@ -91,6 +91,12 @@ void CCommandLineInfo::Parse(const std::vector<std::string>& args) {
 CZekoApp::CZekoApp(AppEnvironment env) : CWinApp(kAppTitle), m_env(std::move(env)) {
     if (!m_env.currentDir)
         m_env.currentDir = [] { return std::filesystem::path(); };
+    // The output tool is told the design its reports come from (it proposes that folder for PDFs).
+    OutputToolDesignSource() = [] {
+        CZekoApp* app = GetZekoApp();
+        CZekoDoc* doc = app ? app->GetDocument() : nullptr;
+        return doc ? doc->GetPathName() : std::string();
+    };
 }
 
 void CZekoApp::AddDocTemplate(DocTemplateStrings tmpl) {

@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 // Under LeakSanitizer, the narrow suppressions of what Qt's font stack keeps until exit.
 extern "C" const char* __lsan_default_options() {
@@ -381,6 +382,12 @@ TEST(MainRoad, AUserOpensTypesCalculatesClosesSavesReopensPrintsAndQuits) {
     std::stringstream report;
     report << in.rdbuf();
     EXPECT_NE(report.str().find(ToCp932("ゼコＳ")), std::string::npos) << "the stability report";
+    std::ifstream argsIn(args);
+    std::vector<std::string> handed;
+    for (std::string line; std::getline(argsIn, line);)
+        handed.push_back(line);
+    ASSERT_EQ(handed.size(), 3u);
+    EXPECT_EQ(handed[2], copy.string()) << "the tool learns the design, whose folder it proposes for the PDF";
 
     // A change, then the close box: the save question is answered with はい and the file has it.
     p.Record()->m_aCases[0].m_dV = 2600.0;
