@@ -371,7 +371,7 @@ CZekoView* GetActiveCalcView() {
     if (!frame || frame == main)
         return nullptr;
     if (CZekoFrameWnd* result = AsResultWindow(frame))
-        return dynamic_cast<CZekoView*>(result->m_pView);
+        return dynamic_cast<CZekoView*>(result->LiveView());
     return dynamic_cast<CZekoView*>(frame->GetActiveView());
 }
 
