@@ -448,7 +448,7 @@ class Builder {
                  {Rule{x, 0, x + w, 0}, Rule{x, h, x + w, h}, Rule{x, 0, x, h}, Rule{x + w, 0, x + w, h}})
                 box.rules.push_back(r);
             Span name;
-            name.text = PictureFileName(img.src);
+            name.text = m_o.missingPictureText ? m_o.missingPictureText(img.src) : PictureFileName(img.src);
             const Spans spans{name};
             Emit(spans, x + (w - Width(spans, m_base)) / 2, h / 2 + 0.38 * m_base, m_base, &box);
         }

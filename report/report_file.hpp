@@ -85,6 +85,11 @@ class CReportFile {
     int WriteCells(const CReportCell* cells, int count, int firstRow);
 
     bool IsOpen() const { return m_bOpen != 0; }
+    // Whether the report is not whole: it could not be opened, a write failed, or a figure it
+    // names could not be made (NoteMissingFigure). Its caller then answers failure.
+    bool Failed() const { return !m_bOpen || m_bFigureMissing; }
+    // Called by the figure writer when a picture of this report could not be made.
+    void NoteMissingFigure() { m_bFigureMissing = true; }
     const std::string& Path() const { return m_path; }
     // Characters the writers passed that CP932 cannot hold; each was written as "?".
     int UnconvertibleCount() const { return m_nUnconvertible; }
@@ -97,6 +102,7 @@ class CReportFile {
     std::unique_ptr<IFile> m_wrapped;
     IFile* m_out = nullptr;
     int m_bOpen = 0;
+    bool m_bFigureMissing = false;
     int m_nUnconvertible = 0;
 };
 

@@ -272,6 +272,7 @@ TEST_F(ReportFileTest, WriteErrorShowsOnceAndEndsTheReport) {
             f.Printf("<RP>\n"); // 6 bytes: fits
             f.Printf("<BR>\n"); // reaches the fault
             EXPECT_FALSE(f.IsOpen());
+            EXPECT_TRUE(f.Failed()) << "a report cut short is no written report";
             f.Printf("<RP>\n"); // skipped
             f.Break(2);
         }
