@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/scroll_frame.hpp"
+#include "platform/weak_wnd.hpp"
 
 #include <memory>
 
@@ -48,7 +49,7 @@ class CZekoFrameWnd : public CScrollFrameWnd {
     // The view's side for result windows, while its window exists, else null.
     IResultWindowView* ViewSite() const;
 
-    CWnd* m_pOwnerWnd = nullptr;
+    WeakWnd<CWnd> m_pOwnerWnd;
     CView* m_pView = nullptr;
     std::weak_ptr<bool> m_hViewWnd; // checked before the window talks to the view
     CZekoDoc* m_pDoc = nullptr;

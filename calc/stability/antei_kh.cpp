@@ -332,8 +332,8 @@ void CAntei::OnKhEdited(long row, long col) {
         return;
     }
     FillResultGrids();
-    if (m_pView != nullptr)
-        m_pView->SendMessage(WM_COMMAND, ID_ANTEI_CLOSE_SECTION_RESULTS, 0);
+    if (CWnd* view = m_pView.Get())
+        view->SendMessage(WM_COMMAND, ID_ANTEI_CLOSE_SECTION_RESULTS, 0);
 }
 
 bool CAntei::RecalculateGroupSprings(int g) {
