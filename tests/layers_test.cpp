@@ -62,7 +62,8 @@ bool MayInclude(const std::string& from, const std::string& to) {
 }
 
 bool MayUseQt(const std::string& from) {
-    return RankOf(from) == kQtRank;
+    // A benchmark of the output tool drives its Qt code as the tool does.
+    return RankOf(from) == kQtRank || from.find("/bench/") != std::string::npos;
 }
 
 std::vector<std::string> Sources(const fs::path& root) {

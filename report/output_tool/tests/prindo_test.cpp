@@ -268,5 +268,44 @@ TEST(Prindo, PdfIsProposedOutsideTheWorkFolder) {
             << row.why;
 }
 
+// The PDF of the hand-written sample and of a whole sample report (an abutment on raked steel
+// piles, with its figures) keeps the pages and the text it had before the output tool was made
+// faster: the expected texts are pdftotext's of the PDFs written then.
+TEST(Prindo, PdfKeepsItsPagesAndText) {
+    App();
+    // The figures drawn as the program draws them; the other tests see framed names.
+    InstallEmfDrawer();
+    struct Uninstall {
+        ~Uninstall() { SetEmfDrawer({}); }
+    } uninstall;
+    const struct {
+        const char* report;
+        const char* text;
+        int pages;
+    } cases[] = {
+        {"SAMPLE.PRN", "SAMPLE.txt", 2},
+        {"abutment/KUIANTEI.PRN", "abutment/KUIANTEI.txt", 30},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        QString error;
+        auto report = LoadReport(QStringLiteral(PRINDO_SAMPLES "/") + QString::fromUtf8(c.report), &error);
+        ASSERT_TRUE(report) << error.toStdString();
+        ASSERT_TRUE(SavePdf(*report, pdf, &error)) << error.toStdString();
+        int code = 0;
+        const std::string info = RunProgram({pdf}, &code, QStringLiteral("pdfinfo"));
+        ASSERT_EQ(code, 0) << "pdfinfo failed";
+        EXPECT_NE(info.find("Pages:           " + std::to_string(c.pages) + "\n"), std::string::npos) << info;
+        const std::string text = RunProgram({pdf, QStringLiteral("-")}, &code, QStringLiteral("pdftotext"));
+        ASSERT_EQ(code, 0) << "pdftotext failed";
+        QFile expected(QStringLiteral(PRINDO_SAMPLES "/") + QString::fromUtf8(c.text));
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+        EXPECT_EQ(text, expected.readAll().toStdString());
+    }
+}
+
 } // namespace
 } // namespace zeko::prindo
