@@ -20,6 +20,11 @@ constexpr HelpTopic kTopics[] = {
      "安定計算 底版の前面抵抗"},
     {HelpTopicId::StabilityCaisson, "Html/安定計算/11 仮想ケーソン/0000.html", "安定計算 仮想ケーソン"},
     {HelpTopicId::SectionSubgrade, "Html/断面計算/11 地盤反力係数/0000.html", "断面計算 地盤反力係数"},
+    {HelpTopicId::SectionRingDesign, "Html/計算結果/04 断面計算/鉄筋かご補強リングの設計/0000.html",
+     "鉄筋かご補強リングの設計"},
+    {HelpTopicId::SectionNegativeFriction, "Html/計算結果/04 断面計算/負の周面摩擦/0000.html",
+     "負の周面摩擦による杭体照査"},
+    {HelpTopicId::SectionRebarAmount, "Html/計算結果/04 断面計算/鉄筋量/0000.html", "最小最大鉄筋量の照査"},
     {HelpTopicId::StabilityResultWindow, "Html/計算結果/03 安定計算/0000.html", "安定計算の計算結果"},
     // The page of this topic ends in ".htm", as the calculation bar has always opened it.
     {HelpTopicId::PileComparison, "Html/杭比較表/1杭基礎比較データの作成方法/0000.htm",

@@ -24,8 +24,12 @@ enum class HelpTopicId {
     StabilityLoads,
     StabilityFrontResistance,
     StabilityCaisson,
-    // The subgrade page when the section sheet holds it.
+    // The subgrade page when the section sheet holds it, and the side dialogs of the pile-body
+    // checks.
     SectionSubgrade,
+    SectionRingDesign,
+    SectionNegativeFriction,
+    SectionRebarAmount,
     StabilityResultWindow,
     PileComparison,
 };
