@@ -219,7 +219,7 @@ void CCalcBar::OnComparisonFile() {
 }
 
 void CCalcBar::OnHelpButton() {
-    ShowHelpTopic(kComparisonHelpTopic);
+    ShowHelpTopic(HelpTopicId::PileComparison);
 }
 
 void CCalcBar::OnUpdateCalc(CCmdUI* ui) {

@@ -243,6 +243,7 @@ int CZekoView::RunStabilitySheet(CDesignRecord* work, const std::string& caption
     auto sheet =
         std::make_unique<CAnteiIn>(caption.c_str(), this, static_cast<UINT>(m_nStartPage), work, &rec);
     m_pAnteiIn = sheet.get();
+    sheet->m_showHelpTopic = [](HelpTopicId topic) { ::zeko::ShowHelpTopic(topic); };
     RefreshPageBar();
     const int16_t noLiquefaction = rec.m_nNoLiquefaction;
     const int16_t liqCalcMode = rec.m_nLiqCalcMode;
@@ -698,7 +699,7 @@ void CZekoView::RunPrintDialog(int outputKind, int unitSI, int calcBits) {
         GetViewSeams().printDialog(*this, outputKind, static_cast<short>(unitSI), calcBits);
 }
 
-void CZekoView::ShowHelpTopic(const char* topic) {
+void CZekoView::ShowHelpTopic(HelpTopicId topic) {
     ::zeko::ShowHelpTopic(topic);
 }
 

@@ -158,7 +158,7 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView, public I
     // calculation whose window has the focus, a help page.
     void RunPrintDialog(int outputKind, int unitSI, int calcBits) override;
     void SetCurrentCalc(int id) override { m_nCurrentCalc = id; }
-    void ShowHelpTopic(const char* topic) override;
+    void ShowHelpTopic(HelpTopicId topic) override;
     int m_nCurrentCalc = 0;
 
     std::vector<std::unique_ptr<IAnteiResultWindow>> m_closedWindows;

@@ -4,6 +4,7 @@
 // IResultWindowView and hands itself to the window it creates.
 #pragma once
 
+#include "platform/help_topics.hpp"
 #include "platform/scroll_frame.hpp"
 #include "platform/weak_wnd.hpp"
 
@@ -33,7 +34,7 @@ class IResultWindowView {
     // calculation bits it offers.
     virtual void RunPrintDialog(int outputKind, int unitSI, int calcBits) = 0;
     // Shows a page of the help.
-    virtual void ShowHelpTopic(const char* topic) = 0;
+    virtual void ShowHelpTopic(HelpTopicId topic) = 0;
 };
 
 class CZekoFrameWnd : public CScrollFrameWnd {

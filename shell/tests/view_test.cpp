@@ -142,6 +142,19 @@ TEST_F(ViewTest, AnInputCommandWhileASheetRunsDoesNothing) {
     EXPECT_EQ(View().m_nStartPage, 0);
 }
 
+// The sheet's help shows its page from the help folder beside the program, wherever the
+// program was started from.
+TEST_F(ViewTest, TheSheetsHelpOpensItsPageFromTheHelpFolderBesideTheProgram) {
+    run.ui.services.Then([&] {
+        run.ui.driver.Click(IDHELP);
+        run.ui.driver.Click(IDCANCEL);
+    });
+    View().OnInput(ID_INPUT_ANTEI);
+    using P = std::pair<std::string, std::string>;
+    EXPECT_EQ(run.ui.services.HelpShown(), (std::vector<P>{{(run.root / "bin" / "help").string(),
+                                                            HelpTopicPath(HelpTopicId::StabilityTitle)}}));
+}
+
 TEST_F(ViewTest, AnAutomationDrivenDesignsFirstStabilityCommandOnlyPreparesTheBars) {
     Doc().m_bLinked = 1;
     Main().m_wndCalcBar.CheckRadioButton(ID_CALC_SIJI, ID_CALC_EKI, ID_CALC_SIJI);
