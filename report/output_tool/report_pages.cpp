@@ -1,5 +1,5 @@
 // Loading a report with its pictures, and painting laid-out pages with QPainter.
-#include "report_pages.hpp"
+#include "report/output_tool/report_pages.hpp"
 
 #include "report/picture_file.hpp"
 
