@@ -8,6 +8,7 @@
 #include "gui/main_window.hpp"
 #include "gui/program_table.hpp"
 #include "gui/qt_services.hpp"
+#include "gui/qt_translation.hpp"
 #include "gui/renderer.hpp"
 #include "platform/text.hpp"
 #include "gui/result_window.hpp"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zeko::KeepCNumericLocale(); // the application has just taken the user's locale
     QApplication::setFont(zeko::ApplicationFont());
+    zeko::InstallQtJapanese(app);
     QApplication::setQuitOnLastWindowClosed(false);
     zeko::QtServices services;
     zeko::SetServices(&services);
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
     };
     int code = 0;
     if (zeko.InitInstance(args)) {
+        // The application object has made its font: the windows are drawn in it from now on.
+        QApplication::setFont(zeko::ApplicationFont());
         // A parent program drives the design through standard input and output; AppExit and
         // the end of its input end the loop.
         std::unique_ptr<zeko::CZekoAutomation> automation;

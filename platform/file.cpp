@@ -354,11 +354,15 @@ bool LinkUnnamed(int fd, const std::filesystem::path& folder, std::filesystem::p
 
 } // namespace
 
-void SaveFileAtomically(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
-                        const FileWrapper& wrap) {
+// The temporary file and rename of both saves; `durable` forces the file and the folder entry to
+// the device on the way (and clears the leftovers of killed saves: scratch files need neither).
+static void SaveThroughTemporary(const std::filesystem::path& requested,
+                                 const std::function<void(IFile&)>& write, const FileWrapper& wrap,
+                                 bool durable) {
     const std::filesystem::path target = SaveTarget(requested);
     const std::filesystem::path folder = target.parent_path();
-    RemoveStaleTemporaries(folder);
+    if (durable)
+        RemoveStaleTemporaries(folder);
 
     // Where the file system allows it the bytes go to an unnamed file, which a crash cannot leave
     // behind; it gets a name only for the moment between its last byte and the rename. Else a
@@ -391,7 +395,8 @@ void SaveFileAtomically(const std::filesystem::path& requested, const std::funct
     } else {
         write(file);
     }
-    file.Sync();
+    if (durable)
+        file.Sync();
     if (unnamed) {
         if (!LinkUnnamed(fd, folder, &temp))
             ThrowErrno(target, "ファイルを保存できません:", errno != 0 ? errno : EIO);
@@ -406,7 +411,18 @@ void SaveFileAtomically(const std::filesystem::path& requested, const std::funct
         file.Close();
     } catch (const FileException&) {
     }
-    SyncFolder(folder);
+    if (durable)
+        SyncFolder(folder);
+}
+
+void SaveFileAtomically(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
+                        const FileWrapper& wrap) {
+    SaveThroughTemporary(requested, write, wrap, true);
+}
+
+void SaveScratchFile(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
+                     const FileWrapper& wrap) {
+    SaveThroughTemporary(requested, write, wrap, false);
 }
 
 std::optional<std::time_t> FileCreationTime(const std::filesystem::path& path) {

@@ -166,6 +166,12 @@ using FileWrapper = std::function<std::unique_ptr<IFile>(IFile&)>;
 void SaveFileAtomically(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
                         const FileWrapper& wrap = {});
 
+// The same without forcing anything to the device, for the scratch files of the work folder
+// (report figures): a reader still sees the previous file or the new one whole, while a system
+// crash may lose both, which costs nothing but writing them again.
+void SaveScratchFile(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
+                     const FileWrapper& wrap = {});
+
 // The file system's creation (birth) time of `path`, when the file system reports one.
 std::optional<std::time_t> FileCreationTime(const std::filesystem::path& path);
 

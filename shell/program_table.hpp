@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/dc.hpp"
+#include "platform/weak_wnd.hpp"
 #include "platform/window.hpp"
 #include "report/print_view.hpp"
 
@@ -62,11 +63,14 @@ template <class Wnd, class Calc> class ResultWindowAdapter final : public IResul
     void Attach(CWnd* calc, CDesignRecord* rec) override { m_wnd.Attach(dynamic_cast<Calc*>(calc), rec); }
     void Refresh() override { m_wnd.Refresh(); }
     CWnd& Window() override { return m_wnd; }
-    void Activate() override { ActivateResultWindow(m_main, m_wnd); }
+    void Activate() override {
+        if (CMainFrame* main = m_main.Get())
+            ActivateResultWindow(main, m_wnd);
+    }
 
   private:
     Wnd m_wnd;
-    CMainFrame* m_main = nullptr;
+    WeakWnd<CMainFrame> m_main;
 };
 
 // The factory of the table for window class `Wnd` of calculation class `Calc`.

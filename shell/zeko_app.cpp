@@ -92,6 +92,12 @@ void CCommandLineInfo::Parse(const std::vector<std::string>& args) {
 CZekoApp::CZekoApp(AppEnvironment env) : CWinApp(kAppTitle), m_env(std::move(env)) {
     if (!m_env.currentDir)
         m_env.currentDir = [] { return std::filesystem::path(); };
+    // The output tool is told the design its reports come from (it proposes that folder for PDFs).
+    OutputToolDesignSource() = [] {
+        CZekoApp* app = GetZekoApp();
+        CZekoDoc* doc = app ? app->GetDocument() : nullptr;
+        return doc ? doc->GetPathName() : std::string();
+    };
 }
 
 void CZekoApp::AddDocTemplate(DocTemplateStrings tmpl) {
@@ -159,7 +165,7 @@ bool CZekoApp::InitInstance(const std::vector<std::string>& args) {
     m_rcWindow.bottom = m_profile.GetInt(kSettings, "bottom", -1);
     m_readPlacement = true;
 
-    // The screen aspect of the application font stays 96/96: the font is the renderer's.
+    // The screen aspect: Linux has no SYSTEM.INI to read it from, so it stays 96/96.
     m_nAspectX = m_nAspectY = 96;
 
     m_cmdInfo = CCommandLineInfo();
@@ -177,12 +183,27 @@ bool CZekoApp::InitInstance(const std::vector<std::string>& args) {
     if (m_onMainFrameCreated)
         m_onMainFrameCreated(*m_pMainFrame);
 
+    m_logFont = AppFontDescription(m_nAspectX, m_nAspectY);
+    m_pAppFont = std::make_unique<CFont>(m_logFont);
+
     if (!ProcessShellCommand(m_cmdInfo))
         return false;
     if (m_cmdInfo.m_bRunEmbedded || m_cmdInfo.m_bRunAutomated)
         m_nCmdShow = SW_HIDE;
     m_pMainFrame->ShowFrame(m_nCmdShow);
+    m_pRecentFiles = &m_recentFiles;
     return true;
+}
+
+LOGFONT AppFontDescription(int aspectX, int aspectY) {
+    LOGFONT log;
+    log.lfFaceName = kAppFontFace;
+    log.lfHeight = static_cast<std::int32_t>(aspectY * 13 / 96.0 + 0.75);
+    if (aspectY > 120)
+        ++log.lfHeight;
+    log.lfWidth = aspectX == 96 ? 0 : static_cast<std::int32_t>(aspectX * 6 / 96.0 + 0.75);
+    log.lfCharSet = 128; // Shift-JIS
+    return log;
 }
 
 bool CZekoApp::ReadFolders() {
@@ -249,6 +270,7 @@ int CZekoApp::ExitInstance() {
             // Settings that cannot be written are lost silently, as the profile always was.
         }
     }
+    m_pAppFont.reset();
     if (m_bLinkedCalc == 1 || m_bLinkedInput == 1)
         NotifyParentExit();
     if (m_readFolders && IsWorkFolderName(m_strWorkDir))
@@ -284,9 +306,12 @@ CZekoDoc* CZekoApp::OpenDesign(const std::string* path, bool embedded) {
     std::unique_ptr<CZekoView> view = m_viewFactory ? m_viewFactory() : std::make_unique<CZekoView>();
     CZekoView* v = view.get();
     doc->AddView(v);
+    // The new design is read before the open one closes: a file that does not read leaves the
+    // open design as it was.
     const bool ok = path ? doc->OnOpenDocument(*path) : doc->OnNewDocument();
     if (!ok)
         return nullptr;
+    CloseAllDocuments();
     auto frame = std::make_unique<CChildFrame>();
     if (!m_pMainFrame || !frame->Create(m_pMainFrame.get(), std::move(view), doc->GetTitle()))
         return nullptr;
@@ -300,7 +325,6 @@ CZekoDoc* CZekoApp::OpenDesign(const std::string* path, bool embedded) {
 CZekoDoc* CZekoApp::OpenDocumentFile(const std::string& path) {
     if (!SaveAllModified())
         return nullptr;
-    CloseAllDocuments();
     return OpenDesign(&path);
 }
 
@@ -345,7 +369,6 @@ void CZekoApp::OnOpenRecentFile(UINT id) {
     const std::string path = m_recentFiles[index];
     if (!SaveAllModified())
         return; // cancelled: the entry stays
-    CloseAllDocuments();
     if (OpenDesign(&path) == nullptr) {
         m_recentFiles.Remove(index);
         if (m_pMainFrame)
@@ -357,7 +380,6 @@ void CZekoApp::OnDropFiles(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (!SaveAllModified())
             return;
-        CloseAllDocuments();
         OpenDesign(&path);
     }
 }

@@ -9,7 +9,7 @@
 #include "engine/group_analysis.hpp"
 #include "input/framework/edit_helpers.hpp"
 #include "platform/services.hpp"
-#include "report/unit_labels.hpp"
+#include "record/unit_labels.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -332,8 +332,8 @@ void CAntei::OnKhEdited(long row, long col) {
         return;
     }
     FillResultGrids();
-    if (m_pView != nullptr)
-        m_pView->SendMessage(WM_COMMAND, ID_ANTEI_CLOSE_SECTION_RESULTS, 0);
+    if (CWnd* view = m_pView.Get())
+        view->SendMessage(WM_COMMAND, ID_ANTEI_CLOSE_SECTION_RESULTS, 0);
 }
 
 bool CAntei::RecalculateGroupSprings(int g) {
@@ -430,11 +430,7 @@ void CAntei::OnKhKeyDown(short*, short) {
 }
 
 void CAntei::OnKhKeyPressEdit(long, long, short* key) {
-    const short k = *key;
-    const bool passes =
-        (k >= '0' && k <= '9') || k == 8 || k == 13 || k == '.' || k == 'e' || k == 'E' || k == '-';
-    if (!passes)
-        *key = 0;
+    CKuiGrid::FilterNumberKey(key, true);
 }
 
 } // namespace zeko

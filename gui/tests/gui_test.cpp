@@ -228,6 +228,20 @@ TEST_F(GuiTest, SheetWithEditRadiosAndGridFollowsTheWidgets) {
     EXPECT_FALSE(g.IsEditing());
     EXPECT_EQ(g.GetTextMatrix(3, 3), "850.5");
     EXPECT_EQ(load.edited, "850.5");
+    // Typing over a cell without opening it first: each key goes where the focus is by then
+    // (the editor opens on the first one), and no key is lost.
+    for (const char* typed : {"19000", "2600", "-35.5"}) {
+        SCOPED_TRACE(typed);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(2, 4)).center());
+        Settle();
+        for (const char* ch = typed; *ch; ++ch)
+            QTest::keyClick(QApplication::focusWidget(), *ch);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Settle();
+        EXPECT_FALSE(g.IsEditing());
+        EXPECT_EQ(g.GetTextMatrix(2, 4), typed);
+    }
     // A model change shows in the view.
     g.SetTextMatrix(3, 2, "LV1地震時");
     Settle();
@@ -287,6 +301,53 @@ TEST_F(GuiTest, LayoutWithoutRectanglesStacksControlsInGroupBoxes) {
     EXPECT_EQ(Find<QRadioButton>(w, 6)->parentWidget(), box);
     EXPECT_LT(Find<QLineEdit>(w, 5)->geometry().top(), box->geometry().top());
     w->grab().save(ZEKO_SCREENSHOT_DIR "/gui_layout.png");
+    delete w;
+    dlg.DestroyWindow();
+}
+
+// Texts laid out for narrower Windows faces show whole: a long button caption in a smaller size
+// of the dialog's font, a one-line label over a grid's edge on its own background, and a grid
+// column as wide as its widest cell.
+TEST_F(GuiTest, CaptionsLabelsAndCellTextsShowWhole) {
+    static const DialogTemplate t{4,
+                                  "計算バー",
+                                  {0, 0, 200, 120},
+                                  "ＭＳ Ｐゴシック",
+                                  9,
+                                  {dlg::Grid(8, {2, 2, 120, 60}),
+                                   dlg::Static(9, "杭の根入長(m)：", {121, 40, 58, 8}),
+                                   dlg::Button(10, "比較ファイル作成", {2, 80, 50, 20}),
+                                   dlg::Button(11, "計算実行", {60, 80, 56, 20})}};
+    CDialog dlg(t);
+    ASSERT_TRUE(dlg.Create());
+    CGridCtrl& g = *dlg.GetDlgItemAs<CGridCtrl>(8);
+    g.SetRows(3);
+    g.SetCols(2);
+    g.SetFixedRows(1);
+    g.SetColWidth(1, 1500); // 100 pixels
+    g.SetTextMatrix(2, 1, "  83423.8>3200.00 ");
+    QWidget* w = Render(dlg, nullptr);
+    w->show();
+    Settle();
+
+    auto fits = [](QWidget* control, const QString& text, int padding) {
+        return QFontMetricsF(control->font()).horizontalAdvance(text) <= control->width() - padding;
+    };
+    auto* longCaption = Find<QPushButton>(w, 10);
+    EXPECT_TRUE(fits(longCaption, QString::fromUtf8("比較ファイル作成"), 8));
+    EXPECT_LT(longCaption->font().pointSizeF(), w->font().pointSizeF());
+    auto* shortCaption = Find<QPushButton>(w, 11);
+    EXPECT_EQ(shortCaption->font().pointSizeF(), w->font().pointSizeF())
+        << "a caption that fits keeps its size";
+
+    auto* label = Find<QLabel>(w, 9);
+    EXPECT_TRUE(fits(label, label->text(), 2));
+    EXPECT_TRUE(label->autoFillBackground()) << "it lies over the grid's edge";
+
+    auto* view = w->findChild<GridView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_GE(view->columnWidth(1), view->fontMetrics().horizontalAdvance(QString("  83423.8>3200.00 ")));
+    w->grab().save(ZEKO_SCREENSHOT_DIR "/gui_fitted_texts.png");
     delete w;
     dlg.DestroyWindow();
 }

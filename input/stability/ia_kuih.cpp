@@ -6,7 +6,7 @@
 #include "input/framework/edit_helpers.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
-#include "report/unit_labels.hpp"
+#include "record/unit_labels.hpp"
 
 #include <algorithm>
 
@@ -230,11 +230,7 @@ void CIAKuiH::OnBeforeRowColChangeGrid(long oldRow, long oldCol, long newRow, lo
 void CIAKuiH::OnKeyPressEditGrid(long row, long col, short* key) {
     (void)row;
     (void)col;
-    const short k = *key;
-    const bool pass = (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' ||
-                      k == 'E' || k == '-';
-    if (!pass)
-        *key = 0;
+    CKuiGrid::FilterNumberKey(key, true);
 }
 
 void CIAKuiH::OnKeyDownGrid(short* key, short shift) {

@@ -5,7 +5,7 @@
 #include "input/framework/edit_helpers.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
-#include "report/unit_labels.hpp"
+#include "record/unit_labels.hpp"
 
 #include <algorithm>
 
@@ -324,11 +324,7 @@ void CIAKyoyo::OnBeforeRowColChangeGrid(long, long, long newRow, long newCol, bo
 }
 
 void CIAKyoyo::OnKeyPressEditGrid(long, long, short* key) {
-    const short k = *key;
-    const bool passes =
-        (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' || k == 'E';
-    if (!passes)
-        *key = 0;
+    CKuiGrid::FilterNumberKey(key, false);
 }
 
 void CIAKyoyo::OnKeyUpGrid(short*, short) {}

@@ -11,7 +11,7 @@
 #include "platform/services.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
-#include "report/unit_labels.hpp"
+#include "record/unit_labels.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -568,11 +568,7 @@ void CIASayo::OnKeyPressEditGrid(long row, long col, short* key) {
     (void)row;
     if (col == 3)
         return;
-    const short k = *key;
-    const bool pass = (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' ||
-                      k == 'E' || k == '-';
-    if (!pass)
-        *key = 0;
+    CKuiGrid::FilterNumberKey(key, true);
 }
 
 void CIASayo::OnKeyDownGrid(short* key, short shift) {

@@ -158,15 +158,20 @@ TEST_F(FileTest, FailedSaveLeavesThePreviousFileUntouched) {
         {"disk fills up half way", FaultyFile::Fault::Cut, 2000},
         {"disk fills at the last byte", FaultyFile::Fault::Cut, 4095},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        Put(target, previous);
-        FileWrapper wrap = [&](IFile& inner) { return std::make_unique<FaultyFile>(inner, c.fault, c.at); };
-        EXPECT_THROW(SaveFileAtomically(
-                         target, [&](IFile& f) { f.Write(next.data(), next.size()); }, wrap),
-                     FileException);
-        EXPECT_EQ(Get(target), previous);
-        EXPECT_EQ(EntriesInDir(), 1u);
+    // The design file's save and the work folder's scratch save (no fsync) keep the same promise.
+    for (auto* save : {&SaveFileAtomically, &SaveScratchFile}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.why);
+            Put(target, previous);
+            FileWrapper wrap = [&](IFile& inner) {
+                return std::make_unique<FaultyFile>(inner, c.fault, c.at);
+            };
+            EXPECT_THROW(save(
+                             target, [&](IFile& f) { f.Write(next.data(), next.size()); }, wrap),
+                         FileException);
+            EXPECT_EQ(Get(target), previous);
+            EXPECT_EQ(EntriesInDir(), 1u);
+        }
     }
     // A writer that gives up with its own error is no different.
     EXPECT_THROW(SaveFileAtomically(target, [](IFile&) { throw std::runtime_error("refused"); }),

@@ -9,7 +9,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <unistd.h>
@@ -18,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "legacy_fixtures.hpp"
+#include "record/tests/legacy_fixtures.hpp"
 #include "platform/headless.hpp"
 #include "record/block_table.hpp"
 #include "record/design_file.hpp"
@@ -690,6 +692,12 @@ TEST(OnOpenDocument, ADamagedFileLeavesTheOpenDesignUntouched) {
         {"a version 3.00 file cut short", "cut.kui", v3, nullptr},
         {"a DOS-program file cut short", "dos.KUI", dos.Bytes(), nullptr},
         {"no design-file ending", "design.txt", current, kNotADesignFileName},
+        {"a picture renamed",
+         "picture.KUI6",
+         {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0x0D, 'I', 'H', 'D', 'R', 0, 0, 0, 0,
+          0,    0,   0,   0,   0,    0,    0,    0,    0, 0, 0, 0,    0,   0,   0,   0,   0, 0, 0, 0,
+          0,    0,   0,   0,   0,    0,    0,    0,    0, 0, 0, 0,    0,   0,   0,   0,   0, 0},
+         kNotOurDesignFile},
     };
     for (const Row& row : rows) {
         HeadlessSession ui;
@@ -713,6 +721,15 @@ TEST(OnOpenDocument, ADamagedFileLeavesTheOpenDesignUntouched) {
             EXPECT_NE(ui.services.Messages()[0].text.find(row.message), std::string::npos)
                 << row.why << ": " << ui.services.Messages()[0].text;
         }
+        // The first line is plain (no identifier such as m_nStrata or LoadCaseTable): the reader's
+        // internal names and positions follow below it.
+        const std::string& text = ui.services.Messages()[0].text;
+        const std::string first = text.substr(0, text.find('\n'));
+        EXPECT_EQ(
+            std::count_if(first.begin(), first.end(),
+                          [](char c) { return std::islower(static_cast<unsigned char>(c)) || c == '_'; }),
+            0)
+            << row.why << ": " << text;
     }
 }
 
@@ -1009,6 +1026,18 @@ TEST(CanCloseFrame, AsksBeforeClosingOpenResultWindows) {
         EXPECT_EQ(ui.services.Messages().size(), row.asked ? 1u : 0u) << row.why;
         doc.RemoveView(&view);
     }
+}
+
+TEST(SaveModified, ANewDesignIsUntitledAndItsSaveProposesTheTitlesFirstWord) {
+    HeadlessSession ui;
+    CZekoDoc doc;
+    doc.OnNewDocument();
+    EXPECT_EQ(doc.GetTitle(), "杭基礎  無題");
+    // The proposed file name ends at the first blank of the title, as file names of the
+    // platform's save dialog do.
+    EXPECT_FALSE(doc.DoSave({}, true));
+    ASSERT_EQ(ui.services.FileRequests().size(), 1u);
+    EXPECT_EQ(ui.services.FileRequests()[0].proposedName, "杭基礎.KUI6");
 }
 
 TEST(SaveModified, ClosingTakesTheSaveCommandsRoad) {

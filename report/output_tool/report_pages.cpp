@@ -1,5 +1,5 @@
 // Loading a report with its pictures, and painting laid-out pages with QPainter.
-#include "report_pages.hpp"
+#include "report/output_tool/report_pages.hpp"
 
 #include "report/picture_file.hpp"
 
@@ -142,8 +142,13 @@ void PaintPage(QPainter& painter, const LoadedReport& report, const layout::Page
         painter.drawLine(QPointF(r.x1 * scale, r.y1 * scale), QPointF(r.x2 * scale, r.y2 * scale));
     }
     painter.setPen(Qt::black);
+    // Runs mostly share one size and weight: the font is made and set only when they change.
+    std::optional<std::pair<double, bool>> current;
     for (const layout::TextRun& t : page.texts) {
-        painter.setFont(ReportFont(t.size, scale, painter.device(), t.bold));
+        if (!current || current->first != t.size || current->second != t.bold) {
+            painter.setFont(ReportFont(t.size, scale, painter.device(), t.bold));
+            current = std::make_pair(t.size, t.bold);
+        }
         painter.drawText(QPointF(t.x * scale, t.y * scale), QString::fromStdString(t.text));
     }
     for (const layout::Picture& p : page.pictures) {

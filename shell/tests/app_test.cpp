@@ -138,6 +138,31 @@ TEST(ShellStartUp, PlacementAtCloseAndTheNextStart) {
     }
 }
 
+TEST(ShellStartUp, TheApplicationFontFollowsTheScreenAspect) {
+    const struct {
+        int aspectX, aspectY, height, width;
+    } rows[] = {{96, 96, 13, 0}, {120, 120, 17, 8}, {144, 144, 21, 9}, {96, 144, 21, 0}};
+    for (const auto& r : rows) {
+        const LOGFONT log = AppFontDescription(r.aspectX, r.aspectY);
+        EXPECT_EQ(log.lfHeight, r.height) << r.aspectY;
+        EXPECT_EQ(log.lfWidth, r.width) << r.aspectX;
+        EXPECT_EQ(log.lfFaceName, "ＭＳ ゴシック");
+        EXPECT_EQ(log.lfCharSet, 128);
+    }
+
+    // Made at start-up (with the recent-file list handed on), dropped at exit.
+    ShellRun run;
+    CZekoApp& app = run.Start();
+    ASSERT_TRUE(run.started);
+    ASSERT_NE(app.m_pAppFont, nullptr);
+    EXPECT_EQ(app.m_pAppFont->Log(), AppFontDescription(96, 96));
+    EXPECT_EQ(app.m_logFont, app.m_pAppFont->Log());
+    EXPECT_EQ(app.m_pRecentFiles, &app.RecentFiles());
+    app.GetMainFrame()->SendMessage(WM_CLOSE);
+    app.ExitInstance();
+    EXPECT_EQ(app.m_pAppFont, nullptr);
+}
+
 TEST(ShellStartUp, AFailedStartWritesBackNothingItNeverRead) {
     ShellRun run;
     run.programKnown = false;
@@ -293,8 +318,45 @@ TEST(ShellOneDesign, ACancelledFileDialogAsksNothingAndAFailedRecentEntryIsDropp
     app.GetDocument()->SetModifiedFlag(false);
     app.RecentFiles().Add((run.root / "gone.KUI6").string());
     app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
-    EXPECT_EQ(app.GetDocument(), nullptr);
+    ASSERT_NE(app.GetDocument(), nullptr) << "the open design stays";
+    EXPECT_EQ(app.GetDocument()->GetPathName(), first);
     EXPECT_EQ(app.RecentFiles()[0], first) << "the entry that cannot be opened leaves the list";
+}
+
+// A file that does not read, by each road that opens one: the save question first (answered
+// 'discard'), then the refusal, and the open design stays as it was, changes included.
+TEST(ShellOneDesign, AFileThatDoesNotReadLeavesTheOpenDesignOpen) {
+    enum Road { Open, Recent, Dropped };
+    for (Road road : {Open, Recent, Dropped}) {
+        SCOPED_TRACE(road);
+        ShellRun run;
+        const std::string first = run.MakeDesign("first.KUI6", "元");
+        const std::string bad = (run.root / "picture.KUI6").string();
+        std::ofstream(bad, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n", 8) << std::string(60, '\0');
+        CZekoApp& app = run.Start({first});
+        app.RecentFiles().Add(bad);
+        CZekoDoc* before = app.GetDocument();
+        CopyToField(before->m_rec->m_szTitle, ToCp932("変更"));
+        before->SetModifiedFlag(true);
+        run.ui.services.ClearRecords();
+        run.ui.services.AnswerNext(IDNO);
+        if (road == Open) {
+            run.ui.services.ChooseFile(bad);
+            app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+        } else if (road == Recent) {
+            app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
+        } else {
+            app.OnDropFiles({bad});
+        }
+        ASSERT_EQ(run.ui.services.Messages().size(), 2u);
+        EXPECT_NE(run.ui.services.Messages()[0].text.find("変更を保存しますか"), std::string::npos);
+        EXPECT_EQ(run.ui.services.Messages()[1].text, kNotOurDesignFile);
+        EXPECT_EQ(app.GetDocument(), before);
+        EXPECT_EQ(ToUtf8(FieldText(before->m_rec->m_szTitle)), "変更");
+        EXPECT_TRUE(before->IsModified());
+        EXPECT_EQ(run.site.framesOpen, 1);
+        EXPECT_NE(app.GetChildFrame(), nullptr);
+    }
 }
 
 TEST(ShellMenus, WithoutAndWithADesign) {

@@ -21,7 +21,6 @@ namespace {
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr const char* kCaption = "負の周面摩擦による杭体照査";
-constexpr const char* kHelpTopic = "Html/計算結果/04 断面計算/負の周面摩擦/0000.html";
 constexpr int kEdits[] = {1048, 1049, 1050, 1051, 1178};
 
 // One value the pile kind uses: its record field (a double, or an int held as a double), range,
@@ -472,7 +471,7 @@ void CMasatuDlg::ShowResults() {
 }
 
 void CMasatuDlg::OnHelp() {
-    GetServices().ShowHelp("help", kHelpTopic);
+    GetServices().ShowHelp("help", HelpTopicId::SectionNegativeFriction);
 }
 
 void CMasatuDlg::OnOK() {

@@ -19,7 +19,6 @@ namespace {
 constexpr double kTwentyPi = 62.8318530717958; // 20π: a circle in cm to its length in mm
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr const char* kHelpTopic = "Html/計算結果/04 断面計算/鉄筋量/0000.html";
 
 struct NominalArea {
     int dia;
@@ -437,7 +436,7 @@ void CRebarAmountCheckDlg::CheckAmounts() {
 }
 
 void CRebarAmountCheckDlg::OnHelp() {
-    GetServices().ShowHelp("help", kHelpTopic);
+    GetServices().ShowHelp("help", HelpTopicId::SectionRebarAmount);
 }
 
 void CRebarAmountCheckDlg::OnOK() {

@@ -23,7 +23,6 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr const char* kCaption = "鉄筋かご補強リングの設計";
-constexpr const char* kHelpTopic = "Html/計算結果/04 断面計算/鉄筋かご補強リングの設計/0000.html";
 
 // One row of the ring steel sizes: thickness t (for angles the leg length), A, Z (lying), Z'
 // (hanging), in mm, mm2 and mm3.
@@ -731,7 +730,7 @@ void CRingDesignDlg::OnCalculate() {
 }
 
 void CRingDesignDlg::OnHelp() {
-    GetServices().ShowHelp("help", kHelpTopic);
+    GetServices().ShowHelp("help", HelpTopicId::SectionRingDesign);
 }
 
 void CRingDesignDlg::OnOK() {

@@ -268,4 +268,47 @@ TEST(AnteiKh, EditOfNoTwoUsesNoTwosPileAndLeavesTheCurrentFields) {
     EXPECT_EQ(std::memcmp(unedited.data(), d->m_aResultGrid, unedited.size()), 0);
 }
 
+TEST(AnteiKh, ARakedGroupKeepsItsOneInclinationInBothDirections) {
+    // A pile's inclination does not change with the direction of the load: both directions take
+    // the angle of the group's rows in the slope direction. The other direction's table is not
+    // the group's in a different-length design (its page shows "---") and here holds an angle
+    // left from an earlier slope direction; springs made with it would differ.
+    AnteiDesign d;
+    d.DifferentLengths();
+    d->m_nRaked = 1;
+    d->m_nRakedLengthMode = 0;
+    d->m_nGroupEffect = 1;
+    for (int g = 0; g < 3; ++g) {
+        d->m_aAngle2Axis[g] = 10.0;
+        d->m_aAngle2Perp[g] = 25.0;
+    }
+    d.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "常時");
+    d.Case(2, 2, 8000.0, 1800.0, -4000.0, 2, "LV1地震時");
+    KhDialog k(d.get());
+    ASSERT_NE(k.antei, nullptr) << k.session.services.LastMessage();
+    CKuiCalc& e = k.antei->m_KuiCalc;
+    const auto springs = [&] {
+        std::vector<double> out;
+        for (int s = 0; s < 5; ++s)
+            for (int v = 0; v < 4; ++v)
+                for (int set = 0; set < 3; ++set)
+                    out.push_back(e.m_dGroupK[s][0][v][set]);
+        return out;
+    };
+    const std::vector<double> calculated = springs();
+    const double original = d->m_aLayerTableA[0][0][0];
+
+    ASSERT_TRUE(k.Edit(2, 3, "20000"));
+    ASSERT_EQ(+d->m_aLayerTableA[0][0][0], 20000.0);
+    ASSERT_NE(springs(), calculated);
+    // The calculated KH typed back gives the full calculation's springs in both directions,
+    // plain and with the group factor.
+    ASSERT_TRUE(k.Edit(2, 3, Format("%.17g", original)));
+    ASSERT_EQ(+d->m_aLayerTableA[0][0][0], original);
+    const std::vector<double> again = springs();
+    for (std::size_t i = 0; i < again.size(); ++i)
+        EXPECT_NEAR(again[i], calculated[i], 1e-9 * std::fabs(calculated[i]))
+            << "spring " << i / 12 << ", variant " << i / 3 % 4 << ", set " << i % 3;
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The full report (mode 3) of each shipped sample design: calculated, written with both output
 // items, and its summary read back through the mark-up reader against the engine's per-case
-// values. The reports stay in the build folder for a look in the output tool.
+// values, and the same bytes whether written through the report file's buffer or piece by piece.
+// The reports stay in the build folder for a look in the output tool.
 #include "calc/stability/input_report.hpp"
 #include "calc/stability/tests/antei_report_fixture.hpp"
 #include "record/work_folder.hpp"
@@ -165,6 +166,51 @@ TEST(AnteiReportSample, AGravitationalTwinIsLabelledInItsOwnUnits) {
             continue;
         SCOPED_TRACE(a[i]);
         EXPECT_TRUE(b[i].find("tf") != std::string::npos || b[i].find("kgf") != std::string::npos) << b[i];
+    }
+}
+
+// The whole report with every output item, written through the report file's buffer, is the
+// same bytes as written piece by piece, the road of one write per piece.
+TEST(AnteiReportSample, EachSampleReportIsTheSameBytesAsWrittenPieceByPiece) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(fs::path(ZEKO_SAMPLE_DIR)))
+        if (entry.path().extension() == ".KUI6")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_EQ(files.size(), 3u);
+    const fs::path out = fs::path(ZEKO_REPORT_DIR) / "buffered";
+    fs::create_directories(out);
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        HeadlessSession ui;
+        auto rec = CDesignRecord::Create();
+        ResetDesignRecord(rec.get());
+        CalcResultStoreOwner results;
+        {
+            File in(file, File::Mode::Read);
+            ASSERT_EQ(ReadDesignFile(in, *rec, results), 0);
+        }
+        auto a = RunAntei(rec.get());
+        ASSERT_NE(a, nullptr) << ui.services.LastMessage();
+        rec->m_nReportMode = 3;
+        a->m_bOutResults = 1;
+        a->m_bOutGroundForces = 1;
+        CopyToField(rec->m_szWorkDir, out.string() + "/");
+        std::string bytes[2];
+        const std::size_t buffers[2] = {0, CReportFile::kBufferSize};
+        for (int i = 0; i < 2; ++i) {
+            const fs::path path = out / "KUIANTEI.PRN";
+            ui.services.Then([&] { ui.driver.Click(IDOK); });
+            {
+                CReportFile f(path.string(), 0, {}, buffers[i]);
+                ReportBinding bind(*rec, f);
+                ASSERT_EQ(a->Run(3, nullptr, rec.get(), 0), 0);
+            }
+            EXPECT_TRUE(ui.services.Problems().empty());
+            bytes[i] = FileBytes(path);
+        }
+        EXPECT_GT(bytes[0].size(), 50000u);
+        EXPECT_TRUE(bytes[0] == bytes[1]) << "the buffered report differs";
     }
 }
 

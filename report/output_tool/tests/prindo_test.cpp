@@ -1,10 +1,11 @@
 // prindo on the hand-written sample report: it loads with its metafile figure found beside the
 // report, keeps what it read when the files change afterwards, previews (screenshots into the
 // build folder), and `prindo --pdf` writes a PDF whose Japanese text pdftotext finds.
-#include "preview_window.hpp"
-#include "report_pages.hpp"
+#include "report/output_tool/preview_window.hpp"
+#include "report/output_tool/report_pages.hpp"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -234,6 +235,76 @@ TEST(Prindo, PdfExportHasSearchableJapaneseText) {
     EXPECT_EQ(code, 1);
     RunProgram({QStringLiteral("--pdf"), QStringLiteral("/nonexistent/dir/x.pdf"), kSample}, &code);
     EXPECT_EQ(code, 1);
+}
+
+// PDF保存's proposal: never the work folder the report lies in (it is emptied when the program
+// ends); the design's folder first, then the folder chosen last, the documents folder and home;
+// named after the design, else the report.
+TEST(Prindo, PdfIsProposedOutsideTheWorkFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    for (const char* d : {"work", "設計 A", "last", "documents", "home"})
+        ASSERT_TRUE(QDir(root).mkpath(QString::fromUtf8(d)));
+    const QString report = root + "/work/KUIANTEI.PRN";
+    const QString design = root + QString::fromUtf8("/設計 A/橋脚_場所打ち杭.KUI6");
+    const QString docs = root + "/documents", home = root + "/home", last = root + "/last";
+    struct Row {
+        const char* why;
+        QString design, last, documents;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"a design's report: the design's folder and name", design, last, docs,
+         root + QString::fromUtf8("/設計 A/橋脚_場所打ち杭.pdf")},
+        {"no design: the folder chosen last, the report's name", {}, last, docs, last + "/KUIANTEI.pdf"},
+        {"nothing chosen yet: documents", {}, {}, docs, docs + "/KUIANTEI.pdf"},
+        {"a design folder since removed: the next", root + "/gone/x.KUI6", {}, docs, docs + "/x.pdf"},
+        {"the work folder chosen last is passed over", {}, root + "/work", {}, home + "/KUIANTEI.pdf"},
+        {"no documents folder: home", {}, {}, {}, home + "/KUIANTEI.pdf"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ProposedPdfPath(report, row.design, row.last, row.documents, home), row.expected)
+            << row.why;
+}
+
+// The PDF of the hand-written sample and of a whole sample report (an abutment on raked steel
+// piles, with its figures) keeps the pages and the text it had before the output tool was made
+// faster: the expected texts are pdftotext's of the PDFs written then.
+TEST(Prindo, PdfKeepsItsPagesAndText) {
+    App();
+    // The figures drawn as the program draws them; the other tests see framed names.
+    InstallEmfDrawer();
+    struct Uninstall {
+        ~Uninstall() { SetEmfDrawer({}); }
+    } uninstall;
+    const struct {
+        const char* report;
+        const char* text;
+        int pages;
+    } cases[] = {
+        {"SAMPLE.PRN", "SAMPLE.txt", 2},
+        {"abutment/KUIANTEI.PRN", "abutment/KUIANTEI.txt", 30},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        QString error;
+        auto report = LoadReport(QStringLiteral(PRINDO_SAMPLES "/") + QString::fromUtf8(c.report), &error);
+        ASSERT_TRUE(report) << error.toStdString();
+        ASSERT_TRUE(SavePdf(*report, pdf, &error)) << error.toStdString();
+        int code = 0;
+        const std::string info = RunProgram({pdf}, &code, QStringLiteral("pdfinfo"));
+        ASSERT_EQ(code, 0) << "pdfinfo failed";
+        EXPECT_NE(info.find("Pages:           " + std::to_string(c.pages) + "\n"), std::string::npos) << info;
+        const std::string text = RunProgram({pdf, QStringLiteral("-")}, &code, QStringLiteral("pdftotext"));
+        ASSERT_EQ(code, 0) << "pdftotext failed";
+        QFile expected(QStringLiteral(PRINDO_SAMPLES "/") + QString::fromUtf8(c.text));
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+        EXPECT_EQ(text, expected.readAll().toStdString());
+    }
 }
 
 } // namespace
