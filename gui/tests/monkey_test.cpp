@@ -241,10 +241,11 @@ struct MonkeyResult {
 const char* const kTexts[] = {"0",   "1", "12.5",      "-3",     "-0",      ".",     "1e3", "999999999",
                               "abc", "-", "0.0000001", "1,5",    "Ａ",      "あ",    "杭",  "１２３",
                               "",    " ", "-99.99",    "橋台Ａ", "3.14159", "１．５"};
+// Keys beside the menus' own shortcuts (MainAccelerators), which have their own share.
 const char* const kKeys[] = {"Return", "Esc",   "Tab",   "Shift+Tab", "Del",      "Backspace", "Up",
                              "Down",   "Left",  "Right", "Home",      "End",      "PgUp",      "PgDown",
                              "Space",  "F1",    "F2",    "Ctrl+F4",   "Ctrl+Tab", "Alt+F",     "Alt+V",
-                             "Alt+C",  "Alt+S", "Alt+H", "Alt+W",     "Ctrl+S",   "Ctrl+O",    "Ctrl+N"};
+                             "Alt+C",  "Alt+S", "Alt+H", "Alt+W"};
 
 std::string Trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r\n");
@@ -408,6 +409,7 @@ class Monkey : public QObject {
         // The program's idle step between two actions, as a person's pauses give it.
         m_program->Window()->IdleUpdate();
         m_tick.start();
+        NoteWindows();
         std::string action;
         if (BudgetSpent()) {
             action = Finish();
@@ -426,6 +428,28 @@ class Monkey : public QObject {
     }
 
     // ---- Windows
+
+    // The log tells which windows came up (as comments, which a replay passes over).
+    void NoteWindows() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != m_notedModal) {
+            ++m_result.modals;
+            std::string text;
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                text = " " + Utf8(box->text().left(30).replace('\n', ' '));
+            Log("# modal " + std::string(modal->metaObject()->className()) + " \"" +
+                Utf8(modal->windowTitle()) + "\"" + text);
+        }
+        m_notedModal = modal;
+        const auto results = ResultWindows();
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            if (std::find(m_notedResults.begin(), m_notedResults.end(), results[i]) != m_notedResults.end())
+                continue;
+            ++m_result.results;
+            m_notedResults.emplace_back(results[i]);
+            Log("# result" + std::to_string(i) + " \"" + Utf8(results[i]->windowTitle()) + "\"");
+        }
+    }
 
     std::vector<QWidget*> ResultWindows() const {
         std::vector<QWidget*> out;
@@ -502,7 +526,6 @@ class Monkey : public QObject {
                 m_modal = front;
                 m_modalActions = 0;
                 m_modalBudget = 1 + Roll(10);
-                ++m_result.modals;
             }
             // A file dialog is cancelled, or given a path inside the run's folder.
             if (auto* files = qobject_cast<QFileDialog*>(front))
@@ -511,10 +534,6 @@ class Monkey : public QObject {
                 return "key Esc";
         }
         const auto results = ResultWindows();
-        if (results.size() > m_seenResults) {
-            m_result.results += static_cast<int>(results.size() - m_seenResults);
-        }
-        m_seenResults = results.size();
         const bool popup = front == QApplication::activePopupWidget();
         const int r = Roll(100);
         if (popup) {
@@ -542,7 +561,7 @@ class Monkey : public QObject {
             return Click(front, true);
         if (r < 70)
             return "text " + std::string(kTexts[Roll(std::size(kTexts))]);
-        if (r < 76) {
+        if (r < 74) {
             const auto& accelerators = MainAccelerators();
             return "key " +
                    std::string(accelerators[static_cast<std::size_t>(Roll(accelerators.size()))].key);
@@ -861,7 +880,8 @@ class Monkey : public QObject {
     QPointer<QWidget> m_modal;
     int m_modalActions = 0;
     int m_modalBudget = 0;
-    std::size_t m_seenResults = 0;
+    QPointer<QWidget> m_notedModal;
+    std::vector<QPointer<QWidget>> m_notedResults;
     int m_finishActions = 0;
     QPointer<QWidget> m_finishModal;
     int m_finishTries = 0;
