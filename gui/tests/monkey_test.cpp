@@ -258,6 +258,11 @@ std::string Utf8(const QString& s) {
     return s.toUtf8().toStdString();
 }
 
+// A text for a comment of the log: one line.
+std::string OneLine(QString s) {
+    return Utf8(s.replace('\n', ' ').replace('\r', ' '));
+}
+
 class Monkey;
 Monkey* g_monkey = nullptr; // the run the failure reports tell of
 
@@ -270,6 +275,11 @@ class Monkey : public QObject {
                                  : fs::path(m_options.log);
         m_logPath = log.string();
         m_log = std::fopen(m_logPath.c_str(), "w");
+        // Comments and blank lines of an action list are no actions.
+        std::erase_if(m_options.replay, [](const std::string& line) {
+            const std::string t = Trim(line);
+            return t.empty() || t[0] == '#';
+        });
         m_tick.setSingleShot(true);
         m_tick.setInterval(0);
         connect(&m_tick, &QTimer::timeout, this, [this] { Tick(); });
@@ -406,23 +416,30 @@ class Monkey : public QObject {
             return;
         }
         Progress();
-        // The program's idle step between two actions, as a person's pauses give it.
-        m_program->Window()->IdleUpdate();
+        m_levels.push_back(level);
         m_tick.start();
-        NoteWindows();
+        // A person's pause: what the last action posted runs (a menu command, for one) and the
+        // program takes its idle step.
+        for (int i = 0; i < 3 && m_program->Running(); ++i)
+            QApplication::processEvents();
+        if (m_program->Running())
+            m_program->Window()->IdleUpdate();
         std::string action;
-        if (BudgetSpent()) {
+        if (!m_program->Running()) {
+        } else if (BudgetSpent()) {
+            NoteWindows();
             action = Finish();
         } else if (!m_options.replay.empty()) {
+            NoteWindows();
             action = m_options.replay[m_replayNext++];
         } else {
+            NoteWindows();
             action = Choose();
         }
-        if (action.empty())
-            return;
-        ++m_result.actions;
-        m_levels.push_back(level);
-        Perform(action);
+        if (!action.empty()) {
+            ++m_result.actions;
+            Perform(action);
+        }
         m_levels.pop_back();
         Progress();
     }
@@ -436,9 +453,9 @@ class Monkey : public QObject {
             ++m_result.modals;
             std::string text;
             if (auto* box = qobject_cast<QMessageBox*>(modal))
-                text = " " + Utf8(box->text().left(30).replace('\n', ' '));
+                text = " " + OneLine(box->text().left(30));
             Log("# modal " + std::string(modal->metaObject()->className()) + " \"" +
-                Utf8(modal->windowTitle()) + "\"" + text);
+                OneLine(modal->windowTitle()) + "\"" + text);
         }
         m_notedModal = modal;
         const auto results = ResultWindows();
@@ -447,7 +464,7 @@ class Monkey : public QObject {
                 continue;
             ++m_result.results;
             m_notedResults.emplace_back(results[i]);
-            Log("# result" + std::to_string(i) + " \"" + Utf8(results[i]->windowTitle()) + "\"");
+            Log("# result" + std::to_string(i) + " \"" + OneLine(results[i]->windowTitle()) + "\"");
         }
     }
 
@@ -727,6 +744,9 @@ class Monkey : public QObject {
                     text = KeyText(k.key());
                 QTest::sendKeyEvent(QTest::Click, front->windowHandle(), k.key(), text,
                                     k.keyboardModifiers());
+                // A button's mnemonic clicks it a moment later (its pressed look shows first).
+                if (k.keyboardModifiers() & Qt::AltModifier)
+                    Pause(std::chrono::milliseconds(150));
                 return;
             }
             done = false;
@@ -821,9 +841,6 @@ class Monkey : public QObject {
                 return;
             }
             done = false;
-        } else if (verb.empty() || verb[0] == '#') {
-            --m_result.actions;
-            return;
         }
         if (!done) {
             ++m_result.skipped;
@@ -831,6 +848,15 @@ class Monkey : public QObject {
             return;
         }
         Log("# not understood: " + action);
+    }
+
+    // Lets the program run for a while without a new action.
+    static void Pause(std::chrono::milliseconds time) {
+        const auto end = Clock::now() + time;
+        while (Clock::now() < end) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
 
     static QString KeyText(int key) {
