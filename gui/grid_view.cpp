@@ -365,13 +365,25 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
     return QTableView::eventFilter(watched, event);
 }
 
-void GridView::OpenEditor() {
+void GridView::OpenEditor(bool typed) {
     CGridCtrl* g = Grid();
     if (!g || !g->IsEditing())
         return;
     QModelIndex index = m_model->index(static_cast<int>(g->EditRow()), static_cast<int>(g->EditCol()));
     setCurrentIndex(index);
     edit(index, AllEditTriggers, nullptr);
+    if (!typed)
+        return;
+    // The view selects an opened line editor's whole text: the next key would replace the
+    // character that opened it.
+    QWidget* editor = indexWidget(index);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        line = combo->lineEdit();
+    if (line) {
+        line->deselect();
+        line->end(false);
+    }
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
@@ -398,7 +410,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
         for (char32_t ch : text.toUcs4())
             g->UserEditChar(ch);
         if (!alive.expired())
-            OpenEditor();
+            OpenEditor(true);
         return;
     }
     QTableView::keyPressEvent(event);

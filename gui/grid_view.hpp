@@ -43,7 +43,9 @@ class GridView : public QTableView {
     // The press of a person on a cell of either view at `pos` (viewport co-ordinates of `view`).
     void Press(QTableView* view, const QPoint& pos, Qt::MouseButton button, Qt::KeyboardModifiers mods);
     // Opens the on-screen editor over the grid's open cell editor.
-    void OpenEditor();
+    // Opens the cell editor on the grid's edit text. Typed open, the caret follows the typed
+    // characters; opened by F2 or a double-click, the text is selected.
+    void OpenEditor(bool typed = false);
     QTableView* FrozenRows() const { return m_frozen; }
 
   protected:

@@ -8,6 +8,7 @@
 #include "gui/main_window.hpp"
 #include "gui/program_seams.hpp"
 #include "gui/qt_services.hpp"
+#include "gui/qt_translation.hpp"
 #include "gui/renderer.hpp"
 #include "gui/result_window.hpp"
 #include "shell/automation/automation_session.hpp"
@@ -22,6 +23,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setFont(zeko::ApplicationFont());
+    zeko::InstallQtJapanese(app);
     QApplication::setQuitOnLastWindowClosed(false);
     zeko::QtServices services;
     zeko::SetServices(&services);

@@ -457,8 +457,8 @@ void ResultWindowHost::changeEvent(QEvent* event) {
     if (CMainFrame* main = GetMainFrame()) {
         if (isActiveWindow())
             main->SetActiveResultWindow(&m_wnd);
-        else if (main->GetActiveFrame() == &m_wnd)
-            main->SetActiveResultWindow(nullptr);
+        else
+            main->ForgetResultWindow(&m_wnd);
     }
 }
 

@@ -38,6 +38,16 @@ std::string_view HeaderText(const std::uint8_t* bytes, std::size_t size) {
     return std::string_view(text, strnlen(text, size));
 }
 
+// Whether the first bytes of a file can be a DOS-program design: it starts with its design title,
+// text (CP932) padded with blanks or zero bytes, so no control character other than a zero byte.
+bool LooksLikeDosTitle(const std::uint8_t* bytes, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+        if ((bytes[i] != 0 && bytes[i] < 0x20) || bytes[i] == 0x7F)
+            return false;
+    }
+    return true;
+}
+
 // The longest prefix of UTF-8 `text` of at most `maxBytes` bytes that ends on a character.
 std::size_t Utf8PrefixLength(std::string_view text, std::size_t maxBytes) {
     if (text.size() <= maxBytes)
@@ -256,6 +266,12 @@ int CZekoDoc::LoadDesignFile(IFile& file, const std::string& /*path*/) {
     const std::string_view tag = HeaderText(header.data() + kHeaderTag, kHeaderTagSize);
     const bool fromDos = title != ourTitle;
 
+    // A file of neither kind (a picture renamed, say) is named as such, not read as a DOS design.
+    if (fromDos && !LooksLikeDosTitle(header.data(), header.size())) {
+        AfxMessageBox(kNotOurDesignFile, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+
     std::string message;
     int failed = 0;
     if (fromDos) {
@@ -272,7 +288,11 @@ int CZekoDoc::LoadDesignFile(IFile& file, const std::string& /*path*/) {
         failed = m_readers.current(file, r, *stagedResults, 0, &message);
     }
     if (failed != 0) {
-        AfxMessageBox(message.empty() ? std::string(kUnreadableDesign) : message, MB_OK | MB_ICONEXCLAMATION);
+        // A plain first line; the reader's details (block names, file positions) on the next.
+        std::string text = fromDos ? kUnreadableDosDesign : kUnreadableDesign;
+        if (!message.empty())
+            text += "\n" + message;
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
 

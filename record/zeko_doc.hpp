@@ -56,6 +56,10 @@ inline constexpr const char* kNotADesignFileName =
     "このファイルは開けません。\n杭基礎の設計ファイルの拡張子は .KUI6、.KUI5、.KUI4、.KUI です。";
 inline constexpr const char* kFileTooShort = "設計ファイルではありません (50 バイトの見出しがありません)。";
 inline constexpr const char* kUnreadableDesign = "設計ファイルを読み込めません。";
+inline constexpr const char* kUnreadableDosDesign = "DOS版の設計ファイルを読み込めません。";
+inline constexpr const char* kNotOurDesignFile =
+    "杭基礎の設計ファイルではありません。\n"
+    "ファイルの先頭が、このプログラムの設計ファイルの見出しでも DOS 版の設計データの標題でもありません。";
 inline constexpr const char* kUntitled = "無題";
 inline constexpr const char* kLiquefactionExchangeFile = "FluvetCalsRes.dat2";
 

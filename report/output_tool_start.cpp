@@ -51,7 +51,18 @@ std::filesystem::path FindOutputTool() {
 }
 
 void StartOutputTool(int preview, const std::string& reportPath) {
-    Start({preview != 0 ? "1" : "0", reportPath});
+    std::vector<std::string> args{preview != 0 ? "1" : "0", reportPath};
+    if (OutputToolDesignSource()) {
+        std::string design = OutputToolDesignSource()();
+        if (!design.empty())
+            args.push_back(std::move(design));
+    }
+    Start(std::move(args));
+}
+
+std::function<std::string()>& OutputToolDesignSource() {
+    static std::function<std::string()> source;
+    return source;
 }
 
 void StartOutputTool() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace zeko {
@@ -17,5 +18,10 @@ std::filesystem::path FindOutputTool();
 void StartOutputTool(int preview, const std::string& reportPath);
 // The tool alone, without a report (the menu's output-tool command).
 void StartOutputTool();
+
+// The design file the reports are written from (the program sets it; unset or empty: none). A
+// report is handed to the tool with it, so that the tool proposes the design's folder for its PDF
+// and not the work folder, which is emptied when the program ends.
+std::function<std::string()>& OutputToolDesignSource();
 
 } // namespace zeko

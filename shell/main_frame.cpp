@@ -117,8 +117,8 @@ const std::vector<MenuItem>& CMainFrame::CurrentMenuTemplate() const {
 }
 
 CFrameWnd* CMainFrame::GetActiveFrame() {
-    if (m_activeResult && m_activeResult->IsCreated())
-        return m_activeResult;
+    if (CZekoFrameWnd* result = m_activeResult.GetCreated())
+        return result;
     if (CMDIChildWnd* child = MDIGetActive())
         return child;
     return this;
@@ -126,6 +126,11 @@ CFrameWnd* CMainFrame::GetActiveFrame() {
 
 void CMainFrame::SetActiveResultWindow(CZekoFrameWnd* wnd) {
     m_activeResult = wnd;
+}
+
+void CMainFrame::ForgetResultWindow(const CWnd* wnd) {
+    if (m_activeResult.Refers(wnd))
+        m_activeResult.Reset();
 }
 
 void CMainFrame::ChildFrameOpened(CChildFrame& frame) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/control_bars.hpp"
+#include "platform/weak_wnd.hpp"
 #include "shell/calc_bar.hpp"
 #include "shell/input_page_bar.hpp"
 #include "shell/zeko_app.hpp"
@@ -61,6 +62,9 @@ class CMainFrame : public CBarFrameWnd {
     // The active frame: a design window, a result window that is active, or the main frame.
     CFrameWnd* GetActiveFrame();
     void SetActiveResultWindow(CZekoFrameWnd* wnd);
+    // A result window is closing or has lost the activation: it stops being the active frame.
+    // Compared by the pointer itself, so it works while the window is inside its destruction.
+    void ForgetResultWindow(const CWnd* wnd);
     void ChildFrameOpened(CChildFrame& frame);
     void ChildFrameClosing(CChildFrame& frame);
 
@@ -89,7 +93,7 @@ class CMainFrame : public CBarFrameWnd {
   private:
     CZekoApp& m_app;
     IMainFrameSite* m_site = nullptr;
-    CZekoFrameWnd* m_activeResult = nullptr;
+    WeakWnd<CZekoFrameWnd> m_activeResult;
 };
 
 // The main frame of the application in use, or nullptr.

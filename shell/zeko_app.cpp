@@ -91,6 +91,12 @@ void CCommandLineInfo::Parse(const std::vector<std::string>& args) {
 CZekoApp::CZekoApp(AppEnvironment env) : CWinApp(kAppTitle), m_env(std::move(env)) {
     if (!m_env.currentDir)
         m_env.currentDir = [] { return std::filesystem::path(); };
+    // The output tool is told the design its reports come from (it proposes that folder for PDFs).
+    OutputToolDesignSource() = [] {
+        CZekoApp* app = GetZekoApp();
+        CZekoDoc* doc = app ? app->GetDocument() : nullptr;
+        return doc ? doc->GetPathName() : std::string();
+    };
 }
 
 void CZekoApp::AddDocTemplate(DocTemplateStrings tmpl) {
@@ -283,9 +289,12 @@ CZekoDoc* CZekoApp::OpenDesign(const std::string* path, bool embedded) {
     std::unique_ptr<CZekoView> view = m_viewFactory ? m_viewFactory() : std::make_unique<CZekoView>();
     CZekoView* v = view.get();
     doc->AddView(v);
+    // The new design is read before the open one closes: a file that does not read leaves the
+    // open design as it was.
     const bool ok = path ? doc->OnOpenDocument(*path) : doc->OnNewDocument();
     if (!ok)
         return nullptr;
+    CloseAllDocuments();
     auto frame = std::make_unique<CChildFrame>();
     if (!m_pMainFrame || !frame->Create(m_pMainFrame.get(), std::move(view), doc->GetTitle()))
         return nullptr;
@@ -299,7 +308,6 @@ CZekoDoc* CZekoApp::OpenDesign(const std::string* path, bool embedded) {
 CZekoDoc* CZekoApp::OpenDocumentFile(const std::string& path) {
     if (!SaveAllModified())
         return nullptr;
-    CloseAllDocuments();
     return OpenDesign(&path);
 }
 
@@ -344,7 +352,6 @@ void CZekoApp::OnOpenRecentFile(UINT id) {
     const std::string path = m_recentFiles[index];
     if (!SaveAllModified())
         return; // cancelled: the entry stays
-    CloseAllDocuments();
     if (OpenDesign(&path) == nullptr) {
         m_recentFiles.Remove(index);
         if (m_pMainFrame)
@@ -356,7 +363,6 @@ void CZekoApp::OnDropFiles(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (!SaveAllModified())
             return;
-        CloseAllDocuments();
         OpenDesign(&path);
     }
 }

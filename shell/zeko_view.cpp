@@ -444,9 +444,9 @@ LRESULT CZekoView::OnResultWindowClosed(WPARAM id, LPARAM) {
 
 void CZekoView::ForgetActiveFrame(CWnd& wnd) {
     // The main frame must not keep a window that is about to be deleted as its active frame.
-    CMainFrame* main = GetMainFrame();
-    if (main && main->GetActiveFrame() == &wnd)
-        main->SetActiveResultWindow(nullptr);
+    // It is already marked destroyed here, so it is compared by the pointer, not as the active frame.
+    if (CMainFrame* main = GetMainFrame())
+        main->ForgetResultWindow(&wnd);
 }
 
 LRESULT CZekoView::OnReleaseClosed(WPARAM, LPARAM) {

@@ -8,6 +8,7 @@
 #include "input/framework/edit_helpers.hpp"
 #include "platform/commands.hpp"
 #include "platform/text.hpp"
+#include "report/number_format.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -340,16 +341,16 @@ void CAntei::FillResultGrids() {
         }
 
         const bool dispOver = std::fabs(disp) > allowDisp;
-        std::string text = FormatDouble("%6.2f", disp);
+        std::string text = FormatNumber("%6.2f", disp);
         if (m_nDispMode == 0)
-            text += (dispOver ? ">" : "<") + FormatDouble("%2.0f", allowDisp);
+            text += (dispOver ? ">" : "<") + FormatNumber("%2.0f", allowDisp);
         g.SetTextMatrix(row, 5, text);
         g.SetCellForeColor(row, 5, dispOver ? kRed : kBlue);
 
         const double maxPN = e.m_dMaxPN[i];
         const bool pushOver = maxPN > push;
         g.SetTextMatrix(row, 6,
-                        FormatDouble("%7.1f", maxPN) + (pushOver ? ">" : "<") + FormatDouble("%7.2f", push));
+                        FormatNumber("%7.1f", maxPN) + (pushOver ? ">" : "<") + FormatNumber("%7.2f", push));
         g.SetCellForeColor(row, 6, pushOver ? kRed : kBlue);
 
         const double minPN = e.m_dMinPN[i];
@@ -358,7 +359,7 @@ void CAntei::FillResultGrids() {
             g.SetTextMatrix(row, 7, "-----");
         else
             g.SetTextMatrix(
-                row, 7, FormatDouble("%6.1f", minPN) + (within ? ">" : "<") + FormatDouble("%6.1f", pull));
+                row, 7, FormatNumber("%6.1f", minPN) + (within ? ">" : "<") + FormatNumber("%6.1f", pull));
         g.SetCellForeColor(row, 7, within || minPN == 0.0 ? kBlue : kRed);
 
         g.SetCellValueInRange(row, 8, e.m_dMaxHeadM[i], -9999.99, 99999.99, "%9.2f", "");

@@ -228,6 +228,20 @@ TEST_F(GuiTest, SheetWithEditRadiosAndGridFollowsTheWidgets) {
     EXPECT_FALSE(g.IsEditing());
     EXPECT_EQ(g.GetTextMatrix(3, 3), "850.5");
     EXPECT_EQ(load.edited, "850.5");
+    // Typing over a cell without opening it first: each key goes where the focus is by then
+    // (the editor opens on the first one), and no key is lost.
+    for (const char* typed : {"19000", "2600", "-35.5"}) {
+        SCOPED_TRACE(typed);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(2, 4)).center());
+        Settle();
+        for (const char* ch = typed; *ch; ++ch)
+            QTest::keyClick(QApplication::focusWidget(), *ch);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Settle();
+        EXPECT_FALSE(g.IsEditing());
+        EXPECT_EQ(g.GetTextMatrix(2, 4), typed);
+    }
     // A model change shows in the view.
     g.SetTextMatrix(3, 2, "LV1地震時");
     Settle();

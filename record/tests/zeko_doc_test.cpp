@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <unistd.h>
@@ -673,6 +675,12 @@ TEST(OnOpenDocument, ADamagedFileLeavesTheOpenDesignUntouched) {
         {"a version 3.00 file cut short", "cut.kui", v3, nullptr},
         {"a DOS-program file cut short", "dos.KUI", dos.Bytes(), nullptr},
         {"no design-file ending", "design.txt", current, kNotADesignFileName},
+        {"a picture renamed",
+         "picture.KUI6",
+         {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0x0D, 'I', 'H', 'D', 'R', 0, 0, 0, 0,
+          0,    0,   0,   0,   0,    0,    0,    0,    0, 0, 0, 0,    0,   0,   0,   0,   0, 0, 0, 0,
+          0,    0,   0,   0,   0,    0,    0,    0,    0, 0, 0, 0,    0,   0,   0,   0,   0, 0},
+         kNotOurDesignFile},
     };
     for (const Row& row : rows) {
         HeadlessSession ui;
@@ -696,6 +704,15 @@ TEST(OnOpenDocument, ADamagedFileLeavesTheOpenDesignUntouched) {
             EXPECT_NE(ui.services.Messages()[0].text.find(row.message), std::string::npos)
                 << row.why << ": " << ui.services.Messages()[0].text;
         }
+        // The first line is plain (no identifier such as m_nStrata or LoadCaseTable): the reader's
+        // internal names and positions follow below it.
+        const std::string& text = ui.services.Messages()[0].text;
+        const std::string first = text.substr(0, text.find('\n'));
+        EXPECT_EQ(
+            std::count_if(first.begin(), first.end(),
+                          [](char c) { return std::islower(static_cast<unsigned char>(c)) || c == '_'; }),
+            0)
+            << row.why << ": " << text;
     }
 }
 

@@ -1,9 +1,12 @@
 // prindo, our output tool for report files:
 //   prindo               a window with 開く
 //   prindo 1 FILE        the paged preview of FILE (zoom, 印刷, PDF保存)
+//   prindo 1 FILE DESIGN the same for a report written from the design file DESIGN
 //   prindo 0 FILE        the print dialog, then printing, without a preview
 //   prindo --pdf OUT FILE  FILE saved as the PDF OUT, without a window
 #include "preview_window.hpp"
+
+#include "gui/qt_translation.hpp"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,6 +16,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("prindo"));
+    zeko::InstallQtJapanese(app);
     zeko::prindo::InstallEmfDrawer();
     const QStringList args = QApplication::arguments().mid(1);
 
@@ -35,10 +39,13 @@ int main(int argc, char** argv) {
         window.show();
         return QApplication::exec();
     }
-    if (args.size() != 2 || (args[0] != QStringLiteral("0") && args[0] != QStringLiteral("1"))) {
-        std::fprintf(stderr, "usage: prindo [0|1 REPORT] | prindo --pdf OUT.pdf REPORT\n");
+    if (args.size() < 2 || args.size() > 3 ||
+        (args[0] != QStringLiteral("0") && args[0] != QStringLiteral("1"))) {
+        std::fprintf(stderr, "usage: prindo [0|1 REPORT [DESIGN]] | prindo --pdf OUT.pdf REPORT\n");
         return 2;
     }
+    if (args.size() == 3)
+        window.SetDesign(args[2]);
     if (!window.Open(args[1]))
         return 1;
     if (args[0] == QStringLiteral("0"))

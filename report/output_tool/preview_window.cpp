@@ -3,7 +3,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -166,15 +169,46 @@ bool PreviewWindow::PrintWithDialog() {
     return true;
 }
 
+QString ProposedPdfPath(const QString& reportPath, const QString& designPath, const QString& lastFolder,
+                        const QString& documentsFolder, const QString& homeFolder) {
+    const QString workFolder = QFileInfo(reportPath).absolutePath();
+    auto usable = [&](const QString& folder) {
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            return false;
+        return QDir(folder).canonicalPath() != QDir(workFolder).canonicalPath();
+    };
+    QString folder;
+    const QString designFolder = designPath.isEmpty() ? QString() : QFileInfo(designPath).absolutePath();
+    for (const QString& candidate : {designFolder, lastFolder, documentsFolder, homeFolder}) {
+        if (usable(candidate)) {
+            folder = candidate;
+            break;
+        }
+    }
+    if (folder.isEmpty())
+        folder = homeFolder;
+    const QString name = designPath.isEmpty() ? QFileInfo(reportPath).completeBaseName()
+                                              : QFileInfo(designPath).completeBaseName();
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
+QString PdfFolderSettingsPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("zeko16/prindo_pdf.ini"));
+}
+
 void PreviewWindow::OnSavePdf() {
     if (!m_report)
         return;
-    QString proposed = m_report->path;
-    proposed = QFileInfo(proposed).path() + "/" + QFileInfo(proposed).completeBaseName() + ".pdf";
+    QSettings settings(PdfFolderSettingsPath(), QSettings::IniFormat);
+    const QString proposed = ProposedPdfPath(
+        m_report->path, m_design, settings.value(QStringLiteral("Pdf/LastFolder")).toString(),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath());
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("PDF保存"), proposed,
                                                       QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
+    settings.setValue(QStringLiteral("Pdf/LastFolder"), QFileInfo(path).absolutePath());
     QString error;
     if (!SavePdf(*m_report, path, &error))
         QMessageBox::warning(this, QStringLiteral("prindo"), error);

@@ -32,6 +32,16 @@ class PagesView : public QWidget {
     double m_zoom = 1.0;
 };
 
+// Where PDF保存 proposes to save: the design's folder when the report comes from a design, else
+// the folder chosen last time, else the documents folder, else home; the file is named after the
+// design, else the report. The report's own folder (the work folder, emptied when the program
+// ends) is never proposed. Folders that no longer exist are passed over.
+QString ProposedPdfPath(const QString& reportPath, const QString& designPath, const QString& lastFolder,
+                        const QString& documentsFolder, const QString& homeFolder);
+
+// The file that keeps the folder last chosen for PDF保存.
+QString PdfFolderSettingsPath();
+
 class PreviewWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -43,6 +53,8 @@ class PreviewWindow : public QMainWindow {
 
     // Shows the print dialog and prints; false when cancelled or nothing to print.
     bool PrintWithDialog();
+    // The design file the report was written from (empty: none); PDF保存 proposes its folder.
+    void SetDesign(const QString& designPath) { m_design = designPath; }
 
   private:
     void OnOpen();
@@ -51,6 +63,7 @@ class PreviewWindow : public QMainWindow {
     void UpdateActions();
 
     std::unique_ptr<LoadedReport> m_report;
+    QString m_design;
     PagesView* m_view = nullptr;
     QAction* m_print = nullptr;
     QAction* m_pdf = nullptr;

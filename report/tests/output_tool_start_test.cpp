@@ -89,5 +89,22 @@ TEST_F(OutputToolStart, StartedFromAnArgumentList) {
     EXPECT_TRUE(m_ui.services.Messages().empty());
 }
 
+// A report of a saved design carries the design's path as a third argument; one of a design never
+// saved carries none.
+TEST_F(OutputToolStart, AReportOfASavedDesignNamesTheDesign) {
+    const fs::path folder = InstallTool();
+    WriteIni("[Setup]\nInstallPath=" + folder.string() + "\n");
+    const std::string tool = (folder / "prindo").string();
+    std::string design = "/home/設計 A/橋脚.KUI6";
+    OutputToolDesignSource() = [&design] { return design; };
+    StartOutputTool(1, "/tmp/KUIANTEI.PRN");
+    design.clear();
+    StartOutputTool(1, "/tmp/KUIANTEI.PRN");
+    OutputToolDesignSource() = nullptr;
+    const std::vector<std::vector<std::string>> expected = {
+        {tool, "1", "/tmp/KUIANTEI.PRN", "/home/設計 A/橋脚.KUI6"}, {tool, "1", "/tmp/KUIANTEI.PRN"}};
+    EXPECT_EQ(m_ui.services.ProgramsStarted(), expected);
+}
+
 } // namespace
 } // namespace zeko

@@ -293,8 +293,45 @@ TEST(ShellOneDesign, ACancelledFileDialogAsksNothingAndAFailedRecentEntryIsDropp
     app.GetDocument()->SetModifiedFlag(false);
     app.RecentFiles().Add((run.root / "gone.KUI6").string());
     app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
-    EXPECT_EQ(app.GetDocument(), nullptr);
+    ASSERT_NE(app.GetDocument(), nullptr) << "the open design stays";
+    EXPECT_EQ(app.GetDocument()->GetPathName(), first);
     EXPECT_EQ(app.RecentFiles()[0], first) << "the entry that cannot be opened leaves the list";
+}
+
+// A file that does not read, by each road that opens one: the save question first (answered
+// 'discard'), then the refusal, and the open design stays as it was, changes included.
+TEST(ShellOneDesign, AFileThatDoesNotReadLeavesTheOpenDesignOpen) {
+    enum Road { Open, Recent, Dropped };
+    for (Road road : {Open, Recent, Dropped}) {
+        SCOPED_TRACE(road);
+        ShellRun run;
+        const std::string first = run.MakeDesign("first.KUI6", "元");
+        const std::string bad = (run.root / "picture.KUI6").string();
+        std::ofstream(bad, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n", 8) << std::string(60, '\0');
+        CZekoApp& app = run.Start({first});
+        app.RecentFiles().Add(bad);
+        CZekoDoc* before = app.GetDocument();
+        CopyToField(before->m_rec->m_szTitle, ToCp932("変更"));
+        before->SetModifiedFlag(true);
+        run.ui.services.ClearRecords();
+        run.ui.services.AnswerNext(IDNO);
+        if (road == Open) {
+            run.ui.services.ChooseFile(bad);
+            app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+        } else if (road == Recent) {
+            app.GetMainFrame()->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
+        } else {
+            app.OnDropFiles({bad});
+        }
+        ASSERT_EQ(run.ui.services.Messages().size(), 2u);
+        EXPECT_NE(run.ui.services.Messages()[0].text.find("変更を保存しますか"), std::string::npos);
+        EXPECT_EQ(run.ui.services.Messages()[1].text, kNotOurDesignFile);
+        EXPECT_EQ(app.GetDocument(), before);
+        EXPECT_EQ(ToUtf8(FieldText(before->m_rec->m_szTitle)), "変更");
+        EXPECT_TRUE(before->IsModified());
+        EXPECT_EQ(run.site.framesOpen, 1);
+        EXPECT_NE(app.GetChildFrame(), nullptr);
+    }
 }
 
 TEST(ShellMenus, WithoutAndWithADesign) {

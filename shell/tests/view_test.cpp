@@ -12,10 +12,13 @@
 #include "record/vocabulary.hpp"
 #include "shell/automation/parent_link.hpp"
 #include "shell/child_frame.hpp"
+#include "shell/input_page_bar.hpp"
 #include "shell/samples/sample_designs.hpp"
 #include "shell/shell_ids.hpp"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zeko::test {
 namespace {
@@ -374,6 +377,53 @@ TEST_F(ViewTest, TheClosingNoticeReleasesTheWindowOnce) {
     PumpMessages();
     EXPECT_EQ(log.deleted, 2);
     EXPECT_EQ(Main().GetActiveFrame(), run.app->GetChildFrame());
+}
+
+// A result window shaped as the real one closes: it is marked destroyed first and tells the view
+// after, so the view cannot find it as the active frame any more when the notice comes.
+class NoticeAfterDestroyWnd : public CZekoFrameWnd {
+  public:
+    NoticeAfterDestroyWnd(CAntei*, CDesignRecord*) {}
+    int Create(CWnd* mainFrame, CView* view, CDocument*, int) {
+        m_pView = view;
+        return CreateFrame(mainFrame, "杭の安定計算", true) ? 1 : 0;
+    }
+    void Attach(CAntei*, CDesignRecord*) {}
+    void Refresh() {}
+    void DestroyWindow() override {
+        if (!IsCreated())
+            return;
+        CZekoFrameWnd::DestroyWindow();
+        m_pView->SendMessage(WM_ZEKO_RESULT_CLOSED, ID_CALC_ANTEI);
+    }
+};
+
+// The active result window closed by each road: afterwards the design window is the active frame
+// and nothing reaches the deleted window (the sanitizer sees a use after free otherwise).
+TEST_F(ViewTest, AnActiveResultWindowClosedByAnyRoadStopsBeingTheActiveFrame) {
+    GetViewSeams().anteiWindow = MakeAnteiWindowFactory<NoticeAfterDestroyWnd>();
+    const struct {
+        const char* road;
+        std::function<void(CWnd&)> close;
+    } roads[] = {
+        {"its own destroy (終了)", [](CWnd& wnd) { wnd.DestroyWindow(); }},
+        {"the close box", [](CWnd& wnd) { user::CloseBox(wnd); }},
+        {"close all result windows",
+         [this](CWnd&) { View().SendMessage(WM_COMMAND, ID_CLOSE_RESULT_WINDOWS); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        View().OnCalc(ID_CALC_ANTEI);
+        ASSERT_NE(View().m_pAnteiWnd, nullptr);
+        CWnd& wnd = View().m_pAnteiWnd->Window();
+        Main().SetActiveResultWindow(static_cast<CZekoFrameWnd*>(&wnd));
+        ASSERT_EQ(Main().GetActiveFrame(), &wnd);
+        road.close(wnd);
+        EXPECT_EQ(View().m_pAnteiWnd, nullptr);
+        PumpMessages(); // the parked window is deleted here
+        EXPECT_EQ(Main().GetActiveFrame(), run.app->GetChildFrame());
+        EXPECT_EQ(GetActiveCalcView(), &View());
+    }
 }
 
 TEST_F(ViewTest, SavedAsRecaptionsAndCloseAllEndsWindowsCalculationsAndSheets) {

@@ -150,6 +150,24 @@ TEST(AnteiDialog, MomentsOutsideTheirRangeLeaveTheCellEmpty) {
     }
 }
 
+// Values that round to zero are shown without a sign, in the composed check cells too.
+TEST(AnteiDialog, NoCellShowsANegativeZero) {
+    ResultDesign d(2);
+    OpenDialog o(d.get());
+    ASSERT_NE(o.antei, nullptr);
+    CKuiCalc& e = o.antei->m_KuiCalc;
+    for (int i = 0; i < 3; ++i) // the axial force of hinged heads, every row of the first case
+        d->m_aReactionTable[0][i].d[4] = -0.04;
+    e.m_dGroundDisp[0] = e.m_dGroundDispH[0] = -0.001;
+    e.m_dDisp[0][0] = e.m_dDispH[0][0] = -0.001;
+    o.antei->FillResultGrids();
+    EXPECT_EQ(o.Cell(1, 5).substr(0, 6), "  0.00");
+    EXPECT_EQ(o.Cell(1, 6).substr(0, 7), "    0.0");
+    EXPECT_EQ(o.Cell(1, 7).substr(0, 6), "   0.0");
+    o.antei->OnDispMode();
+    EXPECT_EQ(o.Cell(1, 5), "  0.00");
+}
+
 TEST(AnteiDialog, FixedHingedDesignSwitchesTheHeadConditionShown) {
     ResultDesign d(3);
     OpenDialog o(d.get());

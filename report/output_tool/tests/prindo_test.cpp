@@ -5,6 +5,7 @@
 #include "report_pages.hpp"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -177,6 +178,37 @@ TEST(Prindo, PdfExportHasSearchableJapaneseText) {
     EXPECT_EQ(code, 1);
     RunProgram({QStringLiteral("--pdf"), QStringLiteral("/nonexistent/dir/x.pdf"), kSample}, &code);
     EXPECT_EQ(code, 1);
+}
+
+// PDF保存's proposal: never the work folder the report lies in (it is emptied when the program
+// ends); the design's folder first, then the folder chosen last, the documents folder and home;
+// named after the design, else the report.
+TEST(Prindo, PdfIsProposedOutsideTheWorkFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    for (const char* d : {"work", "設計 A", "last", "documents", "home"})
+        ASSERT_TRUE(QDir(root).mkpath(QString::fromUtf8(d)));
+    const QString report = root + "/work/KUIANTEI.PRN";
+    const QString design = root + QString::fromUtf8("/設計 A/橋脚_場所打ち杭.KUI6");
+    const QString docs = root + "/documents", home = root + "/home", last = root + "/last";
+    struct Row {
+        const char* why;
+        QString design, last, documents;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"a design's report: the design's folder and name", design, last, docs,
+         root + QString::fromUtf8("/設計 A/橋脚_場所打ち杭.pdf")},
+        {"no design: the folder chosen last, the report's name", {}, last, docs, last + "/KUIANTEI.pdf"},
+        {"nothing chosen yet: documents", {}, {}, docs, docs + "/KUIANTEI.pdf"},
+        {"a design folder since removed: the next", root + "/gone/x.KUI6", {}, docs, docs + "/x.pdf"},
+        {"the work folder chosen last is passed over", {}, root + "/work", {}, home + "/KUIANTEI.pdf"},
+        {"no documents folder: home", {}, {}, {}, home + "/KUIANTEI.pdf"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ProposedPdfPath(report, row.design, row.last, row.documents, home), row.expected)
+            << row.why;
 }
 
 } // namespace
