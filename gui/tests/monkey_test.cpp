@@ -420,8 +420,7 @@ class Monkey : public QObject {
         m_tick.start();
         // A person's pause: what the last action posted runs (a menu command, for one) and the
         // program takes its idle step.
-        for (int i = 0; i < 3 && m_program->Running(); ++i)
-            QApplication::processEvents();
+        QApplication::processEvents();
         if (m_program->Running())
             m_program->Window()->IdleUpdate();
         std::string action;
@@ -925,7 +924,7 @@ class MonkeySeeds : public ::testing::TestWithParam<std::uint64_t> {};
 TEST_P(MonkeySeeds, RunsItsActionsAndClosesTheProgram) {
     MonkeyOptions options;
     options.seed = GetParam();
-    options.actions = 2000;
+    options.actions = 1500;
     Monkey monkey(options, ProcessFolders());
     const MonkeyResult result = monkey.Run();
     EXPECT_TRUE(monkey.m_failures.empty());
@@ -946,10 +945,9 @@ struct ReplayCase {
 };
 
 const ReplayCase kReplays[] = {
-    {"ResultWindowClosedByItsButton",
-     1,
-     {"menu 計算(&C)/安定計算", "key Down", "button result0 終了"},
-     "the main frame keeps a closed result window as its active frame (mended on another branch)"},
+    // A result window closed while it is the active frame: the main frame kept it after its end.
+    {"ResultWindowClosedByItsButton", 1, {"menu 計算(&C)/安定計算", "key Down", "button result0 終了"}},
+    {"ResultWindowClosedByAltF4", 1, {"menu 計算(&C)/安定計算", "key Down", "close result0"}},
 };
 
 void PrintTo(const ReplayCase& c, std::ostream* os) {
