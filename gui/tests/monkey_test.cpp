@@ -13,6 +13,7 @@
 //   monkey_tests --seed 7 --seconds 600 [--log F]     a hunt: any seed, any time
 //   monkey_tests --seed 7 --actions 5000              a fixed number of actions
 //   monkey_tests --replay F                           the action lines of F, one by one
+//   ... --hang S                                      a hang is an action not back in S seconds (120)
 #include "gui/fonts.hpp"
 #include "gui/main_window.hpp"
 #include "gui/program_seams.hpp"
@@ -659,6 +660,8 @@ class Monkey : public QObject {
         int total = 0;
         for (const Target& t : targets)
             total += t.weight;
+        if (total == 0)
+            return "key Esc";
         int pick = Roll(total);
         const Target* chosen = &targets.front();
         for (const Target& t : targets) {
