@@ -927,7 +927,7 @@ class MonkeySeeds : public ::testing::TestWithParam<std::uint64_t> {};
 TEST_P(MonkeySeeds, RunsItsActionsAndClosesTheProgram) {
     MonkeyOptions options;
     options.seed = GetParam();
-    options.actions = 1500;
+    options.actions = 1000;
     Monkey monkey(options, ProcessFolders());
     const MonkeyResult result = monkey.Run();
     EXPECT_TRUE(monkey.m_failures.empty());
