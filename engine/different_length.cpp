@@ -101,12 +101,47 @@ int Fail(CKuiCalc& e, int c) {
         c + 1);
 }
 
+// Walks every pile of every group row for the footing displacement u (m, m, rad). `evaluate`
+// (memo, group, position, across, along, results) writes the pile's results and gives its body
+// results, false when they cannot be computed; `represent` (group, position, results) is told of
+// each pile whose shear at the evaluation depth is the largest so far in its group, so the last
+// call of a group names its representative (the first of equal shears). Positions without a pile
+// (deleted, or the gaps of a staggered pattern) keep their zero cells and are not candidates.
+template <class Evaluate, class Represent>
+bool ForEachPile(CKuiCalc& e, const CaseSetup& cs, const double u[3], Evaluate evaluate,
+                 Represent represent) {
+    const Layout lay = LayoutOf(e.m_pRec);
+    BodyMemo memo;
+    for (int g = 0; g < lay.groups; ++g) {
+        if (!MakeCurrent(e, g, cs))
+            return false;
+        memo.Clear();
+        bool chosen = false;
+        double best = 0.0;
+        for (int i = 0; i < lay.positions; ++i) {
+            if (e.m_dRowPiles[i] == 0.0)
+                continue;
+            double across, along;
+            PositionDisplacement(e, i, u, &across, &along);
+            BodyResults res;
+            if (!evaluate(memo, g, i, across, along, &res))
+                return false;
+            const double shear = std::fabs(res.body[3]);
+            if (!chosen || shear > best) {
+                chosen = true;
+                best = shear;
+                represent(g, i, res);
+            }
+        }
+    }
+    return true;
+}
+
 int RigidHeads(CKuiCalc& e, const CaseSetup& cs) {
     CDesignRecord* r = e.m_pRec;
     const int c = cs.c;
     const int k = cs.k;
     const int fix = r->m_nHeadFix;
-    const Layout lay = LayoutOf(r);
     double u[3];
     if (SolveGroups(e, cs, false, &e.m_dPd[c], &e.m_dHp[c], &e.m_dMp[c], u) != 0)
         return Fail(e, c);
@@ -115,75 +150,55 @@ int RigidHeads(CKuiCalc& e, const CaseSetup& cs) {
     e.m_dMaxPileDisp[c] = 0.0;
     e.m_dGroundDisp[c] = 0.0;
 
-    BodyMemo memo;
-    for (int g = 0; g < lay.groups; ++g) {
-        if (!MakeCurrent(e, g, cs))
-            return Fail(e, c);
-        memo.Clear();
+    const auto evaluate = [&](BodyMemo& memo, int g, int i, double across, double along, BodyResults* res) {
         const double EI = e.m_dEI;
-        const double Kv = r->m_dKv;
-        bool chosen = false;
-        double best = 0.0;
-        for (int i = 0; i < lay.positions; ++i) {
-            // Deleted positions and the gaps of a staggered pattern hold no pile: their cells stay 0
-            // and they take no part in the choice of the representative.
-            if (e.m_dRowPiles[i] == 0.0)
-                continue;
-            double across, along;
-            PositionDisplacement(e, i, u, &across, &along);
-            const double PN = along * Kv;
-            const double PH = e.m_dK1[k] * across - e.m_dK2[k] * u[2];
-            const double M = -e.m_dK3[k] * across + e.m_dK4[k] * u[2];
-            e.m_dRowPN[i] = PN;
-            e.m_dRowPH[i] = PH;
-            e.m_dRowM[i] = M;
-            e.m_dPileDisp[0][c][g][i] = 1000.0 * across;
-            e.m_dPileDisp[1][c][g][i] = 1000.0 * along;
-            e.m_dPileDisp[2][c][g][i] = 1000.0 * u[2];
-            TakeLarger(1000.0 * across, &e.m_dMaxPileDisp[c]);
+        const double PN = along * r->m_dKv;
+        const double PH = e.m_dK1[k] * across - e.m_dK2[k] * u[2];
+        const double M = -e.m_dK3[k] * across + e.m_dK4[k] * u[2];
+        e.m_dRowPN[i] = PN;
+        e.m_dRowPH[i] = PH;
+        e.m_dRowM[i] = M;
+        e.m_dPileDisp[0][c][g][i] = 1000.0 * across;
+        e.m_dPileDisp[1][c][g][i] = 1000.0 * along;
+        e.m_dPileDisp[2][c][g][i] = 1000.0 * u[2];
+        TakeLarger(1000.0 * across, &e.m_dMaxPileDisp[c]);
 
-            PileResultCell& cell = r->m_aResultGrid[c][g][i];
-            cell.d[0] = PN;
-            cell.d[1] = PH;
-            cell.d[2] = M;
-            BodyResults res;
-            const int status = memo.Get(e, PH, M, &res, [&](BodyResults* o) {
-                if (e.AnalysePileBody(EI, PH, M, k, kNoHeadDisp, cs.z, o->body) != 0 ||
-                    e.MaxPileBodyMoment(k, EI, PH, M, kNoHeadDisp, &o->mmax, &o->depth) != 0)
-                    return 1;
-                if (fix == 1 && e.MaxPileBodyMoment(k, EI, PH, 0.0, kNoHeadDisp, &o->mmax0, &o->depth0) != 0)
-                    return 1;
-                return 0;
-            });
-            if (status != 0)
-                return Fail(e, c);
-            const double* body = res.body;
-            const double mmax = res.mmax, depth = res.depth, mmax0 = res.mmax0, depth0 = res.depth0;
-            e.m_dPileGroundDisp[c][g][i] = 1000.0 * body[0];
-            TakeLarger(1000.0 * body[0], &e.m_dGroundDisp[c]);
-            cell.d[3] = mmax;
-            e.m_dPileMmaxDepth[c][g][i] = depth;
-            if (fix == 1) {
-                cell.d[6] = mmax0;
-                e.m_dPileMmax0Depth[c][g][i] = depth0;
-            }
-
-            const double shear = std::fabs(body[3]);
-            if (!chosen || shear > best) {
-                chosen = true;
-                best = shear;
-                PileResultCell& rep = r->m_aReactionTable[c][g];
-                e.m_dRowMmaxDepth[c][g] = depth;
-                for (int j = 0; j < 4; ++j)
-                    rep.d[j] = cell.d[j];
-                if (fix == 1) {
-                    e.m_dRowMmax0Depth[c][g] = depth0;
-                    rep.d[6] = cell.d[6];
-                }
-            }
+        PileResultCell& cell = r->m_aResultGrid[c][g][i];
+        cell.d[0] = PN;
+        cell.d[1] = PH;
+        cell.d[2] = M;
+        const int status = memo.Get(e, PH, M, res, [&](BodyResults* o) {
+            if (e.AnalysePileBody(EI, PH, M, k, kNoHeadDisp, cs.z, o->body) != 0 ||
+                e.MaxPileBodyMoment(k, EI, PH, M, kNoHeadDisp, &o->mmax, &o->depth) != 0)
+                return 1;
+            if (fix == 1 && e.MaxPileBodyMoment(k, EI, PH, 0.0, kNoHeadDisp, &o->mmax0, &o->depth0) != 0)
+                return 1;
+            return 0;
+        });
+        if (status != 0)
+            return false;
+        e.m_dPileGroundDisp[c][g][i] = 1000.0 * res->body[0];
+        TakeLarger(1000.0 * res->body[0], &e.m_dGroundDisp[c]);
+        cell.d[3] = res->mmax;
+        e.m_dPileMmaxDepth[c][g][i] = res->depth;
+        if (fix == 1) {
+            cell.d[6] = res->mmax0;
+            e.m_dPileMmax0Depth[c][g][i] = res->depth0;
         }
-    }
-    return 0;
+        return true;
+    };
+    const auto represent = [&](int g, int i, const BodyResults& res) {
+        const PileResultCell& cell = r->m_aResultGrid[c][g][i];
+        PileResultCell& rep = r->m_aReactionTable[c][g];
+        e.m_dRowMmaxDepth[c][g] = res.depth;
+        for (int j = 0; j < 4; ++j)
+            rep.d[j] = cell.d[j];
+        if (fix == 1) {
+            e.m_dRowMmax0Depth[c][g] = res.depth0;
+            rep.d[6] = cell.d[6];
+        }
+    };
+    return ForEachPile(e, cs, u, evaluate, represent) ? 0 : Fail(e, c);
 }
 
 int HingedHeads(CKuiCalc& e, const CaseSetup& cs) {
@@ -191,7 +206,6 @@ int HingedHeads(CKuiCalc& e, const CaseSetup& cs) {
     const int c = cs.c;
     const int k = cs.k;
     const int fix = r->m_nHeadFix;
-    const Layout lay = LayoutOf(r);
     double u[3];
     if (SolveGroups(e, cs, true, &e.m_dPdH[c], &e.m_dHpH[c], &e.m_dMpH[c], u) != 0)
         return Fail(e, c);
@@ -204,74 +218,56 @@ int HingedHeads(CKuiCalc& e, const CaseSetup& cs) {
         e.m_dDisp[0][c] = 1000.0 * u[0];
     }
 
-    BodyMemo memo;
-    for (int g = 0; g < lay.groups; ++g) {
-        if (!MakeCurrent(e, g, cs))
-            return Fail(e, c);
-        memo.Clear();
+    const auto evaluate = [&](BodyMemo& memo, int g, int i, double across, double along, BodyResults* res) {
         const double EI = e.m_dEI;
-        const double Kv = r->m_dKv;
-        bool chosen = false;
-        double best = 0.0;
-        for (int i = 0; i < lay.positions; ++i) {
-            if (e.m_dRowPiles[i] == 0.0)
-                continue;
-            double across, along;
-            PositionDisplacement(e, i, u, &across, &along);
-            const double PN = along * Kv;
-            const double PH = e.m_dKHinge[k] * across;
-            e.m_dRowPN[i] = PN;
-            e.m_dRowPH[i] = PH;
-            e.m_dRowM[i] = 0.0;
-            e.m_dPileDispH[0][c][g][i] = 1000.0 * across;
-            e.m_dPileDispH[1][c][g][i] = 1000.0 * along;
-            e.m_dPileDispH[2][c][g][i] = 1000.0 * u[2];
-            TakeLarger(1000.0 * across, &e.m_dMaxPileDispH[c]);
-            if (fix == 2) {
-                e.m_dPileDisp[0][c][g][i] = 1000.0 * across;
-                e.m_dMaxPileDisp[c] = e.m_dMaxPileDispH[c];
-            }
-
-            PileResultCell& cell = r->m_aResultGrid[c][g][i];
-            cell.d[4] = PN;
-            cell.d[5] = PH;
-            if (fix == 2)
-                cell.d[2] = 0.0;
-            BodyResults res;
-            const int status = memo.Get(e, PH, 0.0, &res, [&](BodyResults* o) {
-                return e.AnalysePileBody(EI, PH, 0.0, k, kNoHeadDisp, cs.z, o->body) != 0 ||
-                               e.MaxPileBodyMoment(k, EI, PH, 0.0, kNoHeadDisp, &o->mmax, &o->depth) != 0
-                           ? 1
-                           : 0;
-            });
-            if (status != 0)
-                return Fail(e, c);
-            const double* body = res.body;
-            const double mmax = res.mmax, depth = res.depth;
-            e.m_dPileGroundDispH[c][g][i] = 1000.0 * body[0];
-            TakeLarger(1000.0 * body[0], &e.m_dGroundDispH[c]);
-            if (fix == 2) {
-                e.m_dPileGroundDisp[c][g][i] = 1000.0 * body[0];
-                TakeLarger(1000.0 * body[0], &e.m_dGroundDisp[c]);
-            }
-            cell.d[6] = mmax;
-            e.m_dPileMmax0Depth[c][g][i] = depth;
-
-            const double shear = std::fabs(body[3]);
-            if (!chosen || shear > best) {
-                chosen = true;
-                best = shear;
-                PileResultCell& rep = r->m_aReactionTable[c][g];
-                e.m_dRowMmax0Depth[c][g] = depth;
-                rep.d[4] = cell.d[4];
-                rep.d[5] = cell.d[5];
-                rep.d[6] = cell.d[6];
-                if (fix == 2)
-                    rep.d[2] = cell.d[2];
-            }
+        const double PN = along * r->m_dKv;
+        const double PH = e.m_dKHinge[k] * across;
+        e.m_dRowPN[i] = PN;
+        e.m_dRowPH[i] = PH;
+        e.m_dRowM[i] = 0.0;
+        e.m_dPileDispH[0][c][g][i] = 1000.0 * across;
+        e.m_dPileDispH[1][c][g][i] = 1000.0 * along;
+        e.m_dPileDispH[2][c][g][i] = 1000.0 * u[2];
+        TakeLarger(1000.0 * across, &e.m_dMaxPileDispH[c]);
+        if (fix == 2) {
+            e.m_dPileDisp[0][c][g][i] = 1000.0 * across;
+            e.m_dMaxPileDisp[c] = e.m_dMaxPileDispH[c];
         }
-    }
-    return 0;
+
+        PileResultCell& cell = r->m_aResultGrid[c][g][i];
+        cell.d[4] = PN;
+        cell.d[5] = PH;
+        if (fix == 2)
+            cell.d[2] = 0.0;
+        const int status = memo.Get(e, PH, 0.0, res, [&](BodyResults* o) {
+            return e.AnalysePileBody(EI, PH, 0.0, k, kNoHeadDisp, cs.z, o->body) != 0 ||
+                           e.MaxPileBodyMoment(k, EI, PH, 0.0, kNoHeadDisp, &o->mmax, &o->depth) != 0
+                       ? 1
+                       : 0;
+        });
+        if (status != 0)
+            return false;
+        e.m_dPileGroundDispH[c][g][i] = 1000.0 * res->body[0];
+        TakeLarger(1000.0 * res->body[0], &e.m_dGroundDispH[c]);
+        if (fix == 2) {
+            e.m_dPileGroundDisp[c][g][i] = 1000.0 * res->body[0];
+            TakeLarger(1000.0 * res->body[0], &e.m_dGroundDisp[c]);
+        }
+        cell.d[6] = res->mmax;
+        e.m_dPileMmax0Depth[c][g][i] = res->depth;
+        return true;
+    };
+    const auto represent = [&](int g, int i, const BodyResults& res) {
+        const PileResultCell& cell = r->m_aResultGrid[c][g][i];
+        PileResultCell& rep = r->m_aReactionTable[c][g];
+        e.m_dRowMmax0Depth[c][g] = res.depth;
+        rep.d[4] = cell.d[4];
+        rep.d[5] = cell.d[5];
+        rep.d[6] = cell.d[6];
+        if (fix == 2)
+            rep.d[2] = cell.d[2];
+    };
+    return ForEachPile(e, cs, u, evaluate, represent) ? 0 : Fail(e, c);
 }
 
 } // namespace

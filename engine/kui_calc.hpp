@@ -8,6 +8,7 @@
 #include "record/design_record.hpp"
 
 #include <cmath>
+#include <functional>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -276,6 +277,14 @@ class CKuiCalc : public CKuiCalcBase {
 double IterateKh(double kH0, double D, double E, double I, int si);
 // β = (kH·D/(4EI))^(1/4) in 1/m; kH in kN/m3 (si ≠ 0) or kgf/cm3.
 double CalcBeta(double kH, double D, double E, double I, int si);
+
+// The depth 1/β over which the ground's kH0 is averaged, by bisection on [0, lmax] from the first
+// estimate x: each pass takes kH of the average over x (`average`) and halves the bracket toward
+// 1/β of that kH, until the two agree within 0.0001 (at once for a pile in one layer). The
+// pass numbered `lastPass` gives up and averages over lmax. The kH and the average it came from;
+// false when kH cannot be computed.
+bool BisectAveragedKh(double x, double lmax, bool oneLayer, const std::function<double(double)>& average,
+                      double D, double E, double I, int si, int lastPass, double* kH, double* averageKh0);
 
 // x^(1/4) by two square roots (NaN below 0, +0 at ±0): β of every spring and pile body.
 inline double FourthRoot(double x) {

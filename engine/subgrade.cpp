@@ -96,6 +96,39 @@ double IterateKh(double kH0, double D, double E, double I, int si) {
     return kCalcFailed;
 }
 
+bool BisectAveragedKh(double x, double lmax, bool oneLayer, const std::function<double(double)>& average,
+                      double D, double E, double I, int si, int lastPass, double* kH, double* averageKh0) {
+    double mean = average(x);
+    double lower = 0.0;
+    double upper = lmax;
+    for (int pass = 0;; ++pass) {
+        double k = IterateKh(mean, D, E, I, si);
+        if (k < 0.0)
+            return false;
+        const double x2 = 1.0 / CalcBeta(k, D, E, I, si);
+        if (oneLayer || std::fabs(x - x2) < 0.0001) {
+            *kH = k;
+            *averageKh0 = mean;
+            return true;
+        }
+        if (x <= x2)
+            lower = x;
+        else
+            upper = x;
+        x = (lower + upper) / 2.0;
+        mean = average(x);
+        if (pass == lastPass) {
+            mean = average(lmax);
+            k = IterateKh(mean, D, E, I, si);
+            if (k < 0.0)
+                return false;
+            *kH = k;
+            *averageKh0 = mean;
+            return true;
+        }
+    }
+}
+
 int CKuiCalc::SetupSubgradeReaction(int direction, double angleDeg, int fillLayers, int relax) {
     CDesignRecord* r = m_pRec;
     const int n = r->m_nLayers;
@@ -134,34 +167,15 @@ int CKuiCalc::SetupSubgradeReaction(int direction, double angleDeg, int fillLaye
     double kH = IterateKh(walk.Kh0(0), D, E, I, si);
     if (kH < 0.0)
         return kCalcFailed;
-    double x = 1.0 / CalcBeta(kH, D, E, I, si);
-    double average = walk.Average(x);
+    const double x = 1.0 / CalcBeta(kH, D, E, I, si);
+    double average = 0.0;
 
     // Bisection for the depth 1/β over which the soil is averaged.
     const double lmax = inclined ? r->m_dLength * std::cos(angleDeg * kPi / 180.0) : r->m_dLength;
-    double lower = 0.0;
-    double upper = lmax;
-    for (int pass = 0;; ++pass) {
-        kH = IterateKh(average, D, E, I, si);
-        if (kH < 0.0)
-            return kCalcFailed;
-        const double x2 = 1.0 / CalcBeta(kH, D, E, I, si);
-        if (n == 1 || std::fabs(x - x2) < 0.0001)
-            break;
-        if (x <= x2)
-            lower = x;
-        else
-            upper = x;
-        x = (lower + upper) / 2.0;
-        average = walk.Average(x);
-        if (pass == kLastBisectionPass) {
-            average = walk.Average(lmax);
-            kH = IterateKh(average, D, E, I, si);
-            if (kH < 0.0)
-                return kCalcFailed;
-            break;
-        }
-    }
+    if (!BisectAveragedKh(
+            x, lmax, n == 1, [&walk](double depth) { return walk.Average(depth); }, D, E, I, si,
+            kLastBisectionPass, &kH, &average))
+        return kCalcFailed;
 
     const double beta = CalcBeta(kH, D, E, I, si);
     if (!Finite(beta) || !(beta > 0.0))

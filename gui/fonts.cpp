@@ -2,11 +2,14 @@
 #include "gui/fonts.hpp"
 
 #include "platform/window.hpp"
+#include "shell/zeko_app.hpp"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace zeko {
 
@@ -34,8 +37,30 @@ QFont DialogFont(const std::string& face, int points) {
     return f;
 }
 
+QFont FontOf(const LOGFONT& log) {
+    // The Windows face ("ＭＳ ゴシック") is seldom installed on Linux: IPAGothic, the fixed-pitch
+    // gothic of the reports, stands in for it, and any installed Japanese face after that.
+    const QStringList families = QFontDatabase::families();
+    const QString wanted = QString::fromStdString(log.lfFaceName);
+    QString face = families.contains(wanted) ? wanted : QString("IPAGothic");
+    if (!families.contains(face))
+        face = JapaneseFace();
+    QFont f(face);
+    // A positive height is the character cell, a negative one the character alone; a gothic
+    // face has no internal leading, so both are the em size.
+    const int height = log.lfHeight != 0 ? std::abs(log.lfHeight) : 13;
+    f.setPixelSize(height);
+    // A width other than the face's own (half the height) stretches the characters.
+    if (log.lfWidth > 0)
+        f.setStretch(std::clamp(log.lfWidth * 200 / height, 1, 4000));
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
 QFont ApplicationFont() {
-    return DialogFont("MS UI Gothic", 9);
+    // The application's own font once it has made it; the same description before that.
+    const CZekoApp* app = GetZekoApp();
+    return FontOf(app && app->m_pAppFont ? app->m_pAppFont->Log() : AppFontDescription(96, 96));
 }
 
 DialogUnits UnitsOf(const QFont& font) {

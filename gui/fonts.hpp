@@ -10,10 +10,13 @@
 
 namespace zeko {
 struct Rect;
+struct LOGFONT;
 
 // The font that stands in for `face` at `points` (9 when 0).
 QFont DialogFont(const std::string& face, int points);
-// The application font: the stand-in for "MS UI Gothic" 9.
+// The font a description asks for, with an installed face standing in for a missing one.
+QFont FontOf(const LOGFONT& log);
+// The application font: the application object's, once start-up has made it.
 QFont ApplicationFont();
 
 // Pixels of one dialog unit in the given font.

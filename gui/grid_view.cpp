@@ -83,6 +83,24 @@ short ShiftOf(Qt::KeyboardModifiers m) {
     return s;
 }
 
+constexpr int kCellPadding = 8; // the text margins of a cell, both sides
+
+// The widest line of the body cells of column `c` that are not merged with others.
+int WidestCellText(const CGridCtrl& g, long c, const QFontMetrics& fm) {
+    int widest = 0;
+    for (long r = g.GetFixedRows(); r < g.GetRows(); ++r) {
+        if (g.GetRowHidden(r))
+            continue;
+        const CellRange b = g.GetMergedRange(r, c);
+        if (b.c1 != b.c2)
+            continue;
+        const QString text = Q(g.GetTextMatrix(r, c));
+        for (const QString& line : text.split('\n'))
+            widest = std::max(widest, fm.horizontalAdvance(line));
+    }
+    return widest;
+}
+
 // Hands what a person typed into a cell editor to the grid one character at a time, so the
 // page's key filter sees each; any other change is passed whole.
 void PassTyped(CGridCtrl& g, const QString& typed) {
@@ -242,6 +260,10 @@ void GridView::SyncFromModel() {
     for (long c = 0; c < g->GetCols(); ++c) {
         int w = Px(g->GetColWidth(c));
         bool hidden = g->GetColHidden(c) || w == 0;
+        // The widths were chosen for narrower Windows faces: a column grows to show the whole
+        // text of its cells (a failing check reads "83423.8>3200.00", never "83423.8>3200.…").
+        if (!hidden)
+            w = std::max(w, WidestCellText(*g, c, fm) + kCellPadding);
         for (QTableView* v : {static_cast<QTableView*>(this), m_frozen}) {
             v->setColumnHidden(static_cast<int>(c), hidden);
             if (!hidden)

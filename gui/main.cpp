@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
     };
     int code = 0;
     if (zeko.InitInstance(args)) {
+        // The application object has made its font: the windows are drawn in it from now on.
+        QApplication::setFont(zeko::ApplicationFont());
         // A parent program drives the design through standard input and output; AppExit and
         // the end of its input end the loop.
         std::unique_ptr<zeko::CZekoAutomation> automation;

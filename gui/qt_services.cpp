@@ -5,13 +5,10 @@
 #include "gui/renderer.hpp"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 namespace zeko {
 
@@ -152,14 +149,8 @@ std::optional<std::string> QtServices::BrowseFolder(std::string_view title, std:
     return dir.toStdString();
 }
 
-void QtServices::ShowHelp(std::string_view helpRoot, std::string_view topic) {
-    // The help is kept as its pages in a folder; a topic is a path inside it.
-    QString path = QDir(Q(helpRoot)).filePath(Q(topic));
-    if (!QFileInfo::exists(path)) {
-        MessageBox("ヘルプのページが見つかりません。\n" + path.toStdString(), {}, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+void QtServices::ShowHelp(std::string_view helpRoot, HelpTopicId topic) {
+    ShowHelpPageWithOpener(helpRoot, topic);
 }
 
 void QtServices::RunModalLoop(CDialog& dialog) {

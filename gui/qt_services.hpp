@@ -20,7 +20,7 @@ class QtServices final : public Services {
     std::string GetStatusText() const override { return m_status; }
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> BrowseFolder(std::string_view title, std::string_view initialFolder) override;
-    void ShowHelp(std::string_view helpRoot, std::string_view topic) override;
+    void ShowHelp(std::string_view helpRoot, HelpTopicId topic) override;
     void RunModalLoop(CDialog& dialog) override;
 
     // Where the status text goes (the main window's status bar).

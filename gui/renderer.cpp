@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
 #include <QHBoxLayout>
@@ -142,27 +143,80 @@ void Binding::Sync(Change what) {
 
 namespace {
 
+// The templates were laid out for narrower Windows faces: a caption wider than its control (a
+// push button, a label with room for its lines only) is drawn in a smaller size of the
+// inherited font, down to 70 %, so that it shows whole instead of cut at an edge.
+void FitCaption(QWidget* w, const QString& text, int padding) {
+    const QFont base = w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
+    const QFontMetricsF fm(base);
+    qreal needed = 0;
+    for (const QString& line : text.split('\n'))
+        needed = std::max(needed, fm.horizontalAdvance(line));
+    const qreal available = w->width() - padding;
+    if (needed <= available || available <= 0 || base.pointSizeF() <= 0) {
+        if (w->testAttribute(Qt::WA_SetFont))
+            w->setFont(QFont()); // back to the inherited font
+        return;
+    }
+    // Glyphs do not scale exactly with the size: step down until the caption fits.
+    const qreal floor = base.pointSizeF() * 0.7;
+    QFont smaller = base;
+    qreal size = std::max(floor, base.pointSizeF() * available / needed);
+    for (;; size -= 0.25) {
+        smaller.setPointSizeF(std::max(floor, size));
+        qreal width = 0;
+        for (const QString& line : text.split('\n'))
+            width = std::max(width, QFontMetricsF(smaller).horizontalAdvance(line));
+        if (width <= available || size <= floor)
+            break;
+    }
+    if (w->font() != smaller)
+        w->setFont(smaller);
+}
+
+// Labels whose height holds their lines and no more: a wrapped line would be cut off.
+bool IsOneLineLabel(const QLabel* label, const QString& text) {
+    const int lines = 1 + static_cast<int>(text.count('\n'));
+    return QFontMetrics(label->parentWidget() ? label->parentWidget()->font() : label->font()).lineSpacing() *
+               (lines + 1) >
+           label->height();
+}
+
 // ---- Control bindings
 
 class StaticBinding : public Binding {
   public:
     StaticBinding(CWnd& w, QLabel* label) : Binding(w, label), m_label(label) {
         label->setWordWrap(true);
+        label->installEventFilter(this);
         SyncAll();
     }
 
   protected:
     void Sync(Change what) override {
         CWnd* w = Model();
-        if (what == Change::Text)
+        if (what == Change::Text) {
             m_label->setText(WithoutMnemonic(Q(w->GetWindowText())));
-        else if (what == Change::Alignment)
+            Fit();
+        } else if (what == Change::Alignment)
             m_label->setAlignment((AlignOf(w->GetAlignment()) & ~Qt::AlignVCenter) | Qt::AlignTop);
         else
             Binding::Sync(what);
     }
 
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_label && event->type() == QEvent::Resize)
+            Fit();
+        return Binding::eventFilter(watched, event);
+    }
+
   private:
+    void Fit() {
+        const QString text = m_label->text();
+        if (!text.isEmpty() && IsOneLineLabel(m_label, text))
+            FitCaption(m_label, text, 2 * m_label->margin() + 2);
+    }
+
     QLabel* m_label;
 };
 
@@ -210,21 +264,56 @@ class ButtonBinding : public Binding {
         if (what == Change::Text) {
             m_button->setText(Q(w->GetWindowText()));
             ShowBitmap();
+            Fit();
         } else if (what == Change::Check && m_button->isCheckable()) {
             m_button->setChecked(w->GetCheck() != 0);
             ShowBitmap();
+        } else if (what == Change::Color || what == Change::Paint) {
+            Binding::Sync(Change::Color);
+            ShowFace();
+            m_button->update();
         } else
             Binding::Sync(what);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_button && event->type() == QEvent::Resize && Model() &&
-            (Model()->GetStyle() & StylePushLike))
-            ShowBitmap();
+        if (watched == m_button && event->type() == QEvent::Resize && Model()) {
+            if (Model()->GetStyle() & StylePushLike)
+                ShowBitmap();
+            Fit();
+        }
         return Binding::eventFilter(watched, event);
     }
 
+    // A push button's caption (with no picture beside it) fits the button.
+    void Fit() {
+        if (qobject_cast<QPushButton*>(m_button) && m_button->icon().isNull() && !m_button->text().isEmpty())
+            FitCaption(m_button, m_button->text(), 8);
+    }
+
   private:
+    // The face the parent gives the button at this drawing, or the inherited one.
+    void ShowFace() {
+        COLORREF face = 0;
+        const CWnd* parent = Model()->GetParent();
+        if (!parent || !parent->GetControlFaceColor(*Model(), &face)) {
+            if (m_ownFace) {
+                QPalette p = m_button->palette();
+                p.setBrush(QPalette::Button, m_button->parentWidget()
+                                                 ? m_button->parentWidget()->palette().button()
+                                                 : QApplication::palette().button());
+                m_button->setPalette(p);
+                m_ownFace = false;
+            }
+            return;
+        }
+        QPalette p = m_button->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(g, QPalette::Button, ColorOf(face));
+        m_button->setPalette(p);
+        m_ownFace = true;
+    }
+
     // A bitmap button shows its drawing beside (or, without text, in place of) its text.
     void ShowBitmap() {
         auto* b = dynamic_cast<CButton*>(Model());
@@ -251,6 +340,7 @@ class ButtonBinding : public Binding {
     }
 
     QAbstractButton* m_button;
+    bool m_ownFace = false;
 };
 
 class EditBinding : public Binding {
@@ -561,6 +651,18 @@ void PlaceByRects(CWnd& parentModel, QWidget* parent, const DialogUnits& du) {
         if (c->Kind() == ControlKind::Combo)
             rect.setHeight(std::min(rect.height(), w->sizeHint().height()));
         w->setGeometry(rect);
+        // A label laid over the edge of a control placed before it (a grid's border, say) paints
+        // its own background, as Windows statics do, so no line runs through its text.
+        if (c->Kind() == ControlKind::Static) {
+            for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other != w && !qobject_cast<QGroupBox*>(other) && !qobject_cast<QLabel*>(other) &&
+                    other->geometry().intersects(rect)) {
+                    w->setAutoFillBackground(true);
+                    w->raise();
+                    break;
+                }
+            }
+        }
         if (c->Kind() == ControlKind::GroupBox) {
             w->lower();
             PlaceByRects(*c, parent, du); // its controls carry dialog co-ordinates too

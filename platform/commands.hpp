@@ -68,13 +68,11 @@ class CView : public CWnd {
     // The view's table, then its document's.
     bool OnCmdMsg(UINT id, int code, CCmdUI* ui) override;
     virtual void OnUpdate(CView* sender, LPARAM hint, void* hintObject);
-    // Asks for a repaint; `erase` also clears the background first.
-    void Invalidate(bool erase = true);
-    int InvalidateCount() const { return m_invalidated; }
+    // Asks for a repaint of the whole view; `erase` also clears the background first.
+    void Invalidate(bool erase = true) override;
 
   private:
     CDocument* m_pDocument = nullptr;
-    int m_invalidated = 0;
 };
 
 class CFrameWnd : public CWnd {

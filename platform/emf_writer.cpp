@@ -107,7 +107,7 @@ bool CMetaFileDC::Close() {
         return false;
     const std::vector<std::uint8_t> bytes = Finish();
     try {
-        SaveFileAtomically(m_path, [&](IFile& file) { file.Write(bytes.data(), bytes.size()); });
+        SaveScratchFile(m_path, [&](IFile& file) { file.Write(bytes.data(), bytes.size()); });
     } catch (const FileException&) {
         return false;
     }

@@ -4,11 +4,13 @@
 #include "platform/file.hpp"
 
 #include <new>
+#include <random>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,7 +78,9 @@ FileErrorCause FileException::CauseOf(int osError) {
 // ---- File ------------------------------------------------------------------------------------
 
 File::File(const std::filesystem::path& path, Mode mode) : m_path(path) {
-    int flags = O_CLOEXEC;
+    // Non-blocking while opening: a named pipe nobody writes would block open() for good. Only
+    // regular files are kept, so no later read can block either.
+    int flags = O_CLOEXEC | O_NONBLOCK;
     switch (mode) {
     case Mode::Read:
         flags |= O_RDONLY;
@@ -94,12 +98,25 @@ File::File(const std::filesystem::path& path, Mode mode) : m_path(path) {
     if (m_fd < 0)
         Fail("ファイルを開けません:", errno);
     struct stat st {};
-    if (::fstat(m_fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(m_fd, &st) != 0) {
+        const int error = errno;
         ::close(m_fd);
         m_fd = -1;
-        Fail("ファイルを開けません:", EISDIR);
+        Fail("ファイルを開けません:", error);
     }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(m_fd);
+        m_fd = -1;
+        if (S_ISDIR(st.st_mode))
+            Fail("ファイルを開けません:", EISDIR);
+        throw FileException(FileErrorCause::BadPath, 0, m_path.string(), kNotARegularFile);
+    }
+    const int status = ::fcntl(m_fd, F_GETFL);
+    if (status != -1)
+        ::fcntl(m_fd, F_SETFL, status & ~O_NONBLOCK);
 }
+
+File::File(int fd, const std::filesystem::path& name) : m_path(name), m_fd(fd) {}
 
 File::~File() {
     if (m_fd >= 0)
@@ -237,16 +254,18 @@ namespace {
 // Removes the temporary file unless the save went through.
 class TempFileGuard {
   public:
-    explicit TempFileGuard(std::filesystem::path path) : m_path(std::move(path)) {}
+    TempFileGuard() = default;
+    TempFileGuard(const TempFileGuard&) = delete;
+    TempFileGuard& operator=(const TempFileGuard&) = delete;
     ~TempFileGuard() {
-        if (!m_released)
+        if (!m_path.empty())
             ::unlink(m_path.c_str());
     }
-    void Release() { m_released = true; }
+    void Arm(std::filesystem::path path) { m_path = std::move(path); }
+    void Release() { m_path.clear(); }
 
   private:
     std::filesystem::path m_path;
-    bool m_released = false;
 };
 
 [[noreturn]] void ThrowErrno(const std::filesystem::path& path, const char* operation, int osError) {
@@ -283,38 +302,127 @@ std::filesystem::path SaveTarget(const std::filesystem::path& target) {
     return ec ? target : real;
 }
 
-void SaveFileAtomically(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
-                        const FileWrapper& wrap) {
+namespace {
+
+constexpr const char* kTempPrefix = ".zeko16-save.";
+
+// A temporary file of a save that did not finish (the program was killed or crashed): one of
+// ours, by its name and owner, that no running save holds its lock on.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(kTempPrefix, 0) != 0 || name.size() != std::strlen(kTempPrefix) + 6)
+            continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
+
+// Gives the unnamed file `fd` the free name `folder`/.zeko16-save.XXXXXX; false when the
+// system cannot link it.
+bool LinkUnnamed(int fd, const std::filesystem::path& folder, std::filesystem::path* name) {
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // linkat never replaces an entry: a name that is taken is answered with EEXIST and
+        // another one is tried.
+        static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        std::random_device random;
+        std::string suffix(6, 'x');
+        for (char& c : suffix)
+            c = kLetters[random() % (sizeof kLetters - 1)];
+        const std::filesystem::path candidate = folder / (kTempPrefix + suffix);
+        int done = ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
+        if (done != 0 && errno == ENOENT)
+            done = ::linkat(fd, "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
+        if (done == 0) {
+            *name = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+// The temporary file and rename of both saves; `durable` forces the file and the folder entry to
+// the device on the way (and clears the leftovers of killed saves: scratch files need neither).
+static void SaveThroughTemporary(const std::filesystem::path& requested,
+                                 const std::function<void(IFile&)>& write, const FileWrapper& wrap,
+                                 bool durable) {
     const std::filesystem::path target = SaveTarget(requested);
     const std::filesystem::path folder = target.parent_path();
-    // A short fixed temporary name: a name built from the target's could pass the 255-byte limit
-    // of a file name when the design's own name is near it.
-    std::string pattern = (folder / ".zeko16-save.XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-        ThrowErrno(target, "ファイルを保存できません:", errno);
-    ::close(fd);
-    const std::filesystem::path temp(name.data());
-    TempFileGuard guard(temp);
+    if (durable)
+        RemoveStaleTemporaries(folder);
 
-    if (::chmod(temp.c_str(), ModeForTarget(target)) != 0)
-        ThrowErrno(temp, "ファイルを保存できません:", errno);
+    // Where the file system allows it the bytes go to an unnamed file, which a crash cannot leave
+    // behind; it gets a name only for the moment between its last byte and the rename. Else a
+    // named temporary file: a short fixed name, since one built from the target's could pass the
+    // 255-byte limit of a file name. Either is locked while the save runs, so a later save can
+    // tell the leftovers of a killed one (RemoveStaleTemporaries) from a save that is running.
+    const mode_t mode = ModeForTarget(target);
+    std::filesystem::path temp;
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    const bool unnamed = fd >= 0;
+    if (!unnamed) {
+        std::string pattern = (folder / (std::string(kTempPrefix) + "XXXXXX")).string();
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0)
+            ThrowErrno(target, "ファイルを保存できません:", errno);
+        temp = name.data();
+    }
+    File file(fd, unnamed ? target : temp);
+    TempFileGuard guard;
+    guard.Arm(temp);
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    if (::fchmod(fd, mode) != 0)
+        ThrowErrno(unnamed ? target : temp, "ファイルを保存できません:", errno);
 
-    File file(temp, File::Mode::ReadWrite);
     if (wrap) {
         std::unique_ptr<IFile> wrapped = wrap(file);
         write(*wrapped);
     } else {
         write(file);
     }
-    file.Sync();
-    file.Close();
+    if (durable)
+        file.Sync();
+    if (unnamed) {
+        if (!LinkUnnamed(fd, folder, &temp))
+            ThrowErrno(target, "ファイルを保存できません:", errno != 0 ? errno : EIO);
+        guard.Arm(temp);
+    }
     if (::rename(temp.c_str(), target.c_str()) != 0)
         ThrowErrno(target, "ファイルを保存できません:", errno);
     guard.Release();
-    SyncFolder(folder);
+    // Closed (and unlocked) only after the rename: until then the name is a running save's. The
+    // bytes are on the device and in place, so a failing close is no failed save.
+    try {
+        file.Close();
+    } catch (const FileException&) {
+    }
+    if (durable)
+        SyncFolder(folder);
+}
+
+void SaveFileAtomically(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
+                        const FileWrapper& wrap) {
+    SaveThroughTemporary(requested, write, wrap, true);
+}
+
+void SaveScratchFile(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
+                     const FileWrapper& wrap) {
+    SaveThroughTemporary(requested, write, wrap, false);
 }
 
 std::optional<std::time_t> FileCreationTime(const std::filesystem::path& path) {

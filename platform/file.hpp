@@ -67,6 +67,9 @@ class IFile {
     virtual std::string Name() const = 0;
 };
 
+// The operation text of the exception for a path that is no regular file.
+inline constexpr const char* kNotARegularFile = "通常のファイルではありません:";
+
 // A file of the file system, opened on construction and closed by the destructor.
 class File final : public IFile {
   public:
@@ -76,7 +79,11 @@ class File final : public IFile {
         Create,    // created or truncated, reading and writing
     };
 
+    // Only a regular file opens: a folder, a named pipe or a device is refused at once (a pipe
+    // nobody writes never blocks the open), with kNotARegularFile for what is not a folder.
     File(const std::filesystem::path& path, Mode mode);
+    // Takes over the open descriptor `fd`; `name` is the file's name for messages.
+    File(int fd, const std::filesystem::path& name);
     ~File() override;
     File(const File&) = delete;
     File& operator=(const File&) = delete;
@@ -153,8 +160,17 @@ using FileWrapper = std::function<std::unique_ptr<IFile>(IFile&)>;
 // file, which is then flushed to the device and renamed over the target. When `write` or any
 // step throws, the temporary file is removed and the target keeps its previous bytes.
 // A new file gets the permissions the umask allows; a replaced file keeps its own.
+// The temporary file is unnamed (O_TMPFILE) until just before the rename where the file system
+// allows it, so a killed save leaves nothing; a named one (".zeko16-save.XXXXXX") that a killed
+// save left is removed by the next save into that folder.
 void SaveFileAtomically(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
                         const FileWrapper& wrap = {});
+
+// The same without forcing anything to the device, for the scratch files of the work folder
+// (report figures): a reader still sees the previous file or the new one whole, while a system
+// crash may lose both, which costs nothing but writing them again.
+void SaveScratchFile(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
+                     const FileWrapper& wrap = {});
 
 // The file system's creation (birth) time of `path`, when the file system reports one.
 std::optional<std::time_t> FileCreationTime(const std::filesystem::path& path);

@@ -59,8 +59,8 @@ std::optional<std::string> HeadlessServices::BrowseFolder(std::string_view, std:
     return r;
 }
 
-void HeadlessServices::ShowHelp(std::string_view helpRoot, std::string_view topic) {
-    m_help.emplace_back(std::string(helpRoot), std::string(topic));
+void HeadlessServices::ShowHelp(std::string_view helpRoot, HelpTopicId topic) {
+    m_help.emplace_back(std::string(helpRoot), HelpTopicPath(topic));
 }
 
 StartResult HeadlessServices::Launch(const std::vector<std::string>& argv, std::string* message) {

@@ -49,6 +49,7 @@ class HeadlessServices final : public Services {
     int Beeps() const { return m_beeps; }
     const std::vector<std::string>& StatusTexts() const { return m_statusLog; }
     const std::vector<FileDialogRequest>& FileRequests() const { return m_fileRequests; }
+    // The help pages shown: the help folder and the page's path inside it.
     const std::vector<std::pair<std::string, std::string>>& HelpShown() const { return m_help; }
     const std::vector<std::vector<std::string>>& ProgramsStarted() const { return m_started; }
     // Things a test should not leave behind: modal dialogs the script had no step for.
@@ -61,7 +62,7 @@ class HeadlessServices final : public Services {
     std::string GetStatusText() const override { return m_status; }
     std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> BrowseFolder(std::string_view title, std::string_view initialFolder) override;
-    void ShowHelp(std::string_view helpRoot, std::string_view topic) override;
+    void ShowHelp(std::string_view helpRoot, HelpTopicId topic) override;
     void RunModalLoop(CDialog& dialog) override;
 
   protected:

@@ -33,7 +33,7 @@ class QuietServices final : public Services {
     std::optional<std::string> BrowseFolder(std::string_view, std::string_view) override {
         return std::nullopt;
     }
-    void ShowHelp(std::string_view, std::string_view) override {}
+    void ShowHelp(std::string_view, HelpTopicId) override {}
     StartResult Launch(const std::vector<std::string>& argv, std::string* message) override {
         return SpawnDetached(argv, message);
     }
@@ -90,6 +90,16 @@ StartResult Services::StartProgram(const std::vector<std::string>& argv) {
         MessageBox(message, {}, MB_OK | MB_ICONEXCLAMATION);
     }
     return r;
+}
+
+void Services::ShowHelpPageWithOpener(std::string_view helpRoot, HelpTopicId topic) {
+    const std::string page = (std::filesystem::path(helpRoot) / HelpTopicPath(topic)).string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(page, ec)) {
+        MessageBox(std::string(kHelpPageMissing) + "\n" + page, {}, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    StartProgram({kDesktopOpener, page});
 }
 
 Services& GetServices() {

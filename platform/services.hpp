@@ -4,6 +4,7 @@
 // the program, HeadlessServices (headless.hpp) for tests.
 #pragma once
 
+#include "platform/help_topics.hpp"
 #include "platform/ui_types.hpp"
 
 #include <cstdint>
@@ -52,8 +53,12 @@ class Services {
     virtual std::optional<std::string> FileDialog(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> BrowseFolder(std::string_view title,
                                                     std::string_view initialFolder) = 0;
-    // Shows `topic` (a path inside the help, "Html/top/0000.html") of the help in `helpRoot`.
-    virtual void ShowHelp(std::string_view helpRoot, std::string_view topic) = 0;
+    // Shows the page of `topic` (HelpTopicPath) of the help in the folder `helpRoot`; a missing
+    // page is reported to the user with its path.
+    virtual void ShowHelp(std::string_view helpRoot, HelpTopicId topic) = 0;
+    // The desktop's way to show a help page: the page's path handed to kDesktopOpener; a missing
+    // page gives kHelpPageMissing with its path instead.
+    void ShowHelpPageWithOpener(std::string_view helpRoot, HelpTopicId topic);
     // Starts argv[0] with the arguments argv[1..] and does not wait. argv[0] is a path, or a
     // name looked up on PATH. A program that is missing or cannot start is reported to the user
     // with a clear message here, so callers need not.
@@ -73,6 +78,10 @@ class Services {
   private:
     std::string m_appName = "zeko16";
 };
+
+// The program that opens documents, web pages, mail and help pages on the desktop.
+inline constexpr const char* kDesktopOpener = "xdg-open";
+inline constexpr const char* kHelpPageMissing = "ヘルプのページが見つかりません。";
 
 // The services in use. SetServices(nullptr) leaves a default that shows nothing, answers every
 // message box with its default button and starts programs for real.

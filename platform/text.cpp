@@ -11,14 +11,56 @@
 namespace zeko {
 namespace {
 
+// Opening a converter costs more than converting a report line, so each thread keeps one per
+// direction, reset to its initial state before every use.
+class Converter {
+  public:
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
+        if (m_cd == reinterpret_cast<iconv_t>(-1)) {
+            throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+        }
+    }
+    ~Converter() { iconv_close(m_cd); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    iconv_t Reset() {
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        return m_cd;
+    }
+
+  private:
+    iconv_t m_cd;
+};
+
+iconv_t ConverterFor(const char* to, const char* from) {
+    if (std::strcmp(from, "UTF-8") == 0) {
+        thread_local Converter toCp932(to, from);
+        return toCp932.Reset();
+    }
+    thread_local Converter toUtf8(to, from);
+    return toUtf8.Reset();
+}
+
+// ASCII is the same bytes in CP932 and UTF-8: most report pieces and lines need no converter.
+bool IsAscii(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // One conversion with a replacement for what cannot be converted. `strict` makes the first
 // failure end the conversion and report false instead.
 bool Convert(const char* to, const char* from, std::string_view in, std::string* out, const char* replacement,
              bool strict) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    if (IsAscii(in)) {
+        out->assign(in);
+        return true;
     }
+    iconv_t cd = ConverterFor(to, from);
     std::string result;
     result.reserve(in.size() * 3 / 2 + 4);
     char buffer[1024];
@@ -64,7 +106,6 @@ bool Convert(const char* to, const char* from, std::string_view in, std::string*
         srcLeft -= skip;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    iconv_close(cd);
     if (ok) {
         *out = std::move(result);
     }
@@ -82,12 +123,18 @@ std::string ToUtf8(std::string_view cp932) {
 std::string WithCrLf(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
+    AppendWithCrLf(out, text);
     return out;
+}
+
+void AppendWithCrLf(std::string& out, std::string_view text) {
+    std::size_t from = 0;
+    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', from)) {
+        out.append(text.data() + from, lf - from);
+        out += "\r\n";
+        from = lf + 1;
+    }
+    out.append(text.data() + from, text.size() - from);
 }
 
 std::string ToCp932(std::string_view utf8) {

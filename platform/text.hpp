@@ -21,6 +21,8 @@ std::string ToCp932(std::string_view utf8);
 // The text with every LF preceded by a CR: the line ends of report, print and exchange files. (In
 // CP932 a LF byte is always a line end: no second byte of a character is that low.)
 std::string WithCrLf(std::string_view text);
+// The same, appended to `out`.
+void AppendWithCrLf(std::string& out, std::string_view text);
 
 // Strict UTF-8 -> CP932: false (and *out untouched) when any character cannot be held.
 bool TryToCp932(std::string_view utf8, std::string* out);

@@ -389,6 +389,11 @@ void CWnd::NotifyParent(int code) {
                         reinterpret_cast<LPARAM>(this));
 }
 
+void CWnd::Invalidate(bool) {
+    ++m_invalidated;
+    Changed(Change::Paint);
+}
+
 void CWnd::Changed(Change what) {
     if (m_observer)
         m_observer->OnModelChanged(*this, what);

@@ -175,6 +175,7 @@ enum class Change {
     Pages,    // pages of a sheet added, removed or activated
     Caption,
     Destroyed,
+    Paint, // the window is to be drawn again (its parent may give it another face)
 };
 
 class WindowObserver {
@@ -275,6 +276,17 @@ class CWnd : public CCmdTarget {
     void SetAlignment(Align align);
     Align GetAlignment() const { return m_align; }
 
+    // Asks for the window to be drawn again; `erase` clears its background first.
+    virtual void Invalidate(bool erase = true);
+    int InvalidateCount() const { return m_invalidated; }
+    // The face colour the renderer paints child `control` with when it draws it, asked of the
+    // parent at every drawing; false keeps the system's face.
+    virtual bool GetControlFaceColor(const CWnd& control, COLORREF* color) const {
+        (void)control;
+        (void)color;
+        return false;
+    }
+
     // Place in dialog units (template controls) or pixels (windows); empty when the template
     // gave none and the renderer lays the control out.
     const Rect& GetRect() const { return m_rect; }
@@ -350,6 +362,7 @@ class CWnd : public CCmdTarget {
     bool m_hasTextColor = false;
     COLORREF m_textColor = 0;
     Align m_align = Align::Left;
+    int m_invalidated = 0;
     Rect m_rect;
     CWnd* m_parent = nullptr;
     std::vector<CWnd*> m_children;

@@ -13,6 +13,7 @@
 #include "record/design_file.hpp"
 #include "record/design_file_legacy.hpp"
 #include "record/dos_import.hpp"
+#include "record/stored_codes.hpp"
 
 namespace zeko {
 
@@ -391,6 +392,11 @@ int CZekoDoc::LoadDesignFile(IFile& file, const std::string& /*path*/) {
 
     FixDesignRecord(&r);
     CheckAllInputPages(&r);
+    // Codes out of their tables: their pages are to be entered again, and the engineer is told
+    // which, once, before the design opens.
+    const std::vector<BadStoredCode> badCodes = CheckStoredCodes(&r);
+    if (!badCodes.empty())
+        AfxMessageBox(StoredCodesMessage(badCodes), MB_OK | MB_ICONEXCLAMATION);
 
     // Take the loaded design over.
     std::memcpy(m_rec->Bytes(), staged->Bytes(), kRecordSize);

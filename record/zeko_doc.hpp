@@ -60,7 +60,7 @@ inline constexpr const char* kUnreadableDosDesign = "DOS版の設計ファイル
 inline constexpr const char* kNotOurDesignFile =
     "杭基礎の設計ファイルではありません。\n"
     "ファイルの先頭が、このプログラムの設計ファイルの見出しでも DOS 版の設計データの標題でもありません。";
-inline constexpr const char* kUntitled = "無題";
+inline constexpr const char* kUntitled = "杭基礎  無題";
 inline constexpr const char* kLiquefactionExchangeFile = "FluvetCalsRes.dat2";
 
 // What the document asks of the application object (shell/ implements it; the defaults serve a

@@ -448,7 +448,7 @@ class Builder {
                  {Rule{x, 0, x + w, 0}, Rule{x, h, x + w, h}, Rule{x, 0, x, h}, Rule{x + w, 0, x + w, h}})
                 box.rules.push_back(r);
             Span name;
-            name.text = PictureFileName(img.src);
+            name.text = m_o.missingPictureText ? m_o.missingPictureText(img.src) : PictureFileName(img.src);
             const Spans spans{name};
             Emit(spans, x + (w - Width(spans, m_base)) / 2, h / 2 + 0.38 * m_base, m_base, &box);
         }
@@ -507,11 +507,12 @@ class Paginator {
   public:
     explicit Paginator(const Options& o) : m_o(o) {}
 
-    std::vector<Page> Run(const std::vector<Box>& boxes) {
+    // Moves each box's content onto its page: the boxes are spent.
+    std::vector<Page> Run(std::vector<Box>& boxes) {
         NewPage();
         int depth = 0;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const Box& b = boxes[i];
+            Box& b = boxes[i];
             switch (b.kind) {
             case Box::Kind::PageBreak:
                 if (m_ink)
@@ -560,12 +561,13 @@ class Paginator {
         return h;
     }
 
-    void Place(const Box& b) {
+    void Place(Box& b) {
         if (m_y > 0 && m_y + b.height > Height() + 1e-6)
             NewPage();
         const double top = m_o.margin + m_y;
         Page& p = m_pages.back();
-        for (TextRun t : b.texts) {
+        const bool ink = !b.texts.empty() || !b.rules.empty() || !b.pictures.empty();
+        for (TextRun& t : b.texts) {
             t.y += top;
             p.texts.push_back(std::move(t));
         }
@@ -574,11 +576,11 @@ class Paginator {
             r.y2 += top;
             p.rules.push_back(r);
         }
-        for (Picture pic : b.pictures) {
+        for (Picture& pic : b.pictures) {
             pic.y += top;
             p.pictures.push_back(std::move(pic));
         }
-        if (!b.texts.empty() || !b.rules.empty() || !b.pictures.empty())
+        if (ink)
             m_ink = true;
         m_y += b.height;
     }
@@ -632,7 +634,7 @@ std::string PictureFileName(std::string_view src) {
 }
 
 std::vector<Page> Layout(const markup::Document& doc, const Options& options) {
-    const std::vector<Box> boxes = Builder(options).Build(doc);
+    std::vector<Box> boxes = Builder(options).Build(doc);
     return Paginator(options).Run(boxes);
 }
 

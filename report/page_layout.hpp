@@ -47,6 +47,8 @@ struct Options {
     // A picture's width and height in any unit (only their ratio counts); nothing when the
     // picture is missing, which then shows as a framed box with its name.
     std::function<std::optional<std::pair<double, double>>(const std::string& src)> pictureSize;
+    // The text in a missing picture's box; none: the picture's file name.
+    std::function<std::string(const std::string& src)> missingPictureText;
 };
 
 // Width in half-width characters of a UTF-8 text.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -43,7 +44,8 @@ void CReportCell::Set(int width, int span, int align, int group, int style, bool
         m_pszText = std::string(text);
 }
 
-CReportFile::CReportFile(const std::string& path, int append, const FileWrapper& wrap) : m_path(path) {
+CReportFile::CReportFile(const std::string& path, int append, const FileWrapper& wrap, std::size_t bufferSize)
+    : m_path(path), m_bufferSize(bufferSize) {
     try {
         std::error_code ec;
         if (append != 0 && std::filesystem::exists(path, ec)) {
@@ -69,30 +71,78 @@ CReportFile::CReportFile(const std::string& path, int append, const FileWrapper&
     }
 }
 
-CReportFile::~CReportFile() = default;
+CReportFile::~CReportFile() {
+    Flush();
+}
 
 void CReportFile::Printf(const char* format, ...) {
     if (!m_bOpen)
         return;
+    // Most pieces fit the stack buffer; a longer one is formatted again at its length.
+    char small[1024];
     va_list args;
     va_start(args, format);
-    std::string utf8 = FormatV(format, args);
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(small, sizeof small, format, args);
     va_end(args);
+    std::string large;
+    std::string_view utf8;
+    if (n < 0) {
+        utf8 = {};
+    } else if (static_cast<std::size_t>(n) < sizeof small) {
+        utf8 = std::string_view(small, static_cast<std::size_t>(n));
+    } else {
+        large = FormatV(format, again);
+        utf8 = large;
+    }
+    va_end(again);
     std::string cp932 = ToCp932(utf8);
     // Every character without a CP932 form became one "?".
-    const auto marks = [](const std::string& s) { return std::count(s.begin(), s.end(), '?'); };
+    const auto marks = [](std::string_view s) { return std::count(s.begin(), s.end(), '?'); };
     m_nUnconvertible += static_cast<int>(marks(cp932) - marks(utf8));
-    WriteRaw(WithCrLf(cp932));
+    AppendWithCrLf(m_buffer, cp932);
+    m_pieceEnds.push_back(m_buffer.size());
+    if (m_buffer.size() >= m_bufferSize)
+        Flush();
 }
 
-void CReportFile::WriteRaw(const std::string& cp932) {
+bool CReportFile::Flush() {
+    if (!m_bOpen)
+        return false;
+    if (m_buffer.empty())
+        return true;
+    const std::uint64_t start = m_out->Position();
     try {
-        m_out->Write(cp932.data(), cp932.size());
+        m_out->Write(m_buffer.data(), m_buffer.size());
     } catch (const FileException& e) {
-        // The report cannot be completed: say so once, then skip the rest of it.
+        // The report cannot be completed: keep the pieces before the one that failed, say so
+        // once, then skip the rest of it.
+        KeepWholePieces(start);
         m_bOpen = 0;
         ShowCannotCreate(m_path, e);
     }
+    m_buffer.clear();
+    m_pieceEnds.clear();
+    return m_bOpen != 0;
+}
+
+void CReportFile::KeepWholePieces(std::uint64_t start) {
+    // The buffer holds whole pieces: written again one by one, the file ends after the last
+    // piece that went through, never inside one.
+    std::uint64_t end = start;
+    std::size_t from = 0;
+    try {
+        m_out->Seek(start);
+        for (const std::size_t pieceEnd : m_pieceEnds) {
+            m_out->Write(m_buffer.data() + from, pieceEnd - from);
+            from = pieceEnd;
+            end = start + pieceEnd;
+        }
+    } catch (const FileException&) {
+    }
+    std::error_code ec;
+    std::filesystem::resize_file(m_path, end, ec);
 }
 
 void CReportFile::Indent(int n) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zeko {
 
@@ -66,15 +67,21 @@ class CReportFile {
     // `append` is 0, else at the end of the file (created when missing) without a preamble.
     // A failed open shows "%s を作成できません。(%d)" and leaves the object closed: it can be
     // used and deleted but writes nothing. `wrap` puts a test double in front of the file.
-    CReportFile(const std::string& path, int append, const FileWrapper& wrap = {});
+    // Pieces are written once `bufferSize` bytes of them wait (0: each piece as it comes).
+    CReportFile(const std::string& path, int append, const FileWrapper& wrap = {},
+                std::size_t bufferSize = kBufferSize);
     ~CReportFile();
     CReportFile(const CReportFile&) = delete;
     CReportFile& operator=(const CReportFile&) = delete;
 
     // Formats one piece and writes it in CP932 with "\n" as CR LF. A piece of any length is
-    // written whole. The first failed write shows "%s を作成できません。(%d)" once and closes
-    // the report for every later write. A user text is never the format: pass it as "%s".
+    // written whole. Pieces reach the file through a buffer, when it fills, on Flush and when
+    // the report is destroyed. The first failed write shows "%s を作成できません。(%d)" once,
+    // leaves the file ending after the last piece that went through whole, and closes the report
+    // for every later write. A user text is never the format: pass it as "%s".
     void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Writes the buffered pieces; false when the report is closed (by a failed write or open).
+    bool Flush();
 
     void Indent(int n);      // "<INDENT NO=n>"
     void Pre(bool open);     // "<PRE>" or "</PRE>"
@@ -85,19 +92,35 @@ class CReportFile {
     int WriteCells(const CReportCell* cells, int count, int firstRow);
 
     bool IsOpen() const { return m_bOpen != 0; }
+    // Whether the report is not whole: it could not be opened, a write failed, or a figure it
+    // names could not be made (NoteMissingFigure). Its caller then answers failure. What waits
+    // in the buffer is written first, so a failure of the last write counts.
+    bool Failed() {
+        Flush();
+        return !m_bOpen || m_bFigureMissing;
+    }
+    // Called by the figure writer when a picture of this report could not be made.
+    void NoteMissingFigure() { m_bFigureMissing = true; }
     const std::string& Path() const { return m_path; }
     // Characters the writers passed that CP932 cannot hold; each was written as "?".
     int UnconvertibleCount() const { return m_nUnconvertible; }
 
+    // One write per this many bytes of pieces instead of one per piece.
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+
   private:
-    void WriteRaw(const std::string& cp932);
+    void KeepWholePieces(std::uint64_t start);
 
     std::string m_path;
     std::unique_ptr<File> m_file;
     std::unique_ptr<IFile> m_wrapped;
     IFile* m_out = nullptr;
     int m_bOpen = 0;
+    bool m_bFigureMissing = false;
     int m_nUnconvertible = 0;
+    std::size_t m_bufferSize;
+    std::string m_buffer;                 // whole pieces not yet written
+    std::vector<std::size_t> m_pieceEnds; // where each piece in the buffer ends
 };
 
 // Binds `report` to `record` for the lifetime of the binding (the report being written);

@@ -91,6 +91,14 @@ CZekoDoc* CCalcBar::ActiveDocument() const {
     return doc;
 }
 
+bool CCalcBar::GetControlFaceColor(const CWnd& control, COLORREF* color) const {
+    if (m_nHighlightCalc == 0 || control.GetDlgCtrlID() != m_nHighlightCalc)
+        return false;
+    // A light yellow that stays readable on a greyed button as on an enabled one.
+    *color = kCalcHighlightFace;
+    return true;
+}
+
 UINT CCalcBar::RunCommand() const {
     CMainFrame* main = GetMainFrame();
     if (!main)
@@ -211,7 +219,7 @@ void CCalcBar::OnComparisonFile() {
 }
 
 void CCalcBar::OnHelpButton() {
-    ShowHelpTopic(kComparisonHelpTopic);
+    ShowHelpTopic(HelpTopicId::PileComparison);
 }
 
 void CCalcBar::OnUpdateCalc(CCmdUI* ui) {

@@ -13,6 +13,9 @@ namespace zeko {
 
 class CZekoView;
 
+// The face of the calculation button whose result window is active.
+inline constexpr COLORREF kCalcHighlightFace = RGB(255, 240, 150);
+
 class CCalcBar : public CDialogBar {
   public:
     CCalcBar();
@@ -36,6 +39,9 @@ class CCalcBar : public CDialogBar {
     void RefreshChecks();
     // The calculation command the first page bar's kind stands for, 0 for none.
     UINT RunCommand() const;
+
+    // The button of the active result window is drawn in the highlight face.
+    bool GetControlFaceColor(const CWnd& control, COLORREF* color) const override;
 
     int m_nHighlightCalc = 0;
     int m_nSelectedCalc = 6001;

@@ -13,8 +13,8 @@ std::string HelpFolder() {
     return GetProgramFolder() + "help";
 }
 
-void ShowHelpTopic(const char* topic) {
-    GetServices().ShowHelp(HelpFolder(), topic ? topic : "");
+void ShowHelpTopic(HelpTopicId topic) {
+    GetServices().ShowHelp(HelpFolder(), topic);
 }
 
 int ShowHtmlHelp(const std::string& helpFile, int command, const char* data) {
@@ -22,9 +22,9 @@ int ShowHtmlHelp(const std::string& helpFile, int command, const char* data) {
     if (file.is_relative())
         file = std::filesystem::path(GetProgramFolder()) / file;
     const std::string root = file.parent_path().string();
-    std::string topic = kHelpTopTopic;
-    if (command != HH_DISPLAY_INDEX && command != HH_DISPLAY_SEARCH && data != nullptr && *data != '\0')
-        topic = data;
+    HelpTopicId topic = HelpTopicId::Contents;
+    if (command != HH_DISPLAY_INDEX && command != HH_DISPLAY_SEARCH && data != nullptr)
+        topic = FindHelpTopic(data).value_or(HelpTopicId::Contents);
     GetServices().ShowHelp(root, topic);
     return 1;
 }

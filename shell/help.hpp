@@ -18,8 +18,6 @@ inline constexpr const char* kWebDownloadUrl = "";
 inline constexpr const char* kWebHomeUrl = "";
 inline constexpr const char* kSupportMail = "";
 inline constexpr const char* kAddressNotSet = "このページ（宛先）のアドレスが設定されていません。";
-// The program that opens documents, web pages and mail on the desktop.
-inline constexpr const char* kDesktopOpener = "xdg-open";
 inline constexpr const char* kManualFile = "ゼコVer6.pdf";
 
 // HTML help commands.
@@ -33,11 +31,11 @@ enum : int {
 
 // The help folder beside the program.
 std::string HelpFolder();
-// Shows page `topic` of the help.
-void ShowHelpTopic(const char* topic);
+// Shows the page of `topic` of the help.
+void ShowHelpTopic(HelpTopicId topic);
 // The help of `helpFile` (its folder is the help folder; a relative path is taken beside the
-// program): the index and the search open the contents page; another command shows `data` as a
-// topic when given, else the contents page.
+// program): the index and the search open the contents page; another command shows the topic
+// whose page is `data` when the topic table knows it, else the contents page.
 int ShowHtmlHelp(const std::string& helpFile, int command, const char* data);
 // Opens a file or an address with the desktop's opener; an empty one gives kAddressNotSet.
 StartResult ShellOpen(const std::string& target);

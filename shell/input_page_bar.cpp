@@ -117,6 +117,9 @@ void CInputPageBar::SetPages(unsigned kind, const CDesignRecord* rec) {
             show({"標題", "基本データ", "杭の定数", "地盤反力係数", "許容値"}, false);
         else
             show({"杭配置", "杭配置２", "作用力"}, false);
+        // Without a design no page is complete: the greyed boxes keep no mark of a closed design.
+        for (int slot = 0; slot < kSlots; ++slot)
+            SetCheck(slot, 0);
         break;
     case kPagesLiquefaction:
         show({"標題", "基本データ", "土質定数", "N値データ"}, true);
@@ -368,7 +371,7 @@ CZekoView* GetActiveCalcView() {
     if (!frame || frame == main)
         return nullptr;
     if (CZekoFrameWnd* result = AsResultWindow(frame))
-        return dynamic_cast<CZekoView*>(result->m_pView);
+        return dynamic_cast<CZekoView*>(result->LiveView());
     return dynamic_cast<CZekoView*>(frame->GetActiveView());
 }
 

@@ -160,7 +160,7 @@ void CMainFrame::OnSettings() {
 }
 
 void CMainFrame::OnHelpFinder() {
-    ShowHelpTopic(kHelpTopTopic);
+    ShowHelpTopic(HelpTopicId::Contents);
 }
 
 void CMainFrame::OnDefaultHelp() {

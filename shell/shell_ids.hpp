@@ -91,8 +91,6 @@ inline constexpr const char* kDesignFilterName = "杭基礎ファイル (*.kui6)
 inline constexpr const char* kDesignFilterPattern = "*.kui6";
 inline constexpr const char* kComparisonFilter = "杭基礎比較用ファイル (*.khd)";
 inline constexpr const char* kWorkFolderName = "qzzeko16";
-inline constexpr const char* kHelpTopTopic = "Html/top/0000.html";
-inline constexpr const char* kComparisonHelpTopic = "Html/杭比較表/1杭基礎比較データの作成方法/0000.htm";
 inline constexpr const char* kHelpFile = "help/ZEKO6.chm";
 
 // The menus: while no design is open, and while one is.

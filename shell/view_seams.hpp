@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/dc.hpp"
+#include "platform/weak_wnd.hpp"
 #include "platform/window.hpp"
 #include "report/print_view.hpp"
 
@@ -60,11 +61,14 @@ template <class Wnd> class AnteiWindowAdapter final : public IAnteiResultWindow 
     void Attach(CAntei* antei, CDesignRecord* rec) override { m_wnd.Attach(antei, rec); }
     void Refresh() override { m_wnd.Refresh(); }
     CWnd& Window() override { return m_wnd; }
-    void Activate() override { ActivateResultWindow(m_main, m_wnd); }
+    void Activate() override {
+        if (CMainFrame* main = m_main.Get())
+            ActivateResultWindow(main, m_wnd);
+    }
 
   private:
     Wnd m_wnd;
-    CMainFrame* m_main = nullptr;
+    WeakWnd<CMainFrame> m_main;
 };
 
 // The factory of the seam for window class `Wnd`.

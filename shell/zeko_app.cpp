@@ -164,7 +164,7 @@ bool CZekoApp::InitInstance(const std::vector<std::string>& args) {
     m_rcWindow.bottom = m_profile.GetInt(kSettings, "bottom", -1);
     m_readPlacement = true;
 
-    // The screen aspect of the application font stays 96/96: the font is the renderer's.
+    // The screen aspect: Linux has no SYSTEM.INI to read it from, so it stays 96/96.
     m_nAspectX = m_nAspectY = 96;
 
     m_cmdInfo = CCommandLineInfo();
@@ -182,12 +182,27 @@ bool CZekoApp::InitInstance(const std::vector<std::string>& args) {
     if (m_onMainFrameCreated)
         m_onMainFrameCreated(*m_pMainFrame);
 
+    m_logFont = AppFontDescription(m_nAspectX, m_nAspectY);
+    m_pAppFont = std::make_unique<CFont>(m_logFont);
+
     if (!ProcessShellCommand(m_cmdInfo))
         return false;
     if (m_cmdInfo.m_bRunEmbedded || m_cmdInfo.m_bRunAutomated)
         m_nCmdShow = SW_HIDE;
     m_pMainFrame->ShowFrame(m_nCmdShow);
+    m_pRecentFiles = &m_recentFiles;
     return true;
+}
+
+LOGFONT AppFontDescription(int aspectX, int aspectY) {
+    LOGFONT log;
+    log.lfFaceName = kAppFontFace;
+    log.lfHeight = static_cast<std::int32_t>(aspectY * 13 / 96.0 + 0.75);
+    if (aspectY > 120)
+        ++log.lfHeight;
+    log.lfWidth = aspectX == 96 ? 0 : static_cast<std::int32_t>(aspectX * 6 / 96.0 + 0.75);
+    log.lfCharSet = 128; // Shift-JIS
+    return log;
 }
 
 bool CZekoApp::ReadFolders() {
@@ -254,6 +269,7 @@ int CZekoApp::ExitInstance() {
             // Settings that cannot be written are lost silently, as the profile always was.
         }
     }
+    m_pAppFont.reset();
     if (m_bLinkedCalc == 1 || m_bLinkedInput == 1)
         NotifyParentExit();
     if (m_readFolders && IsWorkFolderName(m_strWorkDir))

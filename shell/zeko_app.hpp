@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/control_bars.hpp"
+#include "platform/dc.hpp"
 #include "platform/profile.hpp"
 #include "record/zeko_doc.hpp"
 #include "shell/automation/parent_link.hpp"
@@ -51,6 +52,13 @@ struct CCommandLineInfo {
     // so only these two words count as switches.
     void Parse(const std::vector<std::string>& args);
 };
+
+// The face the application font asks for.
+inline constexpr const char* kAppFontFace = "ＭＳ ゴシック";
+
+// The application font for a screen aspect (dots per inch across and down): the face above,
+// Shift-JIS, 13 pixels high at 96 (17 at 120, 21 at 144), the width left to the face at 96.
+LOGFONT AppFontDescription(int aspectX, int aspectY);
 
 // A window placement as the settings keep it.
 struct WindowRect {
@@ -146,6 +154,11 @@ class CZekoApp : public CWinApp, public IDocumentApp {
     WindowRect m_rcWindow;
     int m_nAspectX = 96;
     int m_nAspectY = 96;
+    // The application font, made at start-up and dropped at exit; the renderer draws in it.
+    LOGFONT m_logFont;
+    std::unique_ptr<CFont> m_pAppFont;
+    // The recent-file list, once start-up is done (read by the start-up dialog).
+    CRecentFileList* m_pRecentFiles = nullptr;
     CCommandLineInfo m_cmdInfo;
     int m_nCmdShow = SW_SHOWNORMAL;
     bool m_bInitialised = false;

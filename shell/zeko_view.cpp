@@ -9,6 +9,7 @@
 #include "platform/text.hpp"
 #include "record/vocabulary.hpp"
 #include "report/output_tool_start.hpp"
+#include "shell/automation/fluvet_exchange.hpp"
 #include "shell/automation/parent_link.hpp"
 #include "shell/child_frame.hpp"
 #include "shell/main_frame.hpp"
@@ -112,11 +113,13 @@ const MessageMap* CZekoView::GetMessageMap() const {
             .UpdateCommandUIRange(ID_INPUT_SIJI, ID_INPUT_LAST_PAGE, &CZekoView::OnUpdateInput)
             .UpdateCommandUI(ID_INPUT_EKI, &CZekoView::OnUpdateInput)
             .CommandRange(ID_CALC_SIJI, ID_CALC_KUIHED, &CZekoView::OnCalc)
+            .CommandRange(ID_CALC_EKI, ID_CALC_EKI, &CZekoView::OnCalc)
             .UpdateCommandUIRange(ID_CALC_SIJI, ID_CALC_EKI, &CZekoView::OnUpdateCalc)
             .Message(WM_ZEKO_RESULT_CLOSED, &CZekoView::OnResultWindowClosed)
             .Message(WM_ZEKO_INPUT_APPLIED, &CZekoView::OnInputSheetClosed)
             .Message(WM_ZEKO_SET_DRAW_MODE, &CZekoView::OnSetDrawMode)
             .Message(WM_ZEKO_RELEASE_CLOSED, &CZekoView::OnReleaseClosed)
+            .Message(WM_ZEKO_LIQUEFACTION, &CZekoView::OnLiquefactionResults)
             .CommandRange(32795, 32822, &CZekoView::OnToolCommand)
             .CommandRange(32827, 32832, &CZekoView::OnToolCommand)
             .Command(ID_FILE_PRINT_PREVIEW, &CZekoView::OnFilePrintPreview)
@@ -240,6 +243,7 @@ int CZekoView::RunStabilitySheet(CDesignRecord* work, const std::string& caption
     auto sheet =
         std::make_unique<CAnteiIn>(caption.c_str(), this, static_cast<UINT>(m_nStartPage), work, &rec);
     m_pAnteiIn = sheet.get();
+    sheet->m_showHelpTopic = [](HelpTopicId topic) { ::zeko::ShowHelpTopic(topic); };
     RefreshPageBar();
     const int16_t noLiquefaction = rec.m_nNoLiquefaction;
     const int16_t liqCalcMode = rec.m_nLiqCalcMode;
@@ -294,6 +298,11 @@ void CZekoView::OnCalc(UINT id) {
         return;
     case ID_CALC_ANTEI:
         CalcStability(*doc);
+        return;
+    case ID_CALC_EKI:
+        // The exchange file, then the liquefaction program beside this one; a refused file or
+        // a program that could not be started (named to the user) leaves no start recorded.
+        m_bFluvetStarted = StartLiquefactionCheck(*doc->m_rec, LiquefactionFolder(*doc), GetProgramFolder());
         return;
     default:
         return;
@@ -357,6 +366,18 @@ void CZekoView::CalcStability(CZekoDoc& doc) {
     // and tell it (each step only when the one before succeeded).
     if (CZekoApp* app = GetZekoApp())
         LinkedCalcDone(app->LinkState(), doc, &m_pAntei->m_KuiCalc);
+}
+
+std::filesystem::path CZekoView::LiquefactionFolder(const CZekoDoc& doc) const {
+    // The per-user temporary folder, where the document also removes a leftover results file.
+    IDocumentApp* app = doc.GetDocumentApp();
+    return app ? app->TempDir() : IDocumentApp().TempDir();
+}
+
+LRESULT CZekoView::OnLiquefactionResults(WPARAM, LPARAM) {
+    if (CZekoDoc* doc = GetDocument(); doc && doc->m_rec)
+        ReadFluvetResults(*doc, LiquefactionFolder(*doc));
+    return 0;
 }
 
 // The print dialog joins the stability report through the result window: the open one, or one
@@ -554,8 +575,18 @@ void CZekoView::HighlightCalcButton(UINT id) {
     CMainFrame* main = GetMainFrame();
     if (!main)
         return;
-    // The bar draws the mark from this value when it repaints.
-    main->m_wndCalcBar.m_nHighlightCalc = static_cast<int>(id);
+    // The bar draws the mark from this value when it repaints: the old button and the new one.
+    CCalcBar& bar = main->m_wndCalcBar;
+    const int previous = bar.m_nHighlightCalc;
+    bar.m_nHighlightCalc = static_cast<int>(id);
+    if (previous != 0) {
+        if (CWnd* button = bar.GetDlgItem(previous))
+            button->Invalidate(true);
+    }
+    if (id != 0) {
+        if (CWnd* button = bar.GetDlgItem(static_cast<int>(id)))
+            button->Invalidate(true);
+    }
 }
 
 void CZekoView::OnSetFocus() {
@@ -635,8 +666,7 @@ void CZekoView::OnDraw(CDC* dc, const CRect& client) {
         break;
     }
     case ID_CALC_ANTEI: {
-        const double diameter =
-            rec->m_nPileKind == kPileSoilCement ? rec->m_dColumnDiameter : rec->m_dDiameter;
+        const double diameter = EffectiveDiameter(rec->m_nPileKind, rec->m_dDiameter, rec->m_dColumnDiameter);
         if (rec->m_nRowsAxis != 0 && rec->m_nRowsPerp != 0 && diameter > 0.0)
             m_layoutFigure.Draw(dc, &rect, &size, rec, doc->m_nZoom, 0);
         break;
@@ -669,7 +699,7 @@ void CZekoView::RunPrintDialog(int outputKind, int unitSI, int calcBits) {
         GetViewSeams().printDialog(*this, outputKind, static_cast<short>(unitSI), calcBits);
 }
 
-void CZekoView::ShowHelpTopic(const char* topic) {
+void CZekoView::ShowHelpTopic(HelpTopicId topic) {
     ::zeko::ShowHelpTopic(topic);
 }
 

@@ -14,6 +14,7 @@
 #include "report/figures/pile_layout.hpp"
 #include "shell/view_seams.hpp"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,8 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView, public I
     LRESULT OnInputSheetClosed(WPARAM sender, LPARAM);
     LRESULT OnPrintMessage(WPARAM, LPARAM);
     LRESULT OnReleaseClosed(WPARAM, LPARAM);
+    // The liquefaction program left its results: after a question they go into the bearing input.
+    LRESULT OnLiquefactionResults(WPARAM, LPARAM);
     // Commands.
     void OnCloseResultWindows();
     void OnFilePrint();
@@ -143,6 +146,8 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView, public I
     // The displacement-relaxation check: false (after its message) when no layer liquefies.
     bool RelaxationCheckPasses(const CDesignRecord& rec) const;
     void CalcStability(CZekoDoc& doc);
+    // Where the liquefaction exchange files live.
+    std::filesystem::path LiquefactionFolder(const CZekoDoc& doc) const;
     void DestroyResultWindows();
     // Result windows closed by their own notice wait here until no call is inside them.
     void ReleaseClosedWindows();
@@ -153,7 +158,7 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView, public I
     // calculation whose window has the focus, a help page.
     void RunPrintDialog(int outputKind, int unitSI, int calcBits) override;
     void SetCurrentCalc(int id) override { m_nCurrentCalc = id; }
-    void ShowHelpTopic(const char* topic) override;
+    void ShowHelpTopic(HelpTopicId topic) override;
     int m_nCurrentCalc = 0;
 
     std::vector<std::unique_ptr<IAnteiResultWindow>> m_closedWindows;

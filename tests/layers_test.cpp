@@ -1,6 +1,7 @@
 // The layers of the program, checked on every #include of the tree: a lower layer never includes a
-// higher one (gui → shell → calc/input/report → engine → record → platform; cross stands beside
-// and includes only itself), and no Qt header reaches code outside the two Qt programs' folders.
+// higher one (gui → shell → calc → input/report → engine → record → platform; cross stands beside
+// and includes only itself), every include of the tree names its file from the tree's root, and
+// no Qt header reaches code outside the two Qt programs' folders.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,11 +19,12 @@ struct Layer {
     const char* prefix;
     int rank;
 };
+constexpr int kQtRank = 6;
 constexpr Layer kLayers[] = {
-    {"report/output_tool/", 5}, // the output tool is a Qt program of its own, like gui/
-    {"gui/", 5},
-    {"shell/", 4},
-    {"calc/", 3},
+    {"report/output_tool/", kQtRank}, // the output tool is a Qt program of its own, like gui/
+    {"gui/", kQtRank},
+    {"shell/", 5},
+    {"calc/", 4}, // the calculations write reports and read the input pages' helpers
     {"input/", 3},
     {"report/", 3},
     {"engine/", 2},
@@ -31,14 +33,19 @@ constexpr Layer kLayers[] = {
     {"cross/", -1},
 };
 
-int RankOf(const std::string& path) {
+const Layer* LayerOf(const std::string& path) {
     // Benchmarks time the program as a whole: they sit with the code they time but may use it all.
     if (path.find("/bench/") != std::string::npos)
-        return -2;
+        return nullptr;
     for (const Layer& l : kLayers)
         if (path.rfind(l.prefix, 0) == 0)
-            return l.rank;
-    return -2; // outside the layers (top-level tests, tools)
+            return &l;
+    return nullptr; // outside the layers (top-level tests, tools)
+}
+
+int RankOf(const std::string& path) {
+    const Layer* l = LayerOf(path);
+    return l ? l->rank : -2;
 }
 
 bool MayInclude(const std::string& from, const std::string& to) {
@@ -47,11 +54,16 @@ bool MayInclude(const std::string& from, const std::string& to) {
         return true;
     if (a == -1 || b == -1) // cross includes only itself; everyone may use cross
         return a == b || b == -1;
-    return b <= a;
+    // Layers of one rank stand side by side (input and report) and do not include each other;
+    // the two Qt programs share their Qt helpers.
+    if (a == b)
+        return LayerOf(from) == LayerOf(to) || a == kQtRank;
+    return b < a;
 }
 
 bool MayUseQt(const std::string& from) {
-    return RankOf(from) == 5;
+    // A benchmark of the output tool drives its Qt code as the tool does.
+    return RankOf(from) == kQtRank || from.find("/bench/") != std::string::npos;
 }
 
 std::vector<std::string> Sources(const fs::path& root) {
@@ -81,6 +93,10 @@ TEST(Layers, TheTableOrdersTheLayers) {
         {"record/zeko_doc.cpp", "engine/kui_calc.hpp", false},
         {"platform/grid.cpp", "record/design_record.hpp", false},
         {"calc/stability/antei.cpp", "input/framework/edit_helpers.hpp", true},
+        {"input/stability/ia_kuih.cpp", "calc/stability/antei.hpp", false},
+        {"calc/stability/antei_report.cpp", "report/report_file.hpp", true},
+        {"report/report_file.cpp", "calc/stability/antei.hpp", false},
+        {"report/report_file.cpp", "input/framework/kui_grid.hpp", false},
         {"report/figures/figure.cpp", "shell/zeko_view.hpp", false},
         {"shell/zeko_app.cpp", "gui/renderer.hpp", false},
         {"gui/main.cpp", "shell/zeko_app.hpp", true},
@@ -106,7 +122,11 @@ TEST(Layers, NoIncludeGoesUpward) {
                 continue;
             const std::string target = m[2];
             const std::string where = file + ":" + std::to_string(n) + ": " + target;
-            if (m[1] == "\"" && !MayInclude(file, target))
+            // A file of the tree is named from the root, so one name means one file everywhere
+            // and the layer of every include can be told.
+            if (m[1] == "\"" && !fs::exists(root / target))
+                faults.push_back(where + " (not named from the tree's root)");
+            else if (m[1] == "\"" && !MayInclude(file, target))
                 faults.push_back(where);
             if (m[1] == "<" && target.rfind("Q", 0) == 0 && !MayUseQt(file))
                 faults.push_back(where + " (Qt outside the Qt programs)");

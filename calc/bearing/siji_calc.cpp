@@ -799,10 +799,13 @@ double CSijiCalc::TipResistanceAverageN(double* n1, double* n2, double* meanN, d
             N1 = NAtDepth(z0, z);
             const NValueRow* rows = r->m_aNValues;
             const int m = std::clamp<int>(r->m_nNValueCount, 1, 80); // checked by Calculate
+            // N at the top of the range: the first row above the table, the last row for a tip
+            // below the table's end (also when the range top still lies inside the table), else
+            // the row there or the value between the two rows around it.
             double Nt;
             if (zt <= rows[0].dDepth) {
                 Nt = rows[0].dNCorrected;
-            } else if (zt >= rows[m - 1].dDepth) {
+            } else if (z > rows[m - 1].dDepth || zt >= rows[m - 1].dDepth) {
                 Nt = rows[m - 1].dNCorrected;
             } else {
                 Nt = NAtDepth(zt, zb);

@@ -8,6 +8,11 @@
 
 namespace zeko {
 
+namespace {
+// The bisection for 1/β gives up in this pass (the 200th) and averages over the whole pile.
+constexpr int kLastBisectionPass = 199;
+} // namespace
+
 int CSijiCalc::HorizontalSubgradeReaction(int direction, double* beta, double* bh, double* e0, double* kh,
                                           double* khSeismicLiq, double* khSeismic) {
     CDesignRecord* r = m_pDesign;
@@ -65,29 +70,9 @@ int CSijiCalc::HorizontalSubgradeReaction(int direction, double* beta, double* b
     // A top layer without reaction (E0 = 0) has no 1/β of its own: start from the whole length.
     if (!std::isfinite(x) || !(x > 0.0))
         x = Lmax;
-    double km = mean(x);
-    double lower = 0.0, upper = Lmax;
-    for (int pass = 0;; ++pass) {
-        k = IterateKh(km, D, E, I, si);
-        if (k < 0.0)
-            return refuse();
-        const double x2 = 1.0 / CalcBeta(k, D, E, I, si);
-        if (n == 1 || std::fabs(x - x2) < 0.0001)
-            break;
-        if (x <= x2)
-            lower = x;
-        else
-            upper = x;
-        x = (lower + upper) / 2.0;
-        km = mean(x);
-        if (pass == 199) {
-            km = mean(Lmax);
-            k = IterateKh(km, D, E, I, si);
-            if (k < 0.0)
-                return refuse();
-            break;
-        }
-    }
+    double km = 0.0;
+    if (!BisectAveragedKh(x, Lmax, n == 1, mean, D, E, I, si, kLastBisectionPass, &k, &km))
+        return refuse();
 
     double* base[3] = {m_aLayerKhBase[direction], m_aLayerKhSeismicLiqBase[direction],
                        m_aLayerKhSeismicBase[direction]};

@@ -4,7 +4,9 @@
 // IResultWindowView and hands itself to the window it creates.
 #pragma once
 
+#include "platform/help_topics.hpp"
 #include "platform/scroll_frame.hpp"
+#include "platform/weak_wnd.hpp"
 
 #include <memory>
 
@@ -32,7 +34,7 @@ class IResultWindowView {
     // calculation bits it offers.
     virtual void RunPrintDialog(int outputKind, int unitSI, int calcBits) = 0;
     // Shows a page of the help.
-    virtual void ShowHelpTopic(const char* topic) = 0;
+    virtual void ShowHelpTopic(HelpTopicId topic) = 0;
 };
 
 class CZekoFrameWnd : public CScrollFrameWnd {
@@ -48,7 +50,7 @@ class CZekoFrameWnd : public CScrollFrameWnd {
     // The view's side for result windows, while its window exists, else null.
     IResultWindowView* ViewSite() const;
 
-    CWnd* m_pOwnerWnd = nullptr;
+    WeakWnd<CWnd> m_pOwnerWnd;
     CView* m_pView = nullptr;
     std::weak_ptr<bool> m_hViewWnd; // checked before the window talks to the view
     CZekoDoc* m_pDoc = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/kui_calc.hpp"
 #include "input/framework/kui_grid.hpp"
 #include "platform/dialog.hpp"
+#include "platform/weak_wnd.hpp"
 #include "platform/tab_ctrl.hpp"
 
 #include <string>
@@ -132,9 +133,11 @@ class CAntei : public CDialog {
     int m_nDispMode = 0;
     int m_nAction = 0;
     CDesignRecord* m_pRecord;
-    CWnd* m_pParent = nullptr;
-    CWnd* m_pView = nullptr;
-    CWnd* m_pReportFrame = nullptr;
+    // The windows the object was created under, run for and writes its report for: handles that
+    // know when their window is gone.
+    WeakWnd<CWnd> m_pParent;
+    WeakWnd<CWnd> m_pView;
+    WeakWnd<CWnd> m_pReportFrame;
     int m_nDepthPoints = 0;
     double m_dDepth[100] = {};
     double m_dDispFixed[100] = {}, m_dMomentFixed[100] = {}, m_dShearFixed[100] = {};

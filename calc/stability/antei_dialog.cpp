@@ -9,6 +9,7 @@
 #include "platform/commands.hpp"
 #include "platform/text.hpp"
 #include "report/number_format.hpp"
+#include "report/unit_labels.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -34,10 +35,10 @@ std::string CaseName(const CheckCase& c) {
 
 // Force and moment units of the headers: the units the engine holds the values in.
 const char* ForceUnit(const CDesignRecord* r) {
-    return r->m_nUnitSI != 0 ? "kN" : "tf";
+    return PageUnitLabel(UnitKind::Force, r->m_nUnitSI != 0);
 }
 const char* MomentUnit(const CDesignRecord* r) {
-    return r->m_nUnitSI != 0 ? "kN･m" : "tf･m";
+    return PageUnitLabel(UnitKind::Moment, r->m_nUnitSI != 0);
 }
 
 // Entry k of the case choice of selection column `col` (10 stability, 11 section, 12 pile

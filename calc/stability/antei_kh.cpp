@@ -9,6 +9,7 @@
 #include "engine/group_analysis.hpp"
 #include "input/framework/edit_helpers.hpp"
 #include "platform/services.hpp"
+#include "report/unit_labels.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -195,11 +196,12 @@ void CAntei::FillKhGrid() {
     m_bFilling = 1;
     CKuiGrid& grid = m_gridKh;
     const bool si = r->m_nUnitSI != 0;
-    const double f = si ? 1.0 : 1000.0;
+    const double f = UnitDisplayFactor(UnitKind::SubgradeCoefficient, si);
 
     static const int kWidths[9] = {420, 1150, 1250, 1200, 1200, 1100, 1100, 1100, 1100};
-    const std::string kh = si ? "KH\n(kN/ｍ3)" : "KH\n(tf/ｍ3)";
-    const std::string e0 = si ? "変形係数\n(kN/㎡)" : "変形係数\n(tf/㎡)";
+    const std::string kh = std::string("KH\n(") + PageUnitLabel(UnitKind::SubgradeCoefficient, si) + ")";
+    // E0 is shown as held: kgf/cm² in gravitational designs.
+    const std::string e0 = std::string("変形係数\n(") + PageUnitLabel(UnitKind::DeformationModulus, si) + ")";
     const std::string head[2][9] = {
         {"No\n", "層  厚\n(ｍ)", e0, "常  時", "常  時", "LV1地震時(液状化考慮)", "LV1地震時(液状化考慮)",
          "LV1地震時(液状化無視)", "LV1地震時(液状化無視)"},
@@ -291,7 +293,7 @@ void CAntei::OnKhEdited(long row, long col) {
     CDesignRecord* r = m_pRecord;
     CKuiGrid& grid = m_gridKh;
     const bool si = r->m_nUnitSI != 0;
-    const double f = si ? 1.0 : 1000.0;
+    const double f = UnitDisplayFactor(UnitKind::SubgradeCoefficient, si);
     const double r0 = si ? 10.0 : 1.0;
     const double before = f * m_pKh[j][l];
     auto showBefore = [&] {
@@ -330,8 +332,8 @@ void CAntei::OnKhEdited(long row, long col) {
         return;
     }
     FillResultGrids();
-    if (m_pView != nullptr)
-        m_pView->SendMessage(WM_COMMAND, ID_ANTEI_CLOSE_SECTION_RESULTS, 0);
+    if (CWnd* view = m_pView.Get())
+        view->SendMessage(WM_COMMAND, ID_ANTEI_CLOSE_SECTION_RESULTS, 0);
 }
 
 bool CAntei::RecalculateGroupSprings(int g) {
@@ -428,11 +430,7 @@ void CAntei::OnKhKeyDown(short*, short) {
 }
 
 void CAntei::OnKhKeyPressEdit(long, long, short* key) {
-    const short k = *key;
-    const bool passes =
-        (k >= '0' && k <= '9') || k == 8 || k == 13 || k == '.' || k == 'e' || k == 'E' || k == '-';
-    if (!passes)
-        *key = 0;
+    CKuiGrid::FilterNumberKey(key, true);
 }
 
 } // namespace zeko

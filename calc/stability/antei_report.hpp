@@ -42,7 +42,7 @@ class CAnteiOutputItemsDlg : public CDialog {
     CAntei* m_pCalc;          // not owned
 };
 
-// ---- Chapters written elsewhere. Each hook writes nothing until its chapter is built.
+// ---- Chapters written in their own files, reached through these hooks.
 
 // The design-conditions chapter, for the output modes 1 to 4.
 void AnteiWriteDesignConditions(CAntei& antei, CReportFile* report, int mode);

@@ -6,6 +6,8 @@
 
 #include "record/virtual_caisson.hpp"
 #include "report/report_file.hpp"
+#include "report/report_table.hpp"
+#include "report/unit_labels.hpp"
 
 #include <algorithm>
 #include <string>
@@ -33,93 +35,84 @@ void WriteLevel(CReportFile* f, const char* lead, double depth) {
         f->Printf("%sG.L.+%10.3f (m)\n", lead, -depth);
 }
 
-void WriteHeaderCell(CReportFile* f, const char* text, int row, int col) {
-    f->Printf("<TD=%s,                 ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", text, row, col, col);
-}
-
 // A number cell: `wide` gives "%8.3f", else "%6.3f".
-void WriteValue(CReportFile* f, bool wide, double value, int row, int col) {
-    if (wide)
-        f->Printf("<TD=%8.3f,    ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", value, row, col, col);
-    else
-        f->Printf("<TD=%6.3f,    ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", value, row, col, col);
+void WriteValue(CReportTableWriter& t, bool wide, double value, int row, int col) {
+    t.Number(row, col, wide ? "%8.3f" : "%6.3f", value);
 }
 
 // Layer table A (without the reduction factor) or B (with it, liquefaction considered).
 void WriteLayerTable(const CDesignRecord& r, CReportFile* f, bool withDE) {
     const int n = DepthEntries(r);
     const int cols = withDE ? 10 : 9;
-    f->Printf("<TABLE ROW=%d, COL=%d>\n", 2 * n + 2, cols);
     static const int kWidthsA[9] = {4, 8, 8, 8, 8, 8, 10, 10, 10};
     static const int kWidthsB[10] = {4, 8, 8, 8, 8, 8, 6, 10, 10, 10};
+    std::vector<ReportColumn> columns;
     for (int c = 0; c < cols; ++c)
-        f->Printf("<COLWIDTH=%2d, SCOL=%d, ECOL=%d>\n", withDE ? kWidthsB[c] : kWidthsA[c], c, c);
-    f->Printf("<HEADER>\n");
-    for (int c = 0; c < cols; ++c)
-        f->Printf("<TL= 9, SROW=0, SCOL=%d, EROW=2, ECOL=%d>\n", c, c);
-    WriteHeaderCell(f, "No", 1, 0);
-    WriteHeaderCell(f, "層厚", 0, 1);
-    WriteHeaderCell(f, "Li", 1, 1);
-    WriteHeaderCell(f, "(m)", 2, 1);
-    WriteHeaderCell(f, "深度", 0, 2);
-    WriteHeaderCell(f, "(G.L.-m)", 2, 2);
-    WriteHeaderCell(f, "単位重量", 0, 3);
-    WriteHeaderCell(f, "γ", 1, 3);
-    WriteHeaderCell(f, "(kN/m<sup>3</sup>)", 2, 3);
-    WriteHeaderCell(f, "粘着力", 0, 4);
-    WriteHeaderCell(f, "c", 1, 4);
-    WriteHeaderCell(f, "(kN/m<sup>2</sup>)", 2, 4);
-    WriteHeaderCell(f, "内部摩", 0, 5);
-    WriteHeaderCell(f, "擦角φ", 1, 5);
-    WriteHeaderCell(f, "(度)", 2, 5);
+        columns.push_back({withDE ? kWidthsB[c] : kWidthsA[c]});
+    CReportTableWriter t(f, r.m_nUnitSI != 0);
+    t.Open(2 * n + 2, columns);
+    t.BeginHeader();
+    t.RuleColumns(9, 0, 2);
+    t.Head(1, 0, "No");
+    t.Head(0, 1, "層厚");
+    t.Head(1, 1, "Li");
+    t.Head(2, 1, t.UnitText(UnitKind::Length));
+    t.Head(0, 2, "深度");
+    t.Head(2, 2, "(G.L.-m)");
+    t.Head(0, 3, "単位重量");
+    t.Head(1, 3, "γ");
+    t.Head(2, 3, t.UnitText(UnitKind::UnitWeight));
+    t.Head(0, 4, "粘着力");
+    t.Head(1, 4, "c");
+    t.Head(2, 4, t.UnitText(UnitKind::Stress));
+    t.Head(0, 5, "内部摩");
+    t.Head(1, 5, "擦角φ");
+    t.Head(2, 5, "(度)");
     int col = 6;
     if (withDE) {
-        WriteHeaderCell(f, "低減", 0, 6);
-        WriteHeaderCell(f, "係数", 1, 6);
-        WriteHeaderCell(f, "DE", 2, 6);
+        t.Head(0, 6, "低減");
+        t.Head(1, 6, "係数");
+        t.Head(2, 6, "DE");
         col = 7;
     }
-    WriteHeaderCell(f, "有効上載圧", 0, col);
-    WriteHeaderCell(f, "σ", 1, col);
-    WriteHeaderCell(f, "(kN/m<sup>2</sup>)", 2, col);
-    WriteHeaderCell(f, "τi", 0, col + 1);
-    WriteHeaderCell(f, "(kN/m<sup>2</sup>)", 2, col + 1);
-    WriteHeaderCell(f, "Li・τi", 0, col + 2);
-    WriteHeaderCell(f, "(kN/m)", 2, col + 2);
-    f->Printf("</HEADER>\n");
-    f->Printf("<LOOP>\n");
+    t.Head(0, col, "有効上載圧");
+    t.Head(1, col, "σ");
+    t.Head(2, col, t.UnitText(UnitKind::Stress));
+    t.Head(0, col + 1, "τi");
+    t.Head(2, col + 1, t.UnitText(UnitKind::Stress));
+    t.Head(0, col + 2, "Li・τi");
+    t.Head(2, col + 2, t.UnitText(UnitKind::ForcePerLength));
+    t.EndHeader();
+    t.BeginLoop();
     for (int i = 1; i < n; ++i)
-        for (int c = 0; c < cols; ++c)
-            f->Printf("<TL= 9, SROW=%d, SCOL=%d, EROW=%d, ECOL=%d>\n", 2 * i + 1, c, 2 * i + 2, c);
+        t.RuleColumns(9, 2 * i + 1, 2 * i + 2);
     for (int i = 1; i < n; ++i) {
         const int top = 2 * i + 1;
         const int bottom = top + 1;
-        f->Printf("<TD=%2d,      ROW=%d, SCOL=0, ECOL=0, ALIGN=CENTER>\n", i, top);
-        WriteValue(f, false, r.m_adCaissonThick[i], top, 1);
-        WriteValue(f, false, r.m_adCaissonDepth[i - 1], top, 2);
-        WriteValue(f, false, r.m_adCaissonGamma[i], top, 3);
-        WriteValue(f, false, r.m_adCaissonCohesion[i], top, 4);
-        WriteValue(f, false, r.m_adCaissonPhi[i], top, 5);
+        t.Number(top, 0, "%2.0f", i);
+        WriteValue(t, false, r.m_adCaissonThick[i], top, 1);
+        WriteValue(t, false, r.m_adCaissonDepth[i - 1], top, 2);
+        WriteValue(t, false, r.m_adCaissonGamma[i], top, 3);
+        WriteValue(t, false, r.m_adCaissonCohesion[i], top, 4);
+        WriteValue(t, false, r.m_adCaissonPhi[i], top, 5);
         if (withDE)
-            WriteValue(f, false, r.m_adCaissonDE[i], top, 6);
-        WriteValue(f, true, r.m_adCaissonSigmaTop[i], top, col);
-        WriteValue(f, false, r.m_adCaissonDepth[i], bottom, 2);
-        WriteValue(f, true, r.m_adCaissonSigmaBottom[i], bottom, col);
+            WriteValue(t, false, r.m_adCaissonDE[i], top, 6);
+        WriteValue(t, true, r.m_adCaissonSigmaTop[i], top, col);
+        WriteValue(t, false, r.m_adCaissonDepth[i], bottom, 2);
+        WriteValue(t, true, r.m_adCaissonSigmaBottom[i], bottom, col);
         if (r.m_adCaissonDepth[i] > r.m_dCaissonBaseDepth) {
             const double tauTop = withDE ? r.m_adCaissonTauLiqTop[i] : r.m_adCaissonTauTop[i];
             const double tauBottom = withDE ? r.m_adCaissonTauLiqBottom[i] : r.m_adCaissonTauBottom[i];
-            WriteValue(f, true, tauTop, top, col + 1);
-            WriteValue(f, true, tauBottom, bottom, col + 1);
-            WriteValue(f, true, r.m_adCaissonThick[i] * (tauTop + tauBottom) / 2.0, top, col + 2);
+            WriteValue(t, true, tauTop, top, col + 1);
+            WriteValue(t, true, tauBottom, bottom, col + 1);
+            WriteValue(t, true, r.m_adCaissonThick[i] * (tauTop + tauBottom) / 2.0, top, col + 2);
         }
     }
-    f->Printf("</LOOP>\n");
-    f->Printf("<FOTTER>\n");
-    f->Printf("<TL=11, SROW=%d, SCOL=0, EROW=%d, ECOL=%d>\n", 2 * n + 1, 2 * n + 1, cols - 1);
-    f->Printf("<TD=合計,     ROW=%d, SCOL=0, ECOL=0, ALIGN=CENTER>\n", 2 * n + 1);
-    WriteValue(f, true, withDE ? r.m_dCaissonSumLTauLiq : r.m_dCaissonSumLTau, 2 * n + 1, cols - 1);
-    f->Printf("</FOTTER>\n");
-    f->Printf("</TABLE>\n");
+    t.BeginFooter();
+    t.Rule(11, 2 * n + 1, 0, 2 * n + 1, cols - 1);
+    t.Head(2 * n + 1, 0, "合計");
+    WriteValue(t, true, withDE ? r.m_dCaissonSumLTauLiq : r.m_dCaissonSumLTau, 2 * n + 1, cols - 1);
+    t.Close();
 }
 
 struct State {
@@ -136,6 +129,7 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     if (r.CalcVirtualCaisson() == 0)
         return;
     const bool liq = r.m_nLiquefaction == 0;
+    const bool si = r.m_nUnitSI != 0;
     const int n = DepthEntries(r);
     const double AG = r.m_dCaissonArea;
     const double W = r.m_dCaissonWeight;
@@ -153,14 +147,15 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     WriteLevel(f, "　　　　極限支持力度　　　　地下水位   ", r.m_dCaissonWaterDepth);
     WriteLevel(f, "　　　　　　　　　　　　　　底版下面   ", r.m_dCaissonBaseDepth);
     Blank(f);
-    f->Printf("　　　　有効土砂重量　　　　γ2・Df         %10.3f (kN/m<sup>2</sup>)\n", r.m_dCaissonGamma2Df);
+    f->Printf("　　　　有効土砂重量　　　　γ2・Df         %10.3f (%s)\n", r.m_dCaissonGamma2Df,
+              ReportUnitLabel(UnitKind::Stress, si));
     Blank(f);
     f->Printf("　　(2) 土のせん断抵抗力度\n");
     Blank(f);
     f->Printf("　　　τ = c + σ・tanφ\n");
     Blank(f);
-    f->Printf("　　　ここに、τ：土のせん断抵抗力度 (kN/m<sup>2</sup>)\n");
-    f->Printf("　　　　　　　σ：有効上載圧 (kN/m<sup>2</sup>)\n");
+    f->Printf("　　　ここに、τ：土のせん断抵抗力度 (%s)\n", ReportUnitLabel(UnitKind::Stress, si));
+    f->Printf("　　　　　　　σ：有効上載圧 (%s)\n", ReportUnitLabel(UnitKind::Stress, si));
     f->Printf("　　　　　　　φ：内部摩擦角 (度)\n");
     if (liq) {
         Blank(f);
@@ -196,17 +191,18 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     Blank(f);
     f->Printf("　　　　Qf = U<sub>G</sub>・ΣLi・τi = %.3f × %.3f\n", r.m_dCaissonPerimeter,
               r.m_dCaissonSumLTau);
-    f->Printf("　　　　　 = %.3f (kN)\n", r.m_dCaissonQf);
+    f->Printf("　　　　　 = %.3f (%s)\n", r.m_dCaissonQf, ReportUnitLabel(UnitKind::Force, si));
     if (liq) {
         Blank(f);
         f->Printf("　　　2) レベル1地震時(液状化考慮時)\n");
         Blank(f);
         f->Printf("　　　　Qf = U<sub>G</sub>・ΣLi・τi = %.3f × %.3f\n", r.m_dCaissonPerimeter,
                   r.m_dCaissonSumLTauLiq);
-        f->Printf("　　　　　 = %.3f (kN)\n", r.m_dCaissonQfLiq);
+        f->Printf("　　　　　 = %.3f (%s)\n", r.m_dCaissonQfLiq, ReportUnitLabel(UnitKind::Force, si));
     }
     Blank(f);
-    f->Printf("　　　　ここに、Qf<sub> </sub>: 群杭としての周面摩擦力 (kN)\n");
+    f->Printf("　　　　ここに、Qf<sub> </sub>: 群杭としての周面摩擦力 (%s)\n",
+              ReportUnitLabel(UnitKind::Force, si));
     f->Printf("　　　　　　　　U<sub>G</sub> : 仮想ケーソンの周長 %.3f (m)\n", r.m_dCaissonPerimeter);
     f->Printf("</PRE></PROTECT>\n");
 
@@ -220,51 +216,48 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     f->Printf("　　(4) 仮想ケーソンで置き換わる土の有効重量\n");
     Blank(f);
     f->Printf("　　　　W = A<sub>G</sub>・(Σγ・h) = %.3f × %.3f\n", AG, AG != 0.0 ? W / AG : 0.0);
-    f->Printf("　　　    = %.3f (kN)\n", W);
+    f->Printf("　　　    = %.3f (%s)\n", W, ReportUnitLabel(UnitKind::Force, si));
     Blank(f);
-    f->Printf("　　　　ここに、W<sub> </sub> ：仮想ケーソンで置き換わる土の有効重量 (kN)\n");
+    f->Printf("　　　　ここに、W<sub> </sub> ：仮想ケーソンで置き換わる土の有効重量 (%s)\n",
+              ReportUnitLabel(UnitKind::Force, si));
     f->Printf("　　　　　　　　A<sub>G</sub> ：仮想ケーソンの底面積 (m<sup>2</sup>)\n");
-    f->Printf("　　　　　　　　γ<sub> </sub>：各層の土の単位重量 (kN/m<sup>3</sup>)\n");
+    f->Printf("　　　　　　　　γ<sub> </sub>：各層の土の単位重量 (%s)\n",
+              ReportUnitLabel(UnitKind::UnitWeight, si));
     f->Printf("　　　　　　　　 h<sub> </sub>：各層の層厚 (m)\n");
     f->Printf("</PRE>\n");
     f->Printf("<INDENT NO=4>\n");
     f->Printf("<BR>\n");
-    f->Printf("<TABLE ROW=%d, COL=4>\n", below + 4);
-    f->Printf("<COLWIDTH= 4, SCOL=0, ECOL=0>\n");
-    f->Printf("<COLWIDTH= 8, SCOL=1, ECOL=2>\n");
-    f->Printf("<COLWIDTH=10, SCOL=3, ECOL=3>\n");
-    f->Printf("<HEADER>\n");
-    for (int c = 0; c < 4; ++c)
-        f->Printf("<TL= 9, SROW=0, SCOL=%d, EROW=2, ECOL=%d>\n", c, c);
-    WriteHeaderCell(f, "No", 1, 0);
-    WriteHeaderCell(f, "層厚", 0, 1);
-    WriteHeaderCell(f, "h", 1, 1);
-    WriteHeaderCell(f, "(m)", 2, 1);
-    WriteHeaderCell(f, "単位重量", 0, 2);
-    WriteHeaderCell(f, "γ", 1, 2);
-    WriteHeaderCell(f, "有効重量", 0, 3);
-    WriteHeaderCell(f, "γ・h", 1, 3);
-    WriteHeaderCell(f, "(kN/m<sup>2</sup>)", 2, 3);
-    f->Printf("</HEADER>\n");
-    f->Printf("<LOOP>\n");
-    f->Printf("<TL=11, SROW=3, SCOL=0, EROW=%d, ECOL=3>\n", below + 2);
+    CReportTableWriter t(f, si);
+    t.Open(below + 4, {{4}, {8}, {8}, {10}});
+    t.BeginHeader();
+    t.RuleColumns(9, 0, 2);
+    t.Head(1, 0, "No");
+    t.Head(0, 1, "層厚");
+    t.Head(1, 1, "h");
+    t.Head(2, 1, t.UnitText(UnitKind::Length));
+    t.Head(0, 2, "単位重量");
+    t.Head(1, 2, "γ");
+    t.Head(0, 3, "有効重量");
+    t.Head(1, 3, "γ・h");
+    t.Head(2, 3, t.UnitText(UnitKind::Stress));
+    t.EndHeader();
+    t.BeginLoop();
+    t.Rule(11, 3, 0, below + 2, 3);
     int row = 3;
     for (int i = 1; i < n; ++i) {
         if (!(r.m_adCaissonDepth[i] > r.m_dCaissonBaseDepth))
             continue;
-        f->Printf("<TD=%2d,      ROW=%d, SCOL=0, ECOL=0, ALIGN=CENTER>\n", row - 2, row);
-        WriteValue(f, false, r.m_adCaissonThick[i], row, 1);
-        WriteValue(f, false, r.m_adCaissonGamma[i], row, 2);
-        WriteValue(f, true, r.m_adCaissonThick[i] * r.m_adCaissonGamma[i], row, 3);
+        t.Number(row, 0, "%2.0f", row - 2);
+        WriteValue(t, false, r.m_adCaissonThick[i], row, 1);
+        WriteValue(t, false, r.m_adCaissonGamma[i], row, 2);
+        WriteValue(t, true, r.m_adCaissonThick[i] * r.m_adCaissonGamma[i], row, 3);
         ++row;
     }
-    f->Printf("</LOOP>\n");
-    f->Printf("<FOTTER>\n");
-    f->Printf("<TL=11, SROW=%d, SCOL=0, EROW=%d, ECOL=3>\n", row, row);
-    f->Printf("<TD=合計,     ROW=%d, SCOL=0, ECOL=0, ALIGN=CENTER>\n", row);
-    WriteValue(f, true, AG != 0.0 ? W / AG : 0.0, row, 3);
-    f->Printf("</FOTTER>\n");
-    f->Printf("</TABLE>\n");
+    t.BeginFooter();
+    t.Rule(11, row, 0, row, 3);
+    t.Head(row, 0, "合計");
+    WriteValue(t, true, AG != 0.0 ? W / AG : 0.0, row, 3);
+    t.Close();
     f->Printf("</PROTECT>\n");
 
     // Part 4: ultimate bearing capacity under the base.
@@ -281,22 +274,24 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
                   r.m_dCaissonGamma1, r.m_adCaissonWidth[d], r.m_dCaissonNr, r.m_dCaissonGamma2DfCopy,
                   r.m_dCaissonNq);
         f->Printf("　　　        = %.3f", r.m_adCaissonQd[d]);
-        f->Printf(" (kN/m<sup>2</sup>)\n");
+        f->Printf(" (%s)\n", ReportUnitLabel(UnitKind::Stress, si));
         Blank(f);
     }
-    f->Printf("　　　　ここに、qd<sub> </sub>：仮想ケーソン底面地盤の極限支持力度 (kN/m<sup>2</sup>)\n");
+    f->Printf("　　　　ここに、qd<sub> </sub>：仮想ケーソン底面地盤の極限支持力度 (%s)\n",
+              ReportUnitLabel(UnitKind::Stress, si));
     f->Printf(
         "　　　　　　　　α<sub> </sub>：形状係数で、α = 1 + 0.3B/D ただし、B/D＞1の場合はB/D=1とする。\n");
     f->Printf(
         "　　　　　　　　β<sub> </sub>：形状係数で、β = 1 - 0.4B/D ただし、B/D＞1の場合はB/D=1とする。\n");
-    f->Printf("　　　　　　　　c<sub> </sub> ：仮想ケーソン底面地盤の土の粘着力 %.3f (kN/m<sup>2</sup>)\n",
-              r.m_dCaissonC);
-    f->Printf("　　　　　　　　γ<sub>1</sub>：仮想ケーソン底面地盤の土の単位重量 %.3f (kN/m<sup>3</sup>)\n",
-              r.m_dCaissonGamma1);
+    f->Printf("　　　　　　　　c<sub> </sub> ：仮想ケーソン底面地盤の土の粘着力 %.3f (%s)\n", r.m_dCaissonC,
+              ReportUnitLabel(UnitKind::Stress, si));
+    f->Printf("　　　　　　　　γ<sub>1</sub>：仮想ケーソン底面地盤の土の単位重量 %.3f (%s)\n",
+              r.m_dCaissonGamma1, ReportUnitLabel(UnitKind::UnitWeight, si));
     f->Printf("　　　　　　　　B<sub> </sub> ：仮想ケーソン底面幅　 橋軸方向 %.3f (m)、直角方向 %.3f (m)\n",
               r.m_adCaissonWidth[0], r.m_adCaissonWidth[1]);
     f->Printf("　　　　　　　　D<sub> </sub> ：仮想ケーソン側面幅 (m)\n");
-    f->Printf("　　　　　　　　γ<sub>2</sub>：仮想ケーソン底面より上の土の単位重量 (kN/m<sup>3</sup>)\n");
+    f->Printf("　　　　　　　　γ<sub>2</sub>：仮想ケーソン底面より上の土の単位重量 (%s)\n",
+              ReportUnitLabel(UnitKind::UnitWeight, si));
     f->Printf("　　　　　　　　Df<sub> </sub>：有効根入深さ (m)\n");
     f->Printf("　　　　　　　　Nc、Nr、Nq：支持力係数 Nc=%.4f、Nr=%.4f、Nq=%.4f\n", r.m_dCaissonNc,
               r.m_dCaissonNr, r.m_dCaissonNq);
@@ -310,14 +305,15 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     f->Printf("　　    1) 橋軸方向\n");
     Blank(f);
     f->Printf("　　　　　 Qp = A<sub>G</sub>・qd - W = %.3f × %.3f - %.3f\n", AG, r.m_adCaissonQd[0], W);
-    f->Printf("　　　        = %.3f (kN)\n", r.m_adCaissonQp[0]);
+    f->Printf("　　　        = %.3f (%s)\n", r.m_adCaissonQp[0], ReportUnitLabel(UnitKind::Force, si));
     Blank(f);
     f->Printf("　　    2) 直角方向\n");
     Blank(f);
     f->Printf("　　　　　 Qp = A<sub>G</sub>・qd - W  = %.3f × %.3f - %.3f\n", AG, r.m_adCaissonQd[1], W);
-    f->Printf("　　　        = %.3f (kN)\n", r.m_adCaissonQp[1]);
+    f->Printf("　　　        = %.3f (%s)\n", r.m_adCaissonQp[1], ReportUnitLabel(UnitKind::Force, si));
     Blank(f);
-    f->Printf("　　　　ここに、Qp<sub> </sub>：群杭としての杭先端支持力 (kN)\n");
+    f->Printf("　　　　ここに、Qp<sub> </sub>：群杭としての杭先端支持力 (%s)\n",
+              ReportUnitLabel(UnitKind::Force, si));
     f->Printf("</PRE></PROTECT>\n");
 
     // Part 6: allowable push-in capacity per direction and load state.
@@ -335,89 +331,78 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     Blank(f);
     f->Printf("　　　　Qa = 1/n・(Qp + Qf)\n");
     Blank(f);
-    f->Printf("　　　　ここに、Qa<sub> </sub>：仮想ケーソンとしての許容押し込み支持力 (kN)\n");
+    f->Printf("　　　　ここに、Qa<sub> </sub>：仮想ケーソンとしての許容押し込み支持力 (%s)\n",
+              ReportUnitLabel(UnitKind::Force, si));
     f->Printf("　　　　　　　　n<sub> </sub> ：安全率\n");
     f->Printf("</PRE>\n");
     f->Printf("<INDENT NO=4>\n");
     f->Printf("<BR>\n");
 
     // Table C: Qp, Qf and Qa of the whole caisson.
-    f->Printf("<TABLE ROW=%d, COL=7>\n", K);
-    f->Printf("<COLWIDTH=10, SCOL=0, ECOL=0>\n");
-    f->Printf("<COLWIDTH=15, SCOL=1, ECOL=1>\n");
-    f->Printf("<COLWIDTH= 6, SCOL=2, ECOL=2>\n");
-    f->Printf("<COLWIDTH= 8, SCOL=3, ECOL=3>\n");
-    f->Printf("<COLWIDTH=12, SCOL=4, ECOL=6>\n");
-    f->Printf("<HEADER>\n");
-    for (int c = 0; c < 7; ++c)
-        f->Printf("<TL= 9, SROW=0, SCOL=%d, EROW=1, ECOL=%d>\n", c, c);
+    const std::vector<ReportColumn> stateColumns = {
+        {10}, {15, "%8.3f", UnitKind::None, kReportLeft}, {6}, {8, "%.0f"}, {12}, {12}, {12}};
+    t.Open(K, stateColumns);
+    t.BeginHeader();
+    t.RuleColumns(9, 0, 1);
     static const char* const kHeadC[7] = {"方向", "ケース", "液状化", "安全率", "Qp", "Qf", "Qa"};
     for (int c = 0; c < 7; ++c)
-        WriteHeaderCell(f, kHeadC[c], 0, c);
-    WriteHeaderCell(f, "n", 1, 3);
+        t.Head(0, c, c, kHeadC[c], kReportCenter);
+    t.Head(1, 3, "n");
     for (int c = 4; c < 7; ++c)
-        WriteHeaderCell(f, "(kN)", 1, c);
-    f->Printf("</HEADER>\n");
-    f->Printf("<LOOP>\n");
-    f->Printf("<TL= 9, SROW=2, SCOL=0, EROW=%d, ECOL=0>\n", 1 + S);
-    f->Printf("<TL= 9, SROW=%d, SCOL=0, EROW=%d, ECOL=0>\n", 2 + S, 1 + 2 * S);
-    f->Printf("<TL=11, SROW=2, SCOL=1, EROW=%d, ECOL=6>\n", K - 1);
+        t.Head(1, c, t.UnitText(UnitKind::Force));
+    t.EndHeader();
+    t.BeginLoop();
+    t.Rule(9, 2, 0, 1 + S, 0);
+    t.Rule(9, 2 + S, 0, 1 + 2 * S, 0);
+    t.Rule(11, 2, 1, K - 1, 6);
     const int labelC = S == 2 ? 0 : 1;
-    f->Printf("<TD=橋軸方向,   ROW=%d, SCOL=0, ECOL=0, ALIGN=CENTER>\n", 2 + labelC);
-    f->Printf("<TD=直角方向,   ROW=%d, SCOL=0, ECOL=0, ALIGN=CENTER>\n", 2 + S + labelC);
+    t.Head(2 + labelC, 0, "橋軸方向");
+    t.Head(2 + S + labelC, 0, "直角方向");
     auto stateCells = [&](const State& s, int row) {
-        f->Printf("<TD= %s,      ROW=%d, SCOL=1, ECOL=1, ALIGN=LEFT>\n", s.name, row);
-        f->Printf("<TD=%s,       ROW=%d, SCOL=2, ECOL=2, ALIGN=CENTER>\n", s.liq, row);
+        t.Head(row, 1, std::string(" ") + s.name);
+        t.Head(row, 2, s.liq);
     };
     int tableRow = 2;
     for (int d = 0; d < 2; ++d) {
         for (const State& s : states) {
             stateCells(s, tableRow);
-            f->Printf("<TD=%d,       ROW=%d, SCOL=3, ECOL=3, ALIGN=CENTER>\n", s.safety, tableRow);
-            f->Printf("<TD=%8.3f,    ROW=%d, SCOL=4, ECOL=4, ALIGN=CENTER>\n", r.m_adCaissonQp[d], tableRow);
-            f->Printf("<TD=%8.3f,    ROW=%d, SCOL=5, ECOL=5, ALIGN=CENTER>\n",
-                      s.index == 2 ? r.m_dCaissonQfLiq : r.m_dCaissonQf, tableRow);
-            f->Printf("<TD=%8.3f,    ROW=%d, SCOL=6, ECOL=6, ALIGN=CENTER>\n",
-                      r.m_adCaissonPushIn[d][s.index] * piles, tableRow);
+            t.Number(tableRow, 3, s.safety);
+            t.Number(tableRow, 4, "%8.3f", r.m_adCaissonQp[d]);
+            t.Number(tableRow, 5, "%8.3f", s.index == 2 ? r.m_dCaissonQfLiq : r.m_dCaissonQf);
+            t.Number(tableRow, 6, "%8.3f", r.m_adCaissonPushIn[d][s.index] * piles);
             ++tableRow;
         }
     }
-    f->Printf("</LOOP>\n");
-    f->Printf("</TABLE>\n");
+    t.Close();
 
     // Table D: per pile, against the single pile's allowable value.
     f->Printf("<INDENT NO=4>\n");
     f->Printf("<BR>\n");
-    f->Printf("<TABLE ROW=%d, COL=7>\n", K + 1);
-    f->Printf("<COLWIDTH=10, SCOL=0, ECOL=0>\n");
-    f->Printf("<COLWIDTH=15, SCOL=1, ECOL=1>\n");
-    f->Printf("<COLWIDTH= 6, SCOL=2, ECOL=2>\n");
-    f->Printf("<COLWIDTH= 8, SCOL=3, ECOL=3>\n");
-    f->Printf("<COLWIDTH=12, SCOL=4, ECOL=4>\n");
-    f->Printf("<COLWIDTH=10, SCOL=5, ECOL=6>\n");
-    f->Printf("<HEADER>\n");
-    for (int c = 0; c < 7; ++c)
-        f->Printf("<TL= 9, SROW=0, SCOL=%d, EROW=2, ECOL=%d>\n", c, c);
+    std::vector<ReportColumn> perPile = stateColumns;
+    perPile[5].width = perPile[6].width = 10;
+    t.Open(K + 1, perPile);
+    t.BeginHeader();
+    t.RuleColumns(9, 0, 2);
     static const char* const kHeadD[5] = {"方向", "ケース", "液状化", "杭本数", "Qa/杭本数"};
     for (int c = 0; c < 5; ++c)
-        WriteHeaderCell(f, kHeadD[c], 1, c);
-    WriteHeaderCell(f, "仮想ケーソン", 0, 4);
-    WriteHeaderCell(f, "単杭許容", 0, 5);
-    WriteHeaderCell(f, "採用許容", 0, 6);
-    WriteHeaderCell(f, "押込支持", 1, 5);
-    WriteHeaderCell(f, "押込支持", 1, 6);
+        t.Head(1, c, c, kHeadD[c], kReportCenter);
+    t.Head(0, 4, "仮想ケーソン");
+    t.Head(0, 5, "単杭許容");
+    t.Head(0, 6, "採用許容");
+    t.Head(1, 5, "押込支持");
+    t.Head(1, 6, "押込支持");
     for (int c = 4; c < 7; ++c)
-        WriteHeaderCell(f, "(kN)", 2, c);
-    f->Printf("</HEADER>\n");
-    f->Printf("<LOOP>\n");
-    f->Printf("<TL= 9, SROW=3, SCOL=0, EROW=%d, ECOL=0>\n", 2 + S);
-    f->Printf("<TL= 9, SROW=%d, SCOL=0, EROW=%d, ECOL=0>\n", 3 + S, 2 + 2 * S);
-    f->Printf("<TL= 9, SROW=3, SCOL=3, EROW=%d, ECOL=3>\n", 2 + 2 * S);
-    f->Printf("<TL=11, SROW=3, SCOL=1, EROW=%d, ECOL=2>\n", K);
-    f->Printf("<TL=11, SROW=3, SCOL=4, EROW=%d, ECOL=6>\n", K);
-    f->Printf("<TD=橋軸方向,   ROW=%d, SCOL=0, ECOL=0, ALIGN=CENTER>\n", 3 + labelC);
-    f->Printf("<TD=直角方向,   ROW=%d, SCOL=0, ECOL=0, ALIGN=CENTER>\n", 3 + S + labelC);
-    f->Printf("<TD=%.0f,       ROW=%d, SCOL=3, ECOL=3, ALIGN=CENTER>\n", piles, S == 2 ? 4 : 5);
+        t.Head(2, c, t.UnitText(UnitKind::Force));
+    t.EndHeader();
+    t.BeginLoop();
+    t.Rule(9, 3, 0, 2 + S, 0);
+    t.Rule(9, 3 + S, 0, 2 + 2 * S, 0);
+    t.Rule(9, 3, 3, 2 + 2 * S, 3);
+    t.Rule(11, 3, 1, K, 2);
+    t.Rule(11, 3, 4, K, 6);
+    t.Head(3 + labelC, 0, "橋軸方向");
+    t.Head(3 + S + labelC, 0, "直角方向");
+    t.Number(S == 2 ? 4 : 5, 3, piles);
     const double single[3] = {r.m_adGroupPushIn[0], r.m_adGroupPushInL1[0], r.m_adGroupPushInL1Liq[0]};
     tableRow = 3;
     for (int d = 0; d < 2; ++d) {
@@ -425,15 +410,13 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
             const double caisson = r.m_adCaissonPushIn[d][s.index];
             const double pile = single[s.index];
             stateCells(s, tableRow);
-            f->Printf("<TD=%9.3f,    ROW=%d, SCOL=4, ECOL=4, ALIGN=CENTER>\n", caisson, tableRow);
-            f->Printf("<TD=%9.3f,    ROW=%d, SCOL=5, ECOL=5, ALIGN=CENTER>\n", pile, tableRow);
-            f->Printf("<TD=%9.3f,    ROW=%d, SCOL=6, ECOL=6, ALIGN=CENTER>\n", std::min(caisson, pile),
-                      tableRow);
+            t.Number(tableRow, 4, "%9.3f", caisson);
+            t.Number(tableRow, 5, "%9.3f", pile);
+            t.Number(tableRow, 6, "%9.3f", std::min(caisson, pile));
             ++tableRow;
         }
     }
-    f->Printf("</LOOP>\n");
-    f->Printf("</TABLE>\n");
+    t.Close();
     f->Printf("</PROTECT>\n");
 }
 

@@ -5,12 +5,16 @@
 // different lengths, the per-pile list follow each case.
 #include "calc/stability/antei_report.hpp"
 
+#include "report/number_format.hpp"
 #include "report/report_file.hpp"
+#include "report/report_table.hpp"
 #include "report/report_text.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace zeko {
 
@@ -30,14 +34,16 @@ void WriteChapterHeading(CReportFile* f) {
     f->Printf("<INDENT NO=2>\n");
 
     // The pile-head equilibrium as a matrix: rulings draw the brackets and the columns.
-    f->Printf("<TABLE ROW=7, COL=15>\n");
     static const int kWidths[15] = {1, 5, 1, 5, 1, 16, 1, 16, 1, 16, 1, 1, 1, 5, 1};
-    for (int c = 0; c < 15; ++c)
-        f->Printf("<COLWIDTH=%d, SCOL=%d, ECOL=%d>\n", kWidths[c], c, c);
-    f->Printf("<LOOP>\n");
+    std::vector<ReportColumn> columns;
+    for (int w : kWidths)
+        columns.push_back({w});
+    CReportTableWriter t(f, true);
+    t.Open(7, columns);
+    t.BeginLoop();
     static const int kPlain[9] = {1, 3, 5, 6, 7, 8, 9, 11, 13};
     for (int col : kPlain)
-        f->Printf("<TL=%2d, SROW=%d, SCOL=%d, EROW=%d, ECOL=%d>\n", 0, 0, col, 6, col);
+        t.Rule(0, 0, col, 6, col);
     static const struct {
         int style, r1, r2, col;
     } kBrackets[] = {
@@ -46,7 +52,7 @@ void WriteChapterHeading(CReportFile* f) {
         {16, 0, 0, 12}, {1, 6, 6, 12}, {2, 0, 6, 12}, {16, 0, 0, 14}, {3, 0, 6, 14}, {1, 6, 6, 14},
     };
     for (const auto& b : kBrackets)
-        f->Printf("<TL=%2d, SROW=%d, SCOL=%d, EROW=%d, ECOL=%d>\n", b.style, b.r1, b.col, b.r2, b.col);
+        t.Rule(b.style, b.r1, b.col, b.r2, b.col);
     static const struct {
         const char* text;
         int row, col;
@@ -57,9 +63,8 @@ void WriteChapterHeading(CReportFile* f) {
         {"δy", 5, 13},
     };
     for (const auto& c : kCells)
-        f->Printf("<TD=%s, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", c.text, c.row, c.col, c.col);
-    f->Printf("</LOOP>\n");
-    f->Printf("</TABLE>\n");
+        t.Head(c.row, c.col, c.text);
+    t.Close();
 
     f->Printf("<PRE>\n");
     f->Printf("<BR SIZE=1>\n");
@@ -109,9 +114,8 @@ void OpenForceTable(CReportFile* f, const char* title) {
     f->Printf("<INDENT NO=5>\n");
 }
 
-void CloseForceTable(CReportFile* f) {
-    f->Printf("</LOOP>\n");
-    f->Printf("</TABLE>\n");
+void CloseForceTable(CReportFile* f, CReportTableWriter& t) {
+    t.Close();
     f->Printf("</PROTECT>\n");
     f->Printf("<BR>\n");
 }
@@ -128,39 +132,38 @@ void WriteMultiTable(const CAntei& a, CReportFile* f, int c, int direction, int 
                                       &count) != 0)
         count = 0;
     OpenForceTable(f, vertical ? kVerticalTitle : kAxisTitle);
-    f->Printf("<TABLE ROW=%d,COL=8>\n", count + 2);
-    f->Printf("<COLWIDTH= 6,SCOL=0,ECOL=0>\n");
-    f->Printf("<COLWIDTH= 6,SCOL=1,ECOL=1>\n");
-    f->Printf("<COLWIDTH= 8,SCOL=2,ECOL=2>\n");
-    f->Printf("<COLWIDTH=12,SCOL=3,ECOL=3>\n");
-    f->Printf("<COLWIDTH=16,SCOL=4,ECOL=4>\n");
-    f->Printf("<COLWIDTH=15,SCOL=5,ECOL=6>\n");
-    f->Printf("<COLWIDTH= 8,SCOL=7,ECOL=7>\n");
-    f->Printf("<HEADER>\n");
-    for (int col = 0; col < 8; ++col)
-        f->Printf("<TL=9,SROW=0,SCOL=%d,EROW=1,ECOL=%d>\n", col, col);
-    f->Printf("<TD=No,            ROW=0,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    if (direction == 1)
-        f->Printf("<TD=軸-直,            ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    else
-        f->Printf("<TD=直-軸,            ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    f->Printf("<TD=杭種,          ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=番号,          ROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=X,             ROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    f->Printf("<TD=(m),           ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    f->Printf("<TD=%s,    ROW=0,SCOL=3,ECOL=3,ALIGN=CENTER>\n", vertical ? "鉛直方向力" : "杭軸方向力");
-    f->Printf("<TD=(kN),          ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-    f->Printf("<TD=%s,ROW=0,SCOL=4,ECOL=4,ALIGN=CENTER>\n", vertical ? "水平方向力" : "杭軸直角方向力");
-    f->Printf("<TD=　   (kN)    , ROW=1,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-    f->Printf("<TD=杭頭モーメント,ROW=0,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
-    f->Printf("<TD=(kN･m),        ROW=1,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
-    f->Printf("<TD=地中モーメント,ROW=0,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
-    f->Printf("<TD=(kN･m),        ROW=1,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
-    f->Printf("<TD=深さ,          ROW=0,SCOL=7,ECOL=7,ALIGN=CENTER>\n");
-    f->Printf("<TD=(m),           ROW=1,SCOL=7,ECOL=7,ALIGN=CENTER>\n");
-    f->Printf("</HEADER>\n");
-    f->Printf("<LOOP>\n");
-    f->Printf("<TL=11,SROW=2,SCOL=0,EROW=%d,ECOL=7>\n", count + 1);
+    CReportTableWriter t(f, r.m_nUnitSI != 0);
+    t.Open(count + 2,
+           {{6},
+            {6, "%2.0f"},
+            {8, "%6.2f", UnitKind::Length},
+            {12, "%8.2f", UnitKind::Force},
+            {16, "%8.2f", UnitKind::Force},
+            {15, "%8.2f", UnitKind::Moment},
+            {15, "%8.2f", UnitKind::Moment},
+            {8, "%5.2f", UnitKind::Length}},
+           {{6, 0, 0}, {6, 1, 1}, {8, 2, 2}, {12, 3, 3}, {16, 4, 4}, {15, 5, 6}, {8, 7, 7}});
+    t.BeginHeader();
+    t.RuleColumns(9, 0, 1);
+    t.Head(0, 0, "No");
+    t.Head(1, 0, direction == 1 ? "軸-直" : "直-軸");
+    t.Head(0, 1, "杭種");
+    t.Head(1, 1, "番号");
+    t.Head(0, 2, "X");
+    t.HeadUnit(1, 2);
+    t.Head(0, 3, vertical ? "鉛直方向力" : "杭軸方向力");
+    t.HeadUnit(1, 3);
+    t.Head(0, 4, vertical ? "水平方向力" : "杭軸直角方向力");
+    t.HeadUnit(1, 4, "　   (%s)    ");
+    t.Head(0, 5, "杭頭モーメント");
+    t.HeadUnit(1, 5);
+    t.Head(0, 6, "地中モーメント");
+    t.HeadUnit(1, 6);
+    t.Head(0, 7, "深さ");
+    t.HeadUnit(1, 7);
+    t.EndHeader();
+    t.BeginLoop();
+    t.Rule(11, 2, 0, count + 1, 7);
     const PileRow* rows = RowTable(r, direction);
     const bool groupsAlong = (r.m_nSlopeDir == 0 && direction == 1) || (r.m_nSlopeDir == 1 && direction == 2);
     for (int p = 0; p < count; ++p) {
@@ -180,16 +183,16 @@ void WriteMultiTable(const CAntei& a, CReportFile* f, int c, int direction, int 
         const double mg = hingedM ? e.d[6] : e.d[3];
         const double depth =
             hingedM ? a.m_KuiCalc.m_dPileMmax0Depth[c][g][s] : a.m_KuiCalc.m_dPileMmaxDepth[c][g][s];
-        f->Printf("<TD=%d-%d, ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", ai + 1, bi + 1, row);
-        f->Printf("<TD=%2d,  ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", g + 1, row);
-        f->Printf("<TD=%6.2f,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", rows[ai].dDistance, row);
-        f->Printf("<TD=%8.2f,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", cs * v.PN - sn * v.PH, row);
-        f->Printf("<TD=%8.2f,ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", sn * v.PN + cs * v.PH, row);
-        f->Printf("<TD=%8.2f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", v.Mt, row);
-        f->Printf("<TD=%8.2f,ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", mg, row);
-        f->Printf("<TD=%5.2f,ROW=%d,SCOL=7,ECOL=7,ALIGN=CENTER>\n", depth, row);
+        t.Head(row, 0, std::to_string(ai + 1) + "-" + std::to_string(bi + 1));
+        t.Number(row, 1, g + 1);
+        t.Number(row, 2, rows[ai].dDistance);
+        t.Number(row, 3, cs * v.PN - sn * v.PH);
+        t.Number(row, 4, sn * v.PN + cs * v.PH);
+        t.Number(row, 5, v.Mt);
+        t.Number(row, 6, mg);
+        t.Number(row, 7, depth);
     }
-    CloseForceTable(f);
+    CloseForceTable(f, t);
 }
 
 } // namespace
@@ -249,9 +252,14 @@ void CAntei::WriteCaseReactions(CReportFile* f, int c, int rows) {
     f->Printf("<PRE>\n");
     f->Printf("<OUTLINE,LEVEL=3>　　%s</OUTLINE>\n\n", SafeCaseLabel(*this, c).c_str());
     f->Printf("　　　作用力\n\n");
-    f->Printf("　　　　V  =%9.2f (kN)\n", k.dV);
-    f->Printf("　　　　H  =%9.2f (kN)\n", k.dH);
-    f->Printf("　　　　M  =%9.2f (kN･m)\n\n", k.dM);
+    const bool si = r.m_nUnitSI != 0;
+    const char* force = ReportUnitLabel(UnitKind::Force, si);
+    const char* moment = ReportUnitLabel(UnitKind::Moment, si);
+    const char* stress = ReportUnitLabel(UnitKind::Stress, si);
+    const auto num = [](const char* format, double v) { return FormatNumber(format, v); };
+    f->Printf("　　　　V  =%s (%s)\n", num("%9.2f", k.dV).c_str(), force);
+    f->Printf("　　　　H  =%s (%s)\n", num("%9.2f", k.dH).c_str(), force);
+    f->Printf("　　　　M  =%s (%s)\n\n", num("%9.2f", k.dM).c_str(), moment);
     f->Printf("</PRE>\n");
 
     if (m_pszCaseFigure != nullptr && m_pszCaseFigure[0] != '\0') {
@@ -273,40 +281,43 @@ void CAntei::WriteCaseReactions(CReportFile* f, int c, int rows) {
             const double Pp = e.m_dPp[k.nBuoyancy != 0 ? 1 : 0][1];
             const double Dx = kH != 0.0 ? Pd / kH * 1000.0 : 0.0;
             f->Printf("　　　底版前面抵抗を考慮した場合の杭群図心の水平変位および反力度\n\n");
-            f->Printf("　　　　Dx = %.2f (mm)\n", Dx);
-            f->Printf("　　　　Pd = kH･Dx = %.1f × %.2f / 1000 = %.2f (kN/m<sup>2</sup>)\n\n", kH, Dx, Pd);
+            f->Printf("　　　　Dx = %s (mm)\n", num("%.2f", Dx).c_str());
+            f->Printf("　　　　Pd = kH･Dx = %s × %s / 1000 = %s (%s)\n\n", num("%.1f", kH).c_str(),
+                      num("%.2f", Dx).c_str(), num("%.2f", Pd).c_str(), stress);
             if (Pd > Pp) {
                 const double dH = fixedHead != 0 ? e.m_dHp[c] : e.m_dHpH[c];
                 const double dM = fixedHead != 0 ? e.m_dMp[c] : e.m_dMpH[c];
                 const double Be = e.m_dFrontBe[d - 1];
                 const double Le = e.m_dFrontLe;
-                f->Printf("　　　　Pd = %.2f (kN/m<sup>2</sup>) ＞ Pp = %.2f (kN/m<sup>2</sup>)\n\n", Pd, Pp);
+                f->Printf("　　　　Pd = %s (%s) ＞ Pp = %s (%s)\n\n", num("%.2f", Pd).c_str(), stress,
+                          num("%.2f", Pp).c_str(), stress);
                 f->Printf("　　　　よって、杭群図心の外力より抵抗土圧分を差し引いて計算する。\n\n");
-                f->Printf("　　　　　H' = H - 1/2･Pp･Be･Le<sup> </sup> =%9.2f - 1/2×%.2f×%.3f×%.3f<sup> "
-                          "</sup> =%9.2f "
-                          "(kN)\n",
-                          k.dH, Pp, Be, Le, k.dH - dH);
-                f->Printf("　　　　　M' = M - 1/6･Pp･Be･Le<sup>2</sup> =%9.2f - "
-                          "1/6×%.2f×%.3f×%.3f<sup>2</sup> =%9.2f "
-                          "(kN･m)\n\n",
-                          k.dM, Pp, Be, Le, k.dM - dM);
+                f->Printf(
+                    "　　　　　H' = H - 1/2･Pp･Be･Le<sup> </sup> =%s - 1/2×%s×%s×%s<sup> </sup> =%s (%s)\n",
+                    num("%9.2f", k.dH).c_str(), num("%.2f", Pp).c_str(), num("%.3f", Be).c_str(),
+                    num("%.3f", Le).c_str(), num("%9.2f", k.dH - dH).c_str(), force);
+                f->Printf(
+                    "　　　　　M' = M - 1/6･Pp･Be･Le<sup>2</sup> =%s - 1/6×%s×%s×%s<sup>2</sup> =%s (%s)\n\n",
+                    num("%9.2f", k.dM).c_str(), num("%.2f", Pp).c_str(), num("%.3f", Be).c_str(),
+                    num("%.3f", Le).c_str(), num("%9.2f", k.dM - dM).c_str(), moment);
             } else {
-                f->Printf("　　　　Pd = %.2f (kN/m<sup>2</sup>) ≦ Pp = %.2f (kN/m<sup>2</sup>)\n\n", Pd, Pp);
+                f->Printf("　　　　Pd = %s (%s) ≦ Pp = %s (%s)\n\n", num("%.2f", Pd).c_str(), stress,
+                          num("%.2f", Pp).c_str(), stress);
             }
         }
         if (footing && e.m_bBodyLoad != 0) {
             const double(&g)[3][100] = fixedHead != 0 ? e.m_dProtSum : e.m_dProtSumH;
             f->Printf("　　　突出部に作用する荷重による作用力の補正値\n\n");
-            f->Printf("　　　　　GV =%9.2f (kN)\n", g[0][c]);
-            f->Printf("　　　　　GH =%9.2f (kN)\n", g[1][c]);
-            f->Printf("　　　　　GM =%9.2f (kN･m)\n\n", g[2][c]);
+            f->Printf("　　　　　GV =%s (%s)\n", num("%9.2f", g[0][c]).c_str(), force);
+            f->Printf("　　　　　GH =%s (%s)\n", num("%9.2f", g[1][c]).c_str(), force);
+            f->Printf("　　　　　GM =%s (%s)\n\n", num("%9.2f", g[2][c]).c_str(), moment);
         }
         if (footing) {
             const double(&u)[3][100] = fixedHead != 0 ? e.m_dDisp : e.m_dDispH;
             f->Printf("　　　杭群図心の変位量\n\n");
-            f->Printf("　　　　　Dx =%6.2f    (mm)\n", u[0][c]);
-            f->Printf("　　　　　Dy =%6.2f    (mm)\n", u[1][c]);
-            f->Printf("　　　　　α =%9.5f (mrad)\n\n", u[2][c]);
+            f->Printf("　　　　　Dx =%s    (mm)\n", num("%6.2f", u[0][c]).c_str());
+            f->Printf("　　　　　Dy =%s    (mm)\n", num("%6.2f", u[1][c]).c_str());
+            f->Printf("　　　　　α =%s (mrad)\n\n", num("%9.5f", u[2][c]).c_str());
         }
         const double D = fixedHead != 0 ? e.m_dGroundDisp[c] : e.m_dGroundDispH[c];
         const double Da = AllowDisp(r, k);
@@ -353,33 +364,32 @@ void CAntei::WritePileForceTable(CReportFile* f, int rows, int c, int direction,
     const PileRow* table = RowTable(r, direction);
     const int d = direction == 1 ? 0 : 1;
     OpenForceTable(f, kAxisTitle);
-    f->Printf("<TABLE ROW=%d,COL=7>\n", rows + 3);
-    f->Printf("<COLWIDTH=4,SCOL=0,ECOL=0>\n");
-    f->Printf("<COLWIDTH=8,SCOL=1,ECOL=1>\n");
-    f->Printf("<COLWIDTH=12,SCOL=2,ECOL=2>\n");
-    f->Printf("<COLWIDTH=16,SCOL=3,ECOL=3>\n");
-    f->Printf("<COLWIDTH=15,SCOL=4,ECOL=5>\n");
-    f->Printf("<COLWIDTH=8,SCOL=6,ECOL=6>\n");
-    f->Printf("<HEADER>\n");
-    for (int col = 0; col < 7; ++col)
-        f->Printf("<TL=9,SROW=0,SCOL=%d,EROW=2,ECOL=%d>\n", col, col);
-    f->Printf("<TD=No,            ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    f->Printf("<TD=X,             ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=(m),           ROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=杭軸方向力,    ROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    f->Printf("<TD=(kN),          ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    f->Printf("<TD=杭軸直角方向力,ROW=0,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-    f->Printf("<TD=　   (kN)    , ROW=2,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-    f->Printf("<TD=杭頭モーメント,ROW=0,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-    f->Printf("<TD=(kN･m),        ROW=2,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-    f->Printf("<TD=地中モーメント,ROW=0,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
-    f->Printf("<TD=(kN･m),        ROW=2,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
-    f->Printf("<TD=深さ,          ROW=0,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
-    f->Printf("<TD=(m),           ROW=2,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
-    f->Printf("</HEADER>\n");
-    f->Printf("<LOOP>\n");
-    for (int col = 0; col < 7; ++col)
-        f->Printf("<TL=9,SROW=3,SCOL=%d,EROW=%d,ECOL=%d>\n", col, rows + 2, col);
+    CReportTableWriter t(f, r.m_nUnitSI != 0);
+    t.Open(rows + 3, {{4, "%2.0f"},
+                      {8, "%6.2f", UnitKind::Length},
+                      {12, "%8.2f", UnitKind::Force},
+                      {16, "%8.2f", UnitKind::Force},
+                      {15, "%8.2f", UnitKind::Moment},
+                      {15, "%8.2f", UnitKind::Moment},
+                      {8, "%5.2f", UnitKind::Length}});
+    t.BeginHeader();
+    t.RuleColumns(9, 0, 2);
+    t.Head(1, 0, "No");
+    t.Head(0, 1, "X");
+    t.HeadUnit(2, 1);
+    t.Head(0, 2, "杭軸方向力");
+    t.HeadUnit(2, 2);
+    t.Head(0, 3, "杭軸直角方向力");
+    t.HeadUnit(2, 3, "　   (%s)    ");
+    t.Head(0, 4, "杭頭モーメント");
+    t.HeadUnit(2, 4);
+    t.Head(0, 5, "地中モーメント");
+    t.HeadUnit(2, 5);
+    t.Head(0, 6, "深さ");
+    t.HeadUnit(2, 6);
+    t.EndHeader();
+    t.BeginLoop();
+    t.RuleColumns(9, 3, rows + 2);
     // Rows that were not analysed show the in-ground moment of the vertical row that stands for them.
     double keptMoment = 0.0, keptDepth = 0.0;
     for (int i = 0; i < rows; ++i) {
@@ -387,36 +397,35 @@ void CAntei::WritePileForceTable(CReportFile* f, int rows, int c, int direction,
         const PileResultCell& cell = r.m_aReactionTable[c][i];
         const Forces v = ForcesOf(cell, fixedHead);
         const bool empty = table[i].nPiles == 0;
-        f->Printf("<TD=%2d,  ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", i + 1, row);
-        f->Printf("<TD=%6.2f,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", table[i].dDistance, row);
+        t.Number(row, 0, i + 1);
+        t.Number(row, 1, table[i].dDistance);
         if (empty) {
-            f->Printf("<TD=---,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", row);
-            f->Printf("<TD=---,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", row);
-            f->Printf("<TD=---,ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", row);
+            for (int col = 2; col <= 4; ++col)
+                t.Head(row, col, "---");
         } else {
-            f->Printf("<TD=%8.2f,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", v.PN, row);
-            f->Printf("<TD=%8.2f,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", v.PH, row);
-            f->Printf("<TD=%8.2f,ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", v.Mt, row);
+            t.Number(row, 2, v.PN);
+            t.Number(row, 3, v.PH);
+            t.Number(row, 4, v.Mt);
         }
         if (e.m_nRowCalc[d][i] != 0) {
             const bool hingedM = HingedMoment(cell, fixedHead, r.m_nHeadFix);
             const double mg = hingedM ? cell.d[6] : cell.d[3];
             const double depth = hingedM ? e.m_dRowMmax0Depth[c][i] : e.m_dRowMmaxDepth[c][i];
-            f->Printf("<TD=%8.2f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", mg, row);
-            f->Printf("<TD=%5.2f,ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", depth, row);
+            t.Number(row, 5, mg);
+            t.Number(row, 6, depth);
             if (r.m_nRakedPiles == 0 || RowAngle(r, i, direction) == 0.0) {
                 keptMoment = mg;
                 keptDepth = depth;
             }
         } else if (empty) {
-            f->Printf("<TD=---,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", row);
-            f->Printf("<TD=---,ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", row);
+            t.Head(row, 5, "---");
+            t.Head(row, 6, "---");
         } else {
-            f->Printf("<TD=%8.2f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", keptMoment, row);
-            f->Printf("<TD=%5.2f,ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", keptDepth, row);
+            t.Number(row, 5, keptMoment);
+            t.Number(row, 6, keptDepth);
         }
     }
-    CloseForceTable(f);
+    CloseForceTable(f, t);
 }
 
 void CAntei::WriteVerticalForceTable(CReportFile* f, int rows, int c, int direction, int fixedHead) {
@@ -424,26 +433,26 @@ void CAntei::WriteVerticalForceTable(CReportFile* f, int rows, int c, int direct
     rows = std::min(std::max(rows, 0), kMaxGroups);
     const PileRow* table = RowTable(r, direction);
     OpenForceTable(f, kVerticalTitle);
-    f->Printf("<TABLE ROW=%d,COL=5>\n", rows + 3);
-    f->Printf("<COLWIDTH=4,SCOL=0,ECOL=0>\n");
-    f->Printf("<COLWIDTH=8,SCOL=1,ECOL=1>\n");
-    f->Printf("<COLWIDTH=18,SCOL=2,ECOL=4>\n");
-    f->Printf("<HEADER>\n");
-    for (int col = 0; col < 5; ++col)
-        f->Printf("<TL=9,SROW=0,SCOL=%d,EROW=2,ECOL=%d>\n", col, col);
-    f->Printf("<TD=No,ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    f->Printf("<TD=X,ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=(m),           ROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=鉛直方向力,    ROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    f->Printf("<TD=(kN),          ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    f->Printf("<TD=水平方向力,    ROW=0,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-    f->Printf("<TD=(kN),          ROW=2,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-    f->Printf("<TD=杭頭モーメント,ROW=0,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-    f->Printf("<TD=(kN･m),        ROW=2,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-    f->Printf("</HEADER>\n");
-    f->Printf("<LOOP>\n");
-    for (int col = 0; col < 5; ++col)
-        f->Printf("<TL=9,SROW=3,SCOL=%d,EROW=%d,ECOL=%d>\n", col, rows + 2, col);
+    CReportTableWriter t(f, r.m_nUnitSI != 0);
+    t.Open(rows + 3, {{4, "%2.0f"},
+                      {8, "%6.2f", UnitKind::Length},
+                      {18, "%8.2f", UnitKind::Force},
+                      {18, "%8.2f", UnitKind::Force},
+                      {18, "%8.2f", UnitKind::Moment}});
+    t.BeginHeader();
+    t.RuleColumns(9, 0, 2);
+    t.Head(1, 0, "No");
+    t.Head(0, 1, "X");
+    t.HeadUnit(2, 1);
+    t.Head(0, 2, "鉛直方向力");
+    t.HeadUnit(2, 2);
+    t.Head(0, 3, "水平方向力");
+    t.HeadUnit(2, 3);
+    t.Head(0, 4, "杭頭モーメント");
+    t.HeadUnit(2, 4);
+    t.EndHeader();
+    t.BeginLoop();
+    t.RuleColumns(9, 3, rows + 2);
     for (int i = 0; i < rows; ++i) {
         const int row = i + 3;
         const Forces v = ForcesOf(r.m_aReactionTable[c][i], fixedHead);
@@ -452,13 +461,13 @@ void CAntei::WriteVerticalForceTable(CReportFile* f, int rows, int c, int direct
             sn = std::sin(RowAngle(r, i, direction) * kDegToRad);
             cs = std::cos(RowAngle(r, i, direction) * kDegToRad);
         }
-        f->Printf("<TD=%2d,ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", i + 1, row);
-        f->Printf("<TD=%6.2f,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", table[i].dDistance, row);
-        f->Printf("<TD=%8.2f,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", cs * v.PN - sn * v.PH, row);
-        f->Printf("<TD=%8.2f,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", sn * v.PN + cs * v.PH, row);
-        f->Printf("<TD=%8.2f,ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", v.Mt, row);
+        t.Number(row, 0, i + 1);
+        t.Number(row, 1, table[i].dDistance);
+        t.Number(row, 2, cs * v.PN - sn * v.PH);
+        t.Number(row, 3, sn * v.PN + cs * v.PH);
+        t.Number(row, 4, v.Mt);
     }
-    CloseForceTable(f);
+    CloseForceTable(f, t);
 }
 
 void CAntei::WritePileForceTableMulti(CReportFile* f, int rows, int c, int direction, int fixedHead) {

@@ -1,4 +1,5 @@
-// Chapters of the stability report that are not built yet: their hooks write nothing.
+// The design-conditions chapter of the stability report, reached through its hook: the stability
+// object writes it.
 #include "calc/stability/antei_report.hpp"
 
 namespace zeko {

@@ -5,9 +5,11 @@
 #include "calc/stability/antei_report.hpp"
 
 #include "report/report_file.hpp"
+#include "report/report_table.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace zeko {
 
@@ -15,41 +17,38 @@ using namespace antei_report;
 
 namespace {
 
-void WriteListHeader(CReportFile* f, int positions, int direction) {
-    f->Printf("<TABLE ROW=%d,COL=8>\n", positions + 2);
-    f->Printf("<COLWIDTH= 6,SCOL=0,ECOL=0>\n");
-    f->Printf("<COLWIDTH= 6,SCOL=1,ECOL=1>\n");
-    f->Printf("<COLWIDTH= 8,SCOL=2,ECOL=2>\n");
-    f->Printf("<COLWIDTH= 8,SCOL=3,ECOL=3>\n");
-    f->Printf("<COLWIDTH=18,SCOL=4,ECOL=4>\n");
-    f->Printf("<COLWIDTH=22,SCOL=5,ECOL=5>\n");
-    f->Printf("<COLWIDTH=12,SCOL=6,ECOL=6>\n");
-    f->Printf("<COLWIDTH=12,SCOL=7,ECOL=7>\n");
-    f->Printf("<HEADER>\n");
-    for (int col = 0; col < 8; ++col)
-        f->Printf("<TL=9,SROW=0,SCOL=%d,EROW=1,ECOL=%d>\n", col, col);
-    f->Printf("<TD=No,            ROW=0,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    if (direction == 1)
-        f->Printf("<TD=軸-直,            ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    else
-        f->Printf("<TD=直-軸,            ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    f->Printf("<TD=杭種,      ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=番号,      ROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=X,         ROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    f->Printf("<TD=(m),       ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    f->Printf("<TD=Z,         ROW=0,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-    f->Printf("<TD=(m),       ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-    f->Printf("<TD=変位,      ROW=0,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-    f->Printf("<TD=(mm),      ROW=1,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-    f->Printf("<TD=杭軸方向力,ROW=0,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
-    f->Printf("<TD=(kN),      ROW=1,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
-    f->Printf("<TD=杭頭M,     ROW=0,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
-    f->Printf("<TD=(kN･m),    ROW=1,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
-    f->Printf("<TD=地中M,     ROW=0,SCOL=7,ECOL=7,ALIGN=CENTER>\n");
-    f->Printf("<TD=(kN･m),    ROW=1,SCOL=7,ECOL=7,ALIGN=CENTER>\n");
-    f->Printf("</HEADER>\n");
-    f->Printf("<LOOP>\n");
-    f->Printf("<TL=11,SROW=2,SCOL=0,EROW=%d,ECOL=7>\n", positions + 1);
+void WriteListHeader(CReportTableWriter& t, int positions, int direction) {
+    t.Open(positions + 2,
+           {{6},
+            {6, "%2.0f"},
+            {8, "%6.2f", UnitKind::Length},
+            {8, "%6.2f", UnitKind::Length},
+            {18, "%6.2f", UnitKind::Displacement},
+            {22, "%8.2f", UnitKind::Force},
+            {12, "%8.2f", UnitKind::Moment},
+            {12, "%8.2f", UnitKind::Moment}},
+           {{6, 0, 0}, {6, 1, 1}, {8, 2, 2}, {8, 3, 3}, {18, 4, 4}, {22, 5, 5}, {12, 6, 6}, {12, 7, 7}});
+    t.BeginHeader();
+    t.RuleColumns(9, 0, 1);
+    t.Head(0, 0, "No");
+    t.Head(1, 0, direction == 1 ? "軸-直" : "直-軸");
+    t.Head(0, 1, "杭種");
+    t.Head(1, 1, "番号");
+    t.Head(0, 2, "X");
+    t.HeadUnit(1, 2);
+    t.Head(0, 3, "Z");
+    t.HeadUnit(1, 3);
+    t.Head(0, 4, "変位");
+    t.HeadUnit(1, 4);
+    t.Head(0, 5, "杭軸方向力");
+    t.HeadUnit(1, 5);
+    t.Head(0, 6, "杭頭M");
+    t.HeadUnit(1, 6);
+    t.Head(0, 7, "地中M");
+    t.HeadUnit(1, 7);
+    t.EndHeader();
+    t.BeginLoop();
+    t.Rule(11, 2, 0, positions + 1, 7);
 }
 
 } // namespace
@@ -105,7 +104,8 @@ void CAntei::WritePileResultList(CReportFile* f, int c) {
     };
 
     auto table = [&](bool fixed) {
-        WriteListHeader(f, count, d);
+        CReportTableWriter t(f, r.m_nUnitSI != 0);
+        WriteListHeader(t, count, d);
         for (int p = 0; p < count; ++p) {
             const int a = rowsOf[p];
             const int b = othersOf[p];
@@ -118,36 +118,36 @@ void CAntei::WritePileResultList(CReportFile* f, int c) {
             const bool secondSet = !fixed && r.m_nHeadFix == 3;
             const double disp = secondSet ? e.m_dPileGroundDispH[c][g][s] : e.m_dPileGroundDisp[c][g][s];
             const double PN = fixed ? cell.d[0] : cell.d[4];
-            f->Printf("<TD=%d-%d, ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", a + 1, b + 1, row);
-            f->Printf("<TD=%2d,  ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", g + 1, row);
-            f->Printf("<TD=%6.2f,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", r.m_aRowsPerp[perpIndex].dDistance,
-                      row);
-            f->Printf("<TD=%6.2f,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", r.m_aRowsAxis[axisIndex].dDistance,
-                      row);
-            f->Printf("<TD=%6.2f %s %6.2f,ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", disp,
-                      std::fabs(disp) > allowDisp ? "＞ " : "≦", allowDisp, row);
+            t.Head(row, 0, std::to_string(a + 1) + "-" + std::to_string(b + 1));
+            t.Number(row, 1, g + 1);
+            t.Number(row, 2, r.m_aRowsPerp[perpIndex].dDistance);
+            t.Number(row, 3, r.m_aRowsAxis[axisIndex].dDistance);
+            t.Head(row, 4,
+                   t.NumberText(4, "%6.2f", disp) + (std::fabs(disp) > allowDisp ? " ＞  " : " ≦ ") +
+                       t.NumberText(4, "%6.2f", allowDisp));
             if (PN >= 0.0) {
                 const double ra = pushIn(g);
-                f->Printf("<TD=%8.2f %s %8.2f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", PN,
-                          PN > ra ? "＞ " : "≦", ra, row);
+                t.Head(row, 5,
+                       t.NumberText(5, "%8.2f", PN) + (PN > ra ? " ＞  " : " ≦ ") +
+                           t.NumberText(5, "%8.2f", ra));
             } else {
                 const double pa = pullOut(g);
-                f->Printf("<TD=%8.2f %s %8.2f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", PN,
-                          PN < -pa ? "＜" : "≧ ", -pa, row);
+                t.Head(row, 5,
+                       t.NumberText(5, "%8.2f", PN) + (PN < -pa ? " ＜ " : " ≧  ") +
+                           t.NumberText(5, "%8.2f", -pa));
             }
             if (fixed)
-                f->Printf("<TD=%8.2f,ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", cell.d[2], row);
+                t.Number(row, 6, cell.d[2]);
             else
-                f->Printf("<TD=-----,ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", row);
+                t.Head(row, 6, "-----");
             double mg;
             if (fixed)
                 mg = std::fabs(cell.d[6]) > std::fabs(cell.d[3]) && r.m_nHeadFix == 1 ? cell.d[6] : cell.d[3];
             else
                 mg = cell.d[6];
-            f->Printf("<TD=%8.2f,ROW=%d,SCOL=7,ECOL=7,ALIGN=CENTER>\n", mg, row);
+            t.Number(row, 7, mg);
         }
-        f->Printf("</LOOP>\n");
-        f->Printf("</TABLE>\n");
+        t.Close();
         f->Printf("</PROTECT>\n");
         f->Printf("<BR>\n");
     };

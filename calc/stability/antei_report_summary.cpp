@@ -6,10 +6,12 @@
 
 #include "platform/text.hpp"
 #include "report/report_file.hpp"
+#include "report/report_table.hpp"
 #include "report/report_text.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zeko {
 
@@ -57,24 +59,35 @@ Allowables AllowablesOf(const CAntei& a, int c) {
     return out;
 }
 
-void WriteHeader(CReportFile* f, const CDesignRecord& r) {
-    f->Printf("<HEADER>\n");
-    for (int c = 0; c < 8; ++c)
-        f->Printf("<TL=9,SROW=0,SCOL=%d,EROW=2,ECOL=%d>\n", c, c);
-    f->Printf("<TD=荷重方向,      ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    f->Printf("<TD=荷重状態,      ROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=%s,            ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n",
-              r.m_nUpliftType == 2 ? "揚圧力" : "浮  力");
-    f->Printf("<TD=液状化,        ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-    f->Printf("<TD=作用力,        ROW=0,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-    f->Printf("<TD=(kN kN･m),     ROW=2,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-    f->Printf("<TD=変　 位,       ROW=0,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
-    f->Printf("<TD=(mm),          ROW=2,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
-    f->Printf("<TD=杭軸方向力,    ROW=0,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
-    f->Printf("<TD=(kN),          ROW=2,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
-    f->Printf("<TD=曲げモーメント,ROW=0,SCOL=7,ECOL=7,ALIGN=CENTER>\n");
-    f->Printf("<TD=(kN･m),        ROW=2,SCOL=7,ECOL=7,ALIGN=CENTER>\n");
-    f->Printf("</HEADER>\n");
+// The columns: direction, load state, buoyancy, liquefaction, forces, displacements, pile
+// reactions, moments.
+std::vector<ReportColumn> SummaryColumns() {
+    return {{9},
+            {15},
+            {7},
+            {7},
+            {14, "%9.2f", UnitKind::Force},
+            {14, "%7.2f", UnitKind::Displacement},
+            {14, "%8.1f", UnitKind::Force},
+            {15, "%7.1f", UnitKind::Moment}};
+}
+
+void WriteHeader(CReportTableWriter& t, const CDesignRecord& r) {
+    t.BeginHeader();
+    t.RuleColumns(9, 0, 2);
+    t.Head(1, 0, "荷重方向");
+    t.Head(1, 1, "荷重状態");
+    t.Head(1, 2, r.m_nUpliftType == 2 ? "揚圧力" : "浮  力");
+    t.Head(1, 3, "液状化");
+    t.Head(0, 4, "作用力");
+    t.Head(2, 4, "(" + t.Unit(UnitKind::Force) + " " + t.Unit(UnitKind::Moment) + ")");
+    t.Head(0, 5, "変　 位");
+    t.HeadUnit(2, 5);
+    t.Head(0, 6, "杭軸方向力");
+    t.HeadUnit(2, 6);
+    t.Head(0, 7, "曲げモーメント");
+    t.HeadUnit(2, 7);
+    t.EndHeader();
 }
 
 } // namespace
@@ -122,25 +135,16 @@ void CAntei::WriteSummaryTable(CReportFile* f) {
     for (int first = 0; first < n; first += kCasesPerPage) {
         const int k = std::min(kCasesPerPage, n - first);
         f->Printf("<INDENT NO=2>\n");
-        f->Printf("<TABLE ROW=%d,COL=8>\n", 5 * k + 3);
-        f->Printf("<COLWIDTH= 9,SCOL=0,ECOL=0>\n");
-        f->Printf("<COLWIDTH=15,SCOL=1,ECOL=1>\n");
-        f->Printf("<COLWIDTH= 7,SCOL=2,ECOL=3>\n");
-        f->Printf("<COLWIDTH=14,SCOL=4,ECOL=6>\n");
-        f->Printf("<COLWIDTH=15,SCOL=7,ECOL=7>\n");
-        WriteHeader(f, r);
-        f->Printf("<LOOP>\n");
-        for (int i = 0; i < k; ++i) {
-            const int row = 3 + 5 * i;
-            for (int col = 0; col < 8; ++col)
-                f->Printf("<TL=9,SROW=%d,SCOL=%d,EROW=%d,ECOL=%d>\n", row, col, row + 4, col);
-        }
+        CReportTableWriter t(f, r.m_nUnitSI != 0);
+        t.Open(5 * k + 3, SummaryColumns());
+        WriteHeader(t, r);
+        t.BeginLoop();
+        for (int i = 0; i < k; ++i)
+            t.RuleColumns(9, 3 + 5 * i, 3 + 5 * i + 4);
         for (int i = 0; i < k; ++i) {
             const int c = first + i;
             const int row = 3 + 5 * i;
             const CheckCase& kc = r.m_aCheckCases[c];
-            const std::string name =
-                ReportCellText(NormaliseLoadStateName(ToUtf8(FieldText(kc.szName)), kc.nKind, r.m_nLinkCode));
             double headDisp;
             if (r.m_nLengthMode == 0)
                 headDisp = hinged ? e.m_dDispH[0][c] : e.m_dDisp[0][c];
@@ -153,49 +157,38 @@ void CAntei::WriteSummaryTable(CReportFile* f) {
             const Allowables a = AllowablesOf(*this, c);
             const bool dispOver = std::fabs(D) > Da;
 
-            f->Printf("<TD=%s,ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", DirectionText(r, kc.nDir), row);
-            f->Printf("<TD=%s,       ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", name.c_str(), row);
-            f->Printf("<TD=%s,       ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n",
-                      kc.nBuoyancy == 0 ? "無視" : "考慮", row);
-            if (kc.nSpringSet == 1)
-                f->Printf("<TD=----,    ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", row);
-            else if (kc.nLiquefied == 1)
-                f->Printf("<TD=考慮,    ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", row);
-            else
-                f->Printf("<TD=無視,    ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", row);
-            f->Printf("<TD=V=%9.2f,  ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", kc.dV, row);
-            f->Printf("<TD=杭頭%7.2f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", headDisp, row);
-            f->Printf("<TD=max%8.1f, ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", pmax, row);
-            f->Printf("<TD=杭頭%7.1f,ROW=%d,SCOL=7,ECOL=7,ALIGN=CENTER>\n", e.m_dMaxHeadM[c], row);
+            t.Head(row, 0, DirectionText(r, kc.nDir));
+            t.Text(row, 1, NormaliseLoadStateName(ToUtf8(FieldText(kc.szName)), kc.nKind, r.m_nLinkCode));
+            t.Head(row, 2, kc.nBuoyancy == 0 ? "無視" : "考慮");
+            t.Head(row, 3, kc.nSpringSet == 1 ? "----" : kc.nLiquefied == 1 ? "考慮" : "無視");
+            t.Number(row, 4, "V=%9.2f", kc.dV);
+            t.Number(row, 5, "杭頭%7.2f", headDisp);
+            t.Number(row, 6, "max%8.1f", pmax);
+            t.Number(row, 7, "杭頭%7.1f", e.m_dMaxHeadM[c]);
 
-            f->Printf("<TD=H=%9.2f,  ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", kc.dH, row + 1);
-            f->Printf("<TD=地表%7.2f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", D, row + 1);
+            t.Number(row + 1, 4, "H=%9.2f", kc.dH);
+            t.Number(row + 1, 5, "地表%7.2f", D);
             if (pmin == 0.0)
-                f->Printf("<TD=min    ---, ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", row + 1);
+                t.Head(row + 1, 6, "min    ---");
             else
-                f->Printf("<TD=min%8.1f, ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", pmin, row + 1);
-            f->Printf("<TD=地中%7.1f,ROW=%d,SCOL=7,ECOL=7,ALIGN=CENTER>\n", e.m_dMaxBodyM[c], row + 1);
+                t.Number(row + 1, 6, "min%8.1f", pmin);
+            t.Number(row + 1, 7, "地中%7.1f", e.m_dMaxBodyM[c]);
 
-            f->Printf("<TD=M=%9.2f,ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", kc.dM, row + 2);
-            f->Printf("<TD=%s   %6.2f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", dispOver ? "＞" : "≦", Da,
-                      row + 2);
-            f->Printf("<TD=%s,        ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", dispOver ? "OUT" : "OK",
-                      row + 4);
-            f->Printf("<TD=%s  %7.1f, ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", pmax > a.push ? "＞" : "≦",
-                      a.push, row + 2);
+            t.Number(row + 2, 4, "M=%9.2f", kc.dM);
+            t.Head(row + 2, 5, (dispOver ? "＞   " : "≦   ") + t.NumberText(5, "%6.2f", Da));
+            t.Head(row + 4, 5, dispOver ? "OUT" : "OK");
+            t.Head(row + 2, 6, (pmax > a.push ? "＞  " : "≦  ") + t.NumberText(6, "%7.1f", a.push));
             const char* verdict;
             if (pmin == 0.0) {
-                f->Printf("<TD=-----, ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", row + 3);
+                t.Head(row + 3, 6, "-----");
                 verdict = pmax > a.push ? "OUT" : "OK";
             } else {
-                f->Printf("<TD=%s  %7.1f, ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", pmin > -a.pull ? "＞" : "≦",
-                          -a.pull, row + 3);
+                t.Head(row + 3, 6, (pmin > -a.pull ? "＞  " : "≦  ") + t.NumberText(6, "%7.1f", -a.pull));
                 verdict = pmin > -a.pull && pmax <= a.push ? "OK" : "OUT";
             }
-            f->Printf("<TD=%s,ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", verdict, row + 4);
+            t.Head(row + 4, 6, verdict);
         }
-        f->Printf("</LOOP>\n");
-        f->Printf("</TABLE>\n");
+        t.Close();
         f->Printf("<RP>");
     }
 }

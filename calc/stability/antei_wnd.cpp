@@ -305,7 +305,7 @@ void CAnteiWnd::OnBarCommand(UINT id) {
     }
     if (id == ID_ANTEI_HELP) {
         if (IResultWindowView* site = ViewSite())
-            site->ShowHelpTopic(kAnteiHelpTopic);
+            site->ShowHelpTopic(HelpTopicId::StabilityResultWindow);
         return;
     }
     if (CAntei* calc = Hosted(); calc != nullptr && calc->IsCreated())

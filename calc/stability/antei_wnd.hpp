@@ -52,7 +52,6 @@ const DialogTemplate& AnteiBarTemplate();
 
 // The report file the print commands write, in the work folder.
 inline constexpr const char* kAnteiReportFile = "KUIANTEI.PRN";
-inline constexpr const char* kAnteiHelpTopic = "Html/計算結果/03 安定計算/0000.html";
 
 class CAnteiWnd : public CZekoFrameWnd {
   public:

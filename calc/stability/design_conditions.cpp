@@ -5,7 +5,9 @@
 #include "engine/section_props.hpp"
 
 #include "engine/group_analysis.hpp"
+#include "report/number_format.hpp"
 #include "report/report_file.hpp"
+#include "report/unit_labels.hpp"
 
 #include <algorithm>
 #include <climits>
@@ -414,8 +416,9 @@ void CAntei::WriteDesignConditions(CReportFile* report, int mode) {
         if (kind == kPileSc)
             f->Printf("　　　杭のヤング係数比 n　　            %3.3f \n\n",
                       static_cast<double>(r.m_dYoungRatio));
-        f->Printf("　　　杭の弾性係数　　　                %.2E (kN/m<SUP>2</SUP>)\n\n",
-                  static_cast<double>(r.m_dYoung));
+        const bool si = r.m_nUnitSI != 0;
+        f->Printf("　　　杭の弾性係数　　　                %.2E (%s)\n\n", static_cast<double>(r.m_dYoung),
+                  ReportUnitLabel(UnitKind::Stress, si));
         if (kind == kPileHSteel) {
             f->Printf("　　　強軸回りの断面2次モーメント    %.5E (m<SUP>4</SUP>)\n\n",
                       static_cast<double>(r.m_dInertia));
@@ -425,9 +428,15 @@ void CAntei::WriteDesignConditions(CReportFile* report, int mode) {
             f->Printf("　　　杭の断面2次モーメント　　　    %.5E (m<SUP>4</SUP>)\n\n",
                       static_cast<double>(r.m_dInertia));
         }
-        f->Printf("　　　杭軸方向バネ定数　　　       %10.0f (kN/m)\n\n", static_cast<double>(r.m_dKv));
+        f->Printf("　　　杭軸方向バネ定数　　　       %s (%s)\n\n",
+                  FormatNumber("%10.0f", static_cast<double>(r.m_dKv)).c_str(),
+                  ReportUnitLabel(UnitKind::ForcePerLength, si));
+        // The strength is kept in kN/m² and shown in N/mm² in SI designs; kept and shown in tf/m²
+        // otherwise, as the pile page takes it.
         if (kind == kPileSoilCement)
-            f->Printf("　　　ソイルセメントの一軸圧縮強度  %7.2f (N/mm<SUP>2</SUP>)\n\n", r.m_dQu / 1000.0);
+            f->Printf("　　　ソイルセメントの一軸圧縮強度  %s (%s)\n\n",
+                      FormatNumber("%7.2f", si ? r.m_dQu / 1000.0 : +r.m_dQu).c_str(),
+                      si ? "N/mm<SUP>2</SUP>" : ReportUnitLabel(UnitKind::Stress, false));
         WriteKvDerivation(f, g);
         f->Printf("　　　杭の根入れ長                   %6.3f (m)\n\n", static_cast<double>(r.m_dLength));
         f->Printf("　　　杭の突出長                     %6.3f (m)\n\n", static_cast<double>(r.m_dProjection));

@@ -6,10 +6,13 @@
 #include "report/figures/chiso.hpp"
 #include "report/figures/metafile.hpp"
 #include "report/figures/pile_layout.hpp"
+#include "platform/text.hpp"
 #include "report/report_file.hpp"
+#include "report/report_table.hpp"
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace zeko {
 
@@ -51,33 +54,34 @@ void WritePileTable(const CDesignRecord& r, CReportFile* f) {
                 ++N;
     f->Printf("<PROTECT>\n");
     f->Printf("<INDENT NO=4>\n");
-    f->Printf("<TABLE ROW=%d,COL=8>\n", N + 2);
-    f->Printf("<COLWIDTH= 8,SCOL=0,ECOL=0>\n");
-    f->Printf("<COLWIDTH= 6,SCOL=1,ECOL=1>\n");
-    f->Printf("<COLWIDTH=12,SCOL=2,ECOL=2>\n");
-    f->Printf("<COLWIDTH=12,SCOL=3,ECOL=3>\n");
-    f->Printf("<COLWIDTH= 8,SCOL=4,ECOL=7>\n");
-    f->Printf("<HEADER>\n");
-    for (int c = 0; c <= 7; ++c)
-        f->Printf("<TL=9,SROW=0,SCOL=%d,EROW=1,ECOL=%d>\n", c, c);
-    f->Printf("<TD=杭番号,   ROW=0,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    f->Printf("<TD=杭種,     ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=直角方向X,ROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    f->Printf("<TD=橋軸方向Z,ROW=0,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-    f->Printf("<TD=θx1,     ROW=0,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-    f->Printf("<TD=θz1,     ROW=0,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
-    f->Printf("<TD=θx2,     ROW=0,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
-    f->Printf("<TD=θz2,     ROW=0,SCOL=7,ECOL=7,ALIGN=CENTER>\n");
-    f->Printf("<TD=軸-直,    ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    f->Printf("<TD=(m),      ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    f->Printf("<TD=(m),      ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-    f->Printf("<TD=(度),     ROW=1,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-    f->Printf("<TD=(度),     ROW=1,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
-    f->Printf("<TD=(度),     ROW=1,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
-    f->Printf("<TD=(度),     ROW=1,SCOL=7,ECOL=7,ALIGN=CENTER>\n");
-    f->Printf("</HEADER>\n");
-    f->Printf("<LOOP>\n");
-    f->Printf("<TL=11,SROW=2,SCOL=0,EROW=%d,ECOL=7>\n", N + 1);
+    CReportTableWriter t(f, r.m_nUnitSI != 0);
+    const ReportColumn angle{8, "%6.3f"};
+    t.Open(N + 2, {{8},
+                   {6, "%2.0f"},
+                   {12, "%7.3f", UnitKind::Length},
+                   {12, "%7.3f", UnitKind::Length},
+                   angle,
+                   angle,
+                   angle,
+                   angle});
+    t.BeginHeader();
+    t.RuleColumns(9, 0, 1);
+    t.Head(0, 0, "杭番号");
+    t.Head(0, 1, "杭種");
+    t.Head(0, 2, "直角方向X");
+    t.Head(0, 3, "橋軸方向Z");
+    t.Head(0, 4, "θx1");
+    t.Head(0, 5, "θz1");
+    t.Head(0, 6, "θx2");
+    t.Head(0, 7, "θz2");
+    t.Head(1, 0, "軸-直");
+    t.HeadUnit(1, 2);
+    t.HeadUnit(1, 3);
+    for (int c = 4; c <= 7; ++c)
+        t.Head(1, c, "(度)");
+    t.EndHeader();
+    t.BeginLoop();
+    t.Rule(11, 2, 0, N + 1, 7);
     const bool perpGroups = r.m_nSlopeDir != 0;
     const int outer = perpGroups ? rowsPerp : rowsAxis;
     const int inner = perpGroups ? rowsAxis : rowsPerp;
@@ -89,124 +93,81 @@ void WritePileTable(const CDesignRecord& r, CReportFile* f) {
             if (!listed(a, b))
                 continue;
             const int k = perpGroups ? b : a;
-            f->Printf("<TD=%2d-%2d,ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", a + 1, b + 1, row);
-            f->Printf("<TD=%2d,    ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", k + 1, row);
-            f->Printf("<TD=%7.3f,  ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n",
-                      static_cast<double>(r.m_aRowsPerp[b].dDistance), row);
-            f->Printf("<TD=%7.3f,  ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n",
-                      static_cast<double>(r.m_aRowsAxis[a].dDistance), row);
+            t.Head(row, 0, Format("%2d-%2d", a + 1, b + 1));
+            t.Number(row, 1, k + 1);
+            t.Number(row, 2, static_cast<double>(r.m_aRowsPerp[b].dDistance));
+            t.Number(row, 3, static_cast<double>(r.m_aRowsAxis[a].dDistance));
             if (r.m_nRakedPiles != 1) {
-                f->Printf("<TD=---,  ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", row);
-                f->Printf("<TD=---,  ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", row);
-                f->Printf("<TD=---,  ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", row);
-                f->Printf("<TD=---,  ROW=%d,SCOL=7,ECOL=7,ALIGN=CENTER>\n", row);
+                for (int c = 4; c <= 7; ++c)
+                    t.Head(row, c, "---");
             } else {
-                f->Printf("<TD=%6.3f,  ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n",
-                          static_cast<double>(r.m_aRowAngles[b][1]), row);
-                f->Printf("<TD=%6.3f,  ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n",
-                          static_cast<double>(r.m_aRowAngles[a][0]), row);
+                t.Number(row, 4, static_cast<double>(r.m_aRowAngles[b][1]));
+                t.Number(row, 5, static_cast<double>(r.m_aRowAngles[a][0]));
                 if (perpGroups) {
-                    f->Printf("<TD=%6.3f,  ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n",
-                              static_cast<double>(r.m_adGroupAnglePerp[b]), row);
-                    f->Printf("<TD=---,    ROW=%d,SCOL=7,ECOL=7,ALIGN=CENTER>\n", row);
+                    t.Number(row, 6, static_cast<double>(r.m_adGroupAnglePerp[b]));
+                    t.Head(row, 7, "---");
                 } else {
-                    f->Printf("<TD=---,    ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", row);
-                    f->Printf("<TD=%6.3f,  ROW=%d,SCOL=7,ECOL=7,ALIGN=CENTER>\n",
-                              static_cast<double>(r.m_adGroupAngleAxis[a]), row);
+                    t.Head(row, 6, "---");
+                    t.Number(row, 7, static_cast<double>(r.m_adGroupAngleAxis[a]));
                 }
             }
             ++row;
         }
     }
-    f->Printf("</LOOP>\n");
-    f->Printf("</TABLE>\n");
+    t.Close();
     f->Printf("</PROTECT>\n");
 }
 
-void WriteRowHeader(CReportFile* f) {
-    f->Printf("<HEADER>\n");
-    f->Printf("<TL=11,SROW=0,SCOL=0,EROW=0,ECOL=4>\n");
-    f->Printf("<TD=距離 (m),ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=杭本数,  ROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    f->Printf("<TD=角度1(度),ROW=0,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-    f->Printf("<TD=角度2(度),ROW=0,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-    f->Printf("</HEADER>\n");
+// One table of pile rows, along the bridge axis (d 0) or perpendicular to it (d 1): distance,
+// pile count, the row's angle and, on the first row, the group's angle.
+void WriteRowTable(const CDesignRecord& r, CReportFile* f, int d) {
+    const int rows = std::clamp<int>(d == 0 ? r.m_nRowsAxis : r.m_nRowsPerp, 0, 30);
+    const PileRow* table = d == 0 ? r.m_aRowsAxis : r.m_aRowsPerp;
+    f->Printf("<PROTECT><PRE>\n\n");
+    f->Printf("　　　%s\n", d == 0 ? AxisWord(r) : PerpWord(r));
+    f->Printf("</PRE>\n");
+    f->Printf("<INDENT NO=4>\n");
+    CReportTableWriter t(f, r.m_nUnitSI != 0);
+    const std::vector<ReportColumn> columns = {
+        {4, "%2.0f"}, {10, "%7.3f", UnitKind::Length}, {10, "%3.0f"}, {10, "%7.3f"}, {10, "%7.3f"}};
+    if (d == 0)
+        t.Open(rows + 1, columns);
+    else
+        t.Open(rows + 1, columns, {{10, 1, 4}, {4, 0, 0}});
+    t.BeginHeader();
+    t.Rule(11, 0, 0, 0, 4);
+    t.HeadUnit(0, 1, "距離 (%s)");
+    t.Head(0, 2, "杭本数");
+    t.Head(0, 3, "角度1(度)");
+    t.Head(0, 4, "角度2(度)");
+    t.EndHeader();
+    t.BeginLoop();
+    t.RuleColumns(9, 1, rows);
+    for (int i = 0; i < rows; ++i) {
+        const int row = i + 1;
+        t.Number(row, 0, i + 1);
+        t.Number(row, 1, static_cast<double>(table[i].dDistance));
+        t.Number(row, 2, table[i].nPiles);
+        if (r.m_nRakedPiles != 1) {
+            t.Head(row, 3, "---");
+            t.Head(row, 4, "---");
+        } else {
+            t.Number(row, 3, static_cast<double>(r.m_aRowAngles[i][d]));
+            if (i == 0)
+                t.Number(row, 4,
+                         static_cast<double>(d == 0 ? r.m_adGroupAngleAxis[0] : r.m_adGroupAnglePerp[0]));
+            else
+                t.Head(row, 4, "---");
+        }
+    }
+    t.Close();
+    f->Printf("</PROTECT>\n");
 }
 
 void WriteRowTables(const CDesignRecord& r, CReportFile* f) {
-    const int rowsAxis = std::clamp<int>(r.m_nRowsAxis, 0, 30);
-    const int rowsPerp = std::clamp<int>(r.m_nRowsPerp, 0, 30);
-    const bool raked = r.m_nRakedPiles == 1;
-    f->Printf("<PROTECT><PRE>\n\n");
-    f->Printf("　　　%s\n", AxisWord(r));
-    f->Printf("</PRE>\n");
-    f->Printf("<INDENT NO=4>\n");
-    f->Printf("<TABLE ROW=%d,COL=5>\n", rowsAxis + 1);
-    f->Printf("<COLWIDTH=4,SCOL=0,ECOL=0>\n");
-    f->Printf("<COLWIDTH=10,SCOL=1,ECOL=4>\n");
-    WriteRowHeader(f);
-    f->Printf("<LOOP>\n");
-    for (int c = 0; c <= 4; ++c)
-        f->Printf("<TL=9,SROW=1,SCOL=%d,EROW=%d,ECOL=%d>\n", c, rowsAxis, c);
-    for (int i = 0; i < rowsAxis; ++i) {
-        const int row = i + 1;
-        f->Printf("<TD=%2d,   ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", i + 1, row);
-        f->Printf("<TD=%7.3f, ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n",
-                  static_cast<double>(r.m_aRowsAxis[i].dDistance), row);
-        f->Printf("<TD=%3d,   ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n",
-                  static_cast<int>(r.m_aRowsAxis[i].nPiles), row);
-        if (!raked) {
-            f->Printf("<TD=---, ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", row);
-            f->Printf("<TD=---, ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", row);
-        } else {
-            f->Printf("<TD=%7.3f, ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n",
-                      static_cast<double>(r.m_aRowAngles[i][0]), row);
-            if (i == 0)
-                f->Printf("<TD=%7.3f, ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n",
-                          static_cast<double>(r.m_adGroupAngleAxis[0]), row);
-            else
-                f->Printf("<TD=---, ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", row);
-        }
-    }
-    f->Printf("</LOOP>\n");
-    f->Printf("</TABLE>\n");
-    f->Printf("</PROTECT>\n");
-    if (rowsPerp == 0)
-        return;
-    f->Printf("<PROTECT><PRE>\n\n");
-    f->Printf("　　　%s\n", PerpWord(r));
-    f->Printf("</PRE>\n");
-    f->Printf("<INDENT NO=4>\n");
-    f->Printf("<TABLE ROW=%d,COL=5>\n", rowsPerp + 1);
-    f->Printf("<COLWIDTH=10,SCOL=1,ECOL=4>\n");
-    f->Printf("<COLWIDTH=4,SCOL=0,ECOL=0>\n");
-    WriteRowHeader(f);
-    f->Printf("<LOOP>\n");
-    for (int c = 0; c <= 4; ++c)
-        f->Printf("<TL=9,SROW=1,SCOL=%d,EROW=%d,ECOL=%d>\n", c, rowsPerp, c);
-    for (int i = 0; i < rowsPerp; ++i) {
-        const int row = i + 1;
-        f->Printf("<TD=%2d,  ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", i + 1, row);
-        f->Printf("<TD=%7.3f,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n",
-                  static_cast<double>(r.m_aRowsPerp[i].dDistance), row);
-        f->Printf("<TD=%3d,  ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", static_cast<int>(r.m_aRowsPerp[i].nPiles),
-                  row);
-        if (!raked) {
-            f->Printf("<TD=---,  ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", row);
-            f->Printf("<TD=---,  ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", row);
-        } else {
-            f->Printf("<TD=%7.3f,  ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n",
-                      static_cast<double>(r.m_aRowAngles[i][1]), row);
-            if (i == 0)
-                f->Printf("<TD=%7.3f,  ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n",
-                          static_cast<double>(r.m_adGroupAnglePerp[0]), row);
-            else
-                f->Printf("<TD=---,  ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", row);
-        }
-    }
-    f->Printf("</LOOP>\n");
-    f->Printf("</TABLE>\n");
-    f->Printf("</PROTECT>\n");
+    WriteRowTable(r, f, 0);
+    if (std::clamp<int>(r.m_nRowsPerp, 0, 30) != 0)
+        WriteRowTable(r, f, 1);
 }
 
 } // namespace
@@ -238,27 +199,22 @@ void CAntei::WriteArrangement(CReportFile* report) {
         f->Printf("　　削除する杭\n");
         f->Printf("</PRE>\n");
         f->Printf("<INDENT NO=6>\n");
-        f->Printf("<TABLE ROW=%d,COL=3>\n", deleted + 1);
-        f->Printf("<COLWIDTH=4,SCOL=0,ECOL=0>\n");
-        f->Printf("<COLWIDTH=6,SCOL=1,ECOL=2>\n");
-        f->Printf("<HEADER>\n");
-        f->Printf("<TL=11,SROW=0,SCOL=0,EROW=0,ECOL=2>\n");
-        f->Printf("<TD=No,ROW=0,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-        f->Printf("<TD=列,ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-        f->Printf("<TD=行,ROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-        f->Printf("</HEADER>\n");
-        f->Printf("<LOOP>\n");
-        for (int c = 0; c <= 2; ++c)
-            f->Printf("<TL=9,SROW=1,SCOL=%d,EROW=%d,ECOL=%d>\n", c, deleted, c);
+        CReportTableWriter t(f, r.m_nUnitSI != 0);
+        t.Open(deleted + 1, {{4, "%.0f"}, {6, "%.0f"}, {6, "%.0f"}});
+        t.BeginHeader();
+        t.Rule(11, 0, 0, 0, 2);
+        t.Head(0, 0, "No");
+        t.Head(0, 1, "列");
+        t.Head(0, 2, "行");
+        t.EndHeader();
+        t.BeginLoop();
+        t.RuleColumns(9, 1, deleted);
         for (int i = 0; i < deleted; ++i) {
-            f->Printf("<TD=%d,ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", i + 1, i + 1);
-            f->Printf("<TD=%d,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", static_cast<int>(r.m_aDeleted[i].nAxis),
-                      i + 1);
-            f->Printf("<TD=%d,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", static_cast<int>(r.m_aDeleted[i].nPerp),
-                      i + 1);
+            t.Number(i + 1, 0, i + 1);
+            t.Number(i + 1, 1, r.m_aDeleted[i].nAxis);
+            t.Number(i + 1, 2, r.m_aDeleted[i].nPerp);
         }
-        f->Printf("</LOOP>\n");
-        f->Printf("</TABLE>\n");
+        t.Close();
         f->Printf("</PROTECT>\n");
     }
     if (r.m_nLengthMode != 0)

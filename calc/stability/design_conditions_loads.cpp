@@ -4,9 +4,12 @@
 
 #include "platform/text.hpp"
 #include "report/report_file.hpp"
+#include "report/report_table.hpp"
 #include "report/report_text.hpp"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace zeko {
 
@@ -39,15 +42,15 @@ StateValues GroupValues(const CDesignRecord& r, int g, int s) {
     return {r.m_dAllowDispL1, r.m_adGroupPushInL1[g], r.m_adGroupPullOutL1[g]};
 }
 
-void LevelOneHeaders(CReportFile* f, int f1, int f2, int col) {
+void LevelOneHeaders(CReportTableWriter& t, int f1, int f2, int col) {
     if (f1 != 0) {
-        f->Printf("<TD=レベル1地震時,ROW=0,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", col, col);
-        f->Printf("<TD=(液状化考慮), ROW=1,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", col, col);
+        t.Head(0, col, "レベル1地震時");
+        t.Head(1, col, "(液状化考慮)");
         ++col;
     }
     if (f2 != 0) {
-        f->Printf("<TD=レベル1地震時,ROW=0,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", col, col);
-        f->Printf("<TD=(液状化無視), ROW=1,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", col, col);
+        t.Head(0, col, "レベル1地震時");
+        t.Head(1, col, "(液状化無視)");
     }
 }
 
@@ -70,149 +73,131 @@ void CAntei::WriteAllowables(CReportFile* report) {
     f->Printf("</PRE>\n");
     f->Printf("<INDENT NO=3>\n");
 
+    CReportTableWriter t(f, r.m_nUnitSI != 0);
     if (r.m_nLengthMode != 0) {
         const int n = GroupCount(r);
-        f->Printf("<TABLE ROW=%d,COL=5>\n", n + 2 + f1 * n + f2 * n);
-        f->Printf("<COLWIDTH= 6,SCOL=0,ECOL=0>\n");
-        f->Printf("<COLWIDTH=27,SCOL=1,ECOL=1>\n");
-        f->Printf("<COLWIDTH=16,SCOL=2,ECOL=2>\n");
-        f->Printf("<COLWIDTH=16,SCOL=3,ECOL=3>\n");
-        f->Printf("<COLWIDTH=16,SCOL=4,ECOL=4>\n");
-        f->Printf("<HEADER>\n");
-        for (int c = 0; c <= 4; ++c)
-            f->Printf("<TL=9,SROW=0,SCOL=%d,EROW=1,ECOL=%d>\n", c, c);
-        f->Printf("<TD=杭種,          ROW=0,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-        f->Printf("<TD=ケース,        ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-        f->Printf("<TD=許容変位,      ROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-        f->Printf("<TD=許容押し込み力,ROW=0,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-        f->Printf("<TD=許容引き抜き力,ROW=0,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-        f->Printf("<TD=番号,          ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-        f->Printf("<TD=(mm),          ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-        f->Printf("<TD=(kN),          ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-        f->Printf("<TD=(kN),          ROW=1,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-        f->Printf("</HEADER>\n");
-        f->Printf("<LOOP>\n");
+        t.Open(n + 2 + f1 * n + f2 * n,
+               {{6},
+                {27},
+                {16, "%5.1f", UnitKind::Displacement},
+                {16, "%8.2f", UnitKind::Force},
+                {16, "%8.2f", UnitKind::Force}},
+               {{6, 0, 0}, {27, 1, 1}, {16, 2, 2}, {16, 3, 3}, {16, 4, 4}});
+        t.BeginHeader();
+        t.RuleColumns(9, 0, 1);
+        t.Head(0, 0, "杭種");
+        t.Head(0, 1, "ケース");
+        t.Head(0, 2, "許容変位");
+        t.Head(0, 3, "許容押し込み力");
+        t.Head(0, 4, "許容引き抜き力");
+        t.Head(1, 0, "番号");
+        t.HeadUnit(1, 2);
+        t.HeadUnit(1, 3);
+        t.HeadUnit(1, 4);
+        t.EndHeader();
+        t.BeginLoop();
         int row = 2;
         for (int g = 0; g < n; ++g) {
             const int first = row;
             const int last = row + f1 + f2;
-            f->Printf("<TL=9,SROW=%d,SCOL=0,EROW=%d,ECOL=0>\n", first, last);
+            t.Rule(9, first, 0, last, 0);
             for (int c = 1; c <= 4; ++c)
                 for (int rr = first; rr <= last; ++rr)
-                    f->Printf("<TL=9,SROW=%d,SCOL=%d,EROW=%d,ECOL=%d>\n", rr, c, rr, c);
-            f->Printf("<TD=%d,　　       ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", g + 1, row);
-            StateValues v = GroupValues(r, g, 0);
-            f->Printf("<TD= 常　時,      ROW=%d,SCOL=1,ECOL=1,ALIGN=LEFT>\n", row);
-            f->Printf("<TD=%5.1f,        ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", v.disp, row);
-            f->Printf("<TD=%8.2f,        ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", v.pushIn, row);
-            f->Printf("<TD=%8.2f,        ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", v.pullOut, row);
-            ++row;
-            for (int s = 1; s <= 2; ++s) {
+                    t.Rule(9, rr, c, rr, c);
+            t.Head(row, 0, std::to_string(g + 1));
+            for (int s = 0; s <= 2; ++s) {
                 if ((s == 1 && f1 == 0) || (s == 2 && f2 == 0))
                     continue;
-                v = GroupValues(r, g, s);
-                if (s == 1)
-                    f->Printf("<TD= レベル1地震時(液状化考慮),ROW=%d,SCOL=1,ECOL=1,ALIGN=LEFT>\n", row);
-                else
-                    f->Printf("<TD= レベル1地震時(液状化無視),ROW=%d,SCOL=1,ECOL=1,ALIGN=LEFT>\n", row);
-                f->Printf("<TD=%5.1f,                     ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", v.disp, row);
-                f->Printf("<TD=%8.2f,                     ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", v.pushIn,
-                          row);
-                f->Printf("<TD=%8.2f,                     ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", v.pullOut,
-                          row);
+                const StateValues v = GroupValues(r, g, s);
+                t.Head(row, 1, 1,
+                       s == 0   ? " 常　時"
+                       : s == 1 ? " レベル1地震時(液状化考慮)"
+                                : " レベル1地震時(液状化無視)",
+                       kReportLeft);
+                t.Number(row, 2, v.disp);
+                t.Number(row, 3, v.pushIn);
+                t.Number(row, 4, v.pullOut);
                 ++row;
             }
         }
-        f->Printf("</LOOP>\n");
-        f->Printf("</TABLE>\n");
+        t.Close();
         f->Printf("</PROTECT>\n");
         f->Printf("<BR>\n");
         return;
     }
 
+    const std::string pushLabel = t.UnitText(UnitKind::Force, " 許容押し込み力    (%s)");
+    const std::string pullLabel = t.UnitText(UnitKind::Force, " 許容引き抜き力    (%s)");
+    const std::string dispLabel = t.UnitText(UnitKind::Displacement, " 許容変位          (%s)");
+    const ReportColumn value{15, "%7.1f"};
     if (r.m_nGroupEffect != 0 && r.m_nCaissonMode != 0) {
         const int C = 3 + f1 + f2;
-        f->Printf("<TABLE ROW=6,COL=%d,FOTTER=1>\n", C);
-        f->Printf("<COLWIDTH=24,SCOL=0,ECOL=0>\n");
-        f->Printf("<COLWIDTH=10,SCOL=1,ECOL=1>\n");
-        f->Printf("<COLWIDTH=15,SCOL=2,ECOL=%d>\n", C - 1);
-        f->Printf("<TOF=※群杭考慮で仮想ケーソン計算を行った場合はここに反映されます。, ROW=0, ALIGN=LEFT>\n");
-        f->Printf("<HEADER>\n");
-        f->Printf("<TL= 9,SROW=0,SCOL=0,EROW=1,ECOL=0>\n");
-        f->Printf("<TL= 9,SROW=0,SCOL=1,EROW=1,ECOL=1>\n");
-        for (int c = 2; c <= C - 1; ++c)
-            f->Printf("<TL= 9,SROW=0,SCOL=%d,EROW=1,ECOL=%d>\n", c, c);
-        f->Printf("<TD=常  時,       ROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-        LevelOneHeaders(f, f1, f2, 3);
-        f->Printf("</HEADER>\n");
-        f->Printf("<LOOP>\n");
-        f->Printf("<TL= 9,SROW=2,SCOL=0,EROW=2,ECOL=0>\n");
-        f->Printf("<TL= 9,SROW=3,SCOL=0,EROW=4,ECOL=0>\n");
-        f->Printf("<TL= 9,SROW=5,SCOL=0,EROW=5,ECOL=0>\n");
-        f->Printf("<TL=11,SROW=2,SCOL=1,EROW=5,ECOL=%d>\n", C - 1);
-        f->Printf("<TD= 許容変位          (mm),ROW=2,SCOL=0,ECOL=0,ALIGN=LEFT>\n");
-        f->Printf("<TD= 許容押し込み力    (kN),ROW=3,SCOL=0,ECOL=0,ALIGN=LEFT>\n");
-        f->Printf("<TD= 許容引き抜き力    (kN),ROW=5,SCOL=0,ECOL=0,ALIGN=LEFT>\n");
-        f->Printf("<TD=─,                     ROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
+        std::vector<ReportColumn> columns = {{24, "%7.1f", UnitKind::None, kReportLeft}, {10}};
+        columns.insert(columns.end(), static_cast<std::size_t>(C - 2), value);
+        t.Open(6, columns, 1);
+        t.Note(0, "※群杭考慮で仮想ケーソン計算を行った場合はここに反映されます。");
+        t.BeginHeader();
+        t.RuleColumns(9, 0, 1);
+        t.Head(0, 2, "常  時");
+        LevelOneHeaders(t, f1, f2, 3);
+        t.EndHeader();
+        t.BeginLoop();
+        t.Rule(9, 2, 0, 2, 0);
+        t.Rule(9, 3, 0, 4, 0);
+        t.Rule(9, 5, 0, 5, 0);
+        t.Rule(11, 2, 1, 5, C - 1);
+        t.Head(2, 0, dispLabel);
+        t.Head(3, 0, pushLabel);
+        t.Head(5, 0, pullLabel);
+        t.Head(2, 1, "─");
         // The caisson limits are kept per bridge axis and perpendicular, whatever the structure.
-        f->Printf("<TD=橋軸方向,               ROW=3,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-        f->Printf("<TD=直角方向,               ROW=4,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-        f->Printf("<TD=─,                     ROW=5,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-        StateValues v = SingleValues(r, 0);
-        f->Printf("<TD=%7.1f,ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n", v.disp);
-        f->Printf("<TD=%7.1f,ROW=3,SCOL=2,ECOL=2,ALIGN=CENTER>\n", Min(v.pushIn, r.m_adCaissonPushIn[0][0]));
-        f->Printf("<TD=%7.1f,ROW=4,SCOL=2,ECOL=2,ALIGN=CENTER>\n", Min(v.pushIn, r.m_adCaissonPushIn[1][0]));
-        f->Printf("<TD=%7.1f,ROW=5,SCOL=2,ECOL=2,ALIGN=CENTER>\n", v.pullOut);
-        int col = 3;
-        for (int s = 1; s <= 2; ++s) {
+        t.Head(3, 1, "橋軸方向");
+        t.Head(4, 1, "直角方向");
+        t.Head(5, 1, "─");
+        int col = 2;
+        for (int s = 0; s <= 2; ++s) {
             if ((s == 1 && f1 == 0) || (s == 2 && f2 == 0))
                 continue;
-            v = SingleValues(r, s);
-            // Caisson limits: index 2 with liquefaction considered, 1 ignoring it.
-            const int k = s == 1 ? 2 : 1;
-            f->Printf("<TD=%7.1f,ROW=2,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", v.disp, col, col);
-            f->Printf("<TD=%7.1f,ROW=3,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n",
-                      Min(v.pushIn, r.m_adCaissonPushIn[0][k]), col, col);
-            f->Printf("<TD=%7.1f,ROW=4,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n",
-                      Min(v.pushIn, r.m_adCaissonPushIn[1][k]), col, col);
-            f->Printf("<TD=%7.1f,ROW=5,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", v.pullOut, col, col);
+            const StateValues v = SingleValues(r, s);
+            // Caisson limits: index 0 常時, 2 with liquefaction considered, 1 ignoring it.
+            const int k = s == 0 ? 0 : s == 1 ? 2 : 1;
+            t.Number(2, col, v.disp);
+            t.Number(3, col, Min(v.pushIn, r.m_adCaissonPushIn[0][k]));
+            t.Number(4, col, Min(v.pushIn, r.m_adCaissonPushIn[1][k]));
+            t.Number(5, col, v.pullOut);
             ++col;
         }
-        f->Printf("</LOOP>\n");
-        f->Printf("</TABLE>\n");
+        t.Close();
     } else {
         const int C = 2 + f1 + f2;
-        f->Printf("<TABLE ROW=5,COL=%d>\n", C);
-        f->Printf("<COLWIDTH=24,SCOL=0,ECOL=0>\n");
-        f->Printf("<COLWIDTH=15,SCOL=1,ECOL=%d>\n", C - 1);
-        f->Printf("<HEADER>\n");
-        for (int c = 0; c <= C - 1; ++c)
-            f->Printf("<TL= 9,SROW=0,SCOL=%d,EROW=1,ECOL=%d>\n", c, c);
-        f->Printf("<TD=常  時,       ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-        LevelOneHeaders(f, f1, f2, 2);
-        f->Printf("</HEADER>\n");
-        f->Printf("<LOOP>\n");
-        for (int c = 0; c <= C - 1; ++c)
-            f->Printf("<TL=9,SROW=2,SCOL=%d,EROW=4,ECOL=%d>\n", c, c);
+        std::vector<ReportColumn> columns = {{24, "%7.1f", UnitKind::None, kReportLeft}};
+        columns.insert(columns.end(), static_cast<std::size_t>(C - 1), value);
+        t.Open(5, columns);
+        t.BeginHeader();
+        t.RuleColumns(9, 0, 1);
+        t.Head(0, 1, "常  時");
+        LevelOneHeaders(t, f1, f2, 2);
+        t.EndHeader();
+        t.BeginLoop();
+        t.RuleColumns(9, 2, 4);
         StateValues v = SingleValues(r, 0);
-        f->Printf("<TD= 許容変位          (mm),ROW=2,SCOL=0,ECOL=0,ALIGN=LEFT>\n");
-        f->Printf("<TD=%7.1f,ROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n", v.disp);
-        f->Printf("<TD= 許容押し込み力    (kN),ROW=3,SCOL=0,ECOL=0,ALIGN=LEFT>\n");
-        f->Printf("<TD=%7.1f,ROW=3,SCOL=1,ECOL=1,ALIGN=CENTER>\n", v.pushIn);
-        f->Printf("<TD= 許容引き抜き力    (kN),ROW=4,SCOL=0,ECOL=0,ALIGN=LEFT>\n");
-        f->Printf("<TD=%7.1f,ROW=4,SCOL=1,ECOL=1,ALIGN=CENTER>\n", v.pullOut);
+        t.Head(2, 0, dispLabel);
+        t.Number(2, 1, v.disp);
+        t.Head(3, 0, pushLabel);
+        t.Number(3, 1, v.pushIn);
+        t.Head(4, 0, pullLabel);
+        t.Number(4, 1, v.pullOut);
         int col = 2;
         for (int s = 1; s <= 2; ++s) {
             if ((s == 1 && f1 == 0) || (s == 2 && f2 == 0))
                 continue;
             v = SingleValues(r, s);
-            f->Printf("<TD=%7.1f,ROW=2,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", v.disp, col, col);
-            f->Printf("<TD=%7.1f,ROW=3,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", v.pushIn, col, col);
-            f->Printf("<TD=%7.1f,ROW=4,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", v.pullOut, col, col);
+            t.Number(2, col, v.disp);
+            t.Number(3, col, v.pushIn);
+            t.Number(4, col, v.pullOut);
             ++col;
         }
-        f->Printf("</LOOP>\n");
-        f->Printf("</TABLE>\n");
+        t.Close();
     }
     f->Printf("</PROTECT>\n");
     f->Printf("<BR>\n");
@@ -228,46 +213,43 @@ void CAntei::WriteLoads(CReportFile* report) {
     f->Printf("<OUTLINE,LEVEL=3>　　作用力</OUTLINE>\n");
     f->Printf("</PRE>\n");
     f->Printf("<INDENT NO=3>\n");
-    f->Printf("<TABLE ROW=%d,COL=9>\n", cases + 1);
-    f->Printf("<COLWIDTH= 3,SCOL=0,ECOL=0>\n");
-    f->Printf("<COLWIDTH= 9,SCOL=1,ECOL=1>\n");
-    f->Printf("<COLWIDTH=14,SCOL=2,ECOL=2>\n");
-    f->Printf("<COLWIDTH= 7,SCOL=3,ECOL=3>\n");
-    f->Printf("<COLWIDTH=11,SCOL=4,ECOL=6>\n");
-    f->Printf("<COLWIDTH=11,SCOL=7,ECOL=8>\n");
-    f->Printf("<HEADER>\n");
-    f->Printf("<TL=11,SROW=0,SCOL=0,EROW=0,ECOL=8>\n");
-    f->Printf("<TD=作用方向,ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=荷重状態,ROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    f->Printf("<TD=%s,      ROW=0,SCOL=3,ECOL=3,ALIGN=CENTER>\n", r.m_nUpliftType != 2 ? "浮  力" : "揚圧力");
-    f->Printf("<TD=V(kN),   ROW=0,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-    f->Printf("<TD=H(kN),   ROW=0,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
-    f->Printf("<TD=M(kN･m), ROW=0,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
-    f->Printf("<TD=バ　ネ,  ROW=0,SCOL=7,ECOL=7,ALIGN=CENTER>\n");
-    f->Printf("<TD=許容値,  ROW=0,SCOL=8,ECOL=8,ALIGN=CENTER>\n");
-    f->Printf("</HEADER>\n");
-    f->Printf("<LOOP>\n");
-    for (int c = 0; c <= 8; ++c)
-        f->Printf("<TL=9,SROW=1,SCOL=%d,EROW=%d,ECOL=%d>\n", c, cases, c);
+    CReportTableWriter t(f, r.m_nUnitSI != 0);
+    t.Open(cases + 1, {{3},
+                       {9},
+                       {14},
+                       {7},
+                       {11, "%9.2f", UnitKind::Force},
+                       {11, "%9.2f", UnitKind::Force},
+                       {11, "%9.2f", UnitKind::Moment},
+                       {11},
+                       {11}});
+    t.BeginHeader();
+    t.Rule(11, 0, 0, 0, 8);
+    t.Head(0, 1, "作用方向");
+    t.Head(0, 2, "荷重状態");
+    t.Head(0, 3, r.m_nUpliftType != 2 ? "浮  力" : "揚圧力");
+    t.HeadUnit(0, 4, "V(%s)");
+    t.HeadUnit(0, 5, "H(%s)");
+    t.HeadUnit(0, 6, "M(%s)");
+    t.Head(0, 7, "バ　ネ");
+    t.Head(0, 8, "許容値");
+    t.EndHeader();
+    t.BeginLoop();
+    t.RuleColumns(9, 1, cases);
     for (int i = 0; i < cases; ++i) {
         const LoadCase& k = r.m_aCases[i];
         const int row = i + 1;
-        f->Printf("<TD=%d,ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", i + 1, row);
-        f->Printf("<TD=%s,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", k.nDir == 1 ? AxisWord(r) : PerpWord(r),
-                  row);
-        f->Printf("<TD=%s,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", ReportCellText(CaseStateName(r, k)).c_str(),
-                  row);
-        f->Printf("<TD=%s,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", k.nBuoyancy != 0 ? "考慮" : "無視", row);
-        f->Printf("<TD=%9.2f,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", static_cast<double>(k.dV), row, 4, 4);
-        f->Printf("<TD=%9.2f,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", static_cast<double>(k.dH), row, 5, 5);
-        f->Printf("<TD=%9.2f,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", static_cast<double>(k.dM), row, 6, 6);
-        f->Printf("<TD=%s,ROW=%d,SCOL=7,ECOL=7,ALIGN=CENTER>\n", k.nSpringSet == 1 ? "常　時" : "LV1地震時",
-                  row);
-        f->Printf("<TD=%s,ROW=%d,SCOL=8,ECOL=8,ALIGN=CENTER>\n", k.nAllowSet == 1 ? "常　時" : "LV1地震時",
-                  row);
+        t.Head(row, 0, std::to_string(i + 1));
+        t.Head(row, 1, k.nDir == 1 ? AxisWord(r) : PerpWord(r));
+        t.Text(row, 2, CaseStateName(r, k));
+        t.Head(row, 3, k.nBuoyancy != 0 ? "考慮" : "無視");
+        t.Number(row, 4, static_cast<double>(k.dV));
+        t.Number(row, 5, static_cast<double>(k.dH));
+        t.Number(row, 6, static_cast<double>(k.dM));
+        t.Head(row, 7, k.nSpringSet == 1 ? "常　時" : "LV1地震時");
+        t.Head(row, 8, k.nAllowSet == 1 ? "常　時" : "LV1地震時");
     }
-    f->Printf("</LOOP>\n");
-    f->Printf("</TABLE>\n");
+    t.Close();
     f->Printf("</PROTECT>\n");
     f->Printf("<BR>\n");
 }
@@ -302,32 +284,30 @@ void CAntei::WritePileBodyLoads(CReportFile* report) {
                   ReportText(CaseStateName(r, c)).c_str(), r.m_nUpliftType != 2 ? "浮力" : "揚圧力",
                   c.nBuoyancy != 0 ? "考慮" : "無視");
         const int k = std::clamp<int>(loads.nCount, 0, 10);
-        f->Printf("<TABLE ROW=%d,COL=5>\n", k + 1);
-        f->Printf("<COLWIDTH= 3,SCOL=0,ECOL=0>\n");
-        f->Printf("<COLWIDTH=12,SCOL=1,ECOL=4>\n");
-        f->Printf("<HEADER>\n");
-        f->Printf("<TL=11,SROW=0,SCOL=0,EROW=0,ECOL=4>\n");
-        f->Printf("<TD=h1 (m),    ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-        f->Printf("<TD=h2 (m),    ROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-        f->Printf("<TD=p1 (kN/m), ROW=0,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-        f->Printf("<TD=p2 (kN/m), ROW=0,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-        f->Printf("</HEADER>\n");
-        f->Printf("<LOOP>\n");
-        f->Printf("<TL=11,SROW=1,SCOL=0,EROW=%d,ECOL=4>\n", k);
+        CReportTableWriter t(f, r.m_nUnitSI != 0);
+        t.Open(k + 1, {{3},
+                       {12, "%6.3f", UnitKind::Length},
+                       {12, "%6.3f", UnitKind::Length},
+                       {12, "%6.3f", UnitKind::ForcePerLength},
+                       {12, "%6.3f", UnitKind::ForcePerLength}});
+        t.BeginHeader();
+        t.Rule(11, 0, 0, 0, 4);
+        t.HeadUnit(0, 1, "h1 (%s)");
+        t.HeadUnit(0, 2, "h2 (%s)");
+        t.HeadUnit(0, 3, "p1 (%s)");
+        t.HeadUnit(0, 4, "p2 (%s)");
+        t.EndHeader();
+        t.BeginLoop();
+        t.Rule(11, 1, 0, k, 4);
         for (int j = 0; j < k; ++j) {
             const int row = j + 1;
-            f->Printf("<TD=%d,ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", j + 1, row);
-            f->Printf("<TD=%6.3f,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", static_cast<double>(loads.adH[j][0]),
-                      row);
-            f->Printf("<TD=%6.3f,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", static_cast<double>(loads.adH[j][1]),
-                      row);
-            f->Printf("<TD=%6.3f,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", static_cast<double>(loads.adP[j][0]),
-                      row);
-            f->Printf("<TD=%6.3f,ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", static_cast<double>(loads.adP[j][1]),
-                      row);
+            t.Head(row, 0, std::to_string(j + 1));
+            t.Number(row, 1, static_cast<double>(loads.adH[j][0]));
+            t.Number(row, 2, static_cast<double>(loads.adH[j][1]));
+            t.Number(row, 3, static_cast<double>(loads.adP[j][0]));
+            t.Number(row, 4, static_cast<double>(loads.adP[j][1]));
         }
-        f->Printf("</LOOP>\n");
-        f->Printf("</TABLE>\n");
+        t.Close();
         f->Printf("</PROTECT>\n");
     }
     f->Printf("<BR>\n");

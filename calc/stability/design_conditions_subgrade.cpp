@@ -4,11 +4,14 @@
 #include "calc/stability/design_conditions.hpp"
 
 #include "engine/group_analysis.hpp"
+#include "report/number_format.hpp"
 #include "report/report_file.hpp"
+#include "report/report_table.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace zeko {
 
@@ -67,93 +70,100 @@ void WriteFrontResistance(const CDesignRecord& r, const CKuiCalc& e, CReportFile
     f->Printf("　　　　　より差し引いて、前面抵抗を考慮しない状態での係数を用いて変位量の計算を行う。\n\n");
     f->Printf("　　　　　　H0' = H0 - 1/2･Pp･Be･Le\n");
     f->Printf("　　　　　　M0' = M0 - 1/6･Pp･Be･Le<sup>2</sup>\n\n");
-    f->Printf("　　　　　ここに、kH  : 底版前面の水平方向地盤反力係数 (kN/m<sup>3</sup>)\n");
+    const bool si = r.m_nUnitSI != 0;
+    const char* perVolume = ReportUnitLabel(UnitKind::UnitWeight, si);
+    f->Printf("　　　　　ここに、kH  : 底版前面の水平方向地盤反力係数 (%s)\n", perVolume);
     f->Printf("　　　　　　　　　      kH = αk･kH0･(BH/0.3)<SUP>-3/4</SUP>\n");
     f->Printf("　　　　　　　　　αk : kHの推定に用いる補正係数で、αk=1.0\n");
     f->Printf("　　　　　　　　　BH  : 底版前面の換算載荷幅 (m)\n");
     f->Printf("　　　　　　　　　      BH = √(Be･Le)\n");
-    f->Printf("　　　　　　　　　kH0 : 平板載荷に相当する水平方向地盤反力係数 (kN/m<sup>3</sup>)\n");
-    f->Printf("　　　　　　　　　      kH0  = 1/0.3･αE0 = %6.2f (kN/m<sup>3</sup>)\n", e.m_dFrontKh0);
-    f->Printf("　　　　　　　　　      αE0 = %6.2f (kN/m<sup>3</sup>)\n",
-              static_cast<double>(r.m_dFrontAlphaE0));
+    f->Printf("　　　　　　　　　kH0 : 平板載荷に相当する水平方向地盤反力係数 (%s)\n", perVolume);
+    f->Printf("　　　　　　　　　      kH0  = 1/0.3･αE0 = %s (%s)\n",
+              FormatNumber("%6.2f", e.m_dFrontKh0).c_str(), perVolume);
+    // αE0 is a modulus (force per area), as the page that takes it labels it.
+    f->Printf("　　　　　　　　　      αE0 = %s (%s)\n",
+              FormatNumber("%6.2f", static_cast<double>(r.m_dFrontAlphaE0)).c_str(),
+              ReportUnitLabel(UnitKind::Stress, si));
     f->Printf("　　　　　　　　　Kep : レベル1地震時の受働土圧係数\n");
-    f->Printf("　　　　　　　　　φ  : 底版前面地盤のせん断抵抗角 　　　　　　　　 %6.3f (度)\n",
-              static_cast<double>(r.m_dFrontPhi));
-    f->Printf("　　　　　　　　　γ  : 底版前面地盤の有効単位体積重量　浮力考慮時　%6.2f (kN/m<sup>3</sup>)\n",
-              static_cast<double>(r.m_dFrontGammaBuoy));
-    f->Printf(
-        "　　　　　　　　　　 　 　　　　　　　　　　　　　　　　浮力無視時　%6.2f (kN/m<sup>3</sup>)\n\n",
-        static_cast<double>(r.m_dFrontGamma));
+    f->Printf("　　　　　　　　　φ  : 底版前面地盤のせん断抵抗角 　　　　　　　　 %s (度)\n",
+              FormatNumber("%6.3f", static_cast<double>(r.m_dFrontPhi)).c_str());
+    f->Printf("　　　　　　　　　γ  : 底版前面地盤の有効単位体積重量　浮力考慮時　%s (%s)\n",
+              FormatNumber("%6.2f", static_cast<double>(r.m_dFrontGammaBuoy)).c_str(), perVolume);
+    f->Printf("　　　　　　　　　　 　 　　　　　　　　　　　　　　　　浮力無視時　%s (%s)\n\n",
+              FormatNumber("%6.2f", static_cast<double>(r.m_dFrontGamma)).c_str(), perVolume);
     f->Printf("</PRE></PROTECT>\n");
     f->Printf("<PROTECT>\n");
 
     f->Printf("<INDENT NO=5>\n");
-    f->Printf("<TABLE ROW=4,COL=5>\n");
-    f->Printf("<COLWIDTH=10,SCOL=0,ECOL=0>\n");
-    f->Printf("<COLWIDTH=12,SCOL=1,ECOL=1>\n");
-    f->Printf("<COLWIDTH=16,SCOL=2,ECOL=2>\n");
-    f->Printf("<COLWIDTH=12,SCOL=3,ECOL=3>\n");
-    f->Printf("<COLWIDTH=14,SCOL=4,ECOL=4>\n");
-    f->Printf("<HEADER>\n");
-    for (int c = 0; c <= 4; ++c)
-        f->Printf("<TL= 9,SROW=0,SCOL=%d,EROW=1,ECOL=%d>\n", c, c);
-    f->Printf("<TD=有効前面幅,             ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=Be (m),                 ROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=有効根入れ深さ,         ROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    f->Printf("<TD=Le (m),                 ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    f->Printf("<TD=換算載荷幅,             ROW=0,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-    f->Printf("<TD=BH (m),                 ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-    f->Printf("<TD=地盤反力係数,           ROW=0,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-    f->Printf("<TD=kH (kN/m<sup>3</sup>),  ROW=1,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-    f->Printf("</HEADER>\n");
-    f->Printf("<LOOP>\n");
-    f->Printf("<TL=11,SROW=2,SCOL=0,EROW=3,ECOL=4>\n");
-    f->Printf("<TD=%s,  ROW=2,SCOL=0,ECOL=0,ALIGN=CENTER>\n", AxisWord(r));
-    f->Printf("<TD=%s,  ROW=3,SCOL=0,ECOL=0,ALIGN=CENTER>\n", PerpWord(r));
-    f->Printf("<TD=%7.3f,ROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n", e.m_dFrontBe[0]);
-    f->Printf("<TD=%7.3f,ROW=3,SCOL=1,ECOL=1,ALIGN=CENTER>\n", e.m_dFrontBe[1]);
-    f->Printf("<TD=%7.3f,ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n", e.m_dFrontLe);
-    f->Printf("<TD=%7.3f,ROW=3,SCOL=2,ECOL=2,ALIGN=CENTER>\n", e.m_dFrontLe);
-    f->Printf("<TD=%7.3f,ROW=2,SCOL=3,ECOL=3,ALIGN=CENTER>\n", e.m_dFrontBH[0]);
-    f->Printf("<TD=%7.3f,ROW=3,SCOL=3,ECOL=3,ALIGN=CENTER>\n", e.m_dFrontBH[1]);
-    f->Printf("<TD=%7.1f,ROW=2,SCOL=4,ECOL=4,ALIGN=CENTER>\n", e.m_dFrontKh[0]);
-    f->Printf("<TD=%7.1f,ROW=3,SCOL=4,ECOL=4,ALIGN=CENTER>\n", e.m_dFrontKh[1]);
-    f->Printf("</LOOP>\n");
-    f->Printf("</TABLE>\n");
+    CReportTableWriter t(f, si);
+    t.Open(4, {{10},
+               {12, "%7.3f", UnitKind::Length},
+               {16, "%7.3f", UnitKind::Length},
+               {12, "%7.3f", UnitKind::Length},
+               {14, "%7.1f", UnitKind::UnitWeight}});
+    t.BeginHeader();
+    t.RuleColumns(9, 0, 1);
+    t.Head(0, 1, "有効前面幅");
+    t.HeadUnit(1, 1, "Be (%s)");
+    t.Head(0, 2, "有効根入れ深さ");
+    t.HeadUnit(1, 2, "Le (%s)");
+    t.Head(0, 3, "換算載荷幅");
+    t.HeadUnit(1, 3, "BH (%s)");
+    t.Head(0, 4, "地盤反力係数");
+    t.HeadUnit(1, 4, "kH (%s)");
+    t.EndHeader();
+    t.BeginLoop();
+    t.Rule(11, 2, 0, 3, 4);
+    t.Head(2, 0, AxisWord(r));
+    t.Head(3, 0, PerpWord(r));
+    t.Number(2, 1, e.m_dFrontBe[0]);
+    t.Number(3, 1, e.m_dFrontBe[1]);
+    t.Number(2, 2, e.m_dFrontLe);
+    t.Number(3, 2, e.m_dFrontLe);
+    t.Number(2, 3, e.m_dFrontBH[0]);
+    t.Number(3, 3, e.m_dFrontBH[1]);
+    t.Number(2, 4, e.m_dFrontKh[0]);
+    t.Number(3, 4, e.m_dFrontKh[1]);
+    t.Close();
     f->Printf("<BR>\n");
 
     f->Printf("<INDENT NO=5>\n");
-    f->Printf("<TABLE ROW=3,COL=4>\n");
-    f->Printf("<COLWIDTH=14,SCOL=0,ECOL=0>\n");
-    f->Printf("<COLWIDTH=18,SCOL=1,ECOL=1>\n");
-    f->Printf("<COLWIDTH=15,SCOL=2,ECOL=3>\n");
-    f->Printf("<HEADER>\n");
-    f->Printf("<TL= 9,SROW=0,SCOL=0,EROW=1,ECOL=0>\n");
-    f->Printf("<TL= 9,SROW=0,SCOL=1,EROW=1,ECOL=1>\n");
-    f->Printf("<TL= 9,SROW=0,SCOL=2,EROW=1,ECOL=3>\n");
-    f->Printf("<TL=11,SROW=1,SCOL=2,EROW=1,ECOL=3>\n");
-    f->Printf("<TD=受働土圧係数,           ROW=0,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    f->Printf("<TD=Kep,                    ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    f->Printf("<TD=地盤面からの深さ,       ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=(m),                    ROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    f->Printf("<TD=地盤反力度の上限値 Pp (kN/m<sup>2</sup>),  ROW=0,SCOL=2,ECOL=3,ALIGN=CENTER>\n");
-    f->Printf("<TD=浮力無視時,             ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    f->Printf("<TD=浮力考慮時,             ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-    f->Printf("</HEADER>\n");
-    f->Printf("<LOOP>\n");
-    f->Printf("<TL=11,SROW=2,SCOL=0,EROW=2,ECOL=3>\n");
-    f->Printf("<TD=%7.4f,ROW=2,SCOL=0,ECOL=0,ALIGN=CENTER>\n", e.m_dKep);
-    f->Printf("<TD=%7.3f,ROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n", static_cast<double>(r.m_dFrontDepth));
+    t.Open(3, {{14, "%7.4f"},
+               {18, "%7.3f", UnitKind::Length},
+               {15, "%7.3f", UnitKind::Stress},
+               {15, "%7.3f", UnitKind::Stress}});
+    t.BeginHeader();
+    t.RuleColumns(9, 0, 1, 0, 1);
+    t.Rule(9, 0, 2, 1, 3);
+    t.Rule(11, 1, 2, 1, 3);
+    t.Head(0, 0, "受働土圧係数");
+    t.Head(1, 0, "Kep");
+    t.Head(0, 1, "地盤面からの深さ");
+    t.HeadUnit(1, 1);
+    t.Head(0, 2, 3, t.UnitText(UnitKind::Stress, "地盤反力度の上限値 Pp (%s)"));
+    t.Head(1, 2, "浮力無視時");
+    t.Head(1, 3, "浮力考慮時");
+    t.EndHeader();
+    t.BeginLoop();
+    t.Rule(11, 2, 0, 2, 3);
+    t.Number(2, 0, e.m_dKep);
+    t.Number(2, 1, static_cast<double>(r.m_dFrontDepth));
     // The passive limit at the footing bottom, buoyancy ignored and considered.
-    f->Printf("<TD=%7.3f,ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n", e.m_dPp[0][1]);
-    f->Printf("<TD=%7.3f,ROW=2,SCOL=3,ECOL=3,ALIGN=CENTER>\n", e.m_dPp[1][1]);
-    f->Printf("</LOOP>\n");
-    f->Printf("</TABLE>\n");
+    t.Number(2, 2, e.m_dPp[0][1]);
+    t.Number(2, 3, e.m_dPp[1][1]);
+    t.Close();
     f->Printf("</PROTECT>\n");
     f->Printf("<BR>\n");
 }
 
 void WriteMatrices(const CDesignRecord& r, const CKuiCalc& e, const Table& total, CReportFile* f) {
+    // The entries as the matrix shows them; a zero never carries a sign.
+    std::string cells[3];
+    int next = 0;
+    const auto N = [&](double v) {
+        cells[next % 3] = FormatNumber("%13.1f", v);
+        return cells[next++ % 3].c_str();
+    };
     for (int d = 0; d < 2; ++d) {
         f->Printf("<PROTECT><PRE>\n");
         f->Printf("     %s\n\n", d == 0 ? AxisWord(r) : PerpWord(r));
@@ -179,13 +189,13 @@ void WriteMatrices(const CDesignRecord& r, const CKuiCalc& e, const Table& total
                 f->Printf("<BR SIZE=2>\n");
                 f->Printf(
                     "                 ┌　    　   　┐　 ┌                                           ┐\n");
-                f->Printf("                 │Axx  Axa  Axy│　 │%13.1f  %13.1f  %13.1f│\n", c[0], c[2], c[1]);
+                f->Printf("                 │Axx  Axa  Axy│　 │%s  %s  %s│\n", N(c[0]), N(c[2]), N(c[1]));
                 f->Printf(
                     "                 │　    　     │　 │                                           │\n");
-                f->Printf("                 │Aax  Aaa  Aay│ = │%13.1f  %13.1f  %13.1f│\n", c[2], c[5], c[4]);
+                f->Printf("                 │Aax  Aaa  Aay│ = │%s  %s  %s│\n", N(c[2]), N(c[5]), N(c[4]));
                 f->Printf(
                     "                 │　    　     │　 │                                           │\n");
-                f->Printf("                 │Ayx  Aya  Ayy│　 │%13.1f  %13.1f  %13.1f│\n", c[1], c[4], c[3]);
+                f->Printf("                 │Ayx  Aya  Ayy│　 │%s  %s  %s│\n", N(c[1]), N(c[4]), N(c[3]));
                 f->Printf(
                     "                 └　    　     ┘　 └                                           ┘\n");
                 f->Printf("<BR SIZE=1>\n");

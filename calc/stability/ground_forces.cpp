@@ -10,12 +10,15 @@
 #include "engine/group_analysis.hpp"
 #include "platform/text.hpp"
 #include "report/figures/metafile.hpp"
+#include "report/number_format.hpp"
 #include "report/report_file.hpp"
+#include "report/report_table.hpp"
 #include "report/report_text.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace zeko {
 
@@ -31,14 +34,6 @@ constexpr int kMaxSteps = 1000;
 constexpr double kNoLoad = 0.0001;
 
 enum class Layout { Hinged4, Fixed6, Both7 };
-
-// A piece with force units: gravitational designs are computed in tf and tf･m.
-void Put(CReportFile* rep, bool si, std::string piece) {
-    if (!si)
-        for (std::size_t at = piece.find("kN"); at != std::string::npos; at = piece.find("kN", at))
-            piece.replace(at, 2, "tf");
-    rep->Printf("%s", piece.c_str());
-}
 
 // The calculated case c and its direction (1 or 2), or 0 for a case outside the results.
 int CaseDirection(const CDesignRecord* r, int c) {
@@ -63,68 +58,79 @@ double FlexuralRigidity(const CDesignRecord* r, int d) {
     return r->m_dYoung * I;
 }
 
-void WriteRulingAndCells(CReportFile* rep, Layout lay, bool si) {
+// The columns of a layout: depth, then per head condition its displacement (both conditions
+// only), moment and shear; fixed heads first.
+std::vector<ReportColumn> ForceColumns(Layout lay) {
+    const ReportColumn depth{8, "%6.2f", UnitKind::Length};
+    const ReportColumn disp{10, "%7.2f", UnitKind::Displacement};
+    const ReportColumn dispWide{12, "%7.2f", UnitKind::Displacement};
+    const ReportColumn moment{12, "%9.2f", UnitKind::Moment};
+    const ReportColumn shear{12, "%9.2f", UnitKind::Force};
     switch (lay) {
     case Layout::Hinged4:
-        rep->Printf("<TL=9,SROW=0,SCOL=0,EROW=1,ECOL=0>\n");
-        rep->Printf("<TL=9,SROW=0,SCOL=1,EROW=1,ECOL=1>\n");
-        rep->Printf("<TL=9,SROW=0,SCOL=2,EROW=0,ECOL=3>\n");
-        rep->Printf("<TL=9,SROW=1,SCOL=2,EROW=1,ECOL=2>\n");
-        rep->Printf("<TL=9,SROW=1,SCOL=3,EROW=1,ECOL=3>\n");
-        rep->Printf("<TD=深　度,  ROW=0,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-        rep->Printf("<TD=(m),     ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-        rep->Printf("<TD=変　位,  ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-        rep->Printf("<TD=(mm),    ROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-        rep->Printf("<TD=杭頭ヒンジ,ROW=0,SCOL=2,ECOL=3,ALIGN=CENTER>\n");
-        Put(rep, si, "<TD=M (kN･m),  ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-        Put(rep, si, "<TD=S (kN),    ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
+        return {depth, disp, moment, shear};
+    case Layout::Both7:
+        return {depth, disp, moment, shear, dispWide, moment, shear};
+    case Layout::Fixed6:
+        break;
+    }
+    return {depth, disp, moment, shear, moment, shear};
+}
+
+void WriteRulingAndCells(CReportTableWriter& t, Layout lay) {
+    switch (lay) {
+    case Layout::Hinged4:
+        t.Rule(9, 0, 0, 1, 0);
+        t.Rule(9, 0, 1, 1, 1);
+        t.Rule(9, 0, 2, 0, 3);
+        t.RuleColumns(9, 1, 1, 2, 3);
+        t.Head(0, 0, "深　度");
+        t.HeadUnit(1, 0);
+        t.Head(0, 1, "変　位");
+        t.HeadUnit(1, 1);
+        t.Head(0, 2, 3, "杭頭ヒンジ");
+        t.HeadUnit(1, 2, "M (%s)");
+        t.HeadUnit(1, 3, "S (%s)");
         break;
     case Layout::Both7:
-        rep->Printf("<TL=9,SROW=0,SCOL=0,EROW=2,ECOL=0>\n");
-        rep->Printf("<TL=9,SROW=0,SCOL=1,EROW=0,ECOL=3>\n");
-        rep->Printf("<TL=9,SROW=1,SCOL=1,EROW=2,ECOL=1>\n");
-        rep->Printf("<TL=9,SROW=1,SCOL=2,EROW=2,ECOL=2>\n");
-        rep->Printf("<TL=9,SROW=1,SCOL=3,EROW=2,ECOL=3>\n");
-        rep->Printf("<TL=9,SROW=0,SCOL=4,EROW=0,ECOL=6>\n");
-        rep->Printf("<TL=9,SROW=1,SCOL=4,EROW=2,ECOL=4>\n");
-        rep->Printf("<TL=9,SROW=1,SCOL=5,EROW=2,ECOL=5>\n");
-        rep->Printf("<TL=9,SROW=1,SCOL=6,EROW=2,ECOL=6>\n");
-        rep->Printf("<TD=深　度,\tROW=0,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-        rep->Printf("<TD=(m),\t\tROW=2,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-        rep->Printf("<TD=杭頭剛結,\tROW=0,SCOL=1,ECOL=3,ALIGN=CENTER>\n");
-        rep->Printf("<TD=変　位,\tROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-        rep->Printf("<TD=(mm),\t\tROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-        rep->Printf("<TD=M,\t\t\tROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-        Put(rep, si, "<TD=(kN･m),    ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-        rep->Printf("<TD=S,\t\t\tROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-        Put(rep, si, "<TD=(kN),\t\tROW=2,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-        rep->Printf("<TD=杭頭ヒンジ, ROW=0,SCOL=4,ECOL=6,ALIGN=CENTER>\n");
-        rep->Printf("<TD=変　位,\tROW=1,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-        rep->Printf("<TD=(mm),\t\tROW=2,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-        rep->Printf("<TD=M,\t\t\tROW=1,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
-        Put(rep, si, "<TD=(kN･m),    ROW=2,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
-        rep->Printf("<TD=S,\t\t\tROW=1,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
-        Put(rep, si, "<TD=(kN),\t\tROW=2,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
+        t.Rule(9, 0, 0, 2, 0);
+        t.Rule(9, 0, 1, 0, 3);
+        t.RuleColumns(9, 1, 2, 1, 3);
+        t.Rule(9, 0, 4, 0, 6);
+        t.RuleColumns(9, 1, 2, 4, 6);
+        t.Head(0, 0, "深　度");
+        t.HeadUnit(2, 0);
+        t.Head(0, 1, 3, "杭頭剛結");
+        t.Head(1, 1, "変　位");
+        t.HeadUnit(2, 1);
+        t.Head(1, 2, "M");
+        t.HeadUnit(2, 2);
+        t.Head(1, 3, "S");
+        t.HeadUnit(2, 3);
+        t.Head(0, 4, 6, "杭頭ヒンジ");
+        t.Head(1, 4, "変　位");
+        t.HeadUnit(2, 4);
+        t.Head(1, 5, "M");
+        t.HeadUnit(2, 5);
+        t.Head(1, 6, "S");
+        t.HeadUnit(2, 6);
         break;
     case Layout::Fixed6:
-        rep->Printf("<TL=9,SROW=0,SCOL=0,EROW=1,ECOL=0>\n");
-        rep->Printf("<TL=9,SROW=0,SCOL=1,EROW=1,ECOL=1>\n");
-        rep->Printf("<TL=9,SROW=0,SCOL=2,EROW=0,ECOL=3>\n");
-        rep->Printf("<TL=9,SROW=0,SCOL=4,EROW=0,ECOL=5>\n");
-        rep->Printf("<TL=9,SROW=1,SCOL=2,EROW=1,ECOL=2>\n");
-        rep->Printf("<TL=9,SROW=1,SCOL=3,EROW=1,ECOL=3>\n");
-        rep->Printf("<TL=9,SROW=1,SCOL=4,EROW=1,ECOL=4>\n");
-        rep->Printf("<TL=9,SROW=1,SCOL=5,EROW=1,ECOL=5>\n");
-        rep->Printf("<TD=深　度,  ROW=0,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-        rep->Printf("<TD=(m),     ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-        rep->Printf("<TD=変　位,  ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-        rep->Printf("<TD=(mm),    ROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-        rep->Printf("<TD=杭頭剛結,ROW=0,SCOL=2,ECOL=3,ALIGN=CENTER>\n");
-        Put(rep, si, "<TD=M (kN･m),      ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-        Put(rep, si, "<TD=S (kN),        ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-        rep->Printf("<TD=杭頭ヒンジ,ROW=0,SCOL=4,ECOL=5,ALIGN=CENTER>\n");
-        Put(rep, si, "<TD=M (kN･m),  ROW=1,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-        Put(rep, si, "<TD=S (kN),    ROW=1,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
+        t.Rule(9, 0, 0, 1, 0);
+        t.Rule(9, 0, 1, 1, 1);
+        t.Rule(9, 0, 2, 0, 3);
+        t.Rule(9, 0, 4, 0, 5);
+        t.RuleColumns(9, 1, 1, 2, 5);
+        t.Head(0, 0, "深　度");
+        t.HeadUnit(1, 0);
+        t.Head(0, 1, "変　位");
+        t.HeadUnit(1, 1);
+        t.Head(0, 2, 3, "杭頭剛結");
+        t.HeadUnit(1, 2, "M (%s)");
+        t.HeadUnit(1, 3, "S (%s)");
+        t.Head(0, 4, 5, "杭頭ヒンジ");
+        t.HeadUnit(1, 4, "M (%s)");
+        t.HeadUnit(1, 5, "S (%s)");
         break;
     }
 }
@@ -132,45 +138,36 @@ void WriteRulingAndCells(CReportFile* rep, Layout lay, bool si) {
 // The walk's points in tables of at most 60 rows, in the layout of the head condition.
 void WriteForceTables(CReportFile* rep, const CAntei& a, Layout lay) {
     const int total = std::clamp(a.m_nDepthPoints, 0, kWalkCapacity);
-    const int cols = lay == Layout::Hinged4 ? 4 : lay == Layout::Both7 ? 7 : 6;
     const int h = lay == Layout::Both7 ? 3 : 2;
     const int tables = total > kRowsPerTable ? 2 : 1;
     for (int t = 0; t < tables; ++t) {
         const int first = t * kRowsPerTable;
         const int n = t == 0 ? std::min(total, kRowsPerTable) : total - kRowsPerTable;
         rep->Printf(lay == Layout::Hinged4 ? "<INDENT NO=14>\n" : "<INDENT NO=6>\n");
-        rep->Printf("<TABLE ROW=%d,COL=%d>\n", n + h, cols);
-        rep->Printf("<COLWIDTH=8,SCOL=0,ECOL=0>\n");
-        rep->Printf("<COLWIDTH=10,SCOL=1,ECOL=1>\n");
-        rep->Printf("<COLWIDTH=12,SCOL=2,ECOL=%d>\n", cols - 1);
-        rep->Printf("<HEADER>\n");
-        WriteRulingAndCells(rep, lay, a.m_pRecord->m_nUnitSI != 0);
-        rep->Printf("</HEADER>\n");
-        rep->Printf("<LOOP>\n");
-        for (int col = 0; col < cols; ++col)
-            rep->Printf("<TL=9,SROW=%d,SCOL=%d,EROW=%d,ECOL=%d>\n", h, col, n + h - 1, col);
+        CReportTableWriter w(rep, a.m_pRecord->m_nUnitSI != 0);
+        w.Open(n + h, ForceColumns(lay));
+        w.BeginHeader();
+        WriteRulingAndCells(w, lay);
+        w.EndHeader();
+        w.BeginLoop();
+        w.RuleColumns(9, h, n + h - 1);
         for (int i = 0; i < n; ++i) {
             const int p = first + i;
             const int row = i + h;
-            rep->Printf("<TD=%6.2f,ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", a.m_dDepth[p], row);
-            // Displacements in mm to width 7, forces to width 9; the fixed-head columns first.
+            w.Number(row, 0, a.m_dDepth[p]);
             int col = 1;
-            auto cell = [&](int width, double value) {
-                rep->Printf("<TD=%*.2f,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", width, value, row, col, col);
-                ++col;
-            };
+            auto cell = [&](double value) { w.Number(row, col++, value); };
             if (lay != Layout::Hinged4) {
-                cell(7, a.m_dDispFixed[p]);
-                cell(9, a.m_dMomentFixed[p]);
-                cell(9, a.m_dShearFixed[p]);
+                cell(a.m_dDispFixed[p]);
+                cell(a.m_dMomentFixed[p]);
+                cell(a.m_dShearFixed[p]);
             }
             if (lay != Layout::Fixed6)
-                cell(7, a.m_dDispHinged[p]);
-            cell(9, a.m_dMomentHinged[p]);
-            cell(9, a.m_dShearHinged[p]);
+                cell(a.m_dDispHinged[p]);
+            cell(a.m_dMomentHinged[p]);
+            cell(a.m_dShearHinged[p]);
         }
-        rep->Printf("</LOOP>\n");
-        rep->Printf("</TABLE>\n");
+        w.Close();
         rep->Printf("</PROTECT>\n");
         if (t == 0 && tables == 2)
             rep->Printf("<RP>\n");
@@ -205,13 +202,15 @@ void WriteDiagram(CReportFile* rep, CAntei& a, const std::string& name, double M
 // the heads are hinged. `indent` stands before each line under the title.
 void WriteMaxMoments(CReportFile* rep, const CDesignRecord& r, const double* e, double fixedDepth,
                      double hingedDepth, const char* title, const char* indent) {
-    const bool si = r.m_nUnitSI != 0;
+    const char* moment = ReportUnitLabel(UnitKind::Moment, r.m_nUnitSI != 0);
     rep->Printf("<PROTECT><PRE>\n");
     rep->Printf("\n");
     rep->Printf("%s", title);
     if (r.m_nHeadFix != 2)
-        Put(rep, si, Format("%s    杭頭剛結　  %8.2f (kN･m)   深さ   %6.2f (m)\n", indent, e[3], fixedDepth));
-    Put(rep, si, Format("%s    杭頭ヒンジ  %8.2f (kN･m)   深さ   %6.2f (m)\n", indent, e[6], hingedDepth));
+        rep->Printf("%s    杭頭剛結　  %s (%s)   深さ   %s (m)\n", indent,
+                    FormatNumber("%8.2f", e[3]).c_str(), moment, FormatNumber("%6.2f", fixedDepth).c_str());
+    rep->Printf("%s    杭頭ヒンジ  %s (%s)   深さ   %s (m)\n", indent, FormatNumber("%8.2f", e[6]).c_str(),
+                moment, FormatNumber("%6.2f", hingedDepth).c_str());
     rep->Printf("</PRE></PROTECT>\n");
 }
 

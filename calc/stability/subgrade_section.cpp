@@ -7,11 +7,15 @@
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
 #include "report/figures/metafile.hpp"
+#include "report/number_format.hpp"
 #include "report/report_file.hpp"
+#include "report/report_table.hpp"
 #include "report/report_text.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace zeko {
 
@@ -62,100 +66,94 @@ void WriteGroundSummary(CReportFile* rep, const CDesignRecord* r, double factor,
     rep->Printf("</PRE>\n");
 
     const bool effect = r->m_nGroupEffect != 0;
-    const int cols = effect ? 6 : 4;
     rep->Printf("<PROTECT>\n");
     rep->Printf("<INDENT NO=6>\n");
-    rep->Printf("<TABLE ROW=%d,COL=%d>\n", m + 3, cols);
-    rep->Printf("<COLWIDTH= 4,SCOL=0,ECOL=0>\n");
-    rep->Printf("<COLWIDTH=10,SCOL=1,ECOL=1>\n");
-    rep->Printf("<COLWIDTH=12,SCOL=2,ECOL=3>\n");
+    CReportTableWriter w(rep, r->m_nUnitSI != 0);
+    std::vector<ReportColumn> columns = {{4, "%.0f"},
+                                         {10, "%8.3f", UnitKind::Length},
+                                         {12, "%8.2f", UnitKind::DeformationModulus},
+                                         {12, "%6.3f"}};
     if (effect)
-        rep->Printf("<COLWIDTH=10,SCOL=4,ECOL=5>\n");
-    rep->Printf("<HEADER>\n");
-    for (int c = 0; c < 4; ++c)
-        rep->Printf("<TL=9,SROW=0,SCOL=%d,EROW=2,ECOL=%d>\n", c, c);
+        columns.insert(columns.end(), {{10, "%6.3f"}, {10, "%6.3f"}});
+    w.Open(m + 3, columns);
+    w.BeginHeader();
+    w.RuleColumns(9, 0, 2, 0, 3);
     if (effect) {
-        rep->Printf("<TL=9,SROW=0,SCOL=4,EROW=0,ECOL=5>\n");
-        rep->Printf("<TL=9,SROW=1,SCOL=4,EROW=2,ECOL=4>\n");
-        rep->Printf("<TL=9,SROW=1,SCOL=5,EROW=2,ECOL=5>\n");
+        w.Rule(9, 0, 4, 0, 5);
+        w.RuleColumns(9, 1, 2, 4, 5);
     }
-    rep->Printf("<TD=層 厚,             ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    rep->Printf("<TD=変形係数,          ROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    rep->Printf("<TD=地震時土質,        ROW=0,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
+    w.Head(0, 1, "層 厚");
+    w.Head(0, 2, "変形係数");
+    w.Head(0, 3, "地震時土質");
     if (effect)
-        rep->Printf("<TD=群杭の影響,        ROW=0,SCOL=4,ECOL=5,ALIGN=CENTER>\n");
-    rep->Printf("<TD=係数に乗す,        ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
+        w.Head(0, 4, 5, "群杭の影響");
+    w.Head(1, 3, "係数に乗す");
     if (effect) {
-        rep->Printf("<TD=軸方向,            ROW=1,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-        rep->Printf("<TD=直角方向,          ROW=1,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
+        w.Head(1, 4, "軸方向");
+        w.Head(1, 5, "直角方向");
     }
-    rep->Printf("<TD=る係数    ,        ROW=2,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-    rep->Printf("<TD=No,                ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    rep->Printf("<TD=(m),               ROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    rep->Printf("<TD=(kN/m<SUP>2</SUP>),ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
+    w.Head(2, 3, "る係数    ");
+    w.Head(1, 0, "No");
+    w.HeadUnit(2, 1);
+    w.HeadUnit(2, 2);
     if (effect) {
-        rep->Printf("<TD=μ,                ROW=2,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-        rep->Printf("<TD=μ,                ROW=2,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
+        w.Head(2, 4, "μ");
+        w.Head(2, 5, "μ");
     }
-    rep->Printf("</HEADER>\n");
-    rep->Printf("<LOOP>\n");
-    for (int c = 0; c < cols; ++c)
-        rep->Printf("<TL=9,SROW=3,SCOL=%d,EROW=%d,ECOL=%d>\n", c, m + 2, c);
+    w.EndHeader();
+    w.BeginLoop();
+    w.RuleColumns(9, 3, m + 2);
     const PileLayerEntry& t = CurrentGroupLayers(r);
     for (int i = 0; i < m; ++i) {
         const int row = i + 3;
         const double thickness = effect ? t.dThickness[i] : r->m_aLayers[i].dThickness;
         const double e0 = effect ? t.dE0[i] : r->m_aLayers[i].dE0;
         const double de = effect ? t.dSeismicFactor[i] : r->m_aLayers[i].dSeismicFactor;
-        rep->Printf("<TD=%d,   ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", i + 1, row);
-        rep->Printf("<TD=%8.3f,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", thickness * factor, row);
-        rep->Printf("<TD=%8.2f,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", e0, row);
-        rep->Printf("<TD=%6.3f,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", de, row);
+        w.Head(row, 0, std::to_string(i + 1));
+        w.Number(row, 1, thickness * factor);
+        w.Number(row, 2, e0);
+        w.Number(row, 3, de);
         if (effect) {
-            rep->Printf("<TD=%6.3f,ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", t.dMuAxis[i], row);
-            rep->Printf("<TD=%6.3f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", t.dMuPerp[i], row);
+            w.Number(row, 4, t.dMuAxis[i]);
+            w.Number(row, 5, t.dMuPerp[i]);
         }
     }
-    rep->Printf("</LOOP>\n");
-    rep->Printf("</TABLE>\n");
+    w.Close();
     rep->Printf("</PROTECT>\n");
     rep->Printf("<BR>\n");
 }
 
-void WriteSpacingRow(CReportFile* rep, int row, double spacing, double mu) {
+void WriteSpacingRow(CReportTableWriter& w, int row, double spacing, double mu) {
     if (IsEntered(spacing) && spacing > 0.0) {
-        rep->Printf("<TD=%2.3f,\t\t\tROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", spacing, row);
-        rep->Printf("<TD=%2.3f,\t\t\tROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", mu, row);
+        w.Number(row, 1, spacing);
+        w.Number(row, 2, mu);
     } else {
-        rep->Printf("<TD=-----,\t\t\tROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", row);
-        rep->Printf("<TD=-----,\t\t\tROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", row);
+        w.Head(row, 1, "-----");
+        w.Head(row, 2, "-----");
     }
 }
 
 void WriteGroupEffectTable(CReportFile* rep, const CDesignRecord* r) {
     const bool wall = r->m_nStructure != 0;
     rep->Printf("<INDENT NO=6>\n");
-    rep->Printf("<TABLE ROW=3,COL=3>\n");
-    rep->Printf("<COLWIDTH= 16,SCOL=0,ECOL=2>\n");
-    rep->Printf("<HEADER>\n");
-    for (int c = 0; c < 3; ++c)
-        rep->Printf("<TL=9,SROW=0,SCOL=%d,EROW=0,ECOL=%d>\n", c, c);
-    rep->Printf("<TD=荷重方向,\t\tROW=0,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    rep->Printf("<TD=杭間隔(m),\t\tROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-    rep->Printf("<TD=補正係数μ,\tROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-    rep->Printf("</HEADER>\n");
+    CReportTableWriter w(rep, r->m_nUnitSI != 0);
+    w.Open(3, {{16}, {16, "%2.3f", UnitKind::Length}, {16, "%2.3f"}});
+    w.BeginHeader();
+    w.RuleColumns(9, 0, 0);
+    w.Head(0, 0, "荷重方向");
+    w.Head(0, 1, w.UnitText(UnitKind::Length, "杭間隔(%s)"));
+    w.Head(0, 2, "補正係数μ");
+    w.EndHeader();
     for (int c = 0; c < 3; ++c) {
-        rep->Printf("<TL=9,SROW=1,SCOL=%d,EROW=1,ECOL=%d>\n", c, c);
-        rep->Printf("<TL=9,SROW=2,SCOL=%d,EROW=2,ECOL=%d>\n", c, c);
+        w.Rule(9, 1, c, 1, c);
+        w.Rule(9, 2, c, 2, c);
     }
     const PileLayerEntry& first = r->m_aPileLayers[0];
-    rep->Printf(wall ? "<TD=断面方向,\t\tROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n"
-                     : "<TD=橋軸方向,\t\tROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    WriteSpacingRow(rep, 1, r->m_dGroupSpacingAxis, first.dMuAxis[0]);
-    rep->Printf(wall ? "<TD=延長方向,\t\tROW=2,SCOL=0,ECOL=0,ALIGN=CENTER>\n"
-                     : "<TD=直角方向,\t\tROW=2,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-    WriteSpacingRow(rep, 2, r->m_dGroupSpacingPerp, first.dMuPerp[0]);
-    rep->Printf("</TABLE>\n");
+    w.Head(1, 0, wall ? "断面方向" : "橋軸方向");
+    WriteSpacingRow(w, 1, r->m_dGroupSpacingAxis, first.dMuAxis[0]);
+    w.Head(2, 0, wall ? "延長方向" : "直角方向");
+    WriteSpacingRow(w, 2, r->m_dGroupSpacingPerp, first.dMuPerp[0]);
+    w.Close();
     rep->Printf("<BR>\n");
 }
 
@@ -228,12 +226,16 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
     rep->Printf("<PROTECT>\n");
     rep->Printf("<PRE>\n");
     WriteHeading(rep, r, selector);
-    rep->Printf("      1/βの範囲の平均変形係数 %7.2f (kN/m<SUP>2</SUP>)\n\n", e0Mean);
+    const bool si = r->m_nUnitSI != 0;
+    rep->Printf("      1/βの範囲の平均変形係数 %s (%s)\n\n", FormatNumber("%7.2f", e0Mean).c_str(),
+                ReportUnitLabel(UnitKind::DeformationModulus, si));
     rep->Printf("        　　　　　　　　　　β%8.5f (1/m)\n\n", beta);
     if (beta != 0.0)
         rep->Printf("    　　　　　　　　　　　1/β%8.3f (m)\n\n", 1.0 / beta);
     rep->Printf("      　　　　　　　換算載荷幅%8.2f (m)\n\n", loadingWidth);
-    rep->Printf("                    収束KH   %9.1f (kN/m<SUP>3</SUP>)\n\n", kh);
+    rep->Printf("                    収束KH   %s (%s)\n\n",
+                FormatNumber("%9.1f", kh * UnitDisplayFactor(UnitKind::SubgradeCoefficient, si)).c_str(),
+                ReportUnitLabel(UnitKind::SubgradeCoefficient, si));
     rep->Printf("</PRE>\n");
     rep->Printf("<BR>\n");
 
@@ -251,56 +253,52 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
     for (int s = 0; s < 3; ++s) {
         if (!present[s])
             continue;
-        const int cols = relaxed[s] ? 7 : 5;
         const double* khOf = base ? unrelaxed[s] : used[s];
         rep->Printf("<INDENT NO=5>\n");
         rep->Printf("%s", captions[s]);
         rep->Printf("<INDENT NO=6>\n");
-        rep->Printf("<TABLE ROW=%d,COL=%d>\n", m + 2, cols);
-        rep->Printf("<COLWIDTH= 4,SCOL=0,ECOL=0>\n");
-        rep->Printf("<COLWIDTH=10,SCOL=1,ECOL=1>\n");
-        rep->Printf("<COLWIDTH=12,SCOL=2,ECOL=4>\n");
+        CReportTableWriter w(rep, si);
+        std::vector<ReportColumn> columns = {{4},
+                                             {10, "%8.3f", UnitKind::Length},
+                                             {12, "%8.2f", UnitKind::DeformationModulus},
+                                             {12, "%8.1f", UnitKind::SubgradeCoefficient},
+                                             {12, "%8.5f"}};
+        if (relaxed[s])
+            columns.insert(columns.end(), {{8, "%6.3f"}, {16, "%8.1f", UnitKind::SubgradeCoefficient}});
+        w.Open(m + 2, columns);
+        w.BeginHeader();
+        w.RuleColumns(9, 0, 1);
+        w.Head(0, 1, "層 厚");
+        w.Head(0, 2, "変形係数");
+        w.Head(0, 3, "KH");
+        w.Head(0, 4, "β");
+        w.Head(1, 0, "No");
+        w.HeadUnit(1, 1);
+        w.HeadUnit(1, 2);
+        w.HeadUnit(1, 3);
+        w.Head(1, 4, "(1/m)");
         if (relaxed[s]) {
-            rep->Printf("<COLWIDTH= 8,SCOL=5,ECOL=5>\n");
-            rep->Printf("<COLWIDTH=16,SCOL=6,ECOL=6>\n");
+            w.Head(0, 5, "変位緩和");
+            w.Head(1, 5, "補正係数");
+            w.Head(0, 6, "緩和した地盤反力");
+            w.HeadUnit(1, 6, "係数 KH (%s)");
         }
-        rep->Printf("<HEADER>\n");
-        for (int c = 0; c < cols; ++c)
-            rep->Printf("<TL=9,SROW=0,SCOL=%d,EROW=1,ECOL=%d>\n", c, c);
-        rep->Printf("<TD=層 厚,             ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-        rep->Printf("<TD=変形係数,          ROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-        rep->Printf("<TD=KH,                ROW=0,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-        rep->Printf("<TD=β,                ROW=0,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-        rep->Printf("<TD=No,                ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n");
-        rep->Printf("<TD=(m),               ROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n");
-        rep->Printf("<TD=(kN/m<SUP>2</SUP>),ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n");
-        rep->Printf("<TD=(kN/m<SUP>3</SUP>),ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n");
-        rep->Printf("<TD=(1/m),             ROW=1,SCOL=4,ECOL=4,ALIGN=CENTER>\n");
-        if (relaxed[s]) {
-            rep->Printf("<TD=変位緩和,          ROW=0,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
-            rep->Printf("<TD=補正係数,          ROW=1,SCOL=5,ECOL=5,ALIGN=CENTER>\n");
-            rep->Printf("<TD=緩和した地盤反力,  ROW=0,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
-            rep->Printf("<TD=係数 KH (kN/m<SUP>3</SUP>), ROW=1,SCOL=6,ECOL=6,ALIGN=CENTER>\n");
-        }
-        rep->Printf("</HEADER>\n");
-        rep->Printf("<LOOP>\n");
-        for (int c = 0; c < cols; ++c)
-            rep->Printf("<TL=9,SROW=2,SCOL=%d,EROW=%d,ECOL=%d>\n", c, m + 1, c);
+        w.EndHeader();
+        w.BeginLoop();
+        w.RuleColumns(9, 2, m + 1);
         for (int i = 0; i < m; ++i) {
             const int row = i + 2;
-            rep->Printf("<TD=%d,   ROW=%d,SCOL=0,ECOL=0,ALIGN=CENTER>\n", i + 1, row);
-            rep->Printf("<TD=%8.3f,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", r->m_aLayers[i].dThickness * factor,
-                        row);
-            rep->Printf("<TD=%8.2f,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", r->m_aLayers[i].dE0, row);
-            rep->Printf("<TD=%8.1f,ROW=%d,SCOL=3,ECOL=3,ALIGN=CENTER>\n", khOf[i], row);
-            rep->Printf("<TD=%8.5f,ROW=%d,SCOL=4,ECOL=4,ALIGN=CENTER>\n", layerBeta[s][i], row);
+            w.Head(row, 0, std::to_string(i + 1));
+            w.Number(row, 1, r->m_aLayers[i].dThickness * factor);
+            w.Number(row, 2, r->m_aLayers[i].dE0);
+            w.Number(row, 3, khOf[i]);
+            w.Number(row, 4, layerBeta[s][i]);
             if (relaxed[s]) {
-                rep->Printf("<TD=%6.3f,ROW=%d,SCOL=5,ECOL=5,ALIGN=CENTER>\n", relax, row);
-                rep->Printf("<TD=%8.1f,ROW=%d,SCOL=6,ECOL=6,ALIGN=CENTER>\n", used[s][i], row);
+                w.Number(row, 5, relax);
+                w.Number(row, 6, used[s][i]);
             }
         }
-        rep->Printf("</LOOP>\n");
-        rep->Printf("</TABLE>\n");
+        w.Close();
         rep->Printf("</PROTECT>\n");
         rep->Printf("<PROTECT>\n");
         rep->Printf("<BR>\n");
@@ -328,17 +326,17 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
     rep->Printf("　　　杭頭剛性係数\n");
     rep->Printf("</PRE>\n");
     rep->Printf("<INDENT NO=6>\n");
-    rep->Printf("<TABLE ROW=6,COL=%d>\n", W);
-    rep->Printf("<COLWIDTH=13,SCOL=0,ECOL=0>\n");
-    rep->Printf("<COLWIDTH=11,SCOL=1,ECOL=2>\n");
-    if (W > 3)
-        rep->Printf("<COLWIDTH=12,SCOL=3,ECOL=%d>\n", W - 1);
-    rep->Printf("<HEADER>\n");
-    rep->Printf("<TL=9,SROW=0,SCOL=0,EROW=1,ECOL=0>\n");
+    CReportTableWriter w(rep, si);
+    std::vector<ReportColumn> columns = {{13, "%10.0f", UnitKind::None, kReportLeft}};
+    for (int c = 1; c < W; ++c)
+        columns.push_back({c < 3 ? 11 : 12, "%10.0f"});
+    w.Open(6, columns);
+    w.BeginHeader();
+    w.Rule(9, 0, 0, 1, 0);
     for (int c = 1; c < W; c += 2)
-        rep->Printf("<TL=9,SROW=0,SCOL=%d,EROW=0,ECOL=%d>\n", c, c + 1);
-    rep->Printf("<TL=11,SROW=1,SCOL=1,EROW=1,ECOL=%d>\n", W - 1);
-    rep->Printf("<TD=常  時,       ROW=0,SCOL=1,ECOL=2,ALIGN=CENTER>\n");
+        w.Rule(9, 0, c, 0, c + 1);
+    w.Rule(11, 1, 1, 1, W - 1);
+    w.Head(0, 1, 2, "常  時");
     // The level-1 states take the next free column pairs; their values are entries 1 and 2.
     int states[2];
     int nStates = 0;
@@ -348,40 +346,31 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
         states[nStates++] = 2;
     for (int k = 0; k < nStates; ++k) {
         const int c = 3 + 2 * k;
-        if (states[k] == 1)
-            rep->Printf("<TD=レベル1地震時 液状化考慮,ROW=0,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", c, c + 1);
-        else
-            rep->Printf("<TD=レベル1地震時 液状化無視,ROW=0,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", c, c + 1);
+        w.Head(0, c, c + 1, states[k] == 1 ? "レベル1地震時 液状化考慮" : "レベル1地震時 液状化無視");
     }
     for (int c = 1; c < W; c += 2) {
-        rep->Printf("<TD=杭頭剛結,     ROW=1,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", c, c);
-        rep->Printf("<TD=杭頭ヒンジ,   ROW=1,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", c + 1, c + 1);
+        w.Head(1, c, "杭頭剛結");
+        w.Head(1, c + 1, "杭頭ヒンジ");
     }
-    rep->Printf("</HEADER>\n");
-    rep->Printf("<LOOP>\n");
-    rep->Printf("<TL=11,SROW=2,SCOL=0,EROW=5,ECOL=%d>\n", W - 1);
-    const char* unitLabels[4] = {
-        "<TD= K<SUB>%d</SUB>(kN/m),    ROW=%d,SCOL=0,ECOL=0,ALIGN=LEFT>\n",
-        "<TD= K<SUB>%d</SUB>(kN/rad),  ROW=%d,SCOL=0,ECOL=0,ALIGN=LEFT>\n",
-        "<TD= K<SUB>%d</SUB>(kN･m/m),  ROW=%d,SCOL=0,ECOL=0,ALIGN=LEFT>\n",
-        "<TD= K<SUB>%d</SUB>(kN･m/rad),ROW=%d,SCOL=0,ECOL=0,ALIGN=LEFT>\n",
-    };
+    w.EndHeader();
+    w.BeginLoop();
+    w.Rule(11, 2, 0, 5, W - 1);
+    const UnitKind springUnits[4] = {UnitKind::ForcePerLength, UnitKind::ForcePerRadian,
+                                     UnitKind::MomentPerLength, UnitKind::MomentPerRadian};
     const double* fixedK[4] = {k1, k2, k3, k4};
     for (int k = 1; k <= 4; ++k) {
         const int row = k + 1;
-        rep->Printf(unitLabels[k - 1], k, row);
-        rep->Printf("<TD=%10.0f,ROW=%d,SCOL=1,ECOL=1,ALIGN=CENTER>\n", fixedK[k - 1][0], row);
-        rep->Printf("<TD=%10.0f,ROW=%d,SCOL=2,ECOL=2,ALIGN=CENTER>\n", k == 1 ? kHinge[0] : 0.0, row);
+        w.Head(row, 0, 0, " K<SUB>" + std::to_string(k) + "</SUB>(" + w.Unit(springUnits[k - 1]) + ")");
+        w.Number(row, 1, fixedK[k - 1][0]);
+        w.Number(row, 2, k == 1 ? kHinge[0] : 0.0);
         for (int j = 0; j < nStates; ++j) {
             const int c = 3 + 2 * j;
             const int e = states[j];
-            rep->Printf("<TD=%10.0f,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", fixedK[k - 1][e], row, c, c);
-            rep->Printf("<TD=%10.0f,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", k == 1 ? kHinge[e] : 0.0, row,
-                        c + 1, c + 1);
+            w.Number(row, c, fixedK[k - 1][e]);
+            w.Number(row, c + 1, k == 1 ? kHinge[e] : 0.0);
         }
     }
-    rep->Printf("</LOOP>\n");
-    rep->Printf("</TABLE>\n");
+    w.Close();
     rep->Printf("</PROTECT>\n");
     rep->Printf("<BR>\n");
 }

@@ -1,6 +1,6 @@
 // The stability result dialog on screen (offscreen Qt): the result list of a design with both
 // liquefaction runs, the per-pile list of a different-length design reached by clicking its
-// tab, and the KH grid; screenshots go into the build folder for a look.
+// tab, the KH grid, and a gravitational design; screenshots go into the build folder for a look.
 #include "calc/stability/antei_report.hpp"
 #include "calc/stability/tests/antei_fixture.hpp"
 #include "gui/fonts.hpp"
@@ -80,6 +80,28 @@ TEST(AnteiGui, PileKindListOfADifferentLengthDesignByItsTab) {
     EXPECT_TRUE(antei->m_gridPiles.IsShown());
     EXPECT_FALSE(antei->m_gridResult.IsShown());
     w->grab().save(ZEKO_SCREENSHOT_DIR "/antei_piles.png");
+    delete w;
+    antei->DestroyWindow();
+}
+
+// A gravitational design: the result list in tf and tf･m, the KH grid with E0 in kgf/cm² and KH
+// in tf/m³.
+TEST(AnteiGui, AGravitationalDesignInItsOwnUnits) {
+    App();
+    HeadlessSession session;
+    InstallFocusTracking();
+    AnteiDesign d;
+    d->m_nUnitSI = 0;
+    d.Case(1, 1, 900.0, 90.0, 270.0, 1, "常時");
+    auto antei = RunAntei(d.get());
+    ASSERT_NE(antei, nullptr) << session.services.LastMessage();
+    ASSERT_TRUE(antei->Create(nullptr));
+    EXPECT_EQ(antei->m_gridKh.GetTextMatrix(0, 2), "変形係数\n(kgf/c㎡)");
+    QWidget* w = Render(*antei, nullptr);
+    w->resize(w->sizeHint().expandedTo(QSize(800, 640)));
+    w->show();
+    Settle();
+    w->grab().save(ZEKO_SCREENSHOT_DIR "/antei_gravitational.png");
     delete w;
     antei->DestroyWindow();
 }

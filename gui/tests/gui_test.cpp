@@ -305,5 +305,52 @@ TEST_F(GuiTest, LayoutWithoutRectanglesStacksControlsInGroupBoxes) {
     dlg.DestroyWindow();
 }
 
+// Texts laid out for narrower Windows faces show whole: a long button caption in a smaller size
+// of the dialog's font, a one-line label over a grid's edge on its own background, and a grid
+// column as wide as its widest cell.
+TEST_F(GuiTest, CaptionsLabelsAndCellTextsShowWhole) {
+    static const DialogTemplate t{4,
+                                  "計算バー",
+                                  {0, 0, 200, 120},
+                                  "ＭＳ Ｐゴシック",
+                                  9,
+                                  {dlg::Grid(8, {2, 2, 120, 60}),
+                                   dlg::Static(9, "杭の根入長(m)：", {121, 40, 58, 8}),
+                                   dlg::Button(10, "比較ファイル作成", {2, 80, 50, 20}),
+                                   dlg::Button(11, "計算実行", {60, 80, 56, 20})}};
+    CDialog dlg(t);
+    ASSERT_TRUE(dlg.Create());
+    CGridCtrl& g = *dlg.GetDlgItemAs<CGridCtrl>(8);
+    g.SetRows(3);
+    g.SetCols(2);
+    g.SetFixedRows(1);
+    g.SetColWidth(1, 1500); // 100 pixels
+    g.SetTextMatrix(2, 1, "  83423.8>3200.00 ");
+    QWidget* w = Render(dlg, nullptr);
+    w->show();
+    Settle();
+
+    auto fits = [](QWidget* control, const QString& text, int padding) {
+        return QFontMetricsF(control->font()).horizontalAdvance(text) <= control->width() - padding;
+    };
+    auto* longCaption = Find<QPushButton>(w, 10);
+    EXPECT_TRUE(fits(longCaption, QString::fromUtf8("比較ファイル作成"), 8));
+    EXPECT_LT(longCaption->font().pointSizeF(), w->font().pointSizeF());
+    auto* shortCaption = Find<QPushButton>(w, 11);
+    EXPECT_EQ(shortCaption->font().pointSizeF(), w->font().pointSizeF())
+        << "a caption that fits keeps its size";
+
+    auto* label = Find<QLabel>(w, 9);
+    EXPECT_TRUE(fits(label, label->text(), 2));
+    EXPECT_TRUE(label->autoFillBackground()) << "it lies over the grid's edge";
+
+    auto* view = w->findChild<GridView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_GE(view->columnWidth(1), view->fontMetrics().horizontalAdvance(QString("  83423.8>3200.00 ")));
+    w->grab().save(ZEKO_SCREENSHOT_DIR "/gui_fitted_texts.png");
+    delete w;
+    dlg.DestroyWindow();
+}
+
 } // namespace
 } // namespace zeko

@@ -9,11 +9,14 @@
 #include "input/stability/ia_cason.hpp"
 #include "input/stability/ia_kuih.hpp"
 #include "input/stability/ia_sayo.hpp"
+#include "platform/grid.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
 
 #include <QApplication>
+#include <QTableView>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 extern "C" const char* __lsan_default_options() {
@@ -37,8 +40,9 @@ class LoadsGuiTest : public ::testing::Test {
     }
     void TearDown() override { SetServices(nullptr); }
 
-    // Shows the sheet with the page, saves the window and returns nothing; the sheet is closed.
-    void Shoot(CPropertySheet& sheet, const char* file) {
+    // Shows the sheet with the page, saves the window, runs `check` on the shown window and
+    // closes the sheet.
+    void Shoot(CPropertySheet& sheet, const char* file, const std::function<void(QWidget&)>& check = {}) {
         ASSERT_TRUE(sheet.Create());
         QWidget window;
         QWidget* content = Render(sheet, &window);
@@ -50,6 +54,8 @@ class LoadsGuiTest : public ::testing::Test {
         const QPixmap shot = window.grab();
         EXPECT_TRUE(shot.save(QString(ZEKO_SCREENSHOT_DIR "/") + file));
         EXPECT_GT(shot.width(), 500);
+        if (check)
+            check(window);
         sheet.DestroyWindow();
     }
 
@@ -81,7 +87,23 @@ TEST_F(LoadsGuiTest, LoadCasePageWithPileBodyColumns) {
     page.m_pRec = rec.get();
     CPropertySheet sheet("安定計算入力");
     sheet.AddPage(&page);
-    Shoot(sheet, "gui_sayo.png");
+    // With a protrusion the pile-body columns show: the check box of the case that carries
+    // loads is ticked, the others clear, and each case row has its button.
+    Shoot(sheet, "gui_sayo.png", [&](QWidget& window) {
+        auto* grid = dynamic_cast<CGridCtrl*>(page.GetDlgItem(CIASayo::kGrid));
+        ASSERT_NE(grid, nullptr);
+        QTableView* view = window.findChild<QTableView*>();
+        ASSERT_NE(view, nullptr);
+        for (long col : {CIASayo::kColBodyCheck, CIASayo::kColBodyButton}) {
+            EXPECT_FALSE(grid->GetColHidden(col)) << col;
+            EXPECT_FALSE(view->isColumnHidden(static_cast<int>(col))) << col;
+            EXPECT_GT(view->columnWidth(static_cast<int>(col)), 0) << col;
+        }
+        for (long row = 2; row <= 5; ++row)
+            EXPECT_EQ(grid->GetTextMatrix(row, CIASayo::kColBodyCheck), row == 3 ? "1" : "0") << row;
+        EXPECT_EQ(grid->GetTextMatrix(4, 3), "LV1地震+温度");
+        EXPECT_EQ(page.GetDlgItemText(CIASayo::kCountLabel), "4");
+    });
 }
 
 TEST_F(LoadsGuiTest, PileBodyLoadDialogWithItsFigure) {

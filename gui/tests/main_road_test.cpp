@@ -29,6 +29,8 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -270,6 +272,16 @@ TEST(MainRoad, AUserOpensTypesCalculatesClosesSavesReopensPrintsAndQuits) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     ASSERT_NE(p.Record(), nullptr);
     const double oldLoad = p.FirstLoad();
+    // The title is the program's; the design's name joins it while its window is maximised.
+    const QString title = QString::fromUtf8(kMainTitle);
+    EXPECT_EQ(w.windowTitle(), title);
+    w.MdiArea()->subWindowList()[0]->showMaximized();
+    Idle(300);
+    EXPECT_EQ(w.windowTitle(), title + QString::fromUtf8(" - [橋脚_場所打ち杭.KUI6]"));
+    w.MdiArea()->subWindowList()[0]->showNormal();
+    Idle(300);
+    EXPECT_EQ(w.windowTitle(), title);
+    w.grab().save(ZEKO_SCREENSHOT_DIR "/main_road_design.png");
 
     // The 作用力 page from the page bar: the first case's V typed over its cell without opening
     // it first, Return, then OK.
@@ -300,6 +312,7 @@ TEST(MainRoad, AUserOpensTypesCalculatesClosesSavesReopensPrintsAndQuits) {
     // updates keep running in between.
     QMainWindow* host = p.Calculate();
     ASSERT_NE(host, nullptr);
+    host->grab().save(ZEKO_SCREENSHOT_DIR "/main_road_result.png");
     ASSERT_NE(p.app->GetMainFrame()->GetActiveFrame(), p.app->GetMainFrame());
     QTest::mouseClick(Ctl<QPushButton>(host, ID_ANTEI_CLOSE), Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return p.View()->m_pAnteiWnd == nullptr; }));

@@ -6,6 +6,7 @@
 
 #include "platform/headless.hpp"
 #include "platform/text.hpp"
+#include "shell/calc_bar.hpp"
 #include "shell/child_frame.hpp"
 #include "shell/shell_ids.hpp"
 #include "shell/side_dialogs.hpp"
@@ -189,6 +190,43 @@ TEST(MainWindow, AboutBox) {
     EXPECT_TRUE(texts.contains(QString("6.00.00")));
     Shot(*w, "about_box.png");
     delete w;
+}
+
+TEST(MainWindow, TheActiveResultWindowsCalculationButtonIsHighlighted) {
+    ProgramRun run;
+    ASSERT_TRUE(run.app->InitInstance({run.Design("design.KUI6", 0x3FF)}));
+    MainWindow& w = *run.window;
+    w.resize(1024, 720);
+    w.IdleUpdate();
+    QApplication::processEvents();
+    CZekoView& view = *run.app->GetChildFrame()->View();
+    CCalcBar& bar = run.app->GetMainFrame()->m_wndCalcBar;
+    const QColor face = QColor(255, 240, 150);
+    auto faceOf = [&](int id) { return run.Button(id)->palette().color(QPalette::Button); };
+    const QColor plain = faceOf(ID_CALC_ANTEI);
+    ASSERT_NE(plain, face);
+
+    // The stability window comes to the front: its button repaints in the highlight face.
+    view.HighlightCalcButton(ID_CALC_ANTEI);
+    QApplication::processEvents();
+    EXPECT_EQ(bar.m_nHighlightCalc, ID_CALC_ANTEI);
+    EXPECT_EQ(faceOf(ID_CALC_ANTEI), face);
+    EXPECT_EQ(faceOf(ID_CALC_SIJI), plain);
+    Shot(*w.CalcDock(), "calc_bar_highlight.png");
+
+    // Another window takes over: the old button loses the face, the new (greyed) one gets it.
+    const int before = bar.GetDlgItem(ID_CALC_ANTEI)->InvalidateCount();
+    view.HighlightCalcButton(ID_CALC_SIJI);
+    EXPECT_EQ(bar.GetDlgItem(ID_CALC_ANTEI)->InvalidateCount(), before + 1);
+    EXPECT_EQ(faceOf(ID_CALC_ANTEI), plain);
+    EXPECT_EQ(faceOf(ID_CALC_SIJI), face);
+
+    // None: no button keeps it.
+    view.HighlightCalcButton(0);
+    for (int id : {ID_CALC_EKI, ID_CALC_SIJI, ID_CALC_ANTEI, ID_CALC_DANMEN, ID_CALC_KUIHED})
+        EXPECT_EQ(faceOf(id), plain) << id;
+    w.close();
+    QApplication::processEvents();
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "record/design_file.hpp"
 #include "report/print_select_dlg.hpp"
 #include "report/report_file.hpp"
-#include "report_pages.hpp"
+#include "report/output_tool/report_pages.hpp"
 
 #include <QApplication>
 #include <QImage>

@@ -19,6 +19,7 @@
 
 #include "cross/cross.hpp"
 #include "platform/services.hpp"
+#include "record/check_helpers.hpp"
 #include "record/design_record.hpp"
 
 namespace zeko {
@@ -34,20 +35,6 @@ constexpr int kFrictionRows = 30;
 constexpr const char* kThinLayerRuleA =
     "H/D≦1の場合は下層粘性地盤の一軸圧縮強度は400以上としてください。\n取れない場合は有効層厚比H/Dを1以上確保してください。";
 constexpr const char* kThinLayerRuleB = "有効層厚H + 杭径D ≧ 5.0m となるように入力してください。";
-
-int16_t WithBit(int16_t word, int bit, bool on) {
-    return static_cast<int16_t>(on ? (word | bit) : (word & ~bit));
-}
-
-bool IsZeroOrOne(int value) {
-    return value == 0 || value == 1;
-}
-
-int ClampCount(int count, int rows) {
-    if (count < 0)
-        return 0;
-    return count > rows ? rows : count;
-}
 
 void SetSijiBit(CDesignRecord& r, int bit, bool on) {
     r.m_nSijiStatus = WithBit(r.m_nSijiStatus, bit, on);

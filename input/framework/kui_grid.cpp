@@ -154,6 +154,14 @@ bool CKuiGrid::NumberRows(long firstRow) {
     return true;
 }
 
+void CKuiGrid::FilterNumberKey(short* key, bool minusAllowed) {
+    const short k = *key;
+    const bool pass = (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' ||
+                      k == 'E' || (minusAllowed && k == '-');
+    if (!pass)
+        *key = 0;
+}
+
 bool CKuiGrid::FilterNavigationKey(short key, short shift, int dataRows) {
     const long limit = static_cast<long>(dataRows) + 2;
     const long r = GetRow();

@@ -63,6 +63,9 @@ class CKuiGrid : public CGridCtrl {
     // code to 0). Tab and the arrows stay inside the `dataRows` data rows and wrap from the end
     // of one row to column 2 of the next (and back).
     bool FilterNavigationKey(short key, short shift, int dataRows);
+    // A key typed into a number cell's editor: the digits, backspace, Enter, ".", "e" and "E"
+    // pass, and "-" where the value may be negative; any other key is dropped (set to 0).
+    static void FilterNumberKey(short* key, bool minusAllowed);
 
     // A mouse press at x: one in the number column (column 0) selects whole rows, any other
     // single cells; option 0x67 is cleared. True for a press in the number column.

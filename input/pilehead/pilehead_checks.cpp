@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "record/check_helpers.hpp"
 #include "record/design_record.hpp"
 
 namespace zeko {
@@ -13,7 +14,7 @@ namespace zeko {
 namespace {
 
 void SetKuiHedBit(CDesignRecord& r, int bit, bool on) {
-    r.m_nKuiHedStatus = static_cast<int16_t>(on ? (r.m_nKuiHedStatus | bit) : (r.m_nKuiHedStatus & ~bit));
+    r.m_nKuiHedStatus = WithBit(r.m_nKuiHedStatus, bit, on);
 }
 
 // The conditions of one pile-kind No. that end the check at their first failure.

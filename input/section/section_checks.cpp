@@ -14,21 +14,19 @@
 
 #include <cstdint>
 
+#include "record/check_helpers.hpp"
 #include "record/design_record.hpp"
 
 namespace zeko {
 
 namespace {
 
-bool IsZeroOrOne(int value) {
-    return value == 0 || value == 1;
-}
 bool InRange(double value, double low, double high) {
     return value >= low && value <= high;
 }
 
 void SetDanmenBit(CDesignRecord& r, int bit, bool on) {
-    r.m_nDanmenStatus = static_cast<int16_t>(on ? (r.m_nDanmenStatus | bit) : (r.m_nDanmenStatus & ~bit));
+    r.m_nDanmenStatus = WithBit(r.m_nDanmenStatus, bit, on);
 }
 
 // The shear rules of RC and PHC piles.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zeko {
 
@@ -49,7 +50,7 @@ CAnteiIn::CAnteiIn(const char* caption, CWnd* parentView, UINT startPage, CDesig
     }
     AddPage(&m_pageFrontH);
 
-    m_showHelpTopic = [](std::string_view topic) { GetServices().ShowHelp("help", topic); };
+    m_showHelpTopic = [](HelpTopicId topic) { GetServices().ShowHelp("help", topic); };
 }
 
 CAnteiIn::~CAnteiIn() = default;
@@ -110,31 +111,31 @@ bool CAnteiIn::ConfirmCancel() {
 
 void CAnteiIn::ShowActivePageHelp() {
     const CPropertyPage* page = GetActivePage();
-    const char* topic = nullptr;
+    std::optional<HelpTopicId> topic;
     if (page == &m_pageHyodai)
-        topic = "Html/安定計算/01 標題/0000.html";
+        topic = HelpTopicId::StabilityTitle;
     else if (page == &m_pageKuiJoken)
-        topic = "Html/安定計算/02 杭条件/0000.html";
+        topic = HelpTopicId::StabilityPileConditions;
     else if (page == &m_pageKihon)
-        topic = "Html/安定計算/03 基本データ/0000.html";
+        topic = HelpTopicId::StabilityBasicData;
     else if (page == &m_pageKuicst)
-        topic = "Html/安定計算/04 杭の定数/0000.html";
+        topic = CIAKuicst::kHelpTopic;
     else if (page == &m_pageHanryoku)
-        topic = "Html/安定計算/05 地盤反力係数/0000.html";
+        topic = m_pageHanryoku.HelpTopic();
     else if (page == &m_pageKyoyo)
-        topic = "Html/安定計算/06 許容値/0000.html";
+        topic = HelpTopicId::StabilityAllowable;
     else if (page == &m_pageHaichi1)
-        topic = "Html/安定計算/07 杭配置/0000.html";
+        topic = HelpTopicId::StabilityArrangement;
     else if (page == &m_pageHaichi2)
-        topic = "Html/安定計算/08 杭配置2/0000.html";
+        topic = HelpTopicId::StabilityArrangement2;
     else if (page == &m_pageSayo)
-        topic = "Html/安定計算/09 作用力/0000.html";
+        topic = HelpTopicId::StabilityLoads;
     else if (page == &m_pageFrontH)
-        topic = "Html/安定計算/10 底版の前面抵抗/0000.html";
+        topic = HelpTopicId::StabilityFrontResistance;
     else if (page == &m_pageCason)
-        topic = "Html/安定計算/11 仮想ケーソン/0000.html";
-    if (topic != nullptr && m_showHelpTopic)
-        m_showHelpTopic(topic);
+        topic = HelpTopicId::StabilityCaisson;
+    if (topic && m_showHelpTopic)
+        m_showHelpTopic(*topic);
 }
 
 bool CAnteiIn::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -17,6 +17,7 @@
 #include "input/stability/ia_kyoyo.hpp"
 #include "input/stability/ia_sayo.hpp"
 #include "input/stability/ia_sayo1.hpp"
+#include "platform/help_topics.hpp"
 #include "platform/property_sheet.hpp"
 
 #include <functional>
@@ -50,9 +51,9 @@ class CAnteiIn : public CPropertySheet {
     // The arrangement hand-over to the bearing-capacity input, run on OK.
     void CheckOnClose();
 
-    // Shows a help topic ("Html/安定計算/01 標題/0000.html"); the view puts the program's help
-    // display here. Until then the topic goes to the services' help with the folder "help".
-    std::function<void(std::string_view topic)> m_showHelpTopic;
+    // Shows a help topic; the view puts the program's help display here. Until then the topic
+    // goes to the services' help with the folder "help".
+    std::function<void(HelpTopicId topic)> m_showHelpTopic;
 
     CWnd* m_pView;
     CDesignRecord* m_pWork;

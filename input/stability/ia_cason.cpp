@@ -547,11 +547,7 @@ void CIACason::OnAfterEditGrid(long row, long col) {
 void CIACason::OnKeyPressEditGrid(long row, long col, short* key) {
     (void)row;
     (void)col;
-    const short k = *key;
-    const bool pass =
-        (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' || k == 'E';
-    if (!pass)
-        *key = 0;
+    CKuiGrid::FilterNumberKey(key, false);
 }
 
 void CIACason::OnKeyDownGrid(short* key, short shift) {

@@ -5,6 +5,7 @@
 #include "input/framework/edit_helpers.hpp"
 #include "input/stability/page_util.hpp"
 #include "record/design_record.hpp"
+#include "report/unit_labels.hpp"
 
 namespace zeko {
 
@@ -127,10 +128,9 @@ bool CIAFrontH::OnSetActive() {
     // The labels name the units the values are held in.
     const bool si = r.m_nUnitSI == 1;
     SetDlgItemText(1159, si ? "前面地盤の変形係数 αE0 (kN/m2)" : "前面地盤の変形係数 αE0 (tf/m2)");
-    SetDlgItemText(1161, si ? "前面地盤の単位体積重量 (浮力考慮時) (kN/m3)"
-                            : "前面地盤の単位体積重量 (浮力考慮時) (tf/m3)");
-    SetDlgItemText(1162, si ? "前面地盤の単位体積重量 (浮力無視時) (kN/m3)"
-                            : "前面地盤の単位体積重量 (浮力無視時) (tf/m3)");
+    const std::string weight = PageUnitLabel(UnitKind::UnitWeight, si);
+    SetDlgItemText(1161, "前面地盤の単位体積重量 (浮力考慮時) (" + weight + ")");
+    SetDlgItemText(1162, "前面地盤の単位体積重量 (浮力無視時) (" + weight + ")");
     DisableInputs();
     return CIACom::OnSetActive();
 }

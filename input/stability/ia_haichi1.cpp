@@ -384,11 +384,7 @@ void CIAHaichi1::OnBeforeRowColChangeGrid(long, long, long newRow, long, bool* c
 }
 
 void CIAHaichi1::OnKeyPressEditGrid(long, long, short* key) {
-    const short k = *key;
-    const bool passes =
-        (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' || k == 'E';
-    if (!passes)
-        *key = 0;
+    CKuiGrid::FilterNumberKey(key, false);
 }
 
 void CIAHaichi1::OnKeyUpGrid(short*, short) {}

@@ -470,11 +470,7 @@ void CIAHaichi2::KeyPressEdit(bool axis, long, long col, short* key) {
         *key = 0;
         return;
     }
-    const short k = *key;
-    const bool passes = (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' ||
-                        k == 'E' || k == '-';
-    if (!passes)
-        *key = 0;
+    CKuiGrid::FilterNumberKey(key, true);
 }
 
 void CIAHaichi2::Click(bool axis) {

@@ -162,9 +162,8 @@ CIAHanryoku::CIAHanryoku(int mode) : CIACom(kTemplateId, mode), m_nPageMode(mode
 }
 CIAHanryoku::~CIAHanryoku() = default;
 
-const char* CIAHanryoku::HelpTopic() const {
-    return m_nPageMode == 0 ? "Html/断面計算/11 地盤反力係数/0000.html"
-                            : "Html/安定計算/05 地盤反力係数/0000.html";
+HelpTopicId CIAHanryoku::HelpTopic() const {
+    return m_nPageMode == 0 ? HelpTopicId::SectionSubgrade : HelpTopicId::StabilitySubgrade;
 }
 
 double CIAHanryoku::GroupFactor(double spacing) const {
@@ -911,10 +910,7 @@ void CIAHanryoku::OnKeyDownGrid(short* key, short shift) {
 void CIAHanryoku::OnKeyPressEditGrid(long row, long col, short* key) {
     (void)row;
     (void)col;
-    const short k = *key;
-    const bool pass = (k >= '0' && k <= '9') || k == 8 || k == 13 || k == '.' || k == 'e' || k == 'E';
-    if (!pass)
-        *key = 0;
+    CKuiGrid::FilterNumberKey(key, false);
 }
 
 void CIAHanryoku::OnKeyUpGrid(short* key, short shift) {

@@ -7,6 +7,7 @@
 
 #include "input/framework/ia_com.hpp"
 #include "input/framework/kui_grid.hpp"
+#include "platform/help_topics.hpp"
 
 namespace zeko {
 
@@ -49,7 +50,7 @@ class CIAHanryoku : public CIACom {
     bool OnKillActive() override;
 
     // The help topic the owning sheet opens for this page.
-    const char* HelpTopic() const;
+    HelpTopicId HelpTopic() const;
 
     int m_nMethodIndex = -1;
     int m_nPageMode;

@@ -11,6 +11,7 @@
 #include "input/stability/pile_groups.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
+#include "report/unit_labels.hpp"
 
 namespace zeko {
 
@@ -447,8 +448,8 @@ void CIAKuicst::ApplyKindRules() {
 
     // Labels name the units the values are kept in.
     const bool si = r.m_nUnitSI != 0;
-    SetDlgItemText(kYoungUnit, si ? "（kN/㎡)：" : "（tf/㎡)：");
-    SetDlgItemText(kKvUnit, si ? "（kN/m)：" : "（tf/m)：");
+    SetDlgItemText(kYoungUnit, std::string("（") + PageUnitLabel(UnitKind::Stress, si) + ")：");
+    SetDlgItemText(kKvUnit, std::string("（") + PageUnitLabel(UnitKind::ForcePerLength, si) + ")：");
     SetDlgItemText(kStrengthUnit, si ? "(N/m㎡)：" : "(tf/㎡)：");
 
     const bool classOn = valid && (kind == kPileRc || kind == kPilePhc);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "input/framework/ia_com.hpp"
+#include "platform/help_topics.hpp"
 
 namespace zeko {
 
@@ -15,7 +16,7 @@ class CIAKuicst : public CIACom {
   public:
     static constexpr int kTemplateId = 2002;
     // The help topic the owning sheet opens for this page.
-    static constexpr const char* kHelpTopic = "Html/安定計算/04 杭の定数/0000.html";
+    static constexpr HelpTopicId kHelpTopic = HelpTopicId::StabilityPileConstants;
 
     CIAKuicst();
     ~CIAKuicst() override;

@@ -6,6 +6,7 @@
 #include "input/framework/edit_helpers.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
+#include "report/unit_labels.hpp"
 
 #include <algorithm>
 
@@ -109,8 +110,8 @@ bool CIAKuiH::OnInitDialog() {
         g.SetFixedAlignment(col, flexAlignCenterCenter);
     // The intensities follow the unit system the values are held in.
     const bool si = m_pRec->m_nUnitSI != 0;
-    const char* heads[kCols] = {"No", "h1 (m)", "h2 (m)", si ? "P1 (kN/m)" : "P1 (tf/m)",
-                                si ? "P2 (kN/m)" : "P2 (tf/m)"};
+    const std::string load = PageUnitLabel(UnitKind::ForcePerLength, si);
+    const std::string heads[kCols] = {"No", "h1 (m)", "h2 (m)", "P1 (" + load + ")", "P2 (" + load + ")"};
     for (long col = 0; col < kCols; ++col)
         g.SetTextMatrix(0, col, heads[col]);
     for (long row = 1; row < kRows; ++row)
@@ -229,11 +230,7 @@ void CIAKuiH::OnBeforeRowColChangeGrid(long oldRow, long oldCol, long newRow, lo
 void CIAKuiH::OnKeyPressEditGrid(long row, long col, short* key) {
     (void)row;
     (void)col;
-    const short k = *key;
-    const bool pass = (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' ||
-                      k == 'E' || k == '-';
-    if (!pass)
-        *key = 0;
+    CKuiGrid::FilterNumberKey(key, true);
 }
 
 void CIAKuiH::OnKeyDownGrid(short* key, short shift) {

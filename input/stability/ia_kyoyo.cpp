@@ -5,6 +5,7 @@
 #include "input/framework/edit_helpers.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
+#include "report/unit_labels.hpp"
 
 #include <algorithm>
 
@@ -182,8 +183,9 @@ void CIAKyoyo::SetUpGrid(bool activation) {
         const std::string number = FormatInt("杭%2d", group + 1);
         g.SetTextMatrix(row, 0, number);
         g.SetTextMatrix(row + 1, 0, number);
-        g.SetTextMatrix(row, 1, si ? "許容押し込み力(kN)" : "許容押し込み力(tf)");
-        g.SetTextMatrix(row + 1, 1, si ? "許容引き抜き力(kN)" : "許容引き抜き力(tf)");
+        const std::string force = PageUnitLabel(UnitKind::Force, si);
+        g.SetTextMatrix(row, 1, "許容押し込み力(" + force + ")");
+        g.SetTextMatrix(row + 1, 1, "許容引き抜き力(" + force + ")");
     }
     g.SetColAlignment(0, flexAlignCenterCenter);
     g.SetColAlignment(1, flexAlignCenterCenter);
@@ -322,11 +324,7 @@ void CIAKyoyo::OnBeforeRowColChangeGrid(long, long, long newRow, long newCol, bo
 }
 
 void CIAKyoyo::OnKeyPressEditGrid(long, long, short* key) {
-    const short k = *key;
-    const bool passes =
-        (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' || k == 'E';
-    if (!passes)
-        *key = 0;
+    CKuiGrid::FilterNumberKey(key, false);
 }
 
 void CIAKyoyo::OnKeyUpGrid(short*, short) {}

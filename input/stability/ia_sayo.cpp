@@ -11,6 +11,7 @@
 #include "platform/services.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
+#include "report/unit_labels.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -252,12 +253,13 @@ void CIASayo::SetUpGrid() {
         g.SetMergeCol(col, true);
         const char* top = h.top;
         const char* bottom = h.bottom;
-        if (!si && col == 5)
-            top = bottom = "Ｖ\n(tf)";
-        if (!si && col == 6)
-            top = bottom = "Ｈ\n(tf)";
-        if (!si && col == 7)
-            top = bottom = "Ｍ\n(tf･m)";
+        std::string unit;
+        if (!si && (col == 5 || col == 6 || col == 7)) {
+            static const char* const kNames[3] = {"Ｖ", "Ｈ", "Ｍ"};
+            unit = std::string(kNames[col - 5]) + "\n(" +
+                   PageUnitLabel(col == 7 ? UnitKind::Moment : UnitKind::Force, false) + ")";
+            top = bottom = unit.c_str();
+        }
         g.SetTextMatrix(0, col, top);
         g.SetTextMatrix(1, col, bottom);
         g.SetCell(CellProperty::Alignment, 0, col, 1, col, flexAlignCenterCenter);
@@ -566,11 +568,7 @@ void CIASayo::OnKeyPressEditGrid(long row, long col, short* key) {
     (void)row;
     if (col == 3)
         return;
-    const short k = *key;
-    const bool pass = (k >= '0' && k <= '9') || k == VK_BACK || k == VK_RETURN || k == '.' || k == 'e' ||
-                      k == 'E' || k == '-';
-    if (!pass)
-        *key = 0;
+    CKuiGrid::FilterNumberKey(key, true);
 }
 
 void CIASayo::OnKeyDownGrid(short* key, short shift) {

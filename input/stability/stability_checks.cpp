@@ -8,6 +8,7 @@
 #include "input/stability/ia_kuicst.hpp"
 #include "input/stability/ia_kuijoken.hpp"
 #include "input/stability/page_util.hpp"
+#include "record/check_helpers.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -20,20 +21,6 @@ namespace {
 
 // Layers and groups come from files: a count is used only within its 30-entry table.
 constexpr int kTableRows = 30;
-
-int16_t WithBit(int16_t word, int bit, bool on) {
-    return static_cast<int16_t>(on ? (word | bit) : (word & ~bit));
-}
-
-bool IsZeroOrOne(int value) {
-    return value == 0 || value == 1;
-}
-
-int ClampCount(int count, int rows) {
-    if (count < 0)
-        return 0;
-    return count > rows ? rows : count;
-}
 
 bool IsDifferentLength(const CDesignRecord& r) {
     return r.m_nLengthMode != 0;

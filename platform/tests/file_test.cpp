@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zeko;
@@ -67,6 +72,24 @@ TEST_F(FileTest, OpenFailureCarriesCauseErrnoAndPath) {
         EXPECT_NE(std::string(e.what()).find(missing.string()), std::string::npos);
     }
     EXPECT_THROW(File(m_dir, File::Mode::Read), FileException); // a folder is no file
+}
+
+TEST_F(FileTest, OnlyRegularFilesOpenAndAPipeNeverBlocks) {
+    // A named pipe nobody writes would block a plain open for good; a device is no design.
+    const fs::path pipe = PathOf("pipe.KUI6");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const fs::path& path : {pipe, fs::path("/dev/null")}) {
+        SCOPED_TRACE(path.string());
+        for (File::Mode mode : {File::Mode::Read, File::Mode::ReadWrite}) {
+            try {
+                File file(path, mode);
+                FAIL() << "opened what is no regular file";
+            } catch (const FileException& e) {
+                EXPECT_EQ(e.Cause(), FileErrorCause::BadPath);
+                EXPECT_EQ(std::string(e.what()), std::string(kNotARegularFile) + " " + path.string());
+            }
+        }
+    }
 }
 
 TEST_F(FileTest, CreateTruncatesAndWritesAtTheSeekPosition) {
@@ -135,15 +158,20 @@ TEST_F(FileTest, FailedSaveLeavesThePreviousFileUntouched) {
         {"disk fills up half way", FaultyFile::Fault::Cut, 2000},
         {"disk fills at the last byte", FaultyFile::Fault::Cut, 4095},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        Put(target, previous);
-        FileWrapper wrap = [&](IFile& inner) { return std::make_unique<FaultyFile>(inner, c.fault, c.at); };
-        EXPECT_THROW(SaveFileAtomically(
-                         target, [&](IFile& f) { f.Write(next.data(), next.size()); }, wrap),
-                     FileException);
-        EXPECT_EQ(Get(target), previous);
-        EXPECT_EQ(EntriesInDir(), 1u);
+    // The design file's save and the work folder's scratch save (no fsync) keep the same promise.
+    for (auto* save : {&SaveFileAtomically, &SaveScratchFile}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.why);
+            Put(target, previous);
+            FileWrapper wrap = [&](IFile& inner) {
+                return std::make_unique<FaultyFile>(inner, c.fault, c.at);
+            };
+            EXPECT_THROW(save(
+                             target, [&](IFile& f) { f.Write(next.data(), next.size()); }, wrap),
+                         FileException);
+            EXPECT_EQ(Get(target), previous);
+            EXPECT_EQ(EntriesInDir(), 1u);
+        }
     }
     // A writer that gives up with its own error is no different.
     EXPECT_THROW(SaveFileAtomically(target, [](IFile&) { throw std::runtime_error("refused"); }),
@@ -168,6 +196,67 @@ TEST_F(FileTest, AtomicSaveTakesANameAtTheLengthLimit) {
     const fs::path target = PathOf(longName.c_str());
     SaveFileAtomically(target, [](IFile& f) { f.Write("x", 1); });
     EXPECT_EQ(Get(target), "x");
+}
+
+std::vector<std::string> Temporaries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().rfind(".zeko16-save.", 0) == 0)
+            names.push_back(e.path().filename().string());
+    return names;
+}
+
+TEST_F(FileTest, ASaveRemovesTheTemporariesOfKilledSavesButNotOfRunningOnes) {
+    const fs::path target = PathOf("design.KUI6");
+    Put(PathOf(".zeko16-save.Abc123"), "left by a killed save");
+    Put(PathOf(".zeko16-save.Run456"), "a save that is running");
+    Put(PathOf(".zeko16-save.notours"), "another pattern");
+    const int running = ::open(PathOf(".zeko16-save.Run456").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(running, LOCK_EX), 0);
+    SaveFileAtomically(target, [](IFile& f) { f.Write("x", 1); });
+    ::close(running);
+    EXPECT_EQ(Temporaries(m_dir), (std::vector<std::string>{".zeko16-save.Run456", ".zeko16-save.notours"}))
+        << "only the unlocked temporary of our pattern goes";
+    EXPECT_EQ(Get(target), "x");
+}
+
+TEST_F(FileTest, KilledSavesLeaveAWholeDesignAndNoTemporaryFile) {
+    // A child saves 1 MiB designs in a loop, each of one repeated byte, and is killed at some
+    // moment of a save; the design is then one whole version, and nothing else is left behind
+    // once the next save has run.
+    const fs::path target = PathOf("design.KUI6");
+    constexpr std::size_t kSize = 1 << 20;
+    std::mt19937 random(12345);
+    for (int kill = 0; kill < 20; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::string bytes(kSize, 'a');
+            for (int i = 0;; ++i) {
+                std::fill(bytes.begin(), bytes.end(), static_cast<char>('a' + i % 26));
+                try {
+                    SaveFileAtomically(target, [&](IFile& f) { f.Write(bytes.data(), bytes.size()); });
+                } catch (...) {
+                    ::_exit(1);
+                }
+            }
+        }
+        ::usleep(1000 + random() % 40000);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself";
+        if (!fs::exists(target))
+            continue; // killed before its first save was complete
+        const std::string design = Get(target);
+        ASSERT_EQ(design.size(), kSize);
+        EXPECT_EQ(design.find_first_not_of(design[0]), std::string::npos) << "a design of two saves";
+    }
+    SaveFileAtomically(target, [](IFile& f) { f.Write("last", 4); });
+    EXPECT_EQ(Get(target), "last");
+    EXPECT_EQ(Temporaries(m_dir), std::vector<std::string>{});
+    EXPECT_EQ(EntriesInDir(), 1u);
 }
 
 TEST_F(FileTest, SaveIntoAMissingFolderFailsWithTheTargetPath) {

@@ -81,6 +81,25 @@ TEST_F(ProgramStart, MissingProgramGivesAClearMessage) {
     EXPECT_EQ(ui.services.ProgramsStarted().back()[1], "dumy");
 }
 
+// A help page goes to the desktop's opener as one argument, blanks and all; a missing page is
+// named in the message and nothing starts.
+TEST_F(ProgramStart, HelpPagesOpenThroughTheDesktopOpenerAndAMissingOneIsNamed) {
+    const std::filesystem::path page = dir / HelpTopicPath(HelpTopicId::StabilityTitle);
+    std::filesystem::create_directories(page.parent_path());
+    std::ofstream(page) << "<html></html>";
+    HeadlessSession ui;
+    ui.services.ShowHelpPageWithOpener(dir.string(), HelpTopicId::StabilityTitle);
+    EXPECT_EQ(ui.services.ProgramsStarted(),
+              (std::vector<std::vector<std::string>>{{kDesktopOpener, page.string()}}));
+    EXPECT_TRUE(ui.services.Messages().empty());
+
+    ui.services.ClearRecords();
+    ui.services.ShowHelpPageWithOpener(dir.string(), HelpTopicId::Contents);
+    EXPECT_TRUE(ui.services.ProgramsStarted().empty());
+    EXPECT_EQ(ui.services.LastMessage(),
+              std::string(kHelpPageMissing) + "\n" + (dir / HelpTopicPath(HelpTopicId::Contents)).string());
+}
+
 TEST(ProfileText, ReadsSectionsAndKeysWithoutRegardToCase) {
     Profile p;
     p.Parse(

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iconv.h>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace zeko;
 
@@ -47,6 +50,51 @@ TEST(TextConversion, ReplacesWhatCannotBeConverted) {
     // A lead byte without its trail byte (a cut file field) shows as U+FFFD, the rest survives.
     EXPECT_EQ(ToUtf8("ab\x95"), "ab\xEF\xBF\xBD");
     EXPECT_EQ(ToUtf8("\xA0x"), "\xEF\xBF\xBDx");
+}
+
+// What iconv itself gives, a converter opened for this one conversion: the plain model.
+std::string Iconv(const char* to, const char* from, const std::string& in) {
+    iconv_t cd = iconv_open(to, from);
+    std::string out(in.size() * 4 + 4, '\0');
+    char* src = const_cast<char*>(in.data());
+    char* dst = out.data();
+    std::size_t srcLeft = in.size(), dstLeft = out.size();
+    const std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    iconv_close(cd);
+    EXPECT_NE(r, static_cast<std::size_t>(-1));
+    out.resize(out.size() - dstLeft);
+    return out;
+}
+
+TEST(TextConversion, AgreesWithIconvAfterFailuresAndOnEveryThread) {
+    // Text without a byte above 0x7F skips the converter: it must be what iconv makes of it.
+    std::string ascii(1, '\0');
+    for (int c = 1; c < 0x80; ++c)
+        ascii += static_cast<char>(c);
+    EXPECT_EQ(ToCp932(ascii), Iconv("CP932", "UTF-8", ascii));
+    EXPECT_EQ(ToUtf8(ascii), Iconv("UTF-8", "CP932", ascii));
+    // The kept converters carry nothing from a conversion that failed into the next one.
+    const std::string japanese = "表示　ｱ№－kN/㎡";
+    const std::string cp932 = Iconv("CP932", "UTF-8", japanese);
+    EXPECT_EQ(ToUtf8("ab\x95"), "ab\xEF\xBF\xBD");
+    EXPECT_EQ(ToUtf8(cp932), japanese);
+    EXPECT_EQ(ToCp932("a😀"), "a?");
+    EXPECT_EQ(ToCp932(japanese), cp932);
+    std::string out;
+    EXPECT_FALSE(TryToCp932("😀表", &out));
+    EXPECT_TRUE(TryToCp932(japanese, &out));
+    EXPECT_EQ(out, cp932);
+    // Threads convert at the same time, each with its own converters.
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (std::size_t t = 0; t < wrong.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 2000; ++i)
+                wrong[t] += ToUtf8(ToCp932(japanese)) != japanese;
+        });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 struct Cut {

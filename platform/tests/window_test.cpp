@@ -3,6 +3,7 @@
 // a dialog and the posted-message queue.
 #include "platform/dialog.hpp"
 #include "platform/headless.hpp"
+#include "platform/weak_wnd.hpp"
 
 #include <gtest/gtest.h>
 
@@ -312,6 +313,28 @@ TEST(Subclass, BoundMemberControlTakesThePlaceOfTheTemplateControl) {
     EXPECT_EQ(dlg.GetDlgItemText(12), "1.5");
     dlg.DestroyWindow();
     EXPECT_FALSE(dlg.m_edit.IsCreated());
+}
+
+// A weak handle: the window while it is created, the object until it is deleted, and its identity
+// by address after that, without reaching the object.
+TEST(WeakWnd, FollowsItsWindowThroughDestroyAndDelete) {
+    auto wnd = std::make_unique<CWnd>();
+    CWnd parent;
+    parent.AttachChild(*wnd);
+    ASSERT_TRUE(wnd->IsCreated());
+    WeakWnd<CWnd> handle = wnd.get();
+    EXPECT_EQ(handle.GetCreated(), wnd.get());
+    wnd->DestroyWindow();
+    EXPECT_EQ(handle.GetCreated(), nullptr) << "destroyed as a window";
+    EXPECT_EQ(handle.Get(), wnd.get()) << "the object is still there";
+    const CWnd* address = wnd.get();
+    wnd.reset();
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_FALSE(static_cast<bool>(handle));
+    EXPECT_TRUE(handle.Refers(address));
+    EXPECT_FALSE(handle.Refers(&parent));
+    handle.Reset();
+    EXPECT_FALSE(handle.Refers(address));
 }
 
 } // namespace

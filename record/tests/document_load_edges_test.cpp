@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "legacy_fixtures.hpp"
+#include "record/tests/legacy_fixtures.hpp"
 #include "platform/headless.hpp"
 
 namespace zeko {

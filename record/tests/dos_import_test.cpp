@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "legacy_fixtures.hpp"
+#include "record/tests/legacy_fixtures.hpp"
 #include "record/design_record.hpp"
 
 namespace zeko {

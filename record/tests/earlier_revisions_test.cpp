@@ -8,7 +8,7 @@
 #include <cstring>
 #include <functional>
 
-#include "legacy_fixtures.hpp"
+#include "record/tests/legacy_fixtures.hpp"
 #include "record/block_table.hpp"
 #include "record/calc_result_store.hpp"
 #include "record/design_file.hpp"

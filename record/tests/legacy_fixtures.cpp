@@ -1,6 +1,6 @@
 // Builders of older design files for the reader tests: each lays the bytes of a record image (or
 // of single fields, for the DOS program) at the positions and lengths its version used.
-#include "legacy_fixtures.hpp"
+#include "record/tests/legacy_fixtures.hpp"
 
 #include <algorithm>
 #include <stdexcept>

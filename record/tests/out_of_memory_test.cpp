@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "legacy_fixtures.hpp"
+#include "record/tests/legacy_fixtures.hpp"
 #include "platform/file.hpp"
 #include "record/calc_result_store.hpp"
 #include "record/design_file.hpp"

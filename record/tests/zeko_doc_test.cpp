@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -17,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "legacy_fixtures.hpp"
+#include "record/tests/legacy_fixtures.hpp"
 #include "platform/headless.hpp"
 #include "record/block_table.hpp"
 #include "record/design_file.hpp"
@@ -738,6 +740,10 @@ TEST(OnOpenDocument, AFileThatCannotBeOpenedIsReportedByWhoAsked) {
     WriteBytes(dir / "plain", {1});
     const std::string missing = (dir / "missing.KUI6").string();
     const std::string throughAFile = (dir / "plain" / "x.KUI6").string(); // not a folder: no such path
+    const std::string pipe = (dir / "pipe.KUI6").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string device = (dir / "zero.KUI6").string();
+    fs::create_symlink("/dev/zero", device);
     struct Row {
         const char* why;
         bool linked;
@@ -748,6 +754,9 @@ TEST(OnOpenDocument, AFileThatCannotBeOpenedIsReportedByWhoAsked) {
         {"the user opens a missing file", false, missing, "が見つかりません"},
         {"a parent program names a missing file: it reports that itself", true, missing, ""},
         {"a parent program names a path it cannot open", true, throughAFile, "OLE Document Error cause = "},
+        {"a named pipe nobody writes is refused at once", false, pipe,
+         pipe + "\nファイル名が正しくありません。"},
+        {"a device is no design either", false, device, device + "\nファイル名が正しくありません。"},
     };
     for (const Row& row : rows) {
         HeadlessSession ui;
@@ -762,6 +771,60 @@ TEST(OnOpenDocument, AFileThatCannotBeOpenedIsReportedByWhoAsked) {
             EXPECT_NE(ui.services.Messages()[0].text.find(row.message), std::string::npos)
                 << row.why << ": " << ui.services.Messages()[0].text;
         }
+    }
+}
+
+TEST(LoadDesignFile, CodesOutOfTheirTablesSendTheirPagesBackAndAreNamedOnce) {
+    constexpr int kComplete = kAnteiCalcMask | kAnteiKuiJoken;
+    struct Row {
+        const char* why;
+        std::function<void(CDesignRecord&)> edit;
+        const char* message; // the lines after the first; empty: nothing shown
+        int status;          // the stability status word after the open
+    };
+    const std::vector<Row> rows = {
+        {"a design whose codes are all in their tables", [](CDesignRecord&) {}, "", kComplete},
+        {"a head fixity of 32767 would print 固定 & ヒンジ", [](CDesignRecord& r) { r.m_nHeadFix = 32767; },
+         "\n基本データ：杭頭固定条件 (32767)", kComplete & ~kAnteiKihon},
+        {"a pile kind of 32767 would print no pile type", [](CDesignRecord& r) { r.m_nPileKind = 32767; },
+         "\n基本データ：杭種 (32767)", kComplete & ~kAnteiKihon},
+        {"a negative count of subgrade layers", [](CDesignRecord& r) { r.m_nLayers = -1; },
+         "\n地盤反力係数：層数 (-1)", kComplete & ~kAnteiHanryoku},
+        {"a negative case count (one beyond the table the reader refuses)",
+         [](CDesignRecord& r) { r.m_nCases = -3; }, "\n作用力：荷重ケース数 (-3)", kComplete & ~kAnteiSayo},
+        {"a load case's code, named with its case; a case not entered yet is no fault",
+         [](CDesignRecord& r) {
+             r.m_nCases = 3;
+             r.m_aCases[0] = {};
+             r.m_aCases[1].m_nBuoyancy = 5;
+         },
+         "\n作用力：荷重ケース2の浮力の扱い (5)", kComplete & ~kAnteiSayo},
+        {"two pages in one message",
+         [](CDesignRecord& r) {
+             r.m_nTipCond = -32768;
+             r.m_nPattern = 3;
+         },
+         "\n基本データ：杭先端条件 (-32768)\n杭配置：杭の配置 (3)", kComplete & ~kAnteiKihon & ~kAnteiHaichi},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        TempFolder dir;
+        SaveCurrentDesign(dir / "a.KUI6", [&](CDesignRecord& r) {
+            r.m_nAnteiStatus = kComplete;
+            row.edit(r);
+        });
+        HeadlessSession ui;
+        CZekoDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument((dir / "a.KUI6").string()));
+        if (row.message[0] == '\0') {
+            EXPECT_TRUE(ui.services.Messages().empty());
+        } else {
+            ASSERT_EQ(ui.services.Messages().size(), 1u);
+            EXPECT_EQ(ui.services.Messages()[0].text,
+                      std::string("ファイルに範囲外の値があります。次のページを入力し直してください。") +
+                          row.message);
+        }
+        EXPECT_EQ(+doc.m_rec->m_nAnteiStatus, row.status);
     }
 }
 
@@ -948,6 +1011,18 @@ TEST(CanCloseFrame, AsksBeforeClosingOpenResultWindows) {
         EXPECT_EQ(ui.services.Messages().size(), row.asked ? 1u : 0u) << row.why;
         doc.RemoveView(&view);
     }
+}
+
+TEST(SaveModified, ANewDesignIsUntitledAndItsSaveProposesTheTitlesFirstWord) {
+    HeadlessSession ui;
+    CZekoDoc doc;
+    doc.OnNewDocument();
+    EXPECT_EQ(doc.GetTitle(), "杭基礎  無題");
+    // The proposed file name ends at the first blank of the title, as file names of the
+    // platform's save dialog do.
+    EXPECT_FALSE(doc.DoSave({}, true));
+    ASSERT_EQ(ui.services.FileRequests().size(), 1u);
+    EXPECT_EQ(ui.services.FileRequests()[0].proposedName, "杭基礎.KUI6");
 }
 
 TEST(SaveModified, ClosingTakesTheSaveCommandsRoad) {

@@ -5,6 +5,7 @@
 #include "platform/services.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
+#include "report/report_file.hpp"
 
 namespace zeko {
 
@@ -22,17 +23,20 @@ std::string ImgLine(std::string_view path, const ImgForm& form) {
 std::optional<std::string> DrawFigureMetafile(const CDesignRecord& record, std::string_view fileName,
                                               const ImgForm& form, const std::function<void(CDC&)>& draw) {
     const std::string path = std::string(FieldText(record.m_szWorkDir)) + std::string(fileName);
+    // The report goes on without the picture, but is not whole: whoever asked for it learns so.
+    auto missing = [&] {
+        GetServices().MessageBox(path + "ファイル使用中", "", MB_OK);
+        if (CReportFile* report = ReportOf(record))
+            report->NoteMissingFigure();
+        return std::nullopt;
+    };
     CMetaFileDC dc;
-    if (!dc.Create(path)) {
-        GetServices().MessageBox(path + "ファイル使用中", "", MB_OK);
-        return std::nullopt;
-    }
+    if (!dc.Create(path))
+        return missing();
     draw(dc);
-    if (!dc.Close()) {
-        // The folder took a file at the start but not the picture: the same notice, no picture.
-        GetServices().MessageBox(path + "ファイル使用中", "", MB_OK);
-        return std::nullopt;
-    }
+    // The folder took a file at the start but not the picture: the same notice, no picture.
+    if (!dc.Close())
+        return missing();
     return ImgLine(path, form);
 }
 

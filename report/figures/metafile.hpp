@@ -32,8 +32,9 @@ std::string ImgLine(std::string_view path, const ImgForm& form);
 
 // Draws a figure into the metafile `fileName` in the record's work folder. When the file cannot
 // be made the user sees "<path>ファイル使用中" and the result is empty (the report goes on without
-// the picture); otherwise `draw` draws on the metafile canvas and the image line comes back, for
-// the caller to write through its report.
+// the picture, and the report bound to the record notes the missing figure, so that it is not
+// taken for whole); otherwise `draw` draws on the metafile canvas and the image line comes back,
+// for the caller to write through its report.
 std::optional<std::string> DrawFigureMetafile(const CDesignRecord& record, std::string_view fileName,
                                               const ImgForm& form, const std::function<void(CDC&)>& draw);
 

@@ -1,7 +1,7 @@
 // Where prindo gets its EMF player: our own bounded player draws each metafile figure through the
 // Qt canvas, its bounds scaled into the picture's place on the page. A file the player refuses
 // keeps the framed box with its name.
-#include "report_pages.hpp"
+#include "report/output_tool/report_pages.hpp"
 
 #include "gui/qt_dc.hpp"
 #include "platform/emf_player.hpp"

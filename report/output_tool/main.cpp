@@ -3,8 +3,9 @@
 //   prindo 1 FILE        the paged preview of FILE (zoom, 印刷, PDF保存)
 //   prindo 1 FILE DESIGN the same for a report written from the design file DESIGN
 //   prindo 0 FILE        the print dialog, then printing, without a preview
-//   prindo --pdf OUT FILE  FILE saved as the PDF OUT, without a window
-#include "preview_window.hpp"
+//   prindo --pdf OUT FILE  FILE saved as the PDF OUT, without a window; exit 1 when it could
+//                          not be saved, 3 when pictures were missing (each named on stderr)
+#include "report/output_tool/preview_window.hpp"
 
 #include "gui/qt_translation.hpp"
 
@@ -31,7 +32,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "prindo: %s\n", error.toLocal8Bit().constData());
             return 1;
         }
-        return 0;
+        // The PDF holds the rest of the report; a figure that is not in it is no success.
+        const QStringList missing = zeko::prindo::MissingPictures(*report);
+        for (const QString& m : missing)
+            std::fprintf(stderr, "prindo: %s: picture %s\n", args[2].toLocal8Bit().constData(),
+                         m.toLocal8Bit().constData());
+        return missing.isEmpty() ? 0 : 3;
     }
 
     zeko::prindo::PreviewWindow window;

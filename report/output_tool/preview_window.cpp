@@ -1,5 +1,5 @@
 // prindo's preview window and its page view.
-#include "preview_window.hpp"
+#include "report/output_tool/preview_window.hpp"
 
 #include <QAction>
 #include <QComboBox>
@@ -135,7 +135,13 @@ void PreviewWindow::UpdateActions() {
     m_print->setEnabled(loaded);
     m_pdf->setEnabled(loaded);
     m_zoom->setEnabled(loaded);
-    m_pages->setText(loaded ? QStringLiteral("%1 ページ").arg(m_report->pages.size()) : QString());
+    QString status = loaded ? QStringLiteral("%1 ページ").arg(m_report->pages.size()) : QString();
+    if (loaded) {
+        const QStringList missing = MissingPictures(*m_report);
+        if (!missing.isEmpty())
+            status += QStringLiteral("　図がありません: %1").arg(missing.join(QStringLiteral("、")));
+    }
+    m_pages->setText(status);
 }
 
 void PreviewWindow::SetZoomIndex(int index) {

@@ -2,7 +2,7 @@
 // and PDF保存. Without a report only 開く is offered.
 #pragma once
 
-#include "report_pages.hpp"
+#include "report/output_tool/report_pages.hpp"
 
 #include <QMainWindow>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // Loading a report with its pictures, and painting laid-out pages with QPainter.
-#include "report_pages.hpp"
+#include "report/output_tool/report_pages.hpp"
 
 #include "report/picture_file.hpp"
 
@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 
 #include <cstdio>
+#include <set>
 
 namespace zeko::prindo {
 namespace {
@@ -78,15 +79,29 @@ std::unique_ptr<LoadedReport> LoadReport(const QString& path, QString* error) {
         LoadedPicture pic;
         const std::filesystem::path found = ResolvePicture(b.image.src, folder);
         QFile f(QString::fromStdString(found.string()));
-        if (!found.empty() && f.open(QIODevice::ReadOnly)) {
-            pic.bytes = f.readAll();
+        if (found.empty()) {
+            pic.problem = QStringLiteral("見つかりません");
+        } else if (f.size() > kMaxPictureBytes) {
+            // Read whole, a huge file would take as much memory; the rest of the report is drawn.
+            pic.problem = QStringLiteral("%1 バイトで、上限の %2 バイトを超えています")
+                              .arg(f.size())
+                              .arg(kMaxPictureBytes);
+        } else if (!f.open(QIODevice::ReadOnly)) {
+            pic.problem = QStringLiteral("読み込めません (%1)").arg(f.errorString());
+        } else {
+            pic.bytes = f.read(kMaxPictureBytes + 1);
             const std::string_view data(pic.bytes.constData(), static_cast<std::size_t>(pic.bytes.size()));
-            if (IsEmf(data)) {
+            if (pic.bytes.size() > kMaxPictureBytes) {
+                pic.bytes.clear();
+                pic.problem = QStringLiteral("上限の %1 バイトを超えています").arg(kMaxPictureBytes);
+            } else if (IsEmf(data)) {
                 pic.emf = true;
                 pic.size = EmfFrameSize(data);
             } else if (pic.image.loadFromData(pic.bytes) && !pic.image.isNull()) {
                 pic.size = std::make_pair(double(pic.image.width()), double(pic.image.height()));
             }
+            if (!pic.size && pic.problem.isEmpty())
+                pic.problem = QStringLiteral("図として読めません");
         }
         report->pictures.emplace(b.image.src, std::move(pic));
     }
@@ -97,8 +112,25 @@ std::unique_ptr<LoadedReport> LoadReport(const QString& path, QString* error) {
         auto it = r->pictures.find(src);
         return it == r->pictures.end() ? std::nullopt : it->second.size;
     };
+    // A missing picture's place says so plainly (why: the status line and standard error).
+    options.missingPictureText = [](const std::string& src) {
+        return "図がありません：" + layout::PictureFileName(src);
+    };
     report->pages = layout::Layout(report->doc, options);
     return report;
+}
+
+QStringList MissingPictures(const LoadedReport& report) {
+    QStringList missing;
+    std::set<std::string> seen;
+    for (const markup::Block& b : report.doc.blocks) {
+        if (b.kind != markup::Block::Kind::Image || !seen.insert(b.image.src).second)
+            continue;
+        auto it = report.pictures.find(b.image.src);
+        if (it != report.pictures.end() && !it->second.problem.isEmpty())
+            missing << QStringLiteral("%1: %2").arg(QString::fromStdString(b.image.src), it->second.problem);
+    }
+    return missing;
 }
 
 void PaintPage(QPainter& painter, const LoadedReport& report, const layout::Page& page, double scale) {
@@ -110,8 +142,13 @@ void PaintPage(QPainter& painter, const LoadedReport& report, const layout::Page
         painter.drawLine(QPointF(r.x1 * scale, r.y1 * scale), QPointF(r.x2 * scale, r.y2 * scale));
     }
     painter.setPen(Qt::black);
+    // Runs mostly share one size and weight: the font is made and set only when they change.
+    std::optional<std::pair<double, bool>> current;
     for (const layout::TextRun& t : page.texts) {
-        painter.setFont(ReportFont(t.size, scale, painter.device(), t.bold));
+        if (!current || current->first != t.size || current->second != t.bold) {
+            painter.setFont(ReportFont(t.size, scale, painter.device(), t.bold));
+            current = std::make_pair(t.size, t.bold);
+        }
         painter.drawText(QPointF(t.x * scale, t.y * scale), QString::fromStdString(t.text));
     }
     for (const layout::Picture& p : page.pictures) {

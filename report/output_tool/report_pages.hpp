@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -26,11 +27,15 @@ class QRectF;
 
 namespace zeko::prindo {
 
+// The largest picture file read: a larger one is refused (the report shows its place marked).
+inline constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
+
 struct LoadedPicture {
     QByteArray bytes; // the whole file
     bool emf = false;
     QImage image;                                  // pictures other than metafiles, decoded
     std::optional<std::pair<double, double>> size; // width and height; none: missing
+    QString problem;                               // why it is missing; empty when read
 };
 
 struct LoadedReport {
@@ -43,6 +48,10 @@ struct LoadedReport {
 // Reads the report and its pictures; nothing and a message in `error` when the report cannot
 // be read. Unknown tags are listed on stderr.
 std::unique_ptr<LoadedReport> LoadReport(const QString& path, QString* error);
+
+// The pictures that could not be read, in the order the report names them, each as
+// "NAME: why" (not found, too large, unreadable).
+QStringList MissingPictures(const LoadedReport& report);
 
 // The font family of reports.
 QString ReportFontFamily();

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace zeko {
 namespace {
@@ -270,8 +271,10 @@ TEST_F(ReportFileTest, WriteErrorShowsOnceAndEndsTheReport) {
                 return std::make_unique<FaultyFile>(inner, fault, preamble + 6);
             });
             f.Printf("<RP>\n"); // 6 bytes: fits
-            f.Printf("<BR>\n"); // reaches the fault
+            f.Printf("<BR>\n"); // reaches the fault once written
+            EXPECT_FALSE(f.Flush());
             EXPECT_FALSE(f.IsOpen());
+            EXPECT_TRUE(f.Failed()) << "a report cut short is no written report";
             f.Printf("<RP>\n"); // skipped
             f.Break(2);
         }
@@ -282,6 +285,86 @@ TEST_F(ReportFileTest, WriteErrorShowsOnceAndEndsTheReport) {
         EXPECT_EQ(bytes.rfind(std::string(kPreamble) + "<RP>\r\n", 0), 0u);
         EXPECT_EQ(bytes.find("<BR SIZE"), std::string::npos);
         EXPECT_LE(bytes.size(), preamble + 6 + 6);
+    }
+}
+
+// A failure in the middle of a report longer than the buffer: the message once, every piece
+// before the one that failed, nothing after it, and no piece cut short, whether the report is
+// new or appended to.
+TEST_F(ReportFileTest, WriteErrorInTheMiddleOfABufferedReportKeepsWholePieces) {
+    // Pieces of every size: short lines, Japanese, ones beyond the formatting buffer and one
+    // beyond the write buffer.
+    std::vector<std::string> pieces;
+    for (int i = 0; i < 6000; ++i) {
+        if (i % 1000 == 500)
+            pieces.push_back(std::string(static_cast<std::size_t>(1500 + i), 'L') + "\n");
+        else if (i % 7 == 0)
+            pieces.push_back("\t\t\t<TD=杭頭反力" + std::to_string(i) +
+                             ", ROW=1, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        else
+            pieces.push_back("<BR SIZE=" + std::to_string(i) + ">\n");
+    }
+    pieces[3000] = std::string(CReportFile::kBufferSize + 100, 'X') + "\n";
+    const std::string path = PathOf("KUIANTEI.PRN");
+    const auto writeAll = [&](CReportFile& f) {
+        for (const std::string& p : pieces)
+            f.Printf("%s", p.c_str());
+    };
+    {
+        CReportFile whole(path, 0, {}, 0); // each piece written as it comes: the plain road
+        writeAll(whole);
+    }
+    const std::string expected = Bytes(path);
+    ASSERT_GT(expected.size(), 3 * CReportFile::kBufferSize);
+    std::vector<std::size_t> ends{std::string(kPreamble).size()}; // where each piece ends
+    for (const std::string& p : pieces)
+        ends.push_back(ends.back() + WithCrLf(ToCp932(p)).size());
+    ASSERT_EQ(ends.back(), expected.size());
+
+    const std::string before = "an earlier report\r\n";
+    const struct {
+        const char* why;
+        int append;
+        FaultyFile::Fault fault;
+        std::uint64_t at;
+    } cases[] = {
+        {"write fails inside a piece of a later buffer", 0, FaultyFile::Fault::Fail, ends[4500] + 3},
+        {"disk fills inside a piece of a later buffer", 0, FaultyFile::Fault::Cut, ends[4500] + 3},
+        {"disk fills inside the piece beyond the buffer", 0, FaultyFile::Fault::Cut, ends[3000] - 10},
+        {"disk fills right at a piece's end", 0, FaultyFile::Fault::Cut, ends[5500]},
+        {"appended report: disk fills inside a piece", 1, FaultyFile::Fault::Cut,
+         before.size() + ends[4000] + 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        m_ui.services.ClearRecords();
+        fs::remove(path);
+        std::string start;
+        if (c.append != 0) {
+            std::ofstream(path, std::ios::binary) << before;
+            start = before;
+        }
+        {
+            CReportFile f(path, c.append,
+                          [&](IFile& inner) { return std::make_unique<FaultyFile>(inner, c.fault, c.at); });
+            writeAll(f);
+            EXPECT_FALSE(f.Flush());
+            EXPECT_FALSE(f.IsOpen());
+            f.Printf("<RP>\n"); // skipped
+        }
+        ASSERT_EQ(m_ui.services.Messages().size(), 1u);
+        const std::string written = Bytes(path);
+        const std::string report = c.append != 0 ? expected.substr(std::string(kPreamble).size()) : expected;
+        // The last whole piece that fits before the fault.
+        std::size_t keep = 0;
+        for (std::size_t e : ends) {
+            const std::size_t end = e - (c.append != 0 ? std::string(kPreamble).size() : 0);
+            if (e >= std::string(kPreamble).size() && start.size() + end <= c.at)
+                keep = end;
+        }
+        EXPECT_EQ(written.size(), start.size() + keep);
+        EXPECT_TRUE(written == start + report.substr(0, keep))
+            << "the report is the plain one, cut at a piece";
     }
 }
 

@@ -347,6 +347,7 @@ bool CZekoAutomation::SetSayo(AutoCall& c) {
     const int buoyancy = c.Short(4);
     const double v = c.Double(5), h = c.Double(6), m = c.Double(7);
     const int spring = c.Short(8), allow = c.Short(9);
+    NeedDoc();
     IAutomationView* access = Access();
     if (access == nullptr || access->IsAnteiSheetOpen())
         return false;
@@ -456,7 +457,8 @@ bool CZekoAutomation::PrintReport(AutoCall&, int mode, int preview, const std::s
     antei->m_nCaseFigureSize = static_cast<short>(size);
     const int result = antei->Run(3, View(), &r, 0);
     antei->m_pszCaseFigure = nullptr;
-    return result == 0;
+    // A report cut short by a failed write, or without a figure it names, was not written.
+    return result == 0 && !report.Failed();
 }
 
 AutoValue CZekoAutomation::PrintInput(int mode, const std::string& file, double value, bool setMode) {
@@ -471,7 +473,7 @@ AutoValue CZekoAutomation::PrintInput(int mode, const std::string& file, double 
     if (!IsAnteiInputComplete(&r))
         return false;
     ReportBinding binding(r, report);
-    return m_writeInputReport(report, &r, value) != 0;
+    return m_writeInputReport(report, &r, value) != 0 && !report.Failed();
 }
 
 int CZekoAutomation::CalcCaseOf(int caseIndex) const {
@@ -559,11 +561,18 @@ void CZekoAutomation::BuildTable() {
         Bool([this](AutoCall& c) { return SetSayo(c); }));
     add("SaveDocument", K::Method, {Str}, T::Bool, Bool([this](AutoCall& c) {
             CZekoDoc& doc = NeedDoc();
+            const auto linked = doc.m_rec->m_bLinked;
             doc.m_rec->m_bLinked = 1;
+            // The design takes the new name only once it is saved under it: a refused save
+            // leaves the name, the title and the recent files as they were.
+            if (!doc.OnSaveDocument(c.Text(0))) {
+                doc.m_rec->m_bLinked = linked;
+                return false;
+            }
             doc.SetPathNameAndTitle(c.Text(0));
             if (CChildFrame* frame = m_app.GetChildFrame())
                 frame->SetWindowText(doc.GetTitle());
-            return doc.OnSaveDocument(c.Text(0));
+            return true;
         }));
     add("CalcAntei", K::Method, {}, T::Bool, Bool([this](AutoCall&) {
             NeedDoc();
@@ -754,6 +763,9 @@ void CZekoAutomation::BuildTable() {
         if (!InRange(g, 0, kMaxRows - 1))
             throw AutomationError(Format("group %d is outside 0..29", g));
         const double kv = Rec().m_aGroupKv[g];
+        // The not-entered mark is the record's, not a spring constant.
+        if (kv == kNotEntered)
+            throw AutomationError(Format("group %d is not entered", g));
         return kv;
     });
     add("HaichiD", K::ReadOnly, {S, S, oD, oS, oD}, T::Bool,

@@ -58,6 +58,34 @@ std::string Dump(const json& j) {
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// The deepest nesting of arrays and objects a request may have. The parsed request is copied
+// and destroyed recursively, so a line of 64 KiB of "[" would otherwise exhaust the stack.
+constexpr int kMaxNesting = 64;
+
+// Whether the brackets of `line` (outside strings) nest deeper than kMaxNesting. Unbalanced or
+// otherwise broken text is left to the parser.
+bool NestsTooDeep(std::string_view line) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 std::string Error(const json& id, const std::string& why) {
     json a;
     a["id"] = id;
@@ -110,9 +138,22 @@ std::string AnswerTooLong() {
 }
 
 std::string AnswerRequest(CZekoAutomation& automation, std::string_view line) {
-    json request = json::parse(line.begin(), line.end(), nullptr, false);
-    if (request.is_discarded())
+    // A NUL byte is no JSON text (the parser would take it for the end and ignore what follows);
+    // a UTF-8 byte-order mark at the start of a line is skipped by the parser.
+    if (line.find('\0') != std::string_view::npos)
         return Error(nullptr, "malformed request: not a JSON text");
+    if (NestsTooDeep(line))
+        return Error(nullptr,
+                     "malformed request: nested deeper than " + std::to_string(kMaxNesting) + " levels");
+    json request;
+    try {
+        request = json::parse(line.begin(), line.end());
+    } catch (const json::out_of_range&) {
+        // The text is JSON, but a number in it has no finite double.
+        return Error(nullptr, "malformed request: a number is outside the range of a double");
+    } catch (const json::exception&) {
+        return Error(nullptr, "malformed request: not a JSON text");
+    }
     if (!request.is_object())
         return Error(nullptr, "malformed request: not a JSON object");
     const json id = request.contains("id") ? request["id"] : json(nullptr);

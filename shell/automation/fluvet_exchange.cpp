@@ -10,8 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
 
 namespace zeko {
 
@@ -127,7 +126,8 @@ std::vector<std::string_view> Tokens(std::string_view text) {
 }
 
 bool ParseReal(std::string_view token, double* value) {
-    if (!token.empty() && token.front() == '+')
+    // One sign at most: "+1" is 1, "+-1" is no number.
+    if (token.size() > 1 && token.front() == '+' && token[1] != '-' && token[1] != '+')
         token.remove_prefix(1);
     const char* end = token.data() + token.size();
     auto [p, ec] = std::from_chars(token.data(), end, *value);
@@ -154,7 +154,8 @@ int WriteFluvetInputFile(const CDesignRecord& record, const std::filesystem::pat
         std::filesystem::create_directories(folder, ec);
         const std::string text = InputFileText(record);
         SaveFileAtomically(file, [&](IFile& f) { f.Write(text.data(), text.size()); });
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AfxMessageBox(Format(kFluvetFileFailed, file.string().c_str(), e.what()), MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
     if (path != nullptr)
@@ -190,12 +191,18 @@ bool ParseFluvetResults(std::string_view text, std::vector<FluvetRow>* rows, std
         int code = 0, flag = 0;
         if (!ParseReal(f[1], &r.thickness))
             return fail(Format("地層 %d の層厚が数値ではありません。", n));
+        if (!(r.thickness > 0 && r.thickness <= kFluvetMaxThickness))
+            return fail(Format("地層 %d の層厚 %g が 0 を超え %g 以下の範囲にありません。", n, r.thickness,
+                               kFluvetMaxThickness));
         if (!ParseInt(f[2], 0, 20, &code))
             return fail(Format("地層 %d の土質が 0～20 の整数ではありません。", n));
         if (!ParseInt(f[3], -1000000, 1000000, &flag))
             return fail(Format("地層 %d の4番目の数値が整数ではありません。", n));
         if (!ParseReal(f[7], &r.de2) || !ParseReal(f[8], &r.de3) || !ParseReal(f[9], &r.de))
             return fail(Format("地層 %d の低減係数が数値ではありません。", n));
+        for (double de : {r.de2, r.de3, r.de})
+            if (!(de >= 0 && de <= 1))
+                return fail(Format("地層 %d の低減係数 %g が 0～1 の範囲にありません。", n, de));
         r.soilCode = code + 1;
         r.flag = flag == 2 ? 1 : 0;
         out.push_back(r);
@@ -207,19 +214,30 @@ bool ParseFluvetResults(std::string_view text, std::vector<FluvetRow>* rows, std
 int ReadFluvetResults(CZekoDoc& doc, const std::filesystem::path& folder) {
     // The exchange file the document removes when it closes.
     const std::filesystem::path file = folder / kLiquefactionExchangeFile;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return 0;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    in.close();
     std::error_code ec;
-    // Read once: whatever happens below, the same results are never offered twice.
-    std::filesystem::remove(file, ec);
+    if (!std::filesystem::exists(file, ec))
+        return 0;
+    std::string text;
+    try {
+        File in(file, File::Mode::Read);
+        const std::uint64_t length = in.Length();
+        if (length > kFluvetMaxFileBytes)
+            throw FileException(FileErrorCause::Generic, EFBIG, file.string(), "ファイルを読み込めません:");
+        text.resize(static_cast<std::size_t>(length));
+        text.resize(in.Read(text.data(), text.size()));
+    } catch (const FileException& e) {
+        AfxMessageBox(Format(kFluvetFileFailed, file.string().c_str(), e.what()), MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    // Read once: whatever happens below, the same results are never offered twice. A file that
+    // stays would be offered again, so a failed removal is said.
+    if (!std::filesystem::remove(file, ec) && ec)
+        AfxMessageBox(Format(kFluvetFileFailed, file.string().c_str(), ec.message().c_str()),
+                      MB_OK | MB_ICONEXCLAMATION);
 
     std::vector<FluvetRow> rows;
     std::string why;
-    if (!ParseFluvetResults(buffer.str(), &rows, &why)) {
+    if (!ParseFluvetResults(text, &rows, &why)) {
         AfxMessageBox(kFluvetResultsDamaged + why, MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }

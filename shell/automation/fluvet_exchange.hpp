@@ -6,6 +6,7 @@
 // StartLiquefactionCheck for its command 6005 and ReadFluvetResults for its message 0x405.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,6 +30,12 @@ inline constexpr const char* kApplyFluvetCaption = "確認";
 inline constexpr const char* kFluvetResultsDamaged =
     "液状化の計算結果ファイルが正しくないため、適用しませんでした。\n";
 
+// Shown when an exchange file cannot be written or read: its path and the cause.
+inline constexpr const char* kFluvetFileFailed = "%s\nの読み書きができませんでした。\n%s";
+// The thickest stratum (m) the results may give, and the largest results file read.
+inline constexpr double kFluvetMaxThickness = 1000.0;
+inline constexpr std::uintmax_t kFluvetMaxFileBytes = 1 << 20;
+
 // Rows the bearing-capacity strata table holds.
 inline constexpr int kFluvetMaxRows = 30;
 // Liquefaction N values the input keeps.
@@ -36,7 +43,7 @@ inline constexpr int kEkiMaxNValues = 50;
 
 // Writes the input file into `folder` (created when missing) through a temporary file: 1 and
 // the file's path in `path`; 0 after the top or bottom N-value check refused (with its
-// message) or when the file cannot be written (silently).
+// message) or when the file cannot be written (kFluvetFileFailed names the file and cause).
 int WriteFluvetInputFile(const CDesignRecord& record, const std::filesystem::path& folder, std::string* path);
 
 // One stratum row of the results.
@@ -48,13 +55,15 @@ struct FluvetRow {
 };
 
 // The whole results file, parsed: false and the reason (naming the token) when anything is
-// missing, not a finite number, out of range or beyond the 30 rows.
+// missing, not a finite number, out of range (a thickness outside 0 < t <= 1000 m, a reduction
+// factor outside 0..1) or beyond the 30 rows; nothing is kept from a refused file.
 bool ParseFluvetResults(std::string_view text, std::vector<FluvetRow>* rows, std::string* error);
 
 // Message 0x405: reads `folder`/FluvetCalsRes.dat2 when it exists, asks which part to apply
 // (not for a different-length design), applies it to the document's bearing-capacity input
 // and marks the document modified when something was applied. A damaged file applies nothing
-// and says why. A file that could be read is deleted in every case. Returns 0.
+// and says why; a file that exists but cannot be read (or is over 1 MiB) is named with its
+// cause. A file that could be read is deleted in every case. Returns 0.
 int ReadFluvetResults(CZekoDoc& doc, const std::filesystem::path& folder);
 
 // Command 6005: writes the input file and starts Fluvet3 from `programFolder` with the

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -84,12 +85,31 @@ int SendSlot(const char* slotName, const void* record) {
         return kSlotNoSlot;
     std::memcpy(address.sun_path, p.c_str(), p.size() + 1);
 
-    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return kSlotNoSlot;
-    const ssize_t sent = ::sendto(fd, record, kNoticeSize, MSG_NOSIGNAL,
-                                  reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    const int error = errno;
+    // Connected, so that waiting for room means room in the parent's queue. A parent that binds
+    // its slot and never reads fills that queue: the notice waits a short time for room and is
+    // then given up, so the program never hangs on its parent.
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error == ENOENT || error == ECONNREFUSED || error == ENOTDIR ? kSlotNoSlot : kSlotSendFailed;
+    }
+    auto send = [&] { return ::send(fd, record, kNoticeSize, MSG_NOSIGNAL); };
+    ssize_t sent = send();
+    int error = errno;
+    if (sent < 0 && (error == EAGAIN || error == EWOULDBLOCK)) {
+        pollfd p{fd, POLLOUT, 0};
+        int ready;
+        do {
+            ready = ::poll(&p, 1, kNoticeWaitMs);
+        } while (ready < 0 && errno == EINTR);
+        if (ready > 0) {
+            sent = send();
+            error = errno;
+        }
+    }
     ::close(fd);
     if (sent == static_cast<ssize_t>(kNoticeSize))
         return kSlotSent;
@@ -146,9 +166,12 @@ int WriteAnteiRes(const CKuiCalc* calc, const CDesignRecord& record, const std::
                        calc ? result(calc->m_dMaxPN) : 0.0, push, calc ? result(calc->m_dMinPN) : 0.0, pull,
                        calc ? result(calc->m_dMaxHeadM) : 0.0, calc ? result(calc->m_dMaxBodyM) : 0.0);
     }
+    // The parent reads the result file as a Windows text file.
+    const std::string bytes = WithCrLf(text);
     try {
-        SaveFileAtomically(path, [&](IFile& f) { f.Write(text.data(), text.size()); });
-    } catch (const std::exception&) {
+        SaveFileAtomically(path, [&](IFile& f) { f.Write(bytes.data(), bytes.size()); });
+    } catch (const std::exception& e) {
+        AfxMessageBox(Format(kResultFileFailed, path.string().c_str(), e.what()), MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
     return 1;

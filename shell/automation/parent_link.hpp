@@ -33,6 +33,10 @@ enum : int {
 inline constexpr const char* kSlotCreateFailed = "メールスロットが作成できませんでした";
 inline constexpr const char* kSlotWriteFailed = "メールスロットに書込みができませんでした";
 inline constexpr const char* kResultFileName = "ANTEI.RES";
+// Shown when the result file cannot be written: its path and the cause.
+inline constexpr const char* kResultFileFailed = "%s\nを書き込めませんでした。\n%s";
+// How long a notice waits for room in a parent's full socket queue before it is given up.
+inline constexpr int kNoticeWaitMs = 1000;
 
 // The slot name of a parent kind: 1 "TaviSltH1", 2 "TaviSltI1", anything else "".
 std::string ParentSlotName(int parentKind);
@@ -45,7 +49,8 @@ std::filesystem::path SlotPath(const std::string& name);
 // since the parent would read another file.
 bool BuildNotice(int exitFlag, int resultFlag, const std::string& path, NoticeRecord* out);
 
-// Sends the 320-byte record to the slot as one datagram: 0 sent, 1 no slot, 2 sending failed.
+// Sends the 320-byte record to the slot as one datagram: 0 sent, 1 no slot, 2 sending failed
+// (also when the parent's queue stays full for kNoticeWaitMs: the call never blocks longer).
 int SendSlot(const char* slotName, const void* record);
 
 // What linked mode needs of the application object.
@@ -67,8 +72,8 @@ int NotifyParentCalcDone(const ParentLink& link);
 int NotifyParentExit(const ParentLink& link);
 
 // Writes the result file from the engine of the view's stability calculation (nullptr: no
-// results, zeros) and the record, through a temporary file renamed over the old one. 1 written,
-// 0 not (nothing is shown; the old file, if any, stays).
+// results, zeros) and the record, with CR LF line ends, through a temporary file renamed over
+// the old one. 1 written, 0 not (kResultFileFailed is shown; the old file, if any, stays).
 int WriteAnteiRes(const CKuiCalc* calc, const CDesignRecord& record, const std::filesystem::path& path);
 
 // The view's steps of linked mode. After a successful stability calculation while the program

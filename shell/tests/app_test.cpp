@@ -138,6 +138,31 @@ TEST(ShellStartUp, PlacementAtCloseAndTheNextStart) {
     }
 }
 
+TEST(ShellStartUp, TheApplicationFontFollowsTheScreenAspect) {
+    const struct {
+        int aspectX, aspectY, height, width;
+    } rows[] = {{96, 96, 13, 0}, {120, 120, 17, 8}, {144, 144, 21, 9}, {96, 144, 21, 0}};
+    for (const auto& r : rows) {
+        const LOGFONT log = AppFontDescription(r.aspectX, r.aspectY);
+        EXPECT_EQ(log.lfHeight, r.height) << r.aspectY;
+        EXPECT_EQ(log.lfWidth, r.width) << r.aspectX;
+        EXPECT_EQ(log.lfFaceName, "ＭＳ ゴシック");
+        EXPECT_EQ(log.lfCharSet, 128);
+    }
+
+    // Made at start-up (with the recent-file list handed on), dropped at exit.
+    ShellRun run;
+    CZekoApp& app = run.Start();
+    ASSERT_TRUE(run.started);
+    ASSERT_NE(app.m_pAppFont, nullptr);
+    EXPECT_EQ(app.m_pAppFont->Log(), AppFontDescription(96, 96));
+    EXPECT_EQ(app.m_logFont, app.m_pAppFont->Log());
+    EXPECT_EQ(app.m_pRecentFiles, &app.RecentFiles());
+    app.GetMainFrame()->SendMessage(WM_CLOSE);
+    app.ExitInstance();
+    EXPECT_EQ(app.m_pAppFont, nullptr);
+}
+
 TEST(ShellStartUp, AFailedStartWritesBackNothingItNeverRead) {
     ShellRun run;
     run.programKnown = false;

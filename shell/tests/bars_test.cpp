@@ -6,6 +6,7 @@
 #include "record/vocabulary.hpp"
 #include "shell/child_frame.hpp"
 #include "shell/shell_ids.hpp"
+#include "shell/zeko_view.hpp"
 
 #include <gtest/gtest.h>
 
@@ -213,10 +214,19 @@ TEST(CalcBar, OnlyTheStabilityModeWithADesign) {
         EXPECT_EQ(main.m_wndCalcBar.GetDlgItem(static_cast<int>(id))->IsWindowEnabled(), id == ID_CALC_ANTEI);
     }
     EXPECT_EQ(main.m_wndCalcBar.m_nSelectedCalc, 6001);
-    // Closing the design puts the bars back to their empty state.
+    // Closing the design puts the bars back to their empty state, without the marks of a
+    // complete design.
+    app.GetDocument()->m_rec->m_nAnteiStatus = 0x3FF;
+    app.GetChildFrame()->View()->RefreshPageBar();
+    ASSERT_EQ(main.m_wndPageBar1.GetDlgItem(CInputPageBar::CheckId(1))->GetCheck(), 1);
     app.CloseAllDocuments();
     EXPECT_EQ(main.m_wndPageBar1.m_nKind, static_cast<int>(kPagesNone));
     EXPECT_EQ(Slots(main.m_wndPageBar2), (V{"(杭配置)", "(杭配置２)", "(作用力)"}));
+    for (CInputPageBar* bar : {&main.m_wndPageBar1, &main.m_wndPageBar2}) {
+        for (int slot = 0; slot < 6; ++slot)
+            EXPECT_EQ(bar->GetDlgItem(CInputPageBar::CheckId(slot))->GetCheck(), 0)
+                << "bar " << bar->m_nBarNo << " slot " << slot;
+    }
 }
 
 TEST(MainFrame, InsertTogglesTheLastPane) {

@@ -24,14 +24,18 @@ TEST(ShellHelp, TopicsOpenFromTheHelpFolderBesideTheProgram) {
     PumpMessages();
     ShowHtmlHelp("help/ZEKO6.chm", HH_DISPLAY_SEARCH, nullptr);
     ShowHtmlHelp("help/ZEKO6.chm", HH_DISPLAY_TOPIC, "Html/安定計算/01 標題/0000.html");
+    ShowHtmlHelp("help/ZEKO6.chm", HH_DISPLAY_TOPIC, "Html/安定計算/99 無い/0000.html");
     main.m_wndCalcBar.OnHelpButton();
     using P = std::pair<std::string, std::string>;
-    EXPECT_EQ(run.ui.services.HelpShown(), (std::vector<P>{{help, kHelpTopTopic},
-                                                           {help, kHelpTopTopic},
-                                                           {help, kHelpTopTopic},
-                                                           {help, kHelpTopTopic},
-                                                           {help, "Html/安定計算/01 標題/0000.html"},
-                                                           {help, kComparisonHelpTopic}}));
+    const std::string top = HelpTopicPath(HelpTopicId::Contents);
+    EXPECT_EQ(run.ui.services.HelpShown(),
+              (std::vector<P>{{help, top},
+                              {help, top},
+                              {help, top},
+                              {help, top},
+                              {help, HelpTopicPath(HelpTopicId::StabilityTitle)},
+                              {help, top}, // a page the table does not know: the contents
+                              {help, HelpTopicPath(HelpTopicId::PileComparison)}}));
 }
 
 TEST(ShellHelp, ProgramStartsAreArgvListsAndAMissingOneIsNamed) {

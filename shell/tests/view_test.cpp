@@ -10,6 +10,7 @@
 #include "input/stability/antei_in.hpp"
 #include "platform/text.hpp"
 #include "record/vocabulary.hpp"
+#include "shell/automation/fluvet_exchange.hpp"
 #include "shell/automation/parent_link.hpp"
 #include "shell/child_frame.hpp"
 #include "shell/input_page_bar.hpp"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 namespace zeko::test {
@@ -138,6 +140,19 @@ TEST_F(ViewTest, AnInputCommandWhileASheetRunsDoesNothing) {
     EXPECT_FALSE(nestedOpened);
     EXPECT_TRUE(run.ui.services.Problems().empty());
     EXPECT_EQ(View().m_nStartPage, 0);
+}
+
+// The sheet's help shows its page from the help folder beside the program, wherever the
+// program was started from.
+TEST_F(ViewTest, TheSheetsHelpOpensItsPageFromTheHelpFolderBesideTheProgram) {
+    run.ui.services.Then([&] {
+        run.ui.driver.Click(IDHELP);
+        run.ui.driver.Click(IDCANCEL);
+    });
+    View().OnInput(ID_INPUT_ANTEI);
+    using P = std::pair<std::string, std::string>;
+    EXPECT_EQ(run.ui.services.HelpShown(), (std::vector<P>{{(run.root / "bin" / "help").string(),
+                                                            HelpTopicPath(HelpTopicId::StabilityTitle)}}));
 }
 
 TEST_F(ViewTest, AnAutomationDrivenDesignsFirstStabilityCommandOnlyPreparesTheBars) {
@@ -578,6 +593,54 @@ TEST_F(ViewTest, GreyedCommandsStayGrey) {
         Rec().m_nUnitSI = si;
         EXPECT_EQ(QueryItemState(Main(), 32796, true).enabled, si == 0);
     }
+}
+
+// ---- The liquefaction check (greyed in this edition; reached directly)
+
+TEST_F(ViewTest, TheLiquefactionCheckStartsItsProgramAndItsResultsReachTheBearingInput) {
+    const fs::path temp = run.app->TempDir();
+    Rec().m_nEkiStrata = 1;
+    Rec().m_aEkiStrata[0].dDepth = 1.0;
+    Rec().m_aEkiStrata[0].dThickness = 4.0;
+    Rec().m_nEkiNCount = 3;
+    for (int i = 0; i < 3; ++i)
+        Rec().m_aEkiN[i] = {1.0 + i, 10.0 + i, 12.0 + i};
+    Rec().m_dEkiFootingLevel = -2.0;
+
+    // Command 6005: the exchange file, then the program beside this one with "0" and the file.
+    run.ui.services.NextStartResult(StartResult::Started);
+    View().OnCalc(ID_CALC_EKI);
+    EXPECT_EQ(View().m_bFluvetStarted, 1);
+    ASSERT_EQ(run.ui.services.ProgramsStarted().size(), 1u);
+    const std::vector<std::string> argv{GetProgramFolder() + "Fluvet3", "0",
+                                        (temp / "FluvetCalsRes.dat").string()};
+    EXPECT_EQ(run.ui.services.ProgramsStarted()[0], argv);
+    EXPECT_TRUE(fs::exists(temp / "FluvetCalsRes.dat"));
+
+    // A refused file starts nothing, and the view forgets the earlier start.
+    Rec().m_nEkiNCount = 1;
+    Rec().m_aEkiN[0].dDepth = 9.0;
+    View().OnCalc(ID_CALC_EKI);
+    EXPECT_EQ(View().m_bFluvetStarted, 0);
+    EXPECT_EQ(run.ui.services.ProgramsStarted().size(), 1u);
+    EXPECT_EQ(run.ui.services.LastMessage(), kAddTopNValue);
+    // The command stays grey however it arrives.
+    View().m_bFluvetStarted = 1;
+    Main().SendMessage(WM_COMMAND, ID_CALC_EKI);
+    EXPECT_EQ(View().m_bFluvetStarted, 1);
+
+    // The bearing mode button sends the results message: はい applies the N values.
+    Rec().m_nEkiNCount = 3;
+    Rec().m_aEkiN[0].dDepth = 1.0;
+    Rec().m_nLengthMode = 0;
+    std::ofstream(temp / "FluvetCalsRes.dat2") << "1 2 3 4 5 0\n";
+    run.ui.services.AnswerNext(IDYES);
+    Main().m_wndCalcBar.OnBearing();
+    EXPECT_EQ(run.ui.services.LastMessage(), kApplyFluvetQuestion);
+    EXPECT_EQ(+Rec().m_nNCount, 3);
+    EXPECT_EQ(+Rec().m_aNValues[2].dNCorrected, 14.0);
+    EXPECT_EQ(+Rec().m_dBearingBottomDepth, -2.0);
+    EXPECT_FALSE(fs::exists(temp / "FluvetCalsRes.dat2"));
 }
 
 } // namespace

@@ -153,6 +153,9 @@ TEST(BearingCalc, WorkedNumbers) {
              b->m_dAverageNInput = 45.0;
          }),
          12000.0},
+        {"N table ending at 8.5 m, between the top of the 4D range (8 m) and the tip (10 m): the "
+         "range top takes the last row's N 30, so N2 = 30 and qd = 260 × 30",
+         qd([](Bearing& b) { b->m_nNValueCount = 8; }), 7800.0},
         {"closed steel pipe, Df/D 1: 140·N", qd(drivenSteel(1)), 140.0 * 20.0},
         {"open steel pipe, Df/D 1: 60·N", qd(drivenSteel(2)), 60.0 * 20.0},
         {"closed steel pipe, gravitational: min(4·Df/D + 10, 30)·N", qd([&](Bearing& b) {

@@ -88,6 +88,26 @@ TEST(AnteiKh, AcceptedRangeFollowsTheUnitSystem) {
     }
 }
 
+// The headers name the units the columns show: E0 as held (kgf/cm² in gravitational designs),
+// KH in kN/m³ or tf/m³.
+TEST(AnteiKh, HeadersFollowTheUnitSystem) {
+    struct Row {
+        int si;
+        const char *e0, *kh;
+    };
+    for (const Row& row :
+         {Row{1, "変形係数\n(kN/㎡)", "KH\n(kN/ｍ3)"}, Row{0, "変形係数\n(kgf/c㎡)", "KH\n(tf/ｍ3)"}}) {
+        SCOPED_TRACE(row.si);
+        AnteiDesign d;
+        d.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "常時");
+        KhDialog k(d.get(), [&](CDesignRecord* r) { r->m_nUnitSI = row.si; });
+        ASSERT_NE(k.antei, nullptr);
+        EXPECT_EQ(k.grid().GetTextMatrix(0, 2), row.e0);
+        EXPECT_EQ(k.grid().GetTextMatrix(1, 3), row.kh);
+        EXPECT_EQ(k.grid().GetTextMatrix(1, 7), row.kh);
+    }
+}
+
 TEST(AnteiKh, TheShownValueOrNoNumberStartsNothing) {
     for (const char* typed : {"same", "abc", "e5", "-"}) {
         SCOPED_TRACE(typed);
@@ -246,6 +266,49 @@ TEST(AnteiKh, EditOfNoTwoUsesNoTwosPileAndLeavesTheCurrentFields) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(+d->m_aLayerTableA[1][0][0], originalKh);
     EXPECT_EQ(std::memcmp(unedited.data(), d->m_aResultGrid, unedited.size()), 0);
+}
+
+TEST(AnteiKh, ARakedGroupKeepsItsOneInclinationInBothDirections) {
+    // A pile's inclination does not change with the direction of the load: both directions take
+    // the angle of the group's rows in the slope direction. The other direction's table is not
+    // the group's in a different-length design (its page shows "---") and here holds an angle
+    // left from an earlier slope direction; springs made with it would differ.
+    AnteiDesign d;
+    d.DifferentLengths();
+    d->m_nRaked = 1;
+    d->m_nRakedLengthMode = 0;
+    d->m_nGroupEffect = 1;
+    for (int g = 0; g < 3; ++g) {
+        d->m_aAngle2Axis[g] = 10.0;
+        d->m_aAngle2Perp[g] = 25.0;
+    }
+    d.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "常時");
+    d.Case(2, 2, 8000.0, 1800.0, -4000.0, 2, "LV1地震時");
+    KhDialog k(d.get());
+    ASSERT_NE(k.antei, nullptr) << k.session.services.LastMessage();
+    CKuiCalc& e = k.antei->m_KuiCalc;
+    const auto springs = [&] {
+        std::vector<double> out;
+        for (int s = 0; s < 5; ++s)
+            for (int v = 0; v < 4; ++v)
+                for (int set = 0; set < 3; ++set)
+                    out.push_back(e.m_dGroupK[s][0][v][set]);
+        return out;
+    };
+    const std::vector<double> calculated = springs();
+    const double original = d->m_aLayerTableA[0][0][0];
+
+    ASSERT_TRUE(k.Edit(2, 3, "20000"));
+    ASSERT_EQ(+d->m_aLayerTableA[0][0][0], 20000.0);
+    ASSERT_NE(springs(), calculated);
+    // The calculated KH typed back gives the full calculation's springs in both directions,
+    // plain and with the group factor.
+    ASSERT_TRUE(k.Edit(2, 3, Format("%.17g", original)));
+    ASSERT_EQ(+d->m_aLayerTableA[0][0][0], original);
+    const std::vector<double> again = springs();
+    for (std::size_t i = 0; i < again.size(); ++i)
+        EXPECT_NEAR(again[i], calculated[i], 1e-9 * std::fabs(calculated[i]))
+            << "spring " << i / 12 << ", variant " << i / 3 % 4 << ", set " << i % 3;
 }
 
 } // namespace

@@ -348,6 +348,20 @@ std::string Caisson(CAntei& a) {
     return Written([&](CReportFile* f) { a.WriteVirtualCaisson(f); });
 }
 
+// The same derivation in a gravitational design: every label in tf, none in kN.
+TEST(AnteiReportCaisson, GravitationalDesignsAreLabelledInTonnes) {
+    HeadlessSession ui;
+    CaissonDesign d;
+    d->m_nLiquefaction = 0;
+    d->m_nUnitSI = 0;
+    auto a = std::make_unique<CAntei>(d.get());
+    const std::string text = Caisson(*a);
+    EXPECT_EQ(text.find("kN"), std::string::npos);
+    for (const char* piece : {"　　　　　 = 7428.436 (tf)\n", "　　　        = 1416.291 (tf/m<sup>2</sup>)\n",
+                              "<TD=(tf/m<sup>3</sup>),", "<TD=(tf/m),", "<TD=(tf),"})
+        EXPECT_NE(text.find(piece), std::string::npos) << piece;
+}
+
 TEST(AnteiReportCaisson, TheWorkedExampleWithoutAndWithLiquefaction) {
     struct Row {
         int liquefaction;

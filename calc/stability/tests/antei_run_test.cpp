@@ -226,9 +226,9 @@ TEST(AnteiRun, OtherActionsChangeOnlyTheObjectsRecordAndAction) {
     EXPECT_TRUE(d.Unchanged(before));
 
     CWnd frame;
-    EXPECT_EQ(a->Run(3, &frame, d.get(), 0), 0) << "the report writes nothing yet";
+    EXPECT_EQ(a->Run(3, &frame, d.get(), 0), 0) << "without a report file the report run writes nothing";
     EXPECT_EQ(a->m_nAction, 1) << "a report run leaves action 1";
-    EXPECT_EQ(a->m_pReportFrame, &frame);
+    EXPECT_EQ(a->m_pReportFrame.Get(), &frame);
     EXPECT_TRUE(d.Unchanged(before));
 }
 

@@ -94,7 +94,7 @@ class StandInView : public CView, public IResultWindowView {
     void RunPrintDialog(int kind, int unitSI, int bits) override {
         printDialogs.push_back({kind, unitSI, bits});
     }
-    void ShowHelpTopic(const char* topic) override { helpTopics.push_back(topic); }
+    void ShowHelpTopic(HelpTopicId topic) override { helpTopics.push_back(topic); }
 
     CAntei* m_pAntei = nullptr;
     CAnteiWnd* m_pAnteiWnd = nullptr;
@@ -106,7 +106,7 @@ class StandInView : public CView, public IResultWindowView {
     void* pageBarRefreshedFor = nullptr;
     int currentCalc = 0;
     std::vector<std::array<int, 3>> printDialogs;
-    std::vector<std::string> helpTopics;
+    std::vector<HelpTopicId> helpTopics;
     std::vector<std::pair<UINT, int>> commands; // id and the start page when it arrived
 
   private:
@@ -257,7 +257,7 @@ TEST_F(AnteiWndTest, DisplacementButtonNeedsAPileThatProjects) {
     user::Click(BarButton(wnd, ID_ANTEI_HELP));
     ASSERT_EQ(view.printDialogs.size(), 1u);
     EXPECT_EQ(view.printDialogs[0], (std::array<int, 3>{1, 1, 2}));
-    EXPECT_EQ(view.helpTopics, std::vector<std::string>{kAnteiHelpTopic});
+    EXPECT_EQ(view.helpTopics, std::vector<HelpTopicId>{HelpTopicId::StabilityResultWindow});
 }
 
 TEST_F(AnteiWndTest, PrintCommandsWriteTheReportAndStartTheTool) {

@@ -403,12 +403,14 @@ TEST(DesignConditionsSubgrade, FrontResistanceFormAndBodyLoadTerms) {
         double projection;
         int bodyLoad;
         bool gh;
+        bool si = true;
     };
     const Row rows[] = {
         {"plain", false, false, 0.0, 1, false},
         {"projection and body loads", false, false, 1.5, 1, true},
         {"projection without body loads", false, false, 1.5, 0, false},
         {"front resistance", false, true, 0.0, 0, false},
+        {"front resistance, gravitational units", false, true, 0.0, 0, false, false},
         {"different lengths", true, false, 1.5, 1, false},
     };
     for (const Row& row : rows) {
@@ -432,7 +434,19 @@ TEST(DesignConditionsSubgrade, FrontResistanceFormAndBodyLoadTerms) {
         e.m_dPp[0][1] = 50.0;
         e.m_dPp[1][1] = 30.0;
         c.r().m_dFrontDepth = 2.5;
+        c.r().m_nUnitSI = row.si ? 1 : 0;
+        c.r().m_dFrontAlphaE0 = 280.0;
         const std::string text = c.Write([&](CReportFile* f) { c.a->WriteSubgradeCoefficients(f, 3); });
+        if (row.front) {
+            // Every label in the design's units; αE0 is a modulus (force per area).
+            EXPECT_EQ(Has(text, "kN"), row.si);
+            const std::string perArea = row.si ? "(kN/m<sup>2</sup>)" : "(tf/m<sup>2</sup>)";
+            const std::string perVolume = row.si ? "(kN/m<sup>3</sup>)" : "(tf/m<sup>3</sup>)";
+            EXPECT_TRUE(Has(text, "　      αE0 = 280.00 " + perArea + "\n"));
+            EXPECT_TRUE(Has(text, "<TD=kH " + perVolume + ",ROW=1,SCOL=4,ECOL=4,ALIGN=CENTER>\n"));
+            EXPECT_TRUE(
+                Has(text, "<TD=地盤反力度の上限値 Pp " + perArea + ",ROW=0,SCOL=2,ECOL=3,ALIGN=CENTER>\n"));
+        }
         EXPECT_EQ(Has(text, "Axx･δx+Axy･δy+Axa･α = H0 + GH\n"), row.gh);
         EXPECT_EQ(Has(text, "Axx･δx+Axy･δy+Axa･α = H0\n"), !row.gh);
         EXPECT_EQ(Has(text, "レベル1地震時のみ底版の前面抵抗を考慮"), row.front);

@@ -264,8 +264,8 @@ TEST(GroundForces, GravitationalDesignsLabelTheirForcesInTonnes) {
     d->m_nUnitSI = 0;
     const std::string text = folder.Written([&](CReportFile* f) { a->WriteGroundForces(f, 0, 0, 0); });
     EXPECT_FALSE(Has(text, "kN"));
-    EXPECT_TRUE(Has(text, "<TD=(tf･m),    ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n"));
-    EXPECT_TRUE(Has(text, "<TD=(tf),\t\tROW=2,SCOL=6,ECOL=6,ALIGN=CENTER>\n"));
+    EXPECT_TRUE(Has(text, "<TD=(tf･m),ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n"));
+    EXPECT_TRUE(Has(text, "<TD=(tf),ROW=2,SCOL=6,ECOL=6,ALIGN=CENTER>\n"));
     EXPECT_TRUE(Has(text, " (tf･m)   深さ   "));
 }
 

@@ -57,6 +57,24 @@ TEST(KuiGridStatic, StripNegativeZero) {
     }
 }
 
+TEST(KuiGridStatic, NumberCellsTakeOnlyTheKeysOfANumber) {
+    const struct {
+        short key;
+        bool plain, signedValue; // passes in a cell without / with negative values
+    } rows[] = {
+        {'0', true, true},   {'9', true, true},   {'.', true, true},   {'e', true, true},
+        {'E', true, true},   {8, true, true},     {13, true, true},    {'-', false, true},
+        {'+', false, false}, {'a', false, false}, {' ', false, false}, {9, false, false},
+    };
+    for (const auto& r : rows) {
+        for (bool minus : {false, true}) {
+            short key = r.key;
+            CKuiGrid::FilterNumberKey(&key, minus);
+            EXPECT_EQ(key, (minus ? r.signedValue : r.plain) ? r.key : 0) << r.key << " minus " << minus;
+        }
+    }
+}
+
 TEST_F(GridTest, SetCellValueInRange) {
     EXPECT_TRUE(grid.SetCellValueInRange(2, 2, 3.0, 0.0, 5.0, "%2.2f", "-"));
     EXPECT_EQ(grid.GetTextMatrix(2, 2), "3.00");

@@ -2,7 +2,7 @@
 // input-applied message, the document modified), OK leaves the document to the view and runs its
 // checks on the working copy only, Cancel and the close box follow the CanselAlert setting, the
 // page set follows the virtual-caisson choice, and the arrangement hand-over to the bearing input.
-#include "sheet_fixture.hpp"
+#include "input/stability/tests/sheet_fixture.hpp"
 
 #include <cmath>
 #include <string>
@@ -203,8 +203,8 @@ TEST_F(SheetTest, HelpShowsTheTopicOfTheActivePageByButtonAndF1) {
     ui.services.Then([&] { ui.driver.Click(IDOK); });
     sheet->DoModal();
     ASSERT_EQ(ui.services.HelpShown().size(), 2u);
-    EXPECT_EQ(ui.services.HelpShown()[0].second, "Html/安定計算/02 杭条件/0000.html");
-    EXPECT_EQ(ui.services.HelpShown()[1].second, "Html/安定計算/10 底版の前面抵抗/0000.html");
+    EXPECT_EQ(ui.services.HelpShown()[0].second, HelpTopicPath(HelpTopicId::StabilityPileConditions));
+    EXPECT_EQ(ui.services.HelpShown()[1].second, HelpTopicPath(HelpTopicId::StabilityFrontResistance));
 }
 
 TEST_F(SheetTest, TheRequestedFontReachesTheSheetAndEveryPage) {

@@ -294,6 +294,22 @@ TEST_F(CasonTest, TheWorkedDesignEnteredThroughThePageComputes) {
     EXPECT_NE(+rec->m_nAnteiStatus & kAnteiCaisson, 0);
 }
 
+TEST_F(CasonTest, AReductionFactorThatCannotBeShownIsHeldAtTheOneShown) {
+    // The cell shows 1.000 for a factor outside 0..999 or never entered; the record takes the
+    // value shown, so the calculation uses what the engineer sees and a page that looks complete
+    // does not lose its mark over a value nobody can see.
+    rec->m_nCaissonStrata = 2;
+    Stratum(0, 5.0, 10.0, 30.0, 18.0, 9.0, 1500.0);
+    Stratum(1, 5.0, 10.0, 30.0, 18.0, 9.0, NE);
+    LoadsSheet<CIACason> sheet(rec.get());
+    sheet.Open(ui);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Grid().GetTextMatrix(2 + i, 7), "1.000") << i;
+        EXPECT_EQ(+rec->m_aCaissonStrata[i].dDE, 1.0) << i;
+    }
+    EXPECT_TRUE(CIACason::AreStrataComplete(rec.get()));
+}
+
 TEST_F(CasonTest, LiquefactionNotConsideredGreysTheReductionFactor) {
     rec->m_nNoLiquefaction = 1;
     rec->m_nCaissonStrata = 1;

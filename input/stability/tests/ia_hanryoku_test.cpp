@@ -396,12 +396,12 @@ TEST(HanryokuModes, NoteRakedCorrectionAndHelpFollowTheSheet) {
         int anteiDone;
         const char* embedded;
         int note;
-        const char* help;
+        HelpTopicId help;
     };
     const Case cases[] = {
-        {-1, 0, "9.848", 2828, "Html/安定計算/05 地盤反力係数/0000.html"},
-        {0, 0, "10.000", 2825, "Html/断面計算/11 地盤反力係数/0000.html"},
-        {0, 1, "9.848", 2825, "Html/断面計算/11 地盤反力係数/0000.html"},
+        {-1, 0, "9.848", 2828, HelpTopicId::StabilitySubgrade},
+        {0, 0, "10.000", 2825, HelpTopicId::SectionSubgrade},
+        {0, 1, "9.848", 2825, HelpTopicId::SectionSubgrade},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode * 10 + c.anteiDone);
@@ -421,7 +421,7 @@ TEST(HanryokuModes, NoteRakedCorrectionAndHelpFollowTheSheet) {
         EXPECT_EQ(page.GetDlgItemText(1033), c.embedded);
         for (int id : {1319, 2825, 2828})
             EXPECT_EQ(page.GetDlgItem(id)->IsShown(), id == c.note) << id;
-        EXPECT_STREQ(page.HelpTopic(), c.help);
+        EXPECT_EQ(page.HelpTopic(), c.help);
         sheet.DestroyWindow();
     }
 }

@@ -1,7 +1,7 @@
 // 作用力, 杭体水平荷重 and 仮想ケーソン inside the stability sheet as the view runs it: a case and its
 // pile-body loads entered through the page and the dialog behind its ellipsis cell, the caisson
 // widths from the arrangement, and Apply carrying all of it into the document.
-#include "sheet_fixture.hpp"
+#include "input/stability/tests/sheet_fixture.hpp"
 
 #include "input/stability/ia_kuih.hpp"
 

@@ -2,7 +2,7 @@
 // the engineer drives them: the unit switch left as stored, link codes, row layout, refused row
 // counts (also ones too large for an int), the liquefaction reset inside its tables, the allowed
 // methods per pile kind, the hinge messages, and the front-resistance bit.
-#include "sheet_fixture.hpp"
+#include "input/stability/tests/sheet_fixture.hpp"
 
 #include <string>
 

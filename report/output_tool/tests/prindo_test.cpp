@@ -1,8 +1,8 @@
 // prindo on the hand-written sample report: it loads with its metafile figure found beside the
 // report, keeps what it read when the files change afterwards, previews (screenshots into the
 // build folder), and `prindo --pdf` writes a PDF whose Japanese text pdftotext finds.
-#include "preview_window.hpp"
-#include "report_pages.hpp"
+#include "report/output_tool/preview_window.hpp"
+#include "report/output_tool/report_pages.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -126,6 +126,63 @@ TEST(Prindo, OtherPicturesThroughQtsImageReader) {
               QColor(Qt::red));
 }
 
+TEST(Prindo, MissingAndOversizedPicturesAreNamedAndTheRestIsDrawn) {
+    App();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage red(200, 100, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("good.png"))));
+    {
+        // One byte over the limit; sparse, so it costs no disk.
+        QFile big(dir.filePath(QStringLiteral("big.png")));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(kMaxPictureBytes + 1));
+    }
+    const QString report = dir.filePath(QStringLiteral("R.PRN"));
+    {
+        QFile f(report);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "<IMG SRC=\"gone.EMF\",ALIGN=CENTER,SIZE=30%>\r\n<IMG SRC=\"big.png\",ALIGN=CENTER,SIZE=30%>\r\n"
+            "<IMG SRC=\"good.png\",ALIGN=CENTER,SIZE=30%>\r\n");
+    }
+    QString error;
+    auto loaded = LoadReport(report, &error);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->pictures.at("big.png").bytes.isEmpty()) << "the big file is never read";
+    const QStringList missing = MissingPictures(*loaded);
+    EXPECT_EQ(
+        missing,
+        (QStringList{QStringLiteral("gone.EMF: 見つかりません"),
+                     QStringLiteral("big.png: 67108865 バイトで、上限の 67108864 バイトを超えています")}));
+    // The places are marked plainly; the good picture is drawn.
+    std::string texts;
+    for (const layout::Page& page : loaded->pages)
+        for (const layout::TextRun& t : page.texts)
+            texts += t.text + "\n";
+    EXPECT_NE(texts.find("図がありません：gone.EMF"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("図がありません：big.png"), std::string::npos) << texts;
+    EXPECT_EQ(loaded->pages[0].pictures.size(), 1u);
+
+    // Export writes the rest and says which pictures are missing, with a non-zero exit.
+    int code = 0;
+    const QString pdf = dir.filePath(QStringLiteral("R.pdf"));
+    const std::string out = RunProgram({QStringLiteral("--pdf"), pdf, report}, &code);
+    EXPECT_EQ(code, 3) << out;
+    EXPECT_NE(out.find("picture gone.EMF: 見つかりません"), std::string::npos) << out;
+    EXPECT_NE(out.find("picture big.png: 67108865"), std::string::npos) << out;
+    EXPECT_TRUE(QFile::exists(pdf));
+
+    // The preview says so in its status line; a screenshot to look at.
+    PreviewWindow window;
+    ASSERT_TRUE(window.Open(report));
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(
+        window.grab().toImage().save(QStringLiteral(ZEKO_SCREENSHOT_DIR "/prindo_missing_pictures.png")));
+}
+
 TEST(Prindo, PreviewScreenshot) {
     App();
     PreviewWindow window;
@@ -209,6 +266,45 @@ TEST(Prindo, PdfIsProposedOutsideTheWorkFolder) {
     for (const Row& row : rows)
         EXPECT_EQ(ProposedPdfPath(report, row.design, row.last, row.documents, home), row.expected)
             << row.why;
+}
+
+// The PDF of the hand-written sample and of a whole sample report (an abutment on raked steel
+// piles, with its figures) keeps the pages and the text it had before the output tool was made
+// faster: the expected texts are pdftotext's of the PDFs written then.
+TEST(Prindo, PdfKeepsItsPagesAndText) {
+    App();
+    // The figures drawn as the program draws them; the other tests see framed names.
+    InstallEmfDrawer();
+    struct Uninstall {
+        ~Uninstall() { SetEmfDrawer({}); }
+    } uninstall;
+    const struct {
+        const char* report;
+        const char* text;
+        int pages;
+    } cases[] = {
+        {"SAMPLE.PRN", "SAMPLE.txt", 2},
+        {"abutment/KUIANTEI.PRN", "abutment/KUIANTEI.txt", 30},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        QString error;
+        auto report = LoadReport(QStringLiteral(PRINDO_SAMPLES "/") + QString::fromUtf8(c.report), &error);
+        ASSERT_TRUE(report) << error.toStdString();
+        ASSERT_TRUE(SavePdf(*report, pdf, &error)) << error.toStdString();
+        int code = 0;
+        const std::string info = RunProgram({pdf}, &code, QStringLiteral("pdfinfo"));
+        ASSERT_EQ(code, 0) << "pdfinfo failed";
+        EXPECT_NE(info.find("Pages:           " + std::to_string(c.pages) + "\n"), std::string::npos) << info;
+        const std::string text = RunProgram({pdf, QStringLiteral("-")}, &code, QStringLiteral("pdftotext"));
+        ASSERT_EQ(code, 0) << "pdftotext failed";
+        QFile expected(QStringLiteral(PRINDO_SAMPLES "/") + QString::fromUtf8(c.text));
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+        EXPECT_EQ(text, expected.readAll().toStdString());
+    }
 }
 
 } // namespace

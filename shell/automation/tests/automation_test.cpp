@@ -173,7 +173,9 @@ TEST_F(AutomationTest, DispatcherRefusesWhatDoesNotFit) {
         {"a property called", "NS", AutoOp::Call, {}, "NS is a property: use \"get\" or \"put\""},
         {"a method read", "ChkAntIn", AutoOp::Get, {}, "ChkAntIn is a method: use \"call\""},
         {"a group outside the table", "KVn", AutoOp::Get, {I(30)}, "KVn: group 30 is outside 0..29"},
+        {"a group not entered", "KVn", AutoOp::Get, {I(29)}, "KVn: group 29 is not entered"},
     };
+    Rec().m_aGroupKv[29] = kNotEntered;
     for (const auto& r : rows) {
         SCOPED_TRACE(r.why);
         AutoReply reply = automation->Invoke(r.member, r.op, r.args);
@@ -445,6 +447,61 @@ TEST_F(AutomationTest, AParentProgramsConversation) {
     EXPECT_EQ(run.app->GetDocument()->GetPathName(), saved);
     EXPECT_EQ(Out("NS", {})[1], +Rec().m_nCases);
     EXPECT_TRUE(run.ui.services.Problems().empty());
+}
+
+TEST_F(AutomationTest, WhatWasNotWrittenOrDoneIsNeverAnsweredAsDone) {
+    ASSERT_TRUE(Bool("OpenDocument", {kPier}));
+    ASSERT_TRUE(Bool("CalcAntei"));
+    const std::string workDir(FieldText(Rec().m_szWorkDir));
+    const std::string missing = (run.root / "missing").string() + "/";
+    const struct {
+        const char* why;
+        std::string file;
+        std::string workDir;
+        bool result;
+        std::string message;
+    } rows[] = {
+        {"a whole report with its figures", (run.root / "good.txt").string(), workDir, true, ""},
+        {"a device is no report file", "/dev/full", workDir, false, "/dev/full を作成できません。(3)"},
+        {"a folder that does not exist", (run.root / "no" / "r.txt").string(), workDir, false,
+         (run.root / "no" / "r.txt").string() + " を作成できません。(2)"},
+        {"the figures cannot be made in the work folder", (run.root / "nofig.txt").string(), missing, false,
+         missing + "KUIHAICHI.EMFファイル使用中"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.why);
+        run.ui.services.ClearRecords();
+        CopyToField(Rec().m_szWorkDir, r.workDir);
+        // Mode 1: the design conditions, with the pile-layout figure.
+        EXPECT_EQ(Bool("PrtAnt", {I(1), I(0), r.file, std::string()}), r.result);
+        if (r.message.empty())
+            EXPECT_TRUE(run.ui.services.Messages().empty());
+        else
+            EXPECT_EQ(run.ui.services.Messages().at(0).text, r.message);
+    }
+    CopyToField(Rec().m_szWorkDir, workDir);
+
+    // A refused save keeps the design's name, title and recent files.
+    CZekoDoc& doc = *run.app->GetDocument();
+    const std::string title = doc.GetTitle();
+    const std::string recent = run.app->RecentFiles().GetSize() > 0 ? run.app->RecentFiles()[0] : "";
+    EXPECT_FALSE(Bool("SaveDocument", {(run.root / "no" / "other.KUI6").string()}));
+    EXPECT_EQ(doc.GetPathName(), kPier);
+    EXPECT_EQ(doc.GetTitle(), title);
+    EXPECT_EQ(run.app->RecentFiles().GetSize() > 0 ? run.app->RecentFiles()[0] : "", recent);
+
+    // After CloseDocument every member that needs the design says there is none.
+    Call("CloseDocument");
+    for (const char* member : {"SetSayo", "SetHyodai", "PrtAnt"}) {
+        SCOPED_TRACE(member);
+        std::vector<AutoValue> args = Sayo(0, "常時");
+        if (std::string(member) == "SetHyodai")
+            args = {std::string("t")};
+        else if (std::string(member) == "PrtAnt")
+            args = {I(1), I(0), (run.root / "r.txt").string(), std::string()};
+        EXPECT_EQ(Call(member, args).error,
+                  std::string(member) + ": no document: NewDocument or OpenDocument makes one");
+    }
 }
 
 TEST_F(AutomationTest, FailedRunClosesItsResultWindowFirst) {

@@ -154,6 +154,18 @@ TEST_F(FluvetTest, ParserRefusesDamagedFilesNamingWhatIsWrong) {
          "地層 1 の土質が 0～20 の整数ではありません。"},
         {"a reduction factor that is text", "1 2 3 4 5 0" + row + " 1 2.5 3 2 0 0 0 0.5 DE 0.7",
          "地層 2 の低減係数が数値ではありません。"},
+        {"a negative thickness", "1 2 3 4 5 0 1 -5 3 2 0 0 0 0.5 0.6 0.7",
+         "地層 1 の層厚 -5 が 0 を超え 1000 以下の範囲にありません。"},
+        {"a thickness of zero", "1 2 3 4 5 0" + row + " 2 0 3 2 0 0 0 0.5 0.6 0.7",
+         "地層 2 の層厚 0 が 0 を超え 1000 以下の範囲にありません。"},
+        {"two signs are no number", "1 2 3 4 5 0 1 +-1 3 2 0 0 0 0.5 0.6 0.7",
+         "地層 1 の層厚が数値ではありません。"},
+        {"a huge reduction factor", "1 2 3 4 5 0 1 2.5 3 2 0 0 0 1e300 0.6 0.7",
+         "地層 1 の低減係数 1e+300 が 0～1 の範囲にありません。"},
+        {"a negative reduction factor", "1 2 3 4 5 0 1 2.5 3 2 0 0 0 0.5 -7 0.7",
+         "地層 1 の低減係数 -7 が 0～1 の範囲にありません。"},
+        {"a reduction factor above 1", "1 2 3 4 5 0 1 2.5 3 2 0 0 0 0.5 0.6 55",
+         "地層 1 の低減係数 55 が 0～1 の範囲にありません。"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.why);
@@ -260,6 +272,38 @@ TEST_F(FluvetTest, DamagedOrUnwantedResultsChangeNothingAndAreDeleted) {
     // No file: nothing at all.
     EXPECT_EQ(ReadFluvetResults(doc, folder), 0);
     EXPECT_EQ(ui.services.Messages().size(), 2u);
+
+    // One bad value among good rows: the whole file is refused.
+    rec.m_nLengthMode = 0;
+    WriteFile(file, ResultsWithRows(5) + "6 -5 1 2 0 0 0 0.1 0.6 0.7\n");
+    ReadFluvetResults(doc, folder);
+    EXPECT_EQ(ui.services.LastMessage(), std::string(kFluvetResultsDamaged) +
+                                             "地層 6 の層厚 -5 が 0 を超え 1000 以下の範囲にありません。");
+    EXPECT_EQ(+rec.m_nStrata, 3);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(FluvetTest, ExchangeFilesThatCannotBeWrittenOrReadAreNamed) {
+    // The input file's folder is a plain file: the start names the file and its cause.
+    WriteFile(folder.string() + "_file", "x");
+    std::string path;
+    EXPECT_EQ(WriteFluvetInputFile(rec, folder.string() + "_file", &path), 0);
+    ASSERT_EQ(ui.services.Messages().size(), 1u);
+    EXPECT_NE(
+        ui.services.LastMessage().find((fs::path(folder.string() + "_file") / kFluvetInputName).string() +
+                                       "\nの読み書きができませんでした。\n"),
+        std::string::npos);
+    fs::remove(folder.string() + "_file");
+
+    // A results "file" that is a folder: named, nothing applied.
+    fs::create_directories(folder / "FluvetCalsRes.dat2");
+    rec.m_nStrata = 3;
+    EXPECT_EQ(ReadFluvetResults(doc, folder), 0);
+    ASSERT_EQ(ui.services.Messages().size(), 2u);
+    EXPECT_EQ(ui.services.LastMessage().rfind(
+                  (folder / "FluvetCalsRes.dat2").string() + "\nの読み書きができませんでした。\n", 0),
+              0u);
+    EXPECT_EQ(+rec.m_nStrata, 3);
 }
 
 TEST_F(FluvetTest, LiquefactionCheckStartsFluvetOnlyWithItsFile) {

@@ -140,6 +140,26 @@ TEST_F(ParentLinkTest, FailuresShowTheirMessageAndSendNothing) {
     EXPECT_EQ(SendSlot("TaviSltI1", std::array<std::uint8_t, kNoticeSize>{}.data()), kSlotNoSlot);
 }
 
+TEST_F(ParentLinkTest, AParentThatNeverReadsCannotHoldTheProgram) {
+    // The slot's queue fills after a few notices; the next one waits a moment and is given up
+    // with its message, instead of blocking for good.
+    ParentSlot slot("TaviSltI1");
+    ParentLink link{2, "/d/parent.KUI6", false, true, "/w"};
+    int sent = 0, result = kSlotSent;
+    while (result == kSlotSent && sent < 1000) {
+        result = NotifyParentCalcDone(link);
+        sent += result == kSlotSent ? 1 : 0;
+    }
+    EXPECT_EQ(result, kSlotSendFailed);
+    EXPECT_LT(sent, 1000);
+    ASSERT_EQ(ui.services.Messages().size(), 1u);
+    EXPECT_EQ(ui.services.LastMessage(), kSlotWriteFailed);
+    // Once the parent reads, notices go again.
+    while (!slot.Receive().empty()) {
+    }
+    EXPECT_EQ(NotifyParentCalcDone(link), kSlotSent);
+}
+
 TEST_F(ParentLinkTest, ShutDownSendsTheExitNoticeOnlyWhenLinked) {
     ParentSlot slot("TaviSltH1");
     for (int linked : {0, 1}) {
@@ -158,11 +178,16 @@ TEST_F(ParentLinkTest, ShutDownSendsTheExitNoticeOnlyWhenLinked) {
     }
 }
 
+// The lines of a result file, which ends every line in CR LF.
 std::vector<std::string> LinesOf(const fs::path& path) {
     std::ifstream in(path);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_TRUE(!line.empty() && line.back() == '\r') << "line without CR LF: " << line;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         lines.push_back(line);
+    }
     return lines;
 }
 
@@ -172,6 +197,17 @@ TEST_F(ParentLinkTest, ResultFileOfADesignWithoutCasesIsItsFirstLine) {
     rec->m_nCases = 0;
     ASSERT_EQ(WriteAnteiRes(nullptr, *rec, root / "ANTEI.RES"), 1);
     EXPECT_EQ(LinesOf(root / "ANTEI.RES"), std::vector<std::string>{"111"});
+}
+
+TEST_F(ParentLinkTest, AResultFileThatCannotBeWrittenIsNamedWithItsCause) {
+    std::unique_ptr<CDesignRecord> rec = CDesignRecord::Create();
+    ResetDesignRecord(rec.get());
+    const fs::path path = root / "no such folder" / "ANTEI.RES";
+    EXPECT_EQ(WriteAnteiRes(nullptr, *rec, path), 0);
+    ASSERT_EQ(ui.services.Messages().size(), 1u);
+    EXPECT_EQ(ui.services.LastMessage().rfind(path.string() + "\nを書き込めませんでした。\n", 0), 0u)
+        << ui.services.LastMessage();
+    EXPECT_NE(ui.services.LastMessage().find("No such file or directory"), std::string::npos);
 }
 
 TEST_F(ParentLinkTest, ResultFileOfACalculatedSampleCarriesTheEnginesCaseResults) {

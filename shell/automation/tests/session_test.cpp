@@ -53,10 +53,28 @@ TEST(AutomationSessionTest, EveryLineGetsOneAnswer) {
          R"({"id":8,"ok":true,"out":[],"result":2.5})"},
         {"a method without result", R"({"id": 9, "member": "WinClose", "op": "call"})",
          R"({"id":9,"ok":true,"out":[],"result":null})"},
+        {"a number beyond a double", R"({"id": 10, "member": "KVn", "args": [1e400]})",
+         R"({"error":"malformed request: a number is outside the range of a double","id":null,"ok":false})"},
+        {"a leading byte-order mark is skipped",
+         "\xEF\xBB\xBF{\"id\": 11, \"member\": \"KVn\", \"args\": [1]}",
+         R"({"id":11,"ok":true,"out":[],"result":2.5})"},
+        {"a NUL byte, also a trailing one", std::string(R"({"id": 12, "member": "NS"})") + '\0',
+         R"({"error":"malformed request: not a JSON text","id":null,"ok":false})"},
+        {"nesting at the limit",
+         R"({"id": )" + std::string(63, '[') + std::string(63, ']') + R"(, "member": "NS"})", nullptr},
+        {"an id nested deeper than the limit (the stack would overflow)",
+         R"({"id": )" + std::string(32000, '[') + std::string(32000, ']') + R"(, "member": "NS"})",
+         R"({"error":"malformed request: nested deeper than 64 levels","id":null,"ok":false})"},
+        {"brackets inside a text do not nest",
+         R"({"id": ")" + std::string(100, '[') + R"(\"", "member": "NS"})", nullptr},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.why);
-        EXPECT_EQ(AnswerRequest(automation, r.line), r.answer);
+        const std::string answer = AnswerRequest(automation, r.line);
+        if (r.answer != nullptr)
+            EXPECT_EQ(answer, r.answer);
+        else
+            EXPECT_NE(answer.find(R"("ok":true)"), std::string::npos) << answer;
     }
 }
 

@@ -1,0 +1,54 @@
+// The table of help topics.
+#include "platform/help_topics.hpp"
+
+namespace zeko {
+
+namespace {
+
+constexpr HelpTopic kTopics[] = {
+    {HelpTopicId::Contents, "Html/top/0000.html", "目次"},
+    {HelpTopicId::StabilityTitle, "Html/安定計算/01 標題/0000.html", "安定計算 標題"},
+    {HelpTopicId::StabilityPileConditions, "Html/安定計算/02 杭条件/0000.html", "安定計算 杭条件"},
+    {HelpTopicId::StabilityBasicData, "Html/安定計算/03 基本データ/0000.html", "安定計算 基本データ"},
+    {HelpTopicId::StabilityPileConstants, "Html/安定計算/04 杭の定数/0000.html", "安定計算 杭の定数"},
+    {HelpTopicId::StabilitySubgrade, "Html/安定計算/05 地盤反力係数/0000.html", "安定計算 地盤反力係数"},
+    {HelpTopicId::StabilityAllowable, "Html/安定計算/06 許容値/0000.html", "安定計算 許容値"},
+    {HelpTopicId::StabilityArrangement, "Html/安定計算/07 杭配置/0000.html", "安定計算 杭配置"},
+    {HelpTopicId::StabilityArrangement2, "Html/安定計算/08 杭配置2/0000.html", "安定計算 杭配置２"},
+    {HelpTopicId::StabilityLoads, "Html/安定計算/09 作用力/0000.html", "安定計算 作用力"},
+    {HelpTopicId::StabilityFrontResistance, "Html/安定計算/10 底版の前面抵抗/0000.html",
+     "安定計算 底版の前面抵抗"},
+    {HelpTopicId::StabilityCaisson, "Html/安定計算/11 仮想ケーソン/0000.html", "安定計算 仮想ケーソン"},
+    {HelpTopicId::SectionSubgrade, "Html/断面計算/11 地盤反力係数/0000.html", "断面計算 地盤反力係数"},
+    {HelpTopicId::SectionRingDesign, "Html/計算結果/04 断面計算/鉄筋かご補強リングの設計/0000.html",
+     "鉄筋かご補強リングの設計"},
+    {HelpTopicId::SectionNegativeFriction, "Html/計算結果/04 断面計算/負の周面摩擦/0000.html",
+     "負の周面摩擦による杭体照査"},
+    {HelpTopicId::SectionRebarAmount, "Html/計算結果/04 断面計算/鉄筋量/0000.html", "最小最大鉄筋量の照査"},
+    {HelpTopicId::StabilityResultWindow, "Html/計算結果/03 安定計算/0000.html", "安定計算の計算結果"},
+    // The page of this topic ends in ".htm", as the calculation bar has always opened it.
+    {HelpTopicId::PileComparison, "Html/杭比較表/1杭基礎比較データの作成方法/0000.htm",
+     "杭基礎比較データの作成方法"},
+};
+
+} // namespace
+
+std::span<const HelpTopic> HelpTopics() {
+    return kTopics;
+}
+
+const char* HelpTopicPath(HelpTopicId id) {
+    for (const HelpTopic& t : kTopics)
+        if (t.id == id)
+            return t.path;
+    return kTopics[0].path;
+}
+
+std::optional<HelpTopicId> FindHelpTopic(std::string_view path) {
+    for (const HelpTopic& t : kTopics)
+        if (path == t.path)
+            return t.id;
+    return std::nullopt;
+}
+
+} // namespace zeko
