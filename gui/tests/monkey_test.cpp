@@ -159,10 +159,10 @@ class MonkeyServices final : public Services {
     std::optional<std::string> BrowseFolder(std::string_view title, std::string_view initialFolder) override {
         return m_qt.BrowseFolder(title, initialFolder);
     }
-    // A page that exists would open in the desktop's browser: not from a monkey.
-    void ShowHelp(std::string_view helpRoot, std::string_view topic) override {
-        if (!fs::exists(fs::path(helpRoot) / topic))
-            m_qt.ShowHelp(helpRoot, topic);
+    // The program's own road to a help page; the desktop's opener it starts goes through
+    // Launch below, which starts nothing.
+    void ShowHelp(std::string_view helpRoot, HelpTopicId topic) override {
+        ShowHelpPageWithOpener(helpRoot, topic);
     }
     void RunModalLoop(CDialog& dialog) override { m_qt.RunModalLoop(dialog); }
     void SetStatusSink(std::function<void(const std::string&)> sink) { m_qt.SetStatusSink(std::move(sink)); }
