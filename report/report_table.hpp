@@ -6,7 +6,7 @@
 // user texts are escaped for a cell. Lines are written in the order of the calls.
 #pragma once
 
-#include "report/unit_labels.hpp"
+#include "record/unit_labels.hpp"
 
 #include <array>
 #include <initializer_list>

@@ -9,7 +9,7 @@
 #include "platform/commands.hpp"
 #include "platform/text.hpp"
 #include "report/number_format.hpp"
-#include "report/unit_labels.hpp"
+#include "record/unit_labels.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "engine/group_analysis.hpp"
 #include "input/framework/edit_helpers.hpp"
 #include "platform/services.hpp"
-#include "report/unit_labels.hpp"
+#include "record/unit_labels.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "record/virtual_caisson.hpp"
 #include "report/report_file.hpp"
 #include "report/report_table.hpp"
-#include "report/unit_labels.hpp"
+#include "record/unit_labels.hpp"
 
 #include <algorithm>
 #include <string>

@@ -7,7 +7,7 @@
 #include "engine/group_analysis.hpp"
 #include "report/number_format.hpp"
 #include "report/report_file.hpp"
-#include "report/unit_labels.hpp"
+#include "record/unit_labels.hpp"
 
 #include <algorithm>
 #include <climits>

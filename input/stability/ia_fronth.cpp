@@ -5,7 +5,7 @@
 #include "input/framework/edit_helpers.hpp"
 #include "input/stability/page_util.hpp"
 #include "record/design_record.hpp"
-#include "report/unit_labels.hpp"
+#include "record/unit_labels.hpp"
 
 namespace zeko {
 

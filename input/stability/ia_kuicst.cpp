@@ -11,7 +11,7 @@
 #include "input/stability/pile_groups.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
-#include "report/unit_labels.hpp"
+#include "record/unit_labels.hpp"
 
 namespace zeko {
 

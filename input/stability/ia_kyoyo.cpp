@@ -5,7 +5,7 @@
 #include "input/framework/edit_helpers.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
-#include "report/unit_labels.hpp"
+#include "record/unit_labels.hpp"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "platform/services.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
-#include "report/unit_labels.hpp"
+#include "record/unit_labels.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -50,9 +50,16 @@ void LargestRakedDesign(Design& d) {
             d->m_aRowAngles[i][dir] = i % 2 == 0 ? 0.0 : (i < 15 ? -10.0 : 10.0);
 }
 
+// The one headless session of the program: each session installs itself as the services every
+// dialog and message goes to, so the designs share it.
+HeadlessSession& Ui() {
+    static HeadlessSession session;
+    return session;
+}
+
 // A calculated design with its work folder, ready to be reported.
 struct Prepared {
-    HeadlessSession ui;
+    HeadlessSession& ui = Ui();
     std::unique_ptr<CDesignRecord> owned;
     CalcResultStoreOwner results;
     CDesignRecord* rec = nullptr;

@@ -1,5 +1,5 @@
 // The table of unit labels (see unit_labels.hpp).
-#include "report/unit_labels.hpp"
+#include "record/unit_labels.hpp"
 
 #include <cstddef>
 
