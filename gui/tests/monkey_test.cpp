@@ -16,7 +16,7 @@
 //   ... --hang S                                      a hang is an action not back in S seconds (120)
 #include "gui/fonts.hpp"
 #include "gui/main_window.hpp"
-#include "gui/program_seams.hpp"
+#include "gui/program_table.hpp"
 #include "gui/qt_services.hpp"
 #include "gui/renderer.hpp"
 #include "gui/result_window.hpp"
@@ -183,7 +183,7 @@ class Program {
     explicit Program(const Folders& folders) {
         SetServices(&m_services);
         InstallFocusTracking();
-        InstallProgramSeams();
+        InstallProgramTable();
         AppEnvironment env;
         env.programFile = folders.ProgramFolder() / "zeko16";
         env.profilePath = folders.Home() / ".config/zeko16/zeko16.ini";
