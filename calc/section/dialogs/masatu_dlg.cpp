@@ -33,10 +33,6 @@ struct ValueSpec {
     bool fallbackBelowZeroOnly; // the corrosion keeps an entered 0
 };
 
-bool IsEntered(double v) {
-    return v > kNotEntered;
-}
-
 const DialogTemplate& MasatuTemplate() {
     using namespace dlg;
     static const DialogTemplate t{
@@ -159,8 +155,30 @@ bool CMasatuDlg::OnInitDialog() {
 
 // The value rows of a pile kind: 1048 σck, 1049 σy, 1050 wall, steel area or bar diameter, 1051
 // corrosion or bar count, 1178 W'.
-static bool UsedField(CDesignRecord& r, int no, int id, bool steel, bool concrete, ValueSpec* spec,
-                      DoubleField* d, int32_t* intValue, void** intAddress) {
+namespace {
+
+// The record field behind an edit for the pile kind, with its rules: a double, or an int (the
+// bar diameter and count) reached through its address in the packed record.
+struct UsedValue {
+    ValueSpec spec{};
+    DoubleField d;
+    void* intAddress = nullptr;
+
+    double Get() const {
+        if (intAddress == nullptr)
+            return d.Get();
+        int32_t v = 0;
+        std::memcpy(&v, intAddress, sizeof v);
+        return v;
+    }
+};
+
+} // namespace
+
+static bool UsedField(CDesignRecord& r, int no, int id, bool steel, bool concrete, UsedValue* used) {
+    ValueSpec* spec = &used->spec;
+    DoubleField* d = &used->d;
+    void** intAddress = &used->intAddress;
     const int kind = r.m_nPileKind;
     const bool member = kind == kPileSc && r.m_aNfMember[no] == 1; // "PHC杭"
     *intAddress = nullptr;
@@ -199,7 +217,6 @@ static bool UsedField(CDesignRecord& r, int no, int id, bool steel, bool concret
         if (kind == kPileCastInPlace) {
             *spec = {6, 51, "%2.0f", std::nullopt, true, false};
             *intAddress = static_cast<void*>(&r.m_aNfBarDia[no]);
-            *intValue = r.m_aNfBarDia[no];
             return true;
         }
         return false;
@@ -212,7 +229,6 @@ static bool UsedField(CDesignRecord& r, int no, int id, bool steel, bool concret
         if (kind == kPileCastInPlace) {
             *spec = {0, 999, "%3.0f", std::nullopt, true, false};
             *intAddress = static_cast<void*>(&r.m_aNfBarCount[no]);
-            *intValue = r.m_aNfBarCount[no];
             return true;
         }
         return false;
@@ -229,19 +245,18 @@ void CMasatuDlg::ShowInputValues() {
     CDesignRecord& r = *m_pRec;
     const bool steel = IsSteelSection(), concrete = IsConcreteSection();
     for (int id : kEdits) {
-        ValueSpec spec{};
-        DoubleField d;
-        int32_t intValue = 0;
-        void* intAddress = nullptr;
+        UsedValue used;
+        const ValueSpec& spec = used.spec;
+        const DoubleField& d = used.d;
         CWnd* edit = GetDlgItem(id);
-        if (!UsedField(r, m_nNo, id, steel, concrete, &spec, &d, &intValue, &intAddress)) {
+        if (!UsedField(r, m_nNo, id, steel, concrete, &used)) {
             if (edit)
                 edit->SetWindowText("");
             continue;
         }
-        if (intAddress != nullptr) {
+        if (used.intAddress != nullptr) {
             // An int field shows through a double copy; not entered, it holds 0.
-            double v = intValue;
+            double v = used.Get();
             ShowEditValue(edit, DoubleField(&v), spec.min, spec.max, spec.fmt);
             continue;
         }
@@ -306,14 +321,10 @@ bool CMasatuDlg::IsInputComplete() const {
     CDesignRecord& r = *m_pRec;
     const bool steel = IsSteelSection(), concrete = IsConcreteSection();
     for (int id : kEdits) {
-        ValueSpec spec{};
-        DoubleField d;
-        int32_t intValue = 0;
-        void* intAddress = nullptr;
-        if (!UsedField(r, m_nNo, id, steel, concrete, &spec, &d, &intValue, &intAddress))
+        UsedValue used;
+        if (!UsedField(r, m_nNo, id, steel, concrete, &used))
             continue;
-        const double v = intAddress != nullptr ? static_cast<double>(intValue) : d.Get();
-        if (!InRange(v, spec.min, spec.max))
+        if (!InRange(used.Get(), used.spec.min, used.spec.max))
             return false;
     }
     return true;
@@ -359,36 +370,25 @@ void CMasatuDlg::OnKillFocusEdit(UINT id) {
     if (edit == nullptr || m_pRec == nullptr || m_nNo < 0 || m_nNo >= 30)
         return;
     CDesignRecord& r = *m_pRec;
-    ValueSpec spec{};
-    DoubleField d;
-    int32_t intValue = 0;
-    void* intAddress = nullptr;
-    if (UsedField(r, m_nNo, static_cast<int>(id), IsSteelSection(), IsConcreteSection(), &spec, &d, &intValue,
-                  &intAddress)) {
+    UsedValue used;
+    if (UsedField(r, m_nNo, static_cast<int>(id), IsSteelSection(), IsConcreteSection(), &used)) {
+        const ValueSpec& spec = used.spec;
         // The edit is read into a copy: only a changed, valid number reaches the record.
-        double value = intAddress != nullptr ? static_cast<double>(intValue) : d.Get();
+        double value = used.Get();
         const double before = value;
         const bool taken = ReadEditValue(edit, DoubleField(&value), spec.max, spec.min, spec.fmt, "");
-        if (taken && intAddress != nullptr) {
+        if (taken && used.intAddress != nullptr) {
             const double whole = std::trunc(value);
             // A bar diameter must be a nominal size.
-            if (id == 1050 && !(RebarArea(static_cast<short>(whole), nullptr) > 0))
-                value = before;
-            else
-                value = whole;
-            const auto stored = static_cast<int32_t>(value);
-            std::memcpy(intAddress, &stored, sizeof stored);
+            const auto stored = static_cast<int32_t>(
+                id == 1050 && !(RebarArea(static_cast<short>(whole), nullptr) > 0) ? before : whole);
+            std::memcpy(used.intAddress, &stored, sizeof stored);
         } else if (taken) {
-            d.Set(value);
+            used.d.Set(value);
         }
-        if (intAddress != nullptr) {
-            int32_t shown = 0;
-            std::memcpy(&shown, intAddress, sizeof shown);
-            double v = shown;
-            ShowEditValue(edit, DoubleField(&v), spec.min, spec.max, spec.fmt);
-        } else {
-            ShowEditValue(edit, d, spec.min, spec.max, spec.fmt);
-        }
+        double shown = used.Get();
+        ShowEditValue(edit, used.intAddress != nullptr ? DoubleField(&shown) : used.d, spec.min, spec.max,
+                      spec.fmt);
     }
     SetEditRightAligned(edit);
 }
