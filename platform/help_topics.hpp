@@ -32,6 +32,9 @@ enum class HelpTopicId {
     SectionRebarAmount,
     StabilityResultWindow,
     PileComparison,
+    // The liquefaction input sheet.
+    LiquefactionTitle,
+    LiquefactionBasicData,
 };
 
 struct HelpTopic {

@@ -5,6 +5,7 @@
 
 #include "calc/stability/antei.hpp"
 #include "input/framework/ia_com.hpp"
+#include "input/liquefaction/in_eki_sheet.hpp"
 #include "input/stability/antei_in.hpp"
 #include "platform/text.hpp"
 #include "record/vocabulary.hpp"
@@ -203,6 +204,7 @@ void CZekoView::OnInput(UINT id) {
             main->m_wndPageBar1.SetPages(kPagesLiquefaction, &rec);
             main->m_wndCalcBar.m_nSelectedCalc = ID_CALC_EKI;
         }
+        result = RunLiquefactionSheet(work.get(), Caption("液状化の入力", doc));
         break;
     default:
         break;
@@ -236,6 +238,14 @@ int CZekoView::RunStabilitySheet(CDesignRecord* work, const std::string& caption
     const bool same = noLiquefaction == work->m_nNoLiquefaction && liqCalcMode == work->m_nLiqCalcMode;
     rec.m_bAnteiValid = rec.m_bAnteiValid == 1 && same ? 1 : 0;
     return result;
+}
+
+int CZekoView::RunLiquefactionSheet(CDesignRecord* work, const std::string& caption) {
+    // The sheet is modal and gone before anything could ask for it: no marker is kept.
+    CInEkiSheet sheet(caption.c_str(), this, static_cast<UINT>(m_nStartPage), work,
+                      GetDocument()->m_rec.get());
+    sheet.m_showHelpTopic = [](HelpTopicId topic) { ::zeko::ShowHelpTopic(topic); };
+    return sheet.DoModalWithFont(nullptr, 0);
 }
 
 void CZekoView::PrepareLinkedStart(CDesignRecord& rec) {
