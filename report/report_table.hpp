@@ -53,19 +53,11 @@ struct ReportTableForm {
 
 // The compact form: no blanks anywhere.
 inline constexpr ReportTableForm kReportCompactForm{};
-// Widths and ruling styles right-aligned in two places ("<COLWIDTH= 4,", "<TL= 9,"), otherwise
-// compact.
-inline constexpr ReportTableForm kReportAlignedForm{
-    .width = "<COLWIDTH=%2d,SCOL=%d,ECOL=%d>\n",
-    .headRule = "<TL=%2d,SROW=%d,SCOL=%d,EROW=%d,ECOL=%d>\n",
-    .rule = "<TL=%2d,SROW=%d,SCOL=%d,EROW=%d,ECOL=%d>\n",
-};
 // A blank after every comma of the tags, widths and styles right-aligned in two places.
 inline constexpr ReportTableForm kReportSpacedForm{
     .table = "<TABLE ROW=%d, COL=%d>\n",
     .tableNotes = "<TABLE ROW=%d, COL=%d, FOTTER=%d>\n",
     .width = "<COLWIDTH=%2d, SCOL=%d, ECOL=%d>\n",
-    .widthPerColumn = true,
     .headRule = "<TL=%2d, SROW=%d, SCOL=%d, EROW=%d, ECOL=%d>\n",
     .rule = "<TL=%2d, SROW=%d, SCOL=%d, EROW=%d, ECOL=%d>\n",
     .cell = "ROW=%d, SCOL=%d, ECOL=%d, ALIGN=%s>\n",
