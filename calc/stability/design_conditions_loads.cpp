@@ -25,7 +25,7 @@ constexpr ReportTableForm kCaissonAllowForm{.headRule = "<TL=%2d,SROW=%d,SCOL=%d
                                             .headPad = 14};
 constexpr ReportTableForm kAllowForm{.headRule = "<TL=%2d,SROW=%d,SCOL=%d,EROW=%d,ECOL=%d>\n", .headPad = 14};
 constexpr ReportTableForm kLoadsForm{.width = "<COLWIDTH=%2d,SCOL=%d,ECOL=%d>\n", .headPad = 9};
-constexpr ReportTableForm kPileBodyForm{.width = "<COLWIDTH=%2d,SCOL=%d,ECOL=%d>\n", .headPad = 12};
+constexpr ReportTableForm kPileBodyForm{.width = "<COLWIDTH=%2d,SCOL=%d,ECOL=%d>\n", .headPad = 11};
 
 double Min(double a, double b) {
     return a < b ? a : b;
