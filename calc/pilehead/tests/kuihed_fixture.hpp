@@ -54,6 +54,7 @@ struct OpenHead {
         }
     }
     CKuiHed* operator->() { return k.get(); }
+    CKuiHed& operator*() { return *k; }
     CKuiGrid& Grid(int id) { return dynamic_cast<CKuiGrid&>(ui.driver.Grid(id)); }
     std::string Cell(int id, long row, long col) { return ui.driver.Grid(id).GetTextMatrix(row, col); }
     // Types into an edit and leaves it for another control, as the user does.
