@@ -66,7 +66,7 @@ constexpr int kDialogWidth = 564;
 const DialogTemplate& KuiHedTemplate() {
     static const DialogTemplate t = [] {
         using namespace dlg;
-        DialogTemplate d{IDD_KUIHED, "", {0, 0, kDialogWidth, 470}, "ＭＳ Ｐゴシック", 9, {}};
+        DialogTemplate d{IDD_KUIHED, "", {0, 0, kDialogWidth, 496}, "ＭＳ Ｐゴシック", 9, {}};
         auto& c = d.controls;
         c.push_back(Static(-1, "どのケースで設計しますか", {6, 30, 100, 10}));
         c.push_back(Edit(IDC_KUIHED_CASE, {110, 28, 30, 12}).Right());
@@ -93,7 +93,7 @@ const DialogTemplate& KuiHedTemplate() {
 const DialogTemplate& KuiHedManualTemplate() {
     static const DialogTemplate t = [] {
         using namespace dlg;
-        DialogTemplate d{IDD_KUIHED_MANUAL, "", {0, 0, kDialogWidth, 420}, "ＭＳ Ｐゴシック", 9, {}};
+        DialogTemplate d{IDD_KUIHED_MANUAL, "", {0, 0, kDialogWidth, 446}, "ＭＳ Ｐゴシック", 9, {}};
         auto& c = d.controls;
         c.push_back(Grid(IDC_KUIHED_MANUAL_GRID, {6, 28, 410, 200}));
         c.push_back(Button(IDC_KUIHED_ADD, "追  加", {6, 232, 50, 14}));
@@ -572,6 +572,7 @@ bool CKuiHed::OnInitDialog() {
     if (m_bRestored == 1) {
         if (!HasResults())
             FillCaseRows(1);
+        const int manualRows = m_nRowCount;
         const int order[] = {4, 3, 2, 1, 0};
         for (int c : order) {
             if (c < 4 && r->m_bFootingChecks == 0)
@@ -580,6 +581,9 @@ bool CKuiHed::OnInitDialog() {
             m_nRowCount = m_nCheckRows[c];
             RunCurrentCheck();
         }
+        // The manual grid goes on editing the rows it shows.
+        if (!HasResults())
+            m_nRowCount = manualRows;
         m_dBar1Dia = m_dKindBar1Dia[0];
         m_dBar2Dia = m_dKindBar2Dia[0];
         m_dBar1Count = m_dKindBar1Count[0];

@@ -144,6 +144,14 @@ TEST(KuiHedSteps, MovesBetweenTheChecks) {
         EXPECT_EQ(o->m_nStep, 0);
     }
     {
+        // Hinged, method B, no footing checks: the dialog starts on check 3 and stays there.
+        HeadDesign d(2, false, 2);
+        d->m_bFootingChecks = 0;
+        OpenHead o(d.r);
+        EXPECT_EQ(o->m_nStep, 3);
+        EXPECT_EQ(o.ui.services.LastMessage(), "ヒンジ結合の場合、仮想鉄筋ｺﾝｸﾘｰﾄ断面の照査は行いません");
+    }
+    {
         // Without the footing checks the dialog works on checks 3 and 4 only.
         HeadDesign d(1, false, 2);
         d->m_bFootingChecks = 0;
@@ -218,6 +226,40 @@ TEST(KuiHedTakeOver, StoredResultsComeBackMendedOrNotAtAll) {
             EXPECT_EQ(ui.services.Messages().size(), row.answer == IDYES ? 2u : 1u) << row.what;
         }
     }
+}
+
+TEST(KuiHedTakeOver, TakenOverManualRowsReturnToTheGrid) {
+    HeadDesign d;
+    d->m_nAnteiDone = 0;
+    StoreResults(d.r);
+    KuiHedResults& s = d->m_KuiHedResults;
+    s.m_nCheckRows[0] = 1;
+    s.m_nCheckRows[2] = 2; // the check with the most rows gives the manual rows
+    for (int r = 0; r < 2; ++r) {
+        s.m_nRowDir[2][r] = static_cast<int16_t>(r + 1);
+        s.m_nRowLoadState[2][r] = 6;
+        s.m_nRowCaseCode[2][r] = 6;
+        s.m_dRowN[2][r] = 100.0 * (r + 1);
+        s.m_dRowH[2][r] = 10.0;
+        s.m_dRowM[2][r] = -5.0;
+        CopyToField(s.m_szRowCase[2][r], ToCp932("LV1地震+温"));
+        s.m_nSavedLoadState[2][r] = 6;
+    }
+    s.m_nSavedCount[2] = 2;
+    HeadlessSession ui;
+    ui.services.AnswerNext(IDYES);
+    auto k = std::make_unique<CKuiHed>(d.r);
+    ASSERT_EQ(k->Init(1, nullptr, d.r), 0);
+    ASSERT_TRUE(k->CreateChild(nullptr, 0));
+    EXPECT_EQ(k->m_nRowCount, 2);
+    EXPECT_EQ(k->m_pManualRows[1].dN, 200.0);
+    EXPECT_EQ(k->m_nSavedCount[2], 2);
+    HeadlessDriver driver(k.get());
+    EXPECT_EQ(driver.Grid(IDC_KUIHED_MANUAL_GRID).GetTextMatrix(3, 2), "直角方向");
+    EXPECT_EQ(driver.Grid(IDC_KUIHED_MANUAL_GRID).GetTextMatrix(3, 3), "LV1地震+温度");
+    EXPECT_EQ(driver.Grid(IDC_KUIHED_MANUAL_GRID).GetTextMatrix(3, 4), "200.00");
+    // Every check ran again from its rows; the dialog ends on check 0.
+    EXPECT_EQ(k->m_nStep, 0);
 }
 
 TEST(KuiHedTakeOver, TheCheckBitsStartClearedAndFollowTheChecks) {
