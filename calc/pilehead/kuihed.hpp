@@ -177,6 +177,13 @@ class CKuiHed : public CDialog {
     // 1 for the bridge axis (or a wall's section direction), 0 for the other direction.
     int ResultDirection(int check, int row) const;
     int ResultLoadState(int check, int row) const;
+    // The forces of a row by quantity: 0 push-in (check 0), 2 push-in (check 2), 4 vertical
+    // force (check 4), 6 horizontal force (check 1), 8 horizontal force (check 3), 11 moment
+    // (check 1).
+    double ResultForce(int quantity, int row) const;
+    // The stresses of a row by quantity: 0 σcv, 1 σch1, 2 τ, 3 τ or σs (check 3), 4 pull-out τ,
+    // 5 σcva, 6 σch2, 7 τa, 8 τa or σsa (check 3), 9 pull-out τa, 11 σch, 16 σcha.
+    double ResultCheck(int quantity, int row) const;
     bool Restored() const { return m_bRestored != 0; }
 
     // ---- Members, in their order.
@@ -311,6 +318,17 @@ class CKuiHed : public CDialog {
     CKuiGrid* ResultGrid(int index);
     bool HasGrid(int id) const;
     void RunVirtualCheck();
+    // ---- The checks' shared frame.
+    int KindOfRow(int check, int row) const;
+    // The pile diameter and a kind No.'s length (cm) in the checks' unit (mm, or cm); not
+    // entered when missing.
+    double PileDiameter() const;
+    double KindLength(double cm) const;
+    double PunchingShear(double P, double D, double h1, double h2) const;
+    CKuiGrid* BeginResultGrid(int index, int lastCol);
+    void WriteRowHead(CKuiGrid& g, int check, int row);
+    void WriteJudged(CKuiGrid& g, long row, long col, double value, double allow);
+    int EndResultGrid(CKuiGrid* g, int lastCol);
 };
 
 } // namespace zeko

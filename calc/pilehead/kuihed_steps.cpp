@@ -158,8 +158,9 @@ void CKuiHed::SetCheckCaptions() {
     show(IDC_KUIHED_KIND_COMBO, kindChoice);
     if (CWnd* anchor = GetDlgItem(IDC_KUIHED_ANCHOR)) {
         anchor->EnableWindow(false);
-        const int g = std::clamp<int>(m_nKind, 0, kKinds - 1);
-        ShowValue(IDC_KUIHED_ANCHOR, m_dAnchorLength[g], -1e100, 1e100, "%8.2f");
+        // No kind chosen: nothing to show.
+        const double L0 = m_nKind >= 0 && m_nKind < kKinds ? m_dAnchorLength[m_nKind] : kNotEntered;
+        ShowValue(IDC_KUIHED_ANCHOR, L0, -1e100, 1e100, "%8.2f");
     }
     if (HasResults())
         RunCurrentCheck();

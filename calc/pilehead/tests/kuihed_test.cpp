@@ -266,9 +266,19 @@ TEST(KuiHedTakeOver, TheCheckBitsStartClearedAndFollowTheChecks) {
     HeadDesign d;
     d->m_nKuiHedChecks = 0x1F;
     OpenHead o(d.r);
-    // The checks produce no rows yet: every bit stays clear.
-    const int bits = d->m_nKuiHedChecks;
+    // Nothing chosen: no check produced rows.
+    int bits = d->m_nKuiHedChecks;
     EXPECT_EQ(bits, 0);
+    o.ui.driver.Click(IDC_KUIHED_AUTO1);
+    bits = d->m_nKuiHedChecks;
+    EXPECT_EQ(bits, 0x01);
+    o->NextStep();
+    o.ui.driver.Click(IDC_KUIHED_AUTO1);
+    bits = d->m_nKuiHedChecks;
+    EXPECT_EQ(bits, 0x03);
+    o.ui.driver.Click(IDC_KUIHED_AUTO1 + 2); // 全破棄: check 1 runs again without rows
+    bits = d->m_nKuiHedChecks;
+    EXPECT_EQ(bits, 0x01);
 }
 
 } // namespace
