@@ -66,6 +66,17 @@ struct ManualLoadRow {
     short nLoadState = -1; // 1..7, -1 until chosen
 };
 
+// The main bars of the virtual section of one pile-kind No.: numbers, counts, one bar's area
+// and perimeter (cm², cm), the total area As; `entered` when layer 1 has a number and a count,
+// `known` when every bar is a size of the table and every count a whole number.
+struct VirtualBars {
+    double d1 = 0, n1 = 0, d2 = 0, n2 = 0;
+    double a1 = 0, u1 = 0, a2 = 0, u2 = 0;
+    double As = 0;
+    bool entered = false;
+    bool known = false;
+};
+
 // A display row of one check's result grid; the checks give its values their meaning.
 struct KuiHedDisplayRow {
     double v[24] = {};
@@ -329,6 +340,11 @@ class CKuiHed : public CDialog {
     void WriteRowHead(CKuiGrid& g, int check, int row);
     void WriteJudged(CKuiGrid& g, long row, long col, double value, double allow);
     int EndResultGrid(CKuiGrid* g, int lastCol);
+    // ---- The virtual section.
+    bool BarsOfKind(int g, VirtualBars* bars) const;
+    void UndergroundMoments(double (*fixed)[30], double (*hinged)[30]) const;
+    double DesignMoment(int row, const double (*fixed)[30], const double (*hinged)[30]) const;
+    void WorkOutAnchorage();
 };
 
 } // namespace zeko

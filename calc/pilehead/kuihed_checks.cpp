@@ -351,14 +351,8 @@ double CKuiHed::ResultCheck(int k, int r) const {
     }
 }
 
-// Until the virtual section is built its checks produce no rows, and the report writes nothing.
+// Until the report is built it writes nothing.
 int CKuiHed::WriteReport() {
-    return 0;
-}
-int CKuiHed::CheckVirtualSectionStress() {
-    return 0;
-}
-int CKuiHed::CheckVirtualSectionYield() {
     return 0;
 }
 
