@@ -3,12 +3,15 @@
 // anchorage length of the main bars of every pile-kind No.
 #include "calc/pilehead/kuihed.hpp"
 
+#include "calc/pilehead/curvix.hpp"
+
 #include "calc/section/engine/circle_section.hpp"
 #include "engine/section_props.hpp"
 #include "input/framework/edit_helpers.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace zeko {
 
@@ -264,9 +267,133 @@ int CKuiHed::CheckVirtualSectionStress() {
     return result;
 }
 
-// The yield check needs the section library's stand-in; until it is built it produces no rows.
 int CKuiHed::CheckVirtualSectionYield() {
-    return 0;
+    const CDesignRecord* rec = m_pRecord;
+    const int c = 4;
+    CKuiGrid* grid = BeginResultGrid(5, 10);
+    const bool si = rec->m_nUnitSI != 0;
+    const double s = si ? 100.0 : 1.0;
+    const bool multi = DifferentLength();
+    double fixed[kCases][30] = {};
+    double hinged[kCases][30] = {};
+    if (!multi && rec->m_nDesignMoment == 2)
+        UndergroundMoments(fixed, hinged);
+    // The concrete by its class (N/mm²).
+    const int cls = rec->m_nConcreteClass;
+    const double sigmaCk = cls >= 1 && cls <= 4 ? 3.0 * cls + 18.0 : rec->m_dUserSigmaCk;
+    const double Ec = cls >= 1 && cls <= 4 ? 1500.0 * cls + 22000.0 : rec->m_dUserEc;
+    const double sigmaT =
+        Entered(sigmaCk) && sigmaCk > 0.0 ? 0.23 * std::pow(sigmaCk, 2.0 / 3.0) : kNotEntered;
+    const int rows = std::clamp(m_nRowCount, 0, kRows);
+    for (int r = 0; r < rows; ++r) {
+        const int g = KindOfRow(c, r);
+        VirtualBars b;
+        const bool entered = BarsOfKind(g, &b);
+        if (!multi && (!entered || !(b.As > 0.0))) {
+            m_bFillingGrid = 0;
+            return 0;
+        }
+        m_dAnchorBarArea[g] = b.As;
+        const double diameter = multi ? rec->m_dKindVirtualDiameter[g] : rec->m_dVirtualDiameter;
+        const double cover = multi ? rec->m_dKindVirtualCover[g] : rec->m_dVirtualCover;
+        const double d12 = multi ? rec->m_dKindLayerDistance[g] : rec->m_dLayerDistance;
+        const double lateralDia = multi ? rec->m_nKindLateralBarDia[g] : rec->m_nLateralBarDia;
+        const double lateralCount = multi ? rec->m_nKindLateralBarCount[g] : rec->m_nLateralBarCount;
+        const double lateralArea = multi ? rec->m_dKindLateralArea[g] : rec->m_dLateralArea;
+        const double spacing = multi ? rec->m_dKindLateralSpacing[g] : rec->m_dLateralSpacing;
+        const double length = multi ? rec->m_dKindLateralLength[g] : rec->m_dLateralLength;
+
+        const double M = DesignMoment(r, fixed, hinged);
+        const double N = m_dRowN[c][r];
+        const double H = m_dRowH[c][r];
+        double* v[30];
+        for (int k = 0; k < 30; ++k)
+            v[k] = &m_dVirtualValues[k][r];
+        for (int k = 0; k < 30; ++k)
+            *v[k] = kNotEntered;
+        *v[0] = M;
+        *v[1] = N;
+        const double len = multi ? 1.0 : 10.0;
+        *v[2] = Entered(diameter) ? diameter * len : kNotEntered;
+        *v[3] = Entered(cover) ? cover * len : kNotEntered;
+        *v[4] = Entered(d12) ? d12 * len : kNotEntered;
+        *v[5] = rec->m_dYieldMain;
+        *v[6] = rec->m_dYieldLateral;
+        *v[7] = sigmaCk;
+        *v[8] = Ec;
+        *v[9] = sigmaT;
+        *v[10] = 200000.0;
+        const bool two = b.d2 != 0.0 && b.n2 != 0.0;
+        if (b.known) {
+            *v[11] = b.d1 * 1000.0 + b.n1;
+            *v[12] = b.a1;
+            *v[13] = two ? b.d2 * 1000.0 + b.n2 : 0.0;
+            *v[14] = two ? b.a2 : 0.0;
+            *v[29] = b.As;
+        }
+        *v[15] = lateralArea;
+        *v[16] = spacing;
+        *v[17] = length;
+        *v[27] = lateralDia * 1000.0 + lateralCount;
+
+        if (entered && b.known) {
+            CurvixSectionInput in;
+            std::memset(&in, 0, sizeof in);
+            in.m_nOne = 1;
+            in.m_dMainYield = rec->m_dYieldMain * s;
+            in.m_dLateralYield = rec->m_dYieldLateral * s;
+            in.m_dCover = cover;
+            in.m_dLayerDistance = two ? d12 : 0.0;
+            in.m_dSigmaCk = sigmaCk * s;
+            in.m_dSigmaT = sigmaT * s;
+            in.m_dEc = Ec * s;
+            in.m_dEs = 200000.0 * s;
+            in.m_dDiameter = diameter;
+            in.m_nBars1 = static_cast<int16_t>(b.n1);
+            in.m_nBars2 = static_cast<int16_t>(two ? b.n2 : 0.0);
+            in.m_dBarArea1 = b.a1;
+            in.m_dBarArea2 = two ? b.a2 : 0.0;
+            in.m_dLateralArea = lateralArea / 100.0;
+            in.m_dLateralSpacing = spacing / 10.0;
+            in.m_dLateralLength = length / 10.0;
+            // The yield moment depends on the axial force: the row's force goes with it.
+            in.m_dAxialForce = N;
+            CurvixSectionOutput out;
+            CurvixAI("", 0, 0, &in, &out);
+            const double outputs[9] = {out.m_dOut1, out.m_dOut2,        out.m_dOut3,
+                                       out.m_dOut4, out.m_dOut5,        out.m_dOut6,
+                                       out.m_dOut7, out.m_dYieldMoment, out.m_dYieldCurvature};
+            for (int k = 0; k < 9; ++k)
+                *v[18 + k] = OrUnset(outputs[k]);
+            *v[28] = in.m_dAxialForce;
+        }
+        const double My = *v[25];
+        KuiHedDisplayRow& row = m_pRowsVirtualYield[r];
+        row.v[0] = N;
+        row.v[1] = H;
+        row.v[2] = M;
+        row.v[3] = My;
+        if (grid == nullptr)
+            continue;
+        CKuiGrid& gr = *grid;
+        const long gridRow = r + 1;
+        WriteRowHead(gr, c, r);
+        gr.SetCellValue(gridRow, 5, N, "%9.2f", kNotEntered);
+        gr.SetCellValue(gridRow, 6, H, "%9.2f", kNotEntered);
+        gr.SetCellValue(gridRow, 7, M, "%9.2f", kNotEntered);
+        if (multi && !entered) {
+            gr.SetTextMatrix(gridRow, 8, "未入力");
+            continue;
+        }
+        // A yield moment that could not be worked out never covers the design moment.
+        const bool covers = IsEntered(My) && std::fabs(My) >= std::fabs(M);
+        gr.SetCellForeColor(gridRow, 7, covers ? kBlue : kRed);
+        gr.SetCellValue(gridRow, 8, My, "%9.2f", kNotEntered);
+        gr.SetCellForeColor(gridRow, 8, 0);
+    }
+    const int result = EndResultGrid(grid, 10);
+    WorkOutAnchorage();
+    return result;
 }
 
 } // namespace zeko

@@ -60,6 +60,34 @@ struct Virtual {
         h.m_nRowPileI[4][0] = static_cast<short>(kind);
         return h.CheckVirtualSectionStress();
     }
+    // The yield check on a Ø 120 cm circle with lateral bars (D13 at 150 mm, d 1000 mm).
+    int RunYield(double N, double M, int kind = 0) {
+        CDesignRecord* r = d.r;
+        r->m_dVirtualDiameter = 120.0;
+        for (int g = 0; g < 30; ++g) {
+            r->m_dKindVirtualDiameter[g] = 120.0;
+            r->m_dKindLateralArea[g] = 126.7;
+            r->m_dKindLateralSpacing[g] = 150.0;
+            r->m_dKindLateralLength[g] = 1000.0;
+        }
+        r->m_dYieldMain = 345.0;
+        r->m_dYieldLateral = 345.0;
+        r->m_nLateralBarDia = 13;
+        r->m_nLateralBarCount = 2;
+        r->m_dLateralArea = 126.7;
+        r->m_dLateralSpacing = 150.0;
+        r->m_dLateralLength = 1000.0;
+        CKuiHed& h = k();
+        h.m_nStep = 4;
+        h.m_nRowCount = 1;
+        h.m_nRowDir[4][0] = 1;
+        h.m_dRowN[4][0] = N;
+        h.m_dRowH[4][0] = 100.0;
+        h.m_dRowM[4][0] = M;
+        h.m_dRowFactor[4][0] = 1.0;
+        h.m_nRowPileI[4][0] = static_cast<short>(kind);
+        return h.CheckVirtualSectionYield();
+    }
     double Slot(int k0) { return k().m_dVirtualValues[k0][0]; }
     CGridCtrl& Grid() { return o->ui.driver.Grid(2909); }
 };
@@ -155,6 +183,58 @@ TEST(KuiHedVirtual, MissingOrUnknownBars) {
         t.k().m_nKind = -1;
         t.Run(1500, 200, 900, 1.0, 0);
         EXPECT_EQ(t.k().GetDlgItemText(IDC_KUIHED_ANCHOR), "");
+    }
+}
+
+TEST(KuiHedVirtual, YieldMomentOfTheRow) {
+    struct Row {
+        const char* what;
+        double N, M;
+        double My;
+        COLORREF colour;
+    };
+    const Row rows[] = {
+        {"pure bending, covered", 0, 1000, 1302.5, kBlue},
+        {"pure bending, beyond", 0, 1400, 1302.5, kRed},
+        // A pulled pile is checked against the yield moment under its own force.
+        {"pulled pile", -2000, 1000, 538.9, kRed},
+    };
+    for (const Row& row : rows) {
+        Virtual t;
+        ASSERT_EQ(t.RunYield(row.N, row.M), 1) << row.what;
+        EXPECT_NEAR(t.Slot(25), row.My, row.My * 0.002) << row.what;
+        EXPECT_EQ(t.Slot(28), row.N) << row.what;
+        EXPECT_EQ(t.Grid().GetCell(CellProperty::ForeColor, 1, 7), row.colour) << row.what;
+        EXPECT_EQ(t.Grid().GetTextMatrix(1, 8), Format("%9.2f", t.Slot(25))) << row.what;
+        EXPECT_NEAR(t.Slot(9), 1.9137, 5e-5) << row.what;
+        EXPECT_EQ(t.Slot(2), 1200.0) << row.what;
+        EXPECT_EQ(t.Slot(27), 13002.0) << row.what;
+        EXPECT_NEAR(t.Slot(29), 24 * 5.067, 1e-12) << row.what;
+    }
+    // σck and Ec by concrete class.
+    for (int cls = 1; cls <= 4; ++cls) {
+        Virtual t;
+        t.d->m_nConcreteClass = static_cast<int16_t>(cls);
+        t.RunYield(0, 1000);
+        EXPECT_EQ(t.Slot(7), 3.0 * cls + 18.0) << cls;
+        EXPECT_EQ(t.Slot(8), 1500.0 * cls + 22000.0) << cls;
+    }
+    {
+        // A yield moment that cannot be worked out never covers the design moment.
+        Virtual t;
+        t.d->m_dVirtualCover = 70.0;
+        t.RunYield(0, 10);
+        EXPECT_EQ(t.Slot(25), kNotEntered);
+        EXPECT_EQ(t.Grid().GetTextMatrix(1, 8), "");
+        EXPECT_EQ(t.Grid().GetCell(CellProperty::ForeColor, 1, 7), kRed);
+    }
+    {
+        // A different-length kind without layer-1 bars.
+        Virtual t(true);
+        t.k().m_dKindBar1Count[2] = kNotEntered;
+        EXPECT_EQ(t.RunYield(0, 1000, 2), 1);
+        EXPECT_EQ(t.Grid().GetTextMatrix(1, 8), "未入力");
+        EXPECT_EQ(t.Slot(25), kNotEntered);
     }
 }
 
