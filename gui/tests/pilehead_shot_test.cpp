@@ -77,5 +77,33 @@ TEST(PileHeadShot, ManualLoadRows) {
     o->DestroyWindow();
 }
 
+TEST(PileHeadShot, VirtualSectionOnTheLastCheck) {
+    App();
+    HeadDesign d(1, false, 2);
+    for (int g = 0; g < 30; ++g) {
+        d->m_dKindVirtualDiameter[g] = 140.0;
+        d->m_dKindVirtualCover[g] = 15.0;
+    }
+    d->m_nConcreteCompression = 1;
+    d->m_nBarStressPos = 1;
+    d->m_dBarAllowNormal = 180.0;
+    d->m_dBarAllowSeismic = 300.0;
+    d->m_dAnchorFactor = 35.0;
+    OpenHead o(d.r);
+    d->m_dAllowBondB = 1.6;
+    while (o->m_nStep < 4)
+        o->NextStep();
+    o.Enter(IDC_KUIHED_BAR1_DIA, "25", IDC_KUIHED_BAR1_COUNT);
+    o.Enter(IDC_KUIHED_BAR1_COUNT, "24", IDC_KUIHED_BAR2_DIA);
+    o.Enter(IDC_KUIHED_BAR2_DIA, "0", IDC_KUIHED_CASE);
+    o.ui.driver.Click(IDC_KUIHED_AUTO1);
+    ASSERT_EQ(o->m_nRowCount, 3);
+    Shoot(*o, "pilehead_virtual.png", [&](QWidget* content) {
+        EXPECT_EQ(Find<QLabel>(content, IDC_KUIHED_RESULT_CAPTION)->text(),
+                  QString::fromUtf8("《仮想鉄筋コンクリート断面の応力度》"));
+    });
+    o->DestroyWindow();
+}
+
 } // namespace
 } // namespace zeko
