@@ -51,7 +51,7 @@ const DialogTemplate& PileHeadForceTemplate() {
     static const DialogTemplate t{
         D::kTemplateId,
         "杭頭における作用力",
-        {0, 0, 419, 165},
+        {0, 0, 448, 165},
         "ＭＳ Ｐゴシック",
         9,
         {
@@ -60,15 +60,16 @@ const DialogTemplate& PileHeadForceTemplate() {
                       Radio(D::kSpringSeismic, "地震時", {350, 11, 40, 10}).Hidden().Disabled()})
                 .Hidden()
                 .Disabled(),
-            Static(-1, "杭頭剛結", {190, 14, 120, 10}).Center(),
-            Static(-1, "杭頭ヒンジ", {312, 14, 80, 10}).Center(),
-            Grid(D::kGrid, {5, 25, 409, 112}),
+            // The labels stand over the fixed-head (6-8) and hinged-head (9-10) force columns.
+            Static(-1, "杭頭剛結", {166, 14, 130, 10}).Center(),
+            Static(-1, "杭頭ヒンジ", {298, 14, 88, 10}).Center(),
+            Grid(D::kGrid, {5, 25, 438, 112}),
             Static(-1, "杭列数：", {8, 146, 34, 10}),
             Static(D::kRowCount, "", {44, 146, 20, 10}),
             Button(D::kAddRow, "杭列数追加", {80, 143, 56, 14}),
             Button(D::kDeleteRow, "杭列数削除", {142, 143, 56, 14}),
-            Button(IDOK, "OK", {300, 143, 52, 14}).Default(),
-            Button(IDCANCEL, "ｷｬﾝｾﾙ", {358, 143, 52, 14}),
+            Button(IDOK, "OK", {329, 143, 52, 14}).Default(),
+            Button(IDCANCEL, "ｷｬﾝｾﾙ", {387, 143, 52, 14}),
         },
     };
     return t;
