@@ -173,6 +173,7 @@ TEST(DanmenInit, CaseGridFromTheStabilityResults) {
     EXPECT_EQ(s.Case(0, 7), "押込み力\n(kN)");
     EXPECT_EQ(s.Case(0, 10), "Ｍ 地中\n(kN･m)");
     EXPECT_TRUE(s.Cases().IsWindowEnabled());
+    EXPECT_EQ(s.ui.driver.Item(IDC_DANMEN_NOTE).GetTextColor(), 0xFF0000u) << "the note in blue";
 
     // Case No. 1 is current; 単独計算 is off with stability results.
     EXPECT_EQ(s.dlg->m_dCurCaseNo, 1.0);
@@ -239,6 +240,24 @@ TEST(DanmenInit, PileGridFormats) {
         EXPECT_EQ(s.Pile(5, 0), "");
         EXPECT_EQ(s.Piles().GetRow(), 0);
     }
+}
+
+TEST(DanmenInit, CaseEntryOutsideTheStoredCasesShowsNothing) {
+    CaseDesign d;
+    DanmenSession s;
+    s.antei = RunAntei(d.get());
+    ASSERT_NE(s.antei, nullptr);
+    d->m_aCaseEntry[1] = 60; // as a damaged file could hold it
+    s.dlg = std::make_unique<CDanmen>(d.get(), &s.store);
+    ASSERT_EQ(s.dlg->Init(1, nullptr, d.get(), s.antei.get()), 0);
+    s.dlg->Create(nullptr);
+    s.ui.driver.SetWindow(s.dlg.get());
+    EXPECT_EQ(s.Case(3, 2), "");
+    EXPECT_EQ(s.Case(3, 7), "");
+    EXPECT_EQ(s.dlg->CaseDirection(1), 0);
+    EXPECT_NE(s.Case(4, 2), "");
+    s.ui.driver.ClickCell(IDC_DANMEN_CASE_GRID, 3, 3);
+    EXPECT_EQ(s.dlg->m_pCalc->m_nPileCount, 3) << "the perpendicular rows of a case without a direction";
 }
 
 TEST(DanmenInit, SpringFailureRefuses) {
@@ -329,7 +348,11 @@ struct GroupedDesign : AnteiDesign {
 TEST(DanmenGrouped, RowsOfTheCurrentNo) {
     GroupedDesign d;
     DanmenSession s;
+    // No. 3 was current: preparing makes No. 1 current with its values (mended).
+    d->m_nCurGroup = 2;
     ASSERT_EQ(s.Open(d.get(), false), 0);
+    EXPECT_EQ(+d->m_nCurGroup, 0);
+    EXPECT_EQ(+d->m_dLength, kPileL);
     EXPECT_EQ(s.Piles().GetRows(), 35) << "33 positions and the two heading rows";
     EXPECT_EQ(s.Pile(0, 0), "No\n軸-直");
     EXPECT_EQ(s.Pile(0, 2), "杭種\nNo");
@@ -379,6 +402,36 @@ TEST(DanmenGrouped, InactiveNoIsGreyAndDeselected) {
     s.ui.driver.ClickCell(IDC_DANMEN_PILE_GRID, 4, 4);
     EXPECT_EQ(s.dlg->m_aSelState[0][s.dlg->m_aRowPile[4]], 0);
     EXPECT_EQ(s.Piles().GetRow(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DanmenGrouped, NmaxAndNminChooseOnePilePerNo) {
+    GroupedDesign d;
+    DanmenSession s;
+    ASSERT_EQ(s.Open(d.get(), false), 0);
+    CDanmen& dlg = *s.dlg;
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(IDC_DANMEN_NMAX), BN_CLICKED), 0);
+    // Listed pile k = No. × 11 + position; the largest N of each No. sits at position 10.
+    for (int g = 0; g < 3; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(dlg.m_aSelState[0][g * 11 + 10], g * 11 + 11);
+        EXPECT_EQ(dlg.m_aSelOrder[0][g * 11 + 10], g + 1);
+    }
+    EXPECT_EQ(dlg.m_nSelCount, 3);
+    EXPECT_EQ(s.PileBack(12, 4), static_cast<long>(s.Piles().GetHighlightColor()));
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(IDC_DANMEN_NMIN), BN_CLICKED), 0);
+    EXPECT_EQ(dlg.m_aSelOrder[0][0], 4);
+    EXPECT_EQ(dlg.m_aSelOrder[0][22], 6);
+    EXPECT_EQ(dlg.m_nSelCount, 6);
+    // An inactive No. takes no part.
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(IDC_DANMEN_DISCARD_ALL), BN_CLICKED), 0);
+    dlg.m_aKindActive[1] = 0;
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(IDC_DANMEN_NMAX), BN_CLICKED), 0);
+    EXPECT_EQ(dlg.m_aSelState[0][21], 0);
+    EXPECT_EQ(dlg.m_nSelCount, 2);
 }
 
 } // namespace
