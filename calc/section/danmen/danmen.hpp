@@ -14,6 +14,7 @@
 #include "record/stress_results.hpp"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zeko {
@@ -119,6 +120,28 @@ class CDanmen : public CDialog {
 
     // The single calculation: the hand-entry dialog, then case 50 (1 computed, 0 not).
     int RunSingleCalc();
+
+    // ---- The result records the report prints (danmen_report_rows.cpp). Rows point into
+    // m_aStressResults and stay valid while the lists are not changed. `filter` 0 takes every
+    // record, 1 the SC-section records of an SC pile, 2 its PHC-section records.
+    using ReportRows = std::vector<const StressResult*>;
+    // detail 1: the records ticked for output; 0: the worst Mmax record of each load case.
+    ReportRows GetReportRows(int detail, int kindNo, short headFix, int filter) const;
+    int CountReportRows(int detail, int kindNo, short headFix, int filter) const;
+    static const StressResult* GetReportRow(int index, const ReportRows& rows);
+    ReportRows CollectShownRows(int kindNo, short headFix, int filter) const;
+    int CountShownRows(int kindNo, short headFix, int filter) const;
+    ReportRows CollectWorstRowsPerCase(int kindNo, short headFix, int filter) const;
+    int CountWorstRowsPerCase(int kindNo, short headFix, int filter) const;
+    // The record with the larger stress ratio; on a tie a, the one met first.
+    const StressResult* PickWorseResult(const StressResult* a, const StressResult* b, int filter) const;
+    // 1 when the minimum/maximum reinforcement check was computed for some pile-kind No.
+    int HasRebarAmountCheck() const;
+    // "-----" for a value of 0 or below; "*****" for a value of 99999 or more.
+    static void FormatPositiveOrDash(std::string& out, double value, const char* format);
+    static void FormatBelowLimitOrStars(std::string& out, double value, const char* format);
+    // Nominal area (mm2) of a deformed bar of this diameter (mm); 0 for any other diameter.
+    static double NominalBarArea(unsigned diameter);
 
     std::unique_ptr<CDanmenCalc> m_pCalc; // the section engine
     short m_nCurKind = 0;
