@@ -15,11 +15,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zeko {
 
 class CAntei;
+class CReportFile;
 
 // Control ids of template 3004.
 enum : int {
@@ -143,6 +145,20 @@ class CDanmen : public CDialog {
     // Nominal area (mm2) of a deformed bar of this diameter (mm); 0 for any other diameter.
     static double NominalBarArea(unsigned diameter);
 
+    // ---- The stress tables of the report (danmen_report_tables.cpp): detail 1 the detailed
+    // calculation, 0 the result summary.
+    // The printable load-state name of a case (UTF-8).
+    std::string NormaliseLoadStateName(std::string_view name, short kind) const;
+    void WriteKindHeading(CReportFile* report, int kindNo, int detail, int notFirst);
+    void WriteHeadRuling(CReportFile* report, int column);
+    void WriteHeadLabels(CReportFile* report);
+    // Rows 0-10 of one result column; variant 2 marks the PHC lower pile of an SC pile.
+    void WriteHeadColumn(CReportFile* report, const StressResult* record, int column, int variant);
+    void WriteSteelPipeStressTable(CReportFile* report, int detail);
+    void WriteHSteelStressTable(CReportFile* report, int detail);
+    void WriteRcStressTable(CReportFile* report, int detail);
+    void WriteSoilCementPipeStressTable(CReportFile* report, int detail);
+
     std::unique_ptr<CDanmenCalc> m_pCalc; // the section engine
     short m_nCurKind = 0;
     short m_aKindActive[kDanmenKinds] = {};
@@ -176,6 +192,9 @@ class CDanmen : public CDialog {
     CKuiGrid m_gridPiles{IDC_DANMEN_PILE_GRID};
 
   private:
+    // The steel tables: steel pipe, H-steel (without diameter and thickness) and steel-pipe
+    // soil-cement (its own labels) share their rows.
+    void WriteSteelTable(CReportFile* report, int detail, int pileKind);
     void TakeBackResults(const CCalcResultStore& store);
     // Makes pile-kind No. g current in the record: its number and its values in the current
     // fields, so that nothing computes with another No.'s pile.
