@@ -158,6 +158,11 @@ class CDanmen : public CDialog {
     void WriteHSteelStressTable(CReportFile* report, int detail);
     void WriteRcStressTable(CReportFile* report, int detail);
     void WriteSoilCementPipeStressTable(CReportFile* report, int detail);
+    // The chapter 断面計算: forces along every pile with results and its moment figure
+    // ("DANMS<No. index>-<pair index>.EMF" in the work folder).
+    void WriteSectionForces(CReportFile* report);
+    // "浮力考慮" and the like for the heading of case c (50 the single calculation) and a pile.
+    std::string BuoyancyText(int c, int pile) const;
 
     std::unique_ptr<CDanmenCalc> m_pCalc; // the section engine
     short m_nCurKind = 0;
