@@ -251,6 +251,8 @@ int CDanmen::Init(int type, CWnd* caller, CDesignRecord* record, CAntei* antei) 
         CDialog::OnCancel();
         return 0;
     }
+    if (type == 3)
+        return WriteReport();
     if (type != 1 || record == nullptr)
         return 0;
     CDesignRecord* r = record;

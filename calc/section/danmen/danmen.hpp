@@ -73,8 +73,8 @@ class CDanmen : public CDialog {
 
     // Keeps the frame and creates the dialog as a child of it.
     bool Create(CWnd* frame) override;
-    // Type 1 prepares the calculation (-1 when the engine could not make its springs), 5 cancels
-    // the dialog; any other type does nothing. 0 otherwise.
+    // Type 1 prepares the calculation (-1 when the engine could not make its springs), 3 writes
+    // the report, 5 cancels the dialog; any other type does nothing. 0 otherwise.
     int Init(int type, CWnd* caller, CDesignRecord* record, CAntei* antei);
     void SetStatusText(const char* text);
 
@@ -158,6 +158,17 @@ class CDanmen : public CDialog {
     void WriteHSteelStressTable(CReportFile* report, int detail);
     void WriteRcStressTable(CReportFile* report, int detail);
     void WriteSoilCementPipeStressTable(CReportFile* report, int detail);
+    // The report into the record's bound report file, in the record's output mode (1-3 with
+    // the title, 4 design conditions, 5 result summary, 6 details). Leaves the pile-kind No.
+    // current as it found it. 0.
+    int WriteReport();
+    void WriteDesignConditions(CReportFile* report, int mode);
+    // The pile-kind Nos. the design conditions describe: the rows of the slope direction.
+    int DesignConditionKinds() const;
+    void WritePileBodyLoads(CReportFile* report);
+    void WriteResultSummary(CReportFile* report, int mode);
+    void WriteStressDetails(CReportFile* report, int mode);
+    void WriteStressChapters(CReportFile* report);
     // The chapter 断面計算: forces along every pile with results and its moment figure
     // ("DANMS<No. index>-<pair index>.EMF" in the work folder).
     void WriteSectionForces(CReportFile* report);
@@ -200,6 +211,14 @@ class CDanmen : public CDialog {
     // The steel tables: steel pipe, H-steel (without diameter and thickness) and steel-pipe
     // soil-cement (its own labels) share their rows.
     void WriteSteelTable(CReportFile* report, int detail, int pileKind);
+    // The stress tables of the design's pile kind (detail 0 summary, 1 details).
+    void WriteKindTables(CReportFile* report, int detail);
+    void WritePileLines(CReportFile* report, int kindNo);
+    // Makes pile-kind No. g current with every value the report prints.
+    void SelectReportKind(int g);
+    void WriteRcLines(CReportFile* report, const CCheckPositionSettings& settings);
+    void WritePhcLines(CReportFile* report, int kindNo);
+    void WriteCastInPlaceLines(CReportFile* report, const CCheckPositionSettings& settings);
     void TakeBackResults(const CCalcResultStore& store);
     // Makes pile-kind No. g current in the record: its number and its values in the current
     // fields, so that nothing computes with another No.'s pile.
