@@ -1,0 +1,83 @@
+// The stress-check dialogs of the steel pile kinds on an offscreen Qt, each after a calculation of
+// its zones and a named position; the screenshots go into the build folder for a look.
+#include "calc/stress/dialogs/tests/stress_dialog_fixture.hpp"
+#include "gui/renderer.hpp"
+#include "gui/tests/qt_test_app.hpp"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/headless.hpp"
+
+#include <functional>
+#include <memory>
+
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
+}
+
+namespace zeko {
+namespace {
+
+using test::App;
+using test::Settle;
+using test::StressDesign;
+
+void Shoot(CDialog& dlg, const char* file) {
+    QWidget window;
+    window.setWindowTitle(QString::fromUtf8(dlg.GetWindowText().c_str()));
+    QWidget* content = Render(dlg, &window);
+    content->move(6, 6);
+    window.resize(content->sizeHint().expandedTo(content->minimumSize()).expandedTo(content->size()) +
+                  QSize(12, 12));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settle();
+    window.grab().save(QString(ZEKO_SCREENSHOT_DIR "/") + file);
+}
+
+TEST(StressDialogsShot, EachSteelKindWithItsResults) {
+    struct Kind {
+        int pileKind;
+        const char* file;
+        std::function<std::unique_ptr<CCalcDialog>(StressDesign&, CStressResultList*)> make;
+    };
+    const Kind kinds[] = {
+        {kPileSteelPipe, "stress_steel_pipe_dlg.png",
+         [](StressDesign& s, CStressResultList* p) {
+             return std::make_unique<CCalcSPPDialog>(nullptr, &s.settings, p, s.selection, &s.nsf);
+         }},
+        {kPileHSteel, "stress_h_steel_dlg.png",
+         [](StressDesign& s, CStressResultList* p) {
+             return std::make_unique<CCalcHSPCDialog>(nullptr, &s.settings, p, s.selection, &s.nsf);
+         }},
+        {kPileSoilCement, "stress_soil_cement_dlg.png",
+         [](StressDesign& s, CStressResultList* p) {
+             return std::make_unique<CCalcHYSCDialog>(nullptr, &s.settings, p, s.selection, &s.nsf);
+         }},
+    };
+    App();
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.file);
+        HeadlessSession ui;
+        StressDesign s(k.pileKind);
+        s.design->m_nSiteWeld = 2;
+        s.settings.m_bMmax = s.settings.m_bHalf = s.settings.m_bNamed = 1;
+        s.settings.m_adHalf[0] = 10.0;
+        s.AddPosition("現場溶接", 2.5, 12.0);
+        s.AddPosition("継手", 6.0, 9.0);
+        CStressResultList previous;
+        std::unique_ptr<CCalcDialog> dlg = k.make(s, &previous);
+        ASSERT_TRUE(dlg->Create(nullptr));
+        HeadlessDriver driver(dlg.get());
+        driver.ChooseItem(CCalcDialog::kPositions, 1);
+        driver.Click(CCalcDialog::kCalculate);
+        ASSERT_GT(dlg->m_Results.GetSize(), 0);
+        driver.ClickCell(CCalcDialog::kGrid, 6, 1); // one pair's box cleared
+        Shoot(*dlg, k.file);
+        dlg->DestroyWindow();
+    }
+}
+
+} // namespace
+} // namespace zeko
