@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/section/dialogs/masatu_dlg.hpp"
 #include "platform/headless.hpp"
 #include "record/work_folder.hpp"
 
@@ -378,6 +379,66 @@ TEST(CalcDialog, ReturnMovesTheFocusLikeTab) {
     EXPECT_EQ(CWnd::GetFocus(), &driver.Item(CCalcDialog::kDistance));
     EXPECT_FALSE(dlg.IsEnding());
     dlg.DestroyWindow();
+}
+
+TEST(CalcDialog, TheCheckUnderNegativeSkinFriction) {
+    HeadlessSession ui;
+    StressDesign s;
+    CDesignRecord* r = s.design.get();
+    CStressResultList previous;
+    const auto open = [&](const std::function<void(CCalcSPPDialog&, HeadlessDriver&)>& user) {
+        CCalcSPPDialog dlg(nullptr, &s.settings, &previous, s.selection, &s.nsf);
+        ASSERT_TRUE(dlg.Create(nullptr));
+        HeadlessDriver driver(&dlg);
+        user(dlg, driver);
+        dlg.DestroyWindow();
+    };
+    const auto box = [](HeadlessDriver& d) { return d.Item(CCalcDialog::kNsfBox).GetCheck(); };
+
+    open([&](CCalcSPPDialog&, HeadlessDriver& d) {
+        EXPECT_FALSE(d.Item(CCalcDialog::kNsfCheck).IsWindowEnabled()) << "no bearing result";
+        EXPECT_FALSE(d.Item(CCalcDialog::kNsfBox).IsWindowEnabled());
+    });
+
+    r->m_nSijiDone = 1;
+    r->m_nNegFriction = 2;
+    open([&](CCalcSPPDialog&, HeadlessDriver& d) {
+        EXPECT_TRUE(d.Item(CCalcDialog::kNsfCheck).IsWindowEnabled());
+        d.Click(CCalcDialog::kNsfCheck);
+        EXPECT_EQ(ui.services.LastMessage(),
+                  "荷重ケースに死荷重時が見つかりません。\n安定計算で死荷重時を追加してください。");
+        ui.services.ClearRecords();
+        d.Click(CCalcDialog::kCalculate);
+        EXPECT_TRUE(ui.services.Messages().empty()) << "nothing to offer without a dead load";
+    });
+
+    r->m_aCases[0].m_nKind = 8;
+    r->m_aNfCheck[0] = 1;
+    r->m_aNfYieldPoint[0] = 235;
+    r->m_aNfWallThickness[0] = 12;
+    r->m_aNfCorrosion[0] = 1;
+    r->m_aNfEffectiveWeight[0] = 100;
+    open([&](CCalcSPPDialog&, HeadlessDriver& d) {
+        EXPECT_EQ(box(d), 0) << "not calculated yet";
+        ui.services.AnswerNext(IDYES);
+        ui.services.Then([&] {
+            ui.driver.Click(CMasatuDlg::kCalculate);
+            ui.driver.Click(IDOK);
+        });
+        d.Click(CCalcDialog::kCalculate);
+        EXPECT_EQ(ui.services.Messages().at(0).text,
+                  "負の周面摩擦による杭体照査が実行可能です。\n実行しますか？");
+        EXPECT_EQ(s.nsf.m_bCalculated, 1);
+        EXPECT_EQ(box(d), 1);
+        // Switched off in the check, the calculation no longer counts.
+        ui.services.Then([&] {
+            ui.driver.Click(CMasatuDlg::kCheckOff);
+            ui.driver.Click(IDOK);
+        });
+        d.Click(CCalcDialog::kNsfCheck);
+        EXPECT_EQ(s.nsf.m_bCalculated, 0);
+        EXPECT_EQ(box(d), 0);
+    });
 }
 
 // ---- excel.dat ---------------------------------------------------------------------------------
