@@ -1,5 +1,6 @@
 // The stress-check dialogs of the steel pile kinds on an offscreen Qt, each after a calculation of
 // its zones and a named position; the screenshots go into the build folder for a look.
+#include "calc/stress/dialogs/rc_dialog.hpp"
 #include "calc/stress/dialogs/tests/stress_dialog_fixture.hpp"
 #include "gui/renderer.hpp"
 #include "gui/tests/qt_test_app.hpp"
@@ -77,6 +78,42 @@ TEST(StressDialogsShot, EachSteelKindWithItsResults) {
         Shoot(*dlg, k.file);
         dlg->DestroyWindow();
     }
+}
+
+// The RC dialog with results of the shear approach with bars, restored as the section calculation
+// hands them back.
+TEST(StressDialogsShot, RcWithRestoredResults) {
+    App();
+    HeadlessSession ui;
+    StressDesign s(kPileRc);
+    s.design->m_nShearMethod = 2;
+    s.design->m_aBarCover[0] = 15.0;
+    s.settings.m_bHalf = s.settings.m_bNamed = 1;
+    s.settings.m_adMmax[0] = 25;
+    s.settings.m_adMmax[2] = 24;
+    s.settings.m_adHalf[0] = 22;
+    s.settings.m_adHalf[2] = 20;
+    s.AddPosition("継手", 6.0, 22.0).adSection[2] = 16;
+    CStressResultList previous;
+    for (int k = 0; k < 6; ++k)
+        test::AddPair(previous, {k < 3 ? "Mmax" : "1/2Mmax",
+                                 "常時",
+                                 k % 3 + 1.0,
+                                 1,
+                                 0,
+                                 1.5 + k,
+                                 {{21, 5.0 + k},
+                                  {22, 120.0 + 8 * k},
+                                  {23, 0.3},
+                                  {24, 8.0},
+                                  {25, 140.0},
+                                  {30, 0.4},
+                                  {50, 40.0 + 5 * k}}});
+    CCalcRCDialog dlg(nullptr, &s.settings, &previous, s.selection, &s.nsf);
+    dlg.m_bRestore = 1;
+    ASSERT_TRUE(dlg.Create(nullptr));
+    Shoot(dlg, "stress_rc_dlg.png");
+    dlg.DestroyWindow();
 }
 
 } // namespace

@@ -29,9 +29,11 @@ DialogSectionCalc::DialogSectionCalc(const CDesignRecord* source)
     : StressDesignCopy(source), CDanmenCalc(m_pOwnRecord.get()) {}
 
 DialogTemplate StressDialogTemplate(int id, const char* caption, int width,
-                                    std::vector<ControlTemplate> kindControls, const char* invertText) {
+                                    std::vector<ControlTemplate> kindControls, const char* invertText,
+                                    int namedShift) {
     using namespace dlg;
     using C = CCalcDialog;
+    const int x = 196 + namedShift;
     std::vector<ControlTemplate> controls = {
         GroupBox(-1, "照査位置設定", {7, 4, width - 14, 112}),
         Static(-1, "杭種", {14, 17, 22, 10}),
@@ -42,14 +44,14 @@ DialogTemplate StressDialogTemplate(int id, const char* caption, int width,
         CheckBox(C::kMmax, "Mmax", {14, 36, 44, 10}),
         CheckBox(C::kHalf, "M1/2", {14, 54, 44, 10}),
         CheckBox(C::kSmax, "Smax", {14, 72, 44, 10}),
-        CheckBox(C::kNamed, "任意", {196, 36, 36, 10}),
-        ComboBox(C::kPositions, {196, 52, 40, 100}),
-        Button(C::kAdd, "追加", {240, 51, 34, 14}),
-        Button(C::kDelete, "削除", {278, 51, 34, 14}),
-        Static(1092, "名称", {196, 72, 24, 10}),
-        Edit(C::kName, {222, 70, 100, 12}),
-        Static(1088, "杭頭からの距離（ｍ）：", {196, 90, 92, 10}),
-        Edit(C::kDistance, {290, 88, 48, 12}).Right(),
+        CheckBox(C::kNamed, "任意", {x, 36, 36, 10}),
+        ComboBox(C::kPositions, {x, 52, 40, 100}),
+        Button(C::kAdd, "追加", {x + 44, 51, 34, 14}),
+        Button(C::kDelete, "削除", {x + 82, 51, 34, 14}),
+        Static(1092, "名称", {x, 72, 24, 10}),
+        Edit(C::kName, {x + 26, 70, 100, 12}),
+        Static(1088, "杭頭からの距離（ｍ）：", {x, 90, 92, 10}),
+        Edit(C::kDistance, {x + 94, 88, 48, 12}).Right(),
     };
     for (ControlTemplate& t : kindControls)
         controls.push_back(std::move(t));

@@ -176,8 +176,10 @@ class CCalcDialog : public CDialog {
 };
 
 // The controls of every stress-check template, with the kind's own ones put in between; the
-// reverse button says "反転" or "チェックを反転".
+// reverse button says "反転" or "チェックを反転". The named-position controls stand `namedShift`
+// dialog units further right where the kind's zone inputs need the room.
 DialogTemplate StressDialogTemplate(int id, const char* caption, int width,
-                                    std::vector<ControlTemplate> kindControls, const char* invertText);
+                                    std::vector<ControlTemplate> kindControls, const char* invertText,
+                                    int namedShift = 0);
 
 } // namespace zeko

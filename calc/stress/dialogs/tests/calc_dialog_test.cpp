@@ -443,21 +443,8 @@ TEST(CalcDialog, TheCheckUnderNegativeSkinFriction) {
 
 // ---- excel.dat ---------------------------------------------------------------------------------
 
-std::string ReadBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Compares with the golden file; ZEKO_WRITE_GOLDEN=1 writes it instead.
-void ExpectGolden(const std::string& bytes, const char* name) {
-    const std::filesystem::path golden =
-        std::filesystem::path(ZEKO_TEST_DATA) / "calc/stress/dialogs/tests/data" / name;
-    if (std::getenv("ZEKO_WRITE_GOLDEN") != nullptr) {
-        std::ofstream(golden, std::ios::binary) << bytes;
-        return;
-    }
-    EXPECT_EQ(bytes, ReadBytes(golden)) << name;
-}
+using test::ExpectGolden;
+using test::ReadBytes;
 
 struct Export {
     HeadlessSession ui;

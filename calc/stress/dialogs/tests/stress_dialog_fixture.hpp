@@ -13,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +132,22 @@ inline void AddPair(CStressResultList& list, const PairSpec& s) {
             r.item.SetSlot(slot, v);
         r.bShown = 1;
     }
+}
+
+inline std::string ReadBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Compares an excel.dat with its golden file; ZEKO_WRITE_GOLDEN=1 writes the file instead.
+inline void ExpectGolden(const std::string& bytes, const char* name) {
+    const std::filesystem::path golden =
+        std::filesystem::path(ZEKO_TEST_DATA) / "calc/stress/dialogs/tests/data" / name;
+    if (std::getenv("ZEKO_WRITE_GOLDEN") != nullptr) {
+        std::ofstream(golden, std::ios::binary) << bytes;
+        return;
+    }
+    EXPECT_EQ(bytes, ReadBytes(golden)) << name;
 }
 
 } // namespace zeko::test
