@@ -1,5 +1,6 @@
 // The stress-check dialogs of the steel pile kinds on an offscreen Qt, each after a calculation of
 // its zones and a named position; the screenshots go into the build folder for a look.
+#include "calc/stress/dialogs/basyo_dialog.hpp"
 #include "calc/stress/dialogs/rc_dialog.hpp"
 #include "calc/stress/dialogs/tests/stress_dialog_fixture.hpp"
 #include "gui/renderer.hpp"
@@ -113,6 +114,36 @@ TEST(StressDialogsShot, RcWithRestoredResults) {
     dlg.m_bRestore = 1;
     ASSERT_TRUE(dlg.Create(nullptr));
     Shoot(dlg, "stress_rc_dlg.png");
+    dlg.DestroyWindow();
+}
+
+TEST(StressDialogsShot, CastInPlaceWithRestoredResults) {
+    App();
+    HeadlessSession ui;
+    StressDesign s(kPileCastInPlace);
+    s.design->m_aBarCover[0] = 15.0;
+    s.design->m_aRebarLayerGap[0] = 10.0;
+    s.settings.m_bHalf = s.settings.m_bNamed = 1;
+    const double mmax[4] = {29, 25, 24, 12}, half[4] = {25, kNotEntered, 24, kNotEntered};
+    std::copy_n(mmax, 4, s.settings.m_adMmax);
+    std::copy_n(half, 4, s.settings.m_adHalf);
+    CheckPosition& p = s.AddPosition("継手", 6.0, 22.0);
+    p.adSection[2] = 20;
+    CStressResultList previous;
+    for (int k = 0; k < 6; ++k)
+        test::AddPair(previous,
+                      {k < 3 ? "Mmax" : "1/2Mmax",
+                       "常時",
+                       k % 3 + 1.0,
+                       1,
+                       0,
+                       1.5 + k,
+                       {{21, 5.0 + k}, {22, 120.0 + 8 * k}, {23, 0.3}, {24, 8.0}, {25, 140.0}, {28, 0.4}}});
+    RingDesignResult ring;
+    CCalcBasyoDialog dlg(nullptr, &s.settings, &previous, s.selection, &s.nsf, &ring);
+    dlg.m_bRestore = 1;
+    ASSERT_TRUE(dlg.Create(nullptr));
+    Shoot(dlg, "stress_cast_in_place_dlg.png");
     dlg.DestroyWindow();
 }
 

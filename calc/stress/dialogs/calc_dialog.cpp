@@ -30,12 +30,12 @@ DialogSectionCalc::DialogSectionCalc(const CDesignRecord* source)
 
 DialogTemplate StressDialogTemplate(int id, const char* caption, int width,
                                     std::vector<ControlTemplate> kindControls, const char* invertText,
-                                    int namedShift) {
+                                    int namedShift, int extraHeight) {
     using namespace dlg;
     using C = CCalcDialog;
     const int x = 196 + namedShift;
     std::vector<ControlTemplate> controls = {
-        GroupBox(-1, "照査位置設定", {7, 4, width - 14, 112}),
+        GroupBox(-1, "照査位置設定", {7, 4, width - 14, 112 + extraHeight}),
         Static(-1, "杭種", {14, 17, 22, 10}),
         Edit(C::kKindNo, {38, 15, 28, 12}).ReadOnly().Right(),
         Static(-1, "杭長", {74, 17, 22, 10}),
@@ -62,8 +62,8 @@ DialogTemplate StressDialogTemplate(int id, const char* caption, int width,
         Static(C::kNsfNote, "※チェックは負の周面摩擦による杭体照査の実行済みを示します。",
                {right - 128, 52, 124, 28}),
         Button(C::kCalculate, "計算実行", {right - 60, 94, 56, 16}),
-        Static(-1, "応力度計算結果", {10, 121, 100, 10}),
-        Grid(C::kGrid, {7, 133, width - 14, 268}),
+        Static(-1, "応力度計算結果", {10, 121 + extraHeight, 100, 10}),
+        Grid(C::kGrid, {7, 133 + extraHeight, width - 14, 268 - extraHeight}),
         Button(C::kHideUnchecked, "未チェックを非表示", {7, 408, 72, 14}),
         Button(C::kShowAll, "全て表示", {82, 408, 48, 14}),
         Button(C::kCheckAll, "全てチェック", {133, 408, 54, 14}),
@@ -332,6 +332,13 @@ int CCalcDialog::LoadSmaxSection(COuryokuCalc&) {
 }
 int CCalcDialog::LoadPositionSection(COuryokuCalc&, int) {
     return 0;
+}
+
+void CCalcDialog::SetEnginePosition(COuryokuCalc& e, const CheckPosition& p) {
+    std::memset(e.m_szPosName, 0, sizeof e.m_szPosName);
+    const std::string_view name = p.Name();
+    std::memcpy(e.m_szPosName, name.data(), std::min(name.size(), sizeof e.m_szPosName - 1));
+    e.m_dCheckDepthA = p.dDistance;
 }
 
 // ---- named positions ---------------------------------------------------------------------------

@@ -132,6 +132,9 @@ class CCalcDialog : public CDialog {
     void ShowBarPitch(int id, double count);
     void ShowBarPitch2(int id, double count);
 
+    // A named position's name and distance into an engine (its first head-force set's depth).
+    static void SetEnginePosition(COuryokuCalc& engine, const CheckPosition& position);
+
     // Negative skin friction.
     bool NegativeFrictionApplies() const;
     bool HasDeadLoadCase() const;
@@ -177,9 +180,10 @@ class CCalcDialog : public CDialog {
 
 // The controls of every stress-check template, with the kind's own ones put in between; the
 // reverse button says "反転" or "チェックを反転". The named-position controls stand `namedShift`
-// dialog units further right where the kind's zone inputs need the room.
+// dialog units further right where the kind's zone inputs need the room, and the result grid
+// `extraHeight` lower.
 DialogTemplate StressDialogTemplate(int id, const char* caption, int width,
                                     std::vector<ControlTemplate> kindControls, const char* invertText,
-                                    int namedShift = 0);
+                                    int namedShift = 0, int extraHeight = 0);
 
 } // namespace zeko

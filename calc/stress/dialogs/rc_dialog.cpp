@@ -60,12 +60,6 @@ const DialogTemplate& RcTemplate() {
     return t;
 }
 
-void PutPositionName(COuryokuCalc& e, const CheckPosition& p) {
-    std::memset(e.m_szPosName, 0, sizeof e.m_szPosName);
-    const std::string_view name = p.Name();
-    std::memcpy(e.m_szPosName, name.data(), std::min(name.size(), sizeof e.m_szPosName - 1));
-}
-
 int LoadBars(COuryokuCalc& e, double bar, double count) {
     e.m_adZoneSection[0] = bar;
     e.m_adZoneSection[2] = count;
@@ -199,8 +193,7 @@ int CCalcRCDialog::LoadSmaxSection(COuryokuCalc& e) {
 
 int CCalcRCDialog::LoadPositionSection(COuryokuCalc& e, int i) {
     const CheckPosition& p = m_pSettings->m_Positions.GetAt(i);
-    PutPositionName(e, p);
-    e.m_dCheckDepthA = p.dDistance;
+    SetEnginePosition(e, p);
     return LoadBars(e, p.adSection[0], p.adSection[2]);
 }
 

@@ -73,12 +73,6 @@ void SetupSteelHeader(CKuiGrid& g, long c) {
     }
 }
 
-void PutPositionName(COuryokuCalc& e, const CheckPosition& p) {
-    std::memset(e.m_szPosName, 0, sizeof e.m_szPosName);
-    const std::string_view name = p.Name();
-    std::memcpy(e.m_szPosName, name.data(), std::min(name.size(), sizeof e.m_szPosName - 1));
-}
-
 } // namespace
 
 // ---- the pipe kinds ----------------------------------------------------------------------------
@@ -235,8 +229,7 @@ int CCalcPipeDialog::LoadSmaxSection(COuryokuCalc& e) {
 int CCalcPipeDialog::LoadPositionSection(COuryokuCalc& e, int i) {
     const CheckPosition& p = m_pSettings->m_Positions.GetAt(i);
     e.m_adZoneSection[0] = p.adSection[0];
-    e.m_dCheckDepthA = p.dDistance;
-    PutPositionName(e, p);
+    SetEnginePosition(e, p);
     return p.adSection[0] >= 0 ? 1 : 0;
 }
 
@@ -356,8 +349,7 @@ int CCalcHSPCDialog::LoadSmaxSection(COuryokuCalc&) {
 
 int CCalcHSPCDialog::LoadPositionSection(COuryokuCalc& e, int i) {
     const CheckPosition& p = m_pSettings->m_Positions.GetAt(i);
-    e.m_dCheckDepthA = p.dDistance;
-    PutPositionName(e, p);
+    SetEnginePosition(e, p);
     return 1;
 }
 
