@@ -1,6 +1,7 @@
 // The stress-check dialogs of the steel pile kinds on an offscreen Qt, each after a calculation of
 // its zones and a named position; the screenshots go into the build folder for a look.
 #include "calc/stress/dialogs/basyo_dialog.hpp"
+#include "calc/stress/dialogs/phc_dialog.hpp"
 #include "calc/stress/dialogs/rc_dialog.hpp"
 #include "calc/stress/dialogs/tests/stress_dialog_fixture.hpp"
 #include "gui/renderer.hpp"
@@ -144,6 +145,40 @@ TEST(StressDialogsShot, CastInPlaceWithRestoredResults) {
     dlg.m_bRestore = 1;
     ASSERT_TRUE(dlg.Create(nullptr));
     Shoot(dlg, "stress_cast_in_place_dlg.png");
+    dlg.DestroyWindow();
+}
+
+TEST(StressDialogsShot, PhcWithRestoredResultsAndACutoff) {
+    App();
+    HeadlessSession ui;
+    StressDesign s(kPilePhc);
+    s.design->m_nCutoff = 2;
+    s.design->m_aPileClass[0] = 1;
+    s.settings.m_bHalf = s.settings.m_bNamed = 1;
+    s.AddPosition("継手", 6.0, kNotEntered);
+    CStressResultList previous;
+    for (int k = 0; k < 6; ++k) {
+        test::AddPair(
+            previous,
+            {k < 3 ? "Mmax" : "1/2Mmax",
+             "常時",
+             k % 3 + 1.0,
+             1,
+             0,
+             1.5 + k,
+             {{11, 6.0 + k}, {12, -0.5 * k}, {13, 12.0}, {14, -1.5}, {16, 0.8}, {17, 0.4}, {54, 1}}});
+        StressResult& a = previous.GetAt(2 * k);
+        a.cutoff[36] = 300.0;
+        a.cutoff[37] = 40.0;
+        a.cutoff[7] = 320.0 + 10 * k;
+        a.cutoff[39] = 100.0;
+        a.cutoff[8] = 90.0;
+    }
+    CCalcPHCDialog dlg(nullptr, &s.settings, &previous, s.selection, &s.nsf);
+    dlg.m_bRestore = 1;
+    dlg.m_PositionConst.resize(1);
+    ASSERT_TRUE(dlg.Create(nullptr));
+    Shoot(dlg, "stress_phc_dlg.png");
     dlg.DestroyWindow();
 }
 

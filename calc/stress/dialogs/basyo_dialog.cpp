@@ -225,8 +225,8 @@ void CCalcBasyoDialog::FillKindColumns(const CStressResultList& list) {
         const long r = m_nFirstDataRow + 4L * k;
         const StressItem* items[2] = {&list.GetAt(2 * k).item, &list.GetAt(2 * k + 1).item};
         for (int i = 0; i < 6; ++i) {
-            SetCell4Rows(r, c + i, FormatDouble("%0.3f", items[0]->Slot(slots[i])), "",
-                         FormatDouble("%0.3f", items[1]->Slot(slots[i])), "", false);
+            SetCell4Rows(r, c + i, ValueText(items[0]->Slot(slots[i])), "",
+                         ValueText(items[1]->Slot(slots[i])), "", false);
             if (i < 3)
                 continue;
             for (int h = 0; h < 2; ++h) {

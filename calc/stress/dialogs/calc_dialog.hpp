@@ -108,6 +108,9 @@ class CCalcDialog : public CDialog {
     void OnBeforeRowColChange(long oldRow, long oldCol, long newRow, long newCol, bool* cancel);
     int PairCount() const;
 
+    // A grid value: "%0.3f", without the minus of a negative zero.
+    static std::string ValueText(double v);
+
     // The export.
     void OnExcelExport();
     int CountCheckedRows() const;

@@ -26,7 +26,7 @@ std::string Field(const char* p, std::size_t n) {
 }
 
 std::string Value(double v) {
-    return FormatDouble("%0.3f", v);
+    return CCalcDialog::ValueText(v);
 }
 
 std::filesystem::path RunningProgramFolder() {
@@ -36,6 +36,12 @@ std::filesystem::path RunningProgramFolder() {
 }
 
 } // namespace
+
+std::string CCalcDialog::ValueText(double v) {
+    std::string out;
+    CKuiGrid::StripNegativeZero(&out, FormatDouble("%0.3f", v).c_str());
+    return out;
+}
 
 int CCalcDialog::PairCount() const {
     return m_Results.GetSize() / 2;

@@ -239,8 +239,8 @@ void CCalcRCDialog::FillKindColumns(const CStressResultList& list) {
         const StressItem* items[2] = {&list.GetAt(2 * k).item, &list.GetAt(2 * k + 1).item};
         for (int i = 0; i < 7; ++i) {
             const Column& col = columns[i];
-            SetCell4Rows(r, c + i, FormatDouble("%0.3f", items[0]->Slot(col.slot)), "",
-                         FormatDouble("%0.3f", items[1]->Slot(col.slot)), "", false);
+            SetCell4Rows(r, c + i, ValueText(items[0]->Slot(col.slot)), "",
+                         ValueText(items[1]->Slot(col.slot)), "", false);
             if (col.allowSlot < 0 || (col.approach != 0 && col.approach != approach))
                 continue;
             for (int h = 0; h < 2; ++h) {
