@@ -3,6 +3,7 @@
 #include "calc/stress/dialogs/basyo_dialog.hpp"
 #include "calc/stress/dialogs/phc_dialog.hpp"
 #include "calc/stress/dialogs/rc_dialog.hpp"
+#include "calc/stress/dialogs/sc_dialog.hpp"
 #include "calc/stress/dialogs/tests/stress_dialog_fixture.hpp"
 #include "gui/renderer.hpp"
 #include "gui/tests/qt_test_app.hpp"
@@ -179,6 +180,48 @@ TEST(StressDialogsShot, PhcWithRestoredResultsAndACutoff) {
     dlg.m_PositionConst.resize(1);
     ASSERT_TRUE(dlg.Create(nullptr));
     Shoot(dlg, "stress_phc_dlg.png");
+    dlg.DestroyWindow();
+}
+
+TEST(StressDialogsShot, ScWithAnScAndAPhcPair) {
+    App();
+    HeadlessSession ui;
+    StressDesign s(kPileSc);
+    s.settings.m_bHalf = s.settings.m_bNamed = 1;
+    s.settings.m_adHalf[0] = 9.0;
+    s.AddPosition("継手", 6.0, 8.0);
+    CStressResultList previous;
+    for (int k = 0; k < 3; ++k)
+        test::AddPair(previous, {"1/2Mmax",
+                                 "常時",
+                                 k + 1.0,
+                                 1,
+                                 0,
+                                 4.0 + k,
+                                 {{12, 8.0},
+                                  {13, 120.0 + 10 * k},
+                                  {14, 90.0},
+                                  {15, 0.5},
+                                  {16, 10.0},
+                                  {17, 140.0},
+                                  {18, 140.0},
+                                  {19, 0.6},
+                                  {20, 1}}});
+    for (int k = 0; k < 3; ++k)
+        test::AddPair(
+            previous,
+            {"継手",
+             "常時",
+             k + 1.0,
+             1,
+             0,
+             6.0,
+             {{11, 9.0}, {12, -1.0 - k}, {13, 12.0}, {14, -1.5}, {16, 0.8}, {17, 0.5}, {20, -999}, {54, 1}}});
+    CCalcSCDialog dlg(nullptr, &s.settings, &previous, s.selection, &s.nsf);
+    dlg.m_bRestore = 1;
+    dlg.m_PositionConst.resize(1);
+    ASSERT_TRUE(dlg.Create(nullptr));
+    Shoot(dlg, "stress_sc_dlg.png");
     dlg.DestroyWindow();
 }
 

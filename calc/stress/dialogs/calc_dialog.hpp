@@ -111,6 +111,11 @@ class CCalcDialog : public CDialog {
     // A grid value: "%0.3f", without the minus of a negative zero.
     static std::string ValueText(double v);
 
+    // An allowable typed into the result grid: slot `slot` of the row's record takes a number in
+    // 0..9999.999, an emptied cell gives 0, anything else shows the stored value again; then the
+    // kind columns are filled again so that the colours follow.
+    void EditAllowableCell(long row, long col, int slot);
+
     // The export.
     void OnExcelExport();
     int CountCheckedRows() const;

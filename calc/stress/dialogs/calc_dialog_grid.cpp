@@ -8,6 +8,7 @@
 #include "platform/services.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
+#include "record/vocabulary.hpp"
 #include "record/work_folder.hpp"
 
 #include <cmath>
@@ -163,6 +164,13 @@ void CCalcDialog::FillResultGrid(const CStressResultList& list) {
         const std::string position = Field(a.szPosition, sizeof a.szPosition);
         for (long row = r; row <= r + 3; ++row)
             g.SetTextMatrix(row, 2, position);
+        if (rec != nullptr && rec->m_nPileKind == kPileSc) {
+            // SC piles say which section the pair was computed as.
+            const std::string text = position + (a.item.Slot(20) != -999 ? "\nSC杭" : "\nPHC杭");
+            for (long row = r; row <= r + 2; ++row)
+                g.SetTextMatrix(row, 2, text);
+            g.SetTextMatrix(r + 3, 2, "");
+        }
         ColourRowByPosition(r, position);
         if (k > 0 && position != previous) {
             g.SetTextMatrix(r - 1, 4, "");
@@ -222,6 +230,30 @@ void CCalcDialog::FillStressColumns(const CStressResultList& list, bool absolute
 
 void CCalcDialog::FillKindColumns(const CStressResultList& list) {
     FillStressColumns(list, false);
+}
+
+void CCalcDialog::EditAllowableCell(long row, long col, int slot) {
+    constexpr double kAllowMax = 9999.999;
+    const int index = static_cast<int>((row - 1) / 2);
+    if (row < m_nFirstDataRow || index >= m_Results.GetSize())
+        return;
+    StressItem& item = m_Results.GetAt(index).item;
+    const double stored = item.Slot(slot);
+    const std::string text = m_grid.GetTextMatrix(row, col);
+    double x = 0.0;
+    if (ParseDouble(text, &x) && x != stored) {
+        if (x >= 0 && x <= kAllowMax) {
+            item.SetSlot(slot, x);
+            m_grid.SetCellValue(row, col, x, "%.3f", kNotEntered);
+        } else {
+            m_grid.SetCellValueInRange(row, col, stored, 0, kAllowMax, "%.3f", "");
+        }
+    } else if (!text.empty()) {
+        m_grid.SetCellValue(row, col, stored, "%.3f", kNotEntered);
+    } else {
+        item.SetSlot(slot, 0.0);
+    }
+    FillKindColumns(m_Results);
 }
 
 // ---- check and show buttons --------------------------------------------------------------------

@@ -16,7 +16,6 @@ namespace zeko {
 namespace {
 
 constexpr const char* kWeldName = "現場溶接";
-constexpr double kAllowMax = 9999.999;
 
 std::vector<ControlTemplate> PipeControls() {
     using namespace dlg;
@@ -256,28 +255,9 @@ void CCalcPipeDialog::OnPipeBeforeRowColChange(long, long, long, long newCol, bo
 
 void CCalcPipeDialog::OnAfterEdit(long row, long col) {
     const long c = m_nFirstKindCol;
-    const int index = static_cast<int>((row - 1) / 2);
-    if (col < c || col > c + 2 || row < m_nFirstDataRow || index >= m_Results.GetSize())
-        return;
     const int slots[3] = {13, 14, 19};
-    StressItem& item = m_Results.GetAt(index).item;
-    const int slot = slots[col - c];
-    const double stored = item.Slot(slot);
-    const std::string text = m_grid.GetTextMatrix(row, col);
-    double x = 0.0;
-    if (ParseDouble(text, &x) && x != stored) {
-        if (x >= 0 && x <= kAllowMax) {
-            item.SetSlot(slot, x);
-            m_grid.SetCellValue(row, col, x, "%.3f", kNotEntered);
-        } else {
-            m_grid.SetCellValueInRange(row, col, stored, 0, kAllowMax, "%.3f", "");
-        }
-    } else if (!text.empty()) {
-        m_grid.SetCellValue(row, col, stored, "%.3f", kNotEntered);
-    } else {
-        item.SetSlot(slot, 0.0);
-    }
-    FillKindColumns(m_Results);
+    if (col >= c && col <= c + 2)
+        EditAllowableCell(row, col, slots[col - c]);
 }
 
 void CCalcPipeDialog::OnKeyPressEdit(long, long, short* key) {
