@@ -365,6 +365,20 @@ TEST(CalcDialog, NamedPositionsAreAddedNamedAndDeleted) {
     dlg.DestroyWindow();
 }
 
+TEST(CalcDialog, OpeningTheDialogLeavesTheDesignAsItWas) {
+    HeadlessSession ui;
+    StressDesign s;
+    s.design->m_aBarCover[0] = 15.0; // differs from the current field the pile-kind No. selects into
+    s.design->m_dRebarCover = 7.0;
+    const std::vector<unsigned char> before = s.design.Snapshot();
+    CStressResultList previous;
+    CCalcSPPDialog dlg(nullptr, &s.settings, &previous, s.selection, &s.nsf);
+    ASSERT_TRUE(dlg.Create(nullptr));
+    EXPECT_EQ(+dlg.m_Calc->m_pRecord->m_dRebarCover, 15.0) << "selected in the dialog's own copy";
+    dlg.DestroyWindow();
+    EXPECT_TRUE(s.design.Unchanged(before));
+}
+
 TEST(CalcDialog, ReturnMovesTheFocusLikeTab) {
     HeadlessSession ui;
     StressDesign s(kPileHSteel);
