@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zeko::layout {
 
@@ -165,9 +166,9 @@ class Builder {
             } else {
                 const double shown = s.script ? size * kScriptScale : size;
                 const double shift = s.script > 0 ? 0.4 * size : s.script < 0 ? -0.2 * size : 0;
-                const std::string text =
-                    s.kind == Span::Kind::PageNumber ? std::to_string(pageNumber) : s.text;
-                box->texts.push_back(TextRun{x, baseline - shift, shown, s.outline > 0, text});
+                box->texts.push_back(
+                    TextRun{x, baseline - shift, shown, s.outline > 0,
+                            s.kind == Span::Kind::PageNumber ? std::to_string(pageNumber) : s.text});
                 if (s.overline) {
                     const double y = baseline - shift - kAscent * shown - 0.05 * shown;
                     box->rules.push_back(Rule{x, y, x + w, y, kRuleWidth});
@@ -187,8 +188,9 @@ class Builder {
             return std::max(Width(s.over, f), Width(s.under, f)) + 0.2 * size;
         }
         const double shown = s.script ? size * kScriptScale : size;
-        const std::string text = s.kind == Span::Kind::PageNumber ? std::to_string(pageNumber) : s.text;
-        return HalfWidths(text) * shown / 2;
+        const int halves =
+            s.kind == Span::Kind::PageNumber ? HalfWidths(std::to_string(pageNumber)) : HalfWidths(s.text);
+        return halves * shown / 2;
     }
 
     double Left() const { return m_o.margin; }
@@ -275,15 +277,24 @@ class Builder {
     void AddTable(const markup::Table& given) {
         if (given.cols <= 0 || given.rows < 0)
             return;
-        markup::Table t = given;
-        t.widths.resize(static_cast<std::size_t>(t.cols), 8);
         auto outside = [&](int row, int scol, int ecol) {
-            return row < 0 || row >= t.rows || scol < 0 || ecol < scol || ecol >= t.cols;
+            return row < 0 || row >= given.rows || scol < 0 || ecol < scol || ecol >= given.cols;
         };
-        std::erase_if(t.cells, [&](const markup::Cell& c) { return outside(c.row, c.scol, c.ecol); });
-        std::erase_if(t.rulings, [&](const markup::Ruling& r) {
+        auto cellOutside = [&](const markup::Cell& c) { return outside(c.row, c.scol, c.ecol); };
+        auto rulingOutside = [&](const markup::Ruling& r) {
             return outside(r.srow, r.scol, r.ecol) || outside(r.erow, r.scol, r.ecol) || r.erow < r.srow;
-        });
+        };
+        // Copied only when it needs bringing into shape: a report's tables hold most of its text.
+        std::optional<markup::Table> shaped;
+        if (given.widths.size() != static_cast<std::size_t>(given.cols) ||
+            std::any_of(given.cells.begin(), given.cells.end(), cellOutside) ||
+            std::any_of(given.rulings.begin(), given.rulings.end(), rulingOutside)) {
+            shaped = given;
+            shaped->widths.resize(static_cast<std::size_t>(shaped->cols), 8);
+            std::erase_if(shaped->cells, cellOutside);
+            std::erase_if(shaped->rulings, rulingOutside);
+        }
+        const markup::Table& t = shaped ? *shaped : given;
         double natural = 0;
         for (int w : t.widths)
             natural += std::max(w, 0) * Half();
@@ -331,6 +342,10 @@ class Builder {
         for (int r = 0; r < t.rows; ++r) {
             Box box;
             box.height = lineH * linesPerRow[static_cast<std::size_t>(r)];
+            box.texts.reserve(cellsOfRow[static_cast<std::size_t>(r)].size());
+            box.rules.reserve(
+                rulingsOfRow[static_cast<std::size_t>(r)].size() * 2 +
+                (rulingsOfRow[static_cast<std::size_t>(r)].empty() ? 0 : static_cast<std::size_t>(t.cols)));
             for (const markup::Cell* cell : cellsOfRow[static_cast<std::size_t>(r)]) {
                 const double cl = colX[static_cast<std::size_t>(cell->scol)];
                 const double cr = colX[static_cast<std::size_t>(cell->ecol) + 1];
@@ -463,6 +478,8 @@ class Builder {
 // Joins rules that continue one another on the same line (a table's frame, row by row).
 void MergeRules(std::vector<Rule>* rules) {
     std::vector<Rule> vertical, horizontal, other;
+    vertical.reserve(rules->size());
+    horizontal.reserve(rules->size());
     for (const Rule& r : *rules) {
         if (r.x1 == r.x2)
             vertical.push_back(Rule{r.x1, std::min(r.y1, r.y2), r.x2, std::max(r.y1, r.y2), r.width});

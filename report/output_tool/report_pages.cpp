@@ -1,8 +1,10 @@
 // Loading a report with its pictures, and painting laid-out pages with QPainter.
 #include "report/output_tool/report_pages.hpp"
 
+#include "report/output_tool/pdf_join.hpp"
 #include "report/picture_file.hpp"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -13,8 +15,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
+#include <string_view>
+#include <thread>
 
 namespace zeko::prindo {
 namespace {
@@ -89,7 +94,9 @@ std::unique_ptr<LoadedReport> LoadReport(const QString& path, QString* error) {
         } else if (!f.open(QIODevice::ReadOnly)) {
             pic.problem = QStringLiteral("読み込めません (%1)").arg(f.errorString());
         } else {
-            pic.bytes = f.read(kMaxPictureBytes + 1);
+            // The size the file has now (it may have grown since the check), never the whole
+            // limit: reading up to the limit would reserve 64 MB for every figure.
+            pic.bytes = f.read(std::min(f.size(), kMaxPictureBytes) + 1);
             const std::string_view data(pic.bytes.constData(), static_cast<std::size_t>(pic.bytes.size()));
             if (pic.bytes.size() > kMaxPictureBytes) {
                 pic.bytes.clear();
@@ -174,29 +181,91 @@ void PaintPage(QPainter& painter, const LoadedReport& report, const layout::Page
 }
 
 bool PaintAll(QPagedPaintDevice& device, const LoadedReport& report) {
+    return PaintPages(device, report, 0, report.pages.size());
+}
+
+namespace {
+
+void SetUpPdf(QPdfWriter& writer, const LoadedReport& report) {
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setResolution(1200);
+    writer.setTitle(QFileInfo(report.path).fileName());
+    writer.setCreator(QStringLiteral("prindo"));
+}
+
+// The pages split into `parts` runs, each written as a PDF of its own on a core of its own and
+// the runs joined; nothing when a run could not be written or joined.
+std::optional<std::string> PdfInParts(const LoadedReport& report, std::size_t parts) {
+    const std::size_t n = report.pages.size();
+    std::vector<QByteArray> bytes(parts);
+    std::vector<char> painted(parts, 0);
+    std::vector<std::thread> threads;
+    threads.reserve(parts);
+    for (std::size_t k = 0; k < parts; ++k) {
+        threads.emplace_back([&, k] {
+            QBuffer buffer(&bytes[k]);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            SetUpPdf(writer, report);
+            painted[k] = PaintPages(writer, report, n * k / parts, n * (k + 1) / parts);
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    std::vector<std::string_view> views;
+    for (std::size_t k = 0; k < parts; ++k) {
+        if (!painted[k])
+            return std::nullopt;
+        views.emplace_back(bytes[k].constData(), static_cast<std::size_t>(bytes[k].size()));
+    }
+    return JoinPdfParts(views);
+}
+
+} // namespace
+
+bool PaintPages(QPagedPaintDevice& device, const LoadedReport& report, std::size_t first, std::size_t last) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const double scale = device.logicalDpiX() / 72.0;
-    for (std::size_t i = 0; i < report.pages.size(); ++i) {
-        if (i > 0)
+    for (std::size_t i = first; i < std::min(last, report.pages.size()); ++i) {
+        if (i > first)
             device.newPage();
         PaintPage(painter, report, report.pages[i], scale);
     }
     return painter.end();
 }
 
-bool SavePdf(const LoadedReport& report, const QString& pdfPath, QString* error) {
-    QPdfWriter writer(pdfPath);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setResolution(1200);
-    writer.setTitle(QFileInfo(report.path).fileName());
-    writer.setCreator(QStringLiteral("prindo"));
-    if (!PaintAll(writer, report)) {
+std::size_t PdfParts(std::size_t pages) {
+    const std::size_t cores = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxPdfParts);
+    return std::clamp<std::size_t>(pages / kPagesPerPdfPart, 1, cores);
+}
+
+bool SavePdf(const LoadedReport& report, const QString& pdfPath, QString* error, std::size_t parts) {
+    auto failed = [&] {
         if (error)
             *error = QStringLiteral("%1 を作成できません。").arg(pdfPath);
         return false;
+    };
+    if (parts == 0)
+        parts = PdfParts(report.pages.size());
+    parts = std::min(parts, report.pages.size());
+    if (parts > 1) {
+        // A join that fails (a writer whose layout it does not know) leaves the one-piece way.
+        if (const std::optional<std::string> joined = PdfInParts(report, parts)) {
+            QFile file(pdfPath);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                file.write(joined->data(), static_cast<qint64>(joined->size())) !=
+                    static_cast<qint64>(joined->size()))
+                return failed();
+            file.close();
+            return file.error() == QFileDevice::NoError || failed();
+        }
     }
+    QPdfWriter writer(pdfPath);
+    SetUpPdf(writer, report);
+    if (!PaintAll(writer, report))
+        return failed();
     return true;
 }
 
