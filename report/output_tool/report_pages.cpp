@@ -9,11 +9,13 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cstdio>
@@ -49,6 +51,31 @@ void FramedName(QPainter& painter, const QRectF& r, const QString& name, double 
     painter.setFont(ReportFont(10, scale, painter.device(), false));
     painter.drawText(r, Qt::AlignCenter, name);
     painter.restore();
+}
+
+// Draws `text` as the glyphs of `raw` at their own advances, which is what shaping gives for the
+// fixed-pitch report font, without shaping each of a long report's runs anew; false (nothing
+// drawn) when the font lacks a character, which shaping then finds in another font.
+bool DrawGlyphs(QPainter& painter, const QRawFont& raw, const QPointF& at, const QString& text) {
+    if (!raw.isValid() || text.isEmpty())
+        return false;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    if (glyphs.isEmpty() || glyphs.contains(0u))
+        return false;
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    QPointF pen;
+    for (const QPointF& advance : advances) {
+        positions.append(pen);
+        pen += advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(at, run);
+    return true;
 }
 
 } // namespace
@@ -150,13 +177,21 @@ void PaintPage(QPainter& painter, const LoadedReport& report, const layout::Page
     }
     painter.setPen(Qt::black);
     // Runs mostly share one size and weight: the font is made and set only when they change.
+    // Bold (drawn emboldened, the face has no bold) is left to shaping.
     std::optional<std::pair<double, bool>> current;
+    QRawFont raw;
     for (const layout::TextRun& t : page.texts) {
         if (!current || current->first != t.size || current->second != t.bold) {
-            painter.setFont(ReportFont(t.size, scale, painter.device(), t.bold));
+            const QFont font = ReportFont(t.size, scale, painter.device(), t.bold);
+            painter.setFont(font);
+            // The glyphs at the device's resolution, as the painter's font resolves there.
+            raw = t.bold ? QRawFont() : QRawFont::fromFont(QFont(font, painter.device()));
             current = std::make_pair(t.size, t.bold);
         }
-        painter.drawText(QPointF(t.x * scale, t.y * scale), QString::fromStdString(t.text));
+        const QPointF at(t.x * scale, t.y * scale);
+        const QString text = QString::fromStdString(t.text);
+        if (!DrawGlyphs(painter, raw, at, text))
+            painter.drawText(at, text);
     }
     for (const layout::Picture& p : page.pictures) {
         const QRectF target(p.x * scale, p.y * scale, p.w * scale, p.h * scale);
