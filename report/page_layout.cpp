@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <thread>
 
 namespace zeko::layout {
 
@@ -88,8 +90,12 @@ class Builder {
   public:
     explicit Builder(const Options& o) : m_o(o) {}
 
-    std::vector<Box> Build(const markup::Document& doc) {
-        for (const Block& b : doc.blocks) {
+    // The boxes of blocks [first, last), `base` being the base size in force at the first.
+    std::vector<Box> Build(const std::vector<Block>& blocks, std::size_t first, std::size_t last,
+                           double base) {
+        m_base = base;
+        for (std::size_t i = first; i < last; ++i) {
+            const Block& b = blocks[i];
             switch (b.kind) {
             case Block::Kind::Line:
                 AddLine(b.line);
@@ -520,6 +526,34 @@ void MergeRules(std::vector<Rule>* rules) {
     rules->insert(rules->end(), other.begin(), other.end());
 }
 
+constexpr std::size_t kBlocksPerRun = 20000;
+constexpr std::size_t kPagesPerRun = 50;
+constexpr std::size_t kMaxRuns = 8;
+
+// How many runs `n` items are shared out in: one for a short report, at most one a core.
+std::size_t Runs(std::size_t n, std::size_t perRun) {
+    const std::size_t cores = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxRuns);
+    return std::clamp<std::size_t>(n / perRun, 1, cores);
+}
+
+std::size_t RunStart(std::size_t n, std::size_t runs, std::size_t k) {
+    return n * k / runs;
+}
+
+// Calls f(k) for k in [0, runs), each on a thread of its own when there is more than one.
+template <typename F> void InRuns(std::size_t runs, F f) {
+    if (runs <= 1) {
+        f(0);
+        return;
+    }
+    std::vector<std::thread> threads;
+    threads.reserve(runs);
+    for (std::size_t k = 0; k < runs; ++k)
+        threads.emplace_back([&f, k] { f(k); });
+    for (std::thread& t : threads)
+        t.join();
+}
+
 class Paginator {
   public:
     explicit Paginator(const Options& o) : m_o(o) {}
@@ -623,7 +657,6 @@ class Paginator {
             p.texts.insert(p.texts.end(), box.texts.begin(), box.texts.end());
             p.rules.insert(p.rules.end(), box.rules.begin(), box.rules.end());
         }
-        MergeRules(&p.rules);
     }
 
     const Options& m_o;
@@ -651,8 +684,40 @@ std::string PictureFileName(std::string_view src) {
 }
 
 std::vector<Page> Layout(const markup::Document& doc, const Options& options) {
-    std::vector<Box> boxes = Builder(options).Build(doc);
-    return Paginator(options).Run(boxes);
+    // A block's boxes depend only on the block and the base size in force, so a long report's
+    // blocks are laid out in runs on several cores, each run from the size its first block sees.
+    const std::vector<Block>& blocks = doc.blocks;
+    const std::size_t runs =
+        options.runs ? std::clamp<std::size_t>(options.runs, 1, std::max<std::size_t>(blocks.size(), 1))
+                     : Runs(blocks.size(), kBlocksPerRun);
+    std::vector<std::vector<Box>> built(runs);
+    std::vector<double> bases(runs, 10);
+    for (std::size_t k = 1, i = 0; k < runs; ++k) {
+        bases[k] = bases[k - 1];
+        for (; i < RunStart(blocks.size(), runs, k); ++i)
+            if (blocks[i].kind == Block::Kind::BaseFont)
+                bases[k] = blocks[i].baseFont;
+    }
+    InRuns(runs, [&](std::size_t k) {
+        built[k] = Builder(options).Build(blocks, RunStart(blocks.size(), runs, k),
+                                          RunStart(blocks.size(), runs, k + 1), bases[k]);
+    });
+    std::vector<Box> boxes = std::move(built.front());
+    for (std::size_t k = 1; k < runs; ++k)
+        boxes.insert(boxes.end(), std::make_move_iterator(built[k].begin()),
+                     std::make_move_iterator(built[k].end()));
+    built.clear();
+
+    std::vector<Page> pages = Paginator(options).Run(boxes);
+    // Joining each page's rules is the page's own business: pages are shared out too.
+    const std::size_t pageRuns = options.runs ? std::clamp<std::size_t>(options.runs, 1, pages.size())
+                                              : Runs(pages.size(), kPagesPerRun);
+    InRuns(pageRuns, [&](std::size_t k) {
+        for (std::size_t i = RunStart(pages.size(), pageRuns, k); i < RunStart(pages.size(), pageRuns, k + 1);
+             ++i)
+            MergeRules(&pages[i].rules);
+    });
+    return pages;
 }
 
 } // namespace zeko::layout
