@@ -56,12 +56,18 @@ int Number(std::string_view s, int def, int lo, int hi) {
     return static_cast<int>(std::clamp<long long>(v, lo, hi));
 }
 
+// Tag and attribute names are ASCII: the C library's locale-aware call costs more than the
+// names do.
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // Same letters in any case; `upper` is in upper case.
 bool SameName(std::string_view name, std::string_view upper) {
     if (name.size() != upper.size())
         return false;
     for (std::size_t i = 0; i < name.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(name[i])) != static_cast<unsigned char>(upper[i]))
+        if (AsciiUpper(name[i]) != upper[i])
             return false;
     return true;
 }
@@ -172,7 +178,7 @@ bool LexTag(std::string_view s, std::size_t i, Token* tok, std::size_t* end) {
     tok->isTag = true;
     tok->name.assign(s.substr(nameStart, j - nameStart));
     for (char& c : tok->name)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = AsciiUpper(c);
     if (s[j] == '>') {
         *end = j + 1;
         return true;
