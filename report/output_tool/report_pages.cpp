@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRawFont>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -272,7 +273,9 @@ bool PaintPages(QPagedPaintDevice& device, const LoadedReport& report, std::size
 }
 
 std::size_t PdfParts(std::size_t pages) {
-    const std::size_t cores = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxPdfParts);
+    // The cores this process may run on (a process held to one core paints in one piece).
+    const std::size_t cores = std::clamp<std::size_t>(
+        static_cast<std::size_t>(std::max(QThread::idealThreadCount(), 1)), 1, kMaxPdfParts);
     return std::clamp<std::size_t>(pages / kPagesPerPdfPart, 1, cores);
 }
 

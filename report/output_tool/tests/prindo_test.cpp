@@ -334,6 +334,10 @@ TEST(Prindo, PdfKeepsItsPagesAndText) {
             drawn.push_back(pages);
         }
         EXPECT_TRUE(drawn.front() == drawn.back()) << c.report << ": the pages in parts differ";
+        // A PDF in parts that cannot be saved says so, as one in one piece does.
+        QString error;
+        EXPECT_FALSE(SavePdf(*report, QStringLiteral("/nonexistent/dir/x.pdf"), &error, 3));
+        EXPECT_TRUE(error.contains(QStringLiteral("を作成できません"))) << error.toStdString();
     }
 }
 
