@@ -267,6 +267,11 @@ std::optional<std::string> JoinPdfParts(const std::vector<std::string_view>& par
             if (o.number < kFirstOwn)
                 continue;
             const auto [data, end] = StreamData(o.text);
+            // One object a range: an object the table does not list would keep its number.
+            const std::string_view rest = o.text.substr(data == std::string_view::npos ? 0 : end);
+            const std::size_t close = rest.find("endobj");
+            if (close == std::string_view::npos || !Collapsed(rest.substr(close + 6)).empty())
+                return std::nullopt;
             const std::string_view head = o.text.substr(0, data);
             const std::size_t afterNumber = std::to_string(o.number).size();
             std::optional<std::string> renumbered = Renumbered(head.substr(afterNumber), renumber);
