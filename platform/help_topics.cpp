@@ -29,6 +29,7 @@ constexpr HelpTopic kTopics[] = {
     // The page of this topic ends in ".htm", as the calculation bar has always opened it.
     {HelpTopicId::PileComparison, "Html/杭比較表/1杭基礎比較データの作成方法/0000.htm",
      "杭基礎比較データの作成方法"},
+    {HelpTopicId::BearingResultWindow, "Html/計算結果/02 支持力計算/0000.html", "支持力計算の計算結果"},
 };
 
 } // namespace

@@ -32,6 +32,8 @@ enum class HelpTopicId {
     SectionRebarAmount,
     StabilityResultWindow,
     PileComparison,
+    // The bearing result window.
+    BearingResultWindow,
 };
 
 struct HelpTopic {
