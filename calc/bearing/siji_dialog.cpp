@@ -507,12 +507,21 @@ void CSiji::ShowPullCohesion(long row) {
     const double N = m_pCalc->m_PullLayers.m_aN[k];
     const double c = m_aPullCohesion[k];
     const bool shown = c >= 0.0 && (m_pull.soilClass[k] != 0 || N < 5.0 || r->m_nLengthMode == 1);
+    // The aligned writes move the current cell: no move rule may turn them away, and the cell
+    // being edited stays current.
+    const int filling = m_bFilling;
+    m_bFilling = 1;
+    const long currentRow = m_grid.GetRow();
+    const long currentCol = m_grid.GetCol();
     if (shown) {
         m_grid.SetCellValueInRange(row, 4, c, 0.0, 999.99, "%3.2f", "");
         m_grid.SetCellAlignment(row, 4, flexAlignRightCenter);
     } else {
         m_grid.SetCellTextAligned(row, 4, "---", flexAlignCenterCenter);
     }
+    m_grid.SetRow(currentRow);
+    m_grid.SetCol(currentCol);
+    m_bFilling = filling;
 }
 
 void CSiji::ShowGridFriction(long row) {
