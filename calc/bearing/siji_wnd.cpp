@@ -220,6 +220,12 @@ int CSijiWnd::ScrollBy(int bar, int code, int pos, int pageStep) {
     case SB_THUMBTRACK:
         target = pos;
         break;
+    case SB_TOP: // the left end of the horizontal bar
+        target = bar == SB_HORZ ? min : current;
+        break;
+    case SB_BOTTOM: // its right end
+        target = bar == SB_HORZ ? max : current;
+        break;
     default:
         break;
     }

@@ -290,5 +290,50 @@ TEST_F(SijiWndTest, CloseTellsTheViewAndKeepsTheObject) {
     EXPECT_EQ(view.m_pSiji->GetDlgItemText(IDC_SIJI_RA_NORMAL), "604.6");
 }
 
+// Hidden, the window takes the dialog's size; smaller, it scrolls the dialog: a vertical page
+// is the whole range, a horizontal one 50 units, and the bar scrolls sideways with the dialog.
+TEST_F(SijiWndTest, SizesToTheDialogAndScrollsIt) {
+    CSiji siji(d.rec.get());
+    ASSERT_EQ(siji.Run(1, nullptr, d.rec.get()), 0);
+    const FrameMetrics m = GetFrameMetrics();
+    CSijiWnd wnd(&siji, d.rec.get());
+    ASSERT_TRUE(wnd.Create(nullptr, nullptr, nullptr, false));
+    const Rect dlg = DialogWindowRect(siji);
+    const int hb = DialogWindowRect(wnd.m_wndBar).h;
+    EXPECT_EQ(wnd.Width(), dlg.w + m.vScrollWidth);
+    EXPECT_EQ(wnd.Height(), dlg.h + m.hScrollHeight + m.captionHeight + hb);
+    wnd.ShowFrame(true);
+    wnd.Resized(SIZE_RESTORED, dlg.w / 2, dlg.h / 2);
+    EXPECT_TRUE(wnd.ScrollBar(SB_VERT).shown);
+    EXPECT_TRUE(wnd.ScrollBar(SB_HORZ).shown);
+
+    const int h = m.fontHeight;
+    const int vmax = dlg.h / h - 1;
+    const int hmax = dlg.w / h - 1;
+    const struct {
+        int bar, code, pos, expected;
+    } steps[] = {
+        {SB_VERT, SB_LINEDOWN, 0, 1},
+        {SB_VERT, SB_PAGEDOWN, 0, vmax},
+        {SB_VERT, SB_LINEDOWN, 0, vmax},
+        {SB_VERT, SB_BOTTOM, 0, vmax},
+        {SB_VERT, SB_PAGEUP, 0, 0},
+        {SB_HORZ, SB_LINERIGHT, 0, 1},
+        {SB_HORZ, SB_BOTTOM, 0, hmax},
+        {SB_HORZ, SB_TOP, 0, 0},
+        {SB_HORZ, SB_PAGERIGHT, 0, std::min(50, hmax)},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::to_string(s.bar) + " " + std::to_string(s.code));
+        wnd.SendMessage(s.bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(s.code, s.pos), 0);
+        EXPECT_EQ(wnd.GetScrollPos(s.bar), s.expected);
+        if (s.bar == SB_VERT)
+            EXPECT_EQ(wnd.ChildOffset(siji).y, -s.expected * h);
+        else
+            EXPECT_EQ(wnd.ChildOffset(wnd.m_wndBar).x, -18 * s.expected);
+    }
+    wnd.DestroyWindow();
+}
+
 } // namespace
 } // namespace zeko::test
