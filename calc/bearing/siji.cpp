@@ -54,8 +54,6 @@ bool CSiji::Create(CWnd* parent) {
     return CDialog::Create(parent);
 }
 
-void CSiji::WriteBearingReport() {}
-
 int CSiji::Run(int mode, CWnd* caller, CDesignRecord* record) {
     (void)caller;
     if (record != nullptr && record != m_pRecord) {

@@ -16,6 +16,8 @@
 
 namespace zeko {
 
+class CReportFile;
+
 // Control ids of the result dialog.
 enum : int {
     IDD_SIJI = 1000,
@@ -115,8 +117,15 @@ class CSiji : public CDialog {
     // block of No. 1 and the virtual-caisson rows; a No. its own block. keepTable keeps the
     // stability layer table the caller has filled.
     void TransferLayersToStability(int pile, int keepTable);
-    // The bearing report (filled by the report writers; nothing yet).
+    // The bearing report into the record's open report file, in the sections its report mode
+    // asks for: 1 input data, 2 with the result list, 3 with the details; 4, 5 and 6 one of
+    // them each, for the print dialog's joined file.
     void WriteBearingReport();
+    void WriteBearingConditions(CReportFile* report, int mode);
+    // One table per pile-kind No.; a different-length design recalculates each and is left as
+    // it was.
+    void WriteBearingResultList(CReportFile* report);
+    void WriteDetailChapter(CReportFile* report);
 
     // ---- the dialog
     bool OnInitDialog() override;
@@ -182,6 +191,8 @@ class CSiji : public CDialog {
     // The whole recalculation after the N or cohesion of pull-out layer `layer` changed.
     void RecalculateAfterGridEdit(int layer, bool nChanged);
     void DesignEdited();
+    // The pile input of No. g in the working fields, the current No. and its tip N kept.
+    void CopyGroupToCurrent(int g, bool soilWeights);
     // Keeps the attributes of the tables the engine has just calculated with.
     void TakeTables();
 };
