@@ -126,6 +126,11 @@ class CSiji : public CDialog {
     // it was.
     void WriteBearingResultList(CReportFile* report);
     void WriteDetailChapter(CReportFile* report);
+    // The tables that close the design conditions: strata (split in two when it has more than
+    // eight columns), N values in two halves, the boundary nodes of a different-length design.
+    void WriteStrataTable(CReportFile* report, int mode);
+    void WriteNValueTable(CReportFile* report);
+    void WriteGroundCoordinates(CReportFile* report);
 
     // ---- the dialog
     bool OnInitDialog() override;

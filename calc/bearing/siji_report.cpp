@@ -434,6 +434,314 @@ void CSiji::WriteBearingConditions(CReportFile* report, int mode) {
         m_pCalc->SetPileGeometry();
         m_pCalc->SetPileStrata(-1);
     }
+    WriteStrataTable(report, mode);
+    WriteNValueTable(report);
+    if (multi)
+        WriteGroundCoordinates(report);
+    report->Printf("<BR>\n");
+    report->Printf("<PROTECT>\n");
+    report->Printf("<PRE>");
+    report->Printf("<OUTLINE,LEVEL=3>　　準拠指針</OUTLINE>\n\n");
+    report->Printf("　　　　道路橋示方書・同解説Ⅳ　下部構造編　　社団法人日本道路協会(平成24年3月)\n");
+    report->Printf("　　　　道路橋示方書・同解説Ⅴ　耐震設計編　　社団法人日本道路協会(平成24年3月)\n");
+    report->Printf("　　　　杭基礎設計便覧　　　　　　　　　　　　社団法人日本道路協会(平成27年3月)\n\n");
+    report->Printf("　　　　杭基礎施工便覧　　　　　　　　　　　　社団法人日本道路協会(平成27年3月)\n\n");
+    report->Printf("</PRE>");
+    report->Printf("</PROTECT>\n");
+}
+
+void CSiji::WriteStrataTable(CReportFile* report, int mode) {
+    const CDesignRecord* r = m_pRecord;
+    const bool si = r->m_nUnitSI != 0;
+    const bool multi = r->m_nLengthMode == 1;
+    const int n = std::clamp<int>(r->m_nStrataCount, 0, 30);
+    const bool W = r->m_nPileKind == kPileSteelPipe && r->m_nMethod == 7;
+    const bool K = r->m_nNegFriction != 1;
+    const bool G = r->m_nGroupEffect == 1;
+    const bool L = r->m_nLevel2Ultimate == 1;
+    const bool wallOrPier = r->m_nStructure == 1 || r->m_nPier != 0;
+
+    report->Printf("<PROTECT>\n");
+    report->Printf("<PRE>\n");
+    report->Printf("<OUTLINE,LEVEL=3>    地層データ</OUTLINE>\n");
+    report->Printf("</PRE>\n");
+    report->Printf("<INDENT NO=3>\n");
+    report->Printf("<BR>\n");
+
+    // The columns in their order: the front ones (No .. cohesion) and the back ones.
+    enum Kind {
+        kNo,
+        kThickness,
+        kSoil,
+        kSoilKind,
+        kUnitWeight,
+        kCohesion,
+        kNsfCohesion,
+        kMuAxis,
+        kMuPerp,
+        kDE1,
+        kDE2a,
+        kDE2b,
+        kE0
+    };
+    struct Col {
+        Kind kind;
+        int width;
+        std::string head0, head1;
+    };
+    const std::string stress = ReportUnitLabel(UnitKind::Stress, si);
+    std::vector<Col> cols = {{kNo, 4, "No", ""},
+                             {kThickness, 8, "層 厚", "(m)"},
+                             {kSoil, 18, "土　　　質", ""},
+                             {kSoilKind, 10, "土質種類", ""}};
+    if (W)
+        cols.push_back({kUnitWeight, 13, "有効単位体積",
+                        std::string("重量 (") + ReportUnitLabel(UnitKind::UnitWeight, si) + ")"});
+    if (K) {
+        cols.push_back({kCohesion, 14, "支持力計算用", "粘着力(" + stress + ")"});
+        cols.push_back({kNsfCohesion, 14, "負の周面摩擦", "粘着力(" + stress + ")"});
+    } else {
+        cols.push_back({kCohesion, 10, "粘 着 力", "(" + stress + ")"});
+    }
+    const int F = static_cast<int>(cols.size());
+    if (G) {
+        cols.push_back({kMuAxis, 12, "群杭の影響", "軸方向μ"});
+        cols.push_back({kMuPerp, 12, "群杭の影響", "直角方向μ"});
+    }
+    cols.push_back({kDE1, 10, "低減係数", L ? "レベル1" : "DE"});
+    if (L) {
+        cols.push_back({kDE2a, 10, "低減係数レベル2", "タイプI"});
+        cols.push_back({kDE2b, 10, "", "タイプII"});
+    }
+    cols.push_back(
+        {kE0, 12, "変形係数", std::string("(") + ReportUnitLabel(UnitKind::DeformationModulus, si) + ")"});
+    const int T = static_cast<int>(cols.size());
+
+    auto writeTable = [&](const std::vector<Col>& cs, bool second) {
+        CReportTableWriter t(report, si);
+        std::vector<ReportColumn> columns;
+        for (const Col& c : cs)
+            columns.push_back({c.width, "%7.3f", UnitKind::None,
+                               c.kind == kSoil || c.kind == kSoilKind ? kReportLeft : kReportCenter});
+        const int m = static_cast<int>(cs.size());
+        t.Open(n + 2, columns);
+        t.BeginHeader();
+        for (int c = 0; c < m; ++c) {
+            if (second && L && cs[c].kind == kDE2a) {
+                t.Rule(9, 0, c, 0, c + 1);
+                t.Rule(11, 1, c, 1, c + 1);
+                ++c;
+                continue;
+            }
+            t.Rule(9, 0, c, 1, c);
+        }
+        for (int c = 0; c < m; ++c) {
+            const Col& col = cs[c];
+            if (col.kind == kMuPerp || col.kind == kDE2b) {
+                t.Head(1, c, col.head1);
+                continue;
+            }
+            if (col.kind == kMuAxis || col.kind == kDE2a)
+                t.Head(0, c, c + 1, col.head0, kReportCenter);
+            else
+                t.Head(0, c, c, col.head0, kReportCenter);
+            if (!col.head1.empty())
+                t.Head(1, c, c, col.head1, kReportCenter);
+        }
+        t.EndHeader();
+        t.BeginLoop();
+        t.RuleColumns(9, 2, n + 1, 0, m - 1);
+        double top = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const StrataRow& s = r->m_aStrata[i];
+            const int row = i + 2;
+            for (int c = 0; c < m; ++c) {
+                switch (cs[c].kind) {
+                case kNo:
+                    t.Head(row, c, std::to_string(i + 1));
+                    break;
+                case kThickness:
+                    t.Number(row, c, "%7.3f", s.dThickness);
+                    break;
+                case kSoil:
+                    t.Head(row, c, c, std::string(" ") + SijiSoilName(s.nSoil), kReportLeft);
+                    break;
+                case kSoilKind:
+                    t.Head(row, c, c, s.nSoilType != 0 ? " 粘性土" : " 砂質土", kReportLeft);
+                    break;
+                case kUnitWeight:
+                    t.Number(row, c, "%7.2f", r->m_aStrataUnitWeight[i]);
+                    break;
+                case kCohesion:
+                    if (multi || s.nSoilType != 0)
+                        t.Number(row, c, "%7.2f", s.dCohesion);
+                    else
+                        t.Head(row, c, "---");
+                    break;
+                case kNsfCohesion:
+                    t.Number(row, c, "%7.2f", r->m_aStrataNsfCohesion[i]);
+                    break;
+                case kMuAxis:
+                    t.Number(row, c, "%5.3f", r->m_aStrataMuAxis[i]);
+                    break;
+                case kMuPerp:
+                    if (wallOrPier)
+                        t.Number(row, c, "%5.3f", r->m_aStrataMuPerp[i]);
+                    else
+                        t.Head(row, c, "---");
+                    break;
+                case kDE1:
+                    t.Number(row, c, "%5.3f", r->m_aStrataDE1[i]);
+                    break;
+                case kDE2a:
+                    t.Number(row, c, "%5.3f", r->m_aStrataDE2a[i]);
+                    break;
+                case kDE2b:
+                    t.Number(row, c, "%5.3f", r->m_aStrataDE2b[i]);
+                    break;
+                case kE0:
+                    if (r->m_nE0Method != 4) {
+                        t.Number(row, c, "%9.2f", s.dE0);
+                    } else if (mode == 1) {
+                        t.Head(row, c, "---");
+                    } else if (multi) {
+                        // The second table shows the E0 that N gives the stratum.
+                        const double e0 = second ? E0FromN(r->m_aNValues[i].dN, si) : +s.dE0;
+                        t.Head(row, c, c, t.NumberText(c, "%9.2f", e0) + " ", kReportRight);
+                    } else if (top >= m_pCalc->m_dTipDepth) {
+                        t.Head(row, c, "---");
+                    } else {
+                        t.Head(row, c, c, t.NumberText(c, "%9.2f", s.dE0) + " ", kReportRight);
+                    }
+                    break;
+                }
+            }
+            top += s.dThickness;
+        }
+        t.Close();
+    };
+    if (T <= 8) {
+        writeTable(cols, false);
+    } else {
+        writeTable(std::vector<Col>(cols.begin(), cols.begin() + F), false);
+        report->Printf("<BR>\n");
+        std::vector<Col> back{cols[0]};
+        back.insert(back.end(), cols.begin() + F, cols.end());
+        writeTable(back, true);
+    }
+    report->Printf("</PROTECT>\n\n");
+}
+
+void CSiji::WriteNValueTable(CReportFile* report) {
+    const CDesignRecord* r = m_pRecord;
+    const bool multi = r->m_nLengthMode == 1;
+    report->Printf("<PROTECT>");
+    report->Printf("<PRE>\n");
+    report->Printf("\n　　　N値データ\n");
+    report->Printf("</PRE>\n");
+    report->Printf("<INDENT NO=3>\n");
+    // The rows side by side in two halves.
+    const int m =
+        multi ? std::clamp<int>(r->m_nStrataCount, 0, 30) : std::clamp<int>(r->m_nNValueCount, 0, 80);
+    const int R = (m + 1) / 2;
+    const int per = multi ? 3 : 4;
+    CReportTableWriter t(report, r->m_nUnitSI != 0);
+    std::vector<ReportColumn> columns;
+    for (int half = 0; half < 2; ++half) {
+        columns.push_back({4, "%d"});
+        columns.push_back({10, "%8.3f"});
+        columns.push_back({8, "%5.1f"});
+        if (!multi)
+            columns.push_back({10, "%5.1f"});
+    }
+    t.Open(R + 1, columns);
+    t.BeginHeader();
+    t.RuleColumns(9, 0, 0);
+    for (int half = 0; half < 2; ++half) {
+        const int c0 = half * per;
+        t.Head(0, c0, "No");
+        t.Head(0, c0 + 1, multi ? "層厚 (m)" : "深度 (m)");
+        t.Head(0, c0 + 2, "N値");
+        if (!multi)
+            t.Head(0, c0 + 3, "補正N値");
+    }
+    t.EndHeader();
+    t.BeginLoop();
+    for (int half = 0; half < 2; ++half) {
+        const int c0 = half * per;
+        if (R > 0)
+            t.RuleColumns(9, 1, R, c0, c0 + per - 1);
+        for (int k = half == 0 ? 0 : R; k < (half == 0 ? R : m); ++k) {
+            const int row = k - (half == 0 ? 0 : R) + 1;
+            t.Head(row, c0, std::to_string(k + 1));
+            if (multi) {
+                t.Number(row, c0 + 1, r->m_aStrata[k].dThickness);
+                t.Number(row, c0 + 2, r->m_aNValues[k].dN);
+            } else {
+                t.Number(row, c0 + 1, r->m_aNValues[k].dDepth);
+                t.Number(row, c0 + 2, r->m_aNValues[k].dN);
+                t.Number(row, c0 + 3, r->m_aNValues[k].dNCorrected);
+            }
+        }
+    }
+    t.Close();
+    if (multi) {
+        report->Printf("<PRE>\n");
+        report->Printf("　　　※底版中心における地層区分\n");
+        report->Printf("</PRE>\n");
+    }
+    report->Printf("</PROTECT>\n");
+    report->Printf("<BR>\n");
+}
+
+void CSiji::WriteGroundCoordinates(CReportFile* report) {
+    const CDesignRecord* r = m_pRecord;
+    const int n = std::clamp<int>(r->m_nStrataCount, 0, 30);
+    for (int i = 0; i < n; ++i) {
+        auto entered = [&](int node) {
+            return IsEntered(r->m_aStrataBoundary[i][node]) && IsEntered(r->m_aStrataBoundary[i][30 + node]);
+        };
+        int c = 0;
+        while (c < 30 && entered(c))
+            ++c;
+        const int B = c > 0 ? (c - 1) / 8 + 1 : 1;
+        report->Printf("<PROTECT>");
+        report->Printf("<PRE>\n");
+        if (i == 0) {
+            report->Printf("\n　　　地層座標データ\n");
+            report->Printf("　　　※原点は、底版中心とする。\n");
+        }
+        report->Printf("\n　　　(%d) 第 %d 層\n", i + 1, i + 1);
+        report->Printf("</PRE>\n");
+        report->Printf("<INDENT NO=3>\n");
+        CReportTableWriter t(report, r->m_nUnitSI != 0);
+        std::vector<ReportColumn> columns{{3, "%d"}};
+        for (int k = 1; k <= 8; ++k)
+            columns.push_back({10, "%8.3f"});
+        t.Open(3 * B, columns);
+        t.BeginLoop();
+        for (int b = 0; b < B; ++b) {
+            const int row = 3 * b;
+            for (int k = 0; k <= 8; ++k) {
+                if (k > 0 && !(8 * b + k - 1 < 30 && entered(8 * b + k - 1)))
+                    continue;
+                t.Rule(9, row, k, row, k);
+                t.Rule(9, row + 1, k, row + 2, k);
+            }
+            t.Head(row + 1, 0, "X");
+            t.Head(row + 2, 0, "Y");
+            for (int k = 1; k <= 8; ++k) {
+                const int node = 8 * b + k - 1;
+                if (node >= 30 || !entered(node))
+                    continue;
+                t.Head(row, k, std::to_string(node + 1));
+                t.Number(row + 1, k, r->m_aStrataBoundary[i][node]);
+                t.Number(row + 2, k, r->m_aStrataBoundary[i][30 + node]);
+            }
+        }
+        t.Close();
+        report->Printf("</PROTECT>\n\n");
+    }
 }
 
 void CSiji::WriteBearingResultList(CReportFile* report) {

@@ -61,6 +61,14 @@ std::string CellText(const Table& t, int row, int col) {
     return "<none>";
 }
 
+// The first table of the report whose header cell (0, col) reads `text`.
+const Table* TableWithHead(const Report& r, int col, const std::string& text) {
+    for (const Table& t : r.tables)
+        if (CellText(t, 0, col) == text)
+            return &t;
+    return nullptr;
+}
+
 struct ReportDesign : Bearing {
     HeadlessSession session;
     std::unique_ptr<CSiji> siji;
@@ -121,7 +129,8 @@ TEST(SijiReport, EachModeWritesItsSections) {
         EXPECT_EQ(r.Has("計算結果一覧表"), m.list);
         EXPECT_EQ(r.Has("地層数"), m.counts);
         EXPECT_EQ(r.Has("N値の総数"), m.counts);
-        EXPECT_EQ(r.tables.size(), m.list ? 1u : 0u);
+        EXPECT_EQ(TableWithHead(r, 1, "常　時") != nullptr, m.list);
+        EXPECT_EQ(TableWithHead(r, 1, "層 厚") != nullptr, m.conditions);
     }
 }
 
@@ -194,10 +203,11 @@ TEST(SijiReport, GroupEffectAndReductionA) {
     EXPECT_EQ(r.After("橋軸方向                    2.500 (m)"), "");
     EXPECT_FALSE(r.Has("直角方向                   "));
     EXPECT_TRUE(r.Has("負の周面摩擦力を考慮する　  低減方法(a)"));
-    ASSERT_EQ(r.tables.size(), 1u);
-    EXPECT_EQ(r.tables[0].rows, 1);
-    EXPECT_EQ(r.tables[0].cols, 4);
-    EXPECT_EQ(CellText(r.tables[0], 0, 2), "τ (kN/m2)");
+    const Table* layers = TableWithHead(r, 1, "層厚(m)");
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(layers->rows, 1);
+    EXPECT_EQ(layers->cols, 4);
+    EXPECT_EQ(CellText(*layers, 0, 2), "τ (kN/m2)");
 
     d->m_nPier = 1;
     EXPECT_TRUE(d.Write(4).Has("直角方向"));
@@ -269,15 +279,110 @@ TEST(SijiReport, GravitationalDesignInItsUnits) {
     EXPECT_TRUE(r.Has("(tf/m2)"));
     for (const std::string& l : r.lines)
         EXPECT_EQ(l.find("kN"), std::string::npos) << l;
-    ASSERT_EQ(r.tables.size(), 2u);
-    EXPECT_EQ(CellText(r.tables[0], 0, 3), "γ (tf/m3)");
-    const Table& list = r.tables[1];
+    const Table* layers = TableWithHead(r, 1, "層厚(m)");
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(CellText(*layers, 0, 3), "γ (tf/m3)");
+    const Table* strata = TableWithHead(r, 1, "層 厚");
+    ASSERT_NE(strata, nullptr);
+    EXPECT_EQ(CellText(*strata, 1, 7), "(kgf/cm2)");
+    const Table* listTable = TableWithHead(r, 1, "常　時");
+    ASSERT_NE(listTable, nullptr);
+    const Table& list = *listTable;
     EXPECT_NE(CellText(list, 2, 0).find("(tf)"), std::string::npos);
     EXPECT_NE(CellText(list, 5, 0).find("(kgf/cm3)"), std::string::npos);
     EXPECT_NE(CellText(list, 6, 0).find("(kgf/cm)"), std::string::npos);
     for (const markup::Cell& c : list.cells)
         for (const auto& line : c.lines)
             EXPECT_EQ(Joined(line).find("kN"), std::string::npos);
+}
+
+TEST(SijiReport, StrataTableAndItsSplit) {
+    ReportDesign d;
+    Report r = d.Write(4);
+    const Table* strata = TableWithHead(r, 1, "層 厚");
+    ASSERT_NE(strata, nullptr);
+    EXPECT_EQ(strata->cols, 7);
+    EXPECT_EQ(strata->rows, 5);
+    EXPECT_EQ(CellText(*strata, 2, 2), " れき混じり砂");
+    EXPECT_EQ(CellText(*strata, 2, 4), "   0.00"); // the cohesive stratum
+    EXPECT_EQ(CellText(*strata, 3, 4), "---");     // a sandy one
+    EXPECT_EQ(CellText(*strata, 3, 6), " 28000.00");
+    EXPECT_EQ(CellText(*strata, 1, 6), "(kN/m2)");
+
+    // Negative friction and the group effect: ten columns, split after the cohesions.
+    d->m_nNegFriction = 2;
+    d->m_nGroupEffect = 1;
+    r = d.Write(4);
+    strata = TableWithHead(r, 1, "層 厚");
+    ASSERT_NE(strata, nullptr);
+    EXPECT_EQ(strata->cols, 6);
+    EXPECT_EQ(CellText(*strata, 0, 5), "負の周面摩擦");
+    const Table* back = TableWithHead(r, 1, "群杭の影響");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->cols, 5);
+    EXPECT_EQ(CellText(*back, 2, 0), "1");
+    EXPECT_EQ(CellText(*back, 2, 2), "---"); // an abutment has no perpendicular μ
+    EXPECT_EQ(CellText(*back, 1, 3), "DE");
+
+    // E0 from N: "---" in mode 1; otherwise the strata above the tip keep their value.
+    d->m_nE0Method = 4;
+    d.siji->m_pCalc->m_dTipDepth = 7.5;
+    r = d.Write(1);
+    back = TableWithHead(r, 1, "群杭の影響");
+    ASSERT_NE(back, nullptr);
+    for (int row = 2; row < 5; ++row)
+        EXPECT_EQ(CellText(*back, row, 4), "---") << row;
+    r = d.Write(2);
+    back = TableWithHead(r, 1, "群杭の影響");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(CellText(*back, 3, 4), " 28000.00");
+    EXPECT_EQ(CellText(*back, 4, 4), "---"); // its top at 8 m lies below the tip
+}
+
+TEST(SijiReport, NValuesInHalvesAndBoundaryBlocks) {
+    ReportDesign single;
+    single->m_nNValueCount = 7;
+    const Report r = single.Write(4);
+    const Table* nv = TableWithHead(r, 3, "補正N値");
+    ASSERT_NE(nv, nullptr);
+    EXPECT_EQ(nv->rows, 5);
+    EXPECT_EQ(nv->cols, 8);
+    EXPECT_EQ(CellText(*nv, 4, 0), "4");
+    EXPECT_EQ(CellText(*nv, 1, 4), "5");
+    EXPECT_EQ(CellText(*nv, 3, 4), "7");
+    EXPECT_EQ(CellText(*nv, 4, 4), "<none>");
+    EXPECT_EQ(CellText(*nv, 1, 1), "   1.500");
+
+    ReportDesign multi([](ReportDesign& s) {
+        s.DifferentLengths(9.0);
+        s.FillGroups(3);
+    });
+    // Boundary 1 with nine nodes: two blocks of eight.
+    for (int k = 0; k < 30; ++k) {
+        multi->m_aStrataBoundary[0][k] = k < 9 ? -10.0 + 2.5 * k : kNotEntered;
+        multi->m_aStrataBoundary[0][30 + k] = k < 9 ? -3.0 : kNotEntered;
+    }
+    const Report m = multi.Write(2);
+    EXPECT_TRUE(m.Has("地層座標データ"));
+    EXPECT_TRUE(m.Has("※底版中心における地層区分"));
+    std::vector<const Table*> coords;
+    for (const Table& t : m.tables)
+        if (CellText(t, 1, 0) == "X")
+            coords.push_back(&t);
+    ASSERT_EQ(coords.size(), 3u);
+    EXPECT_EQ(coords[0]->rows, 6);
+    EXPECT_EQ(CellText(*coords[0], 3, 1), "9");
+    EXPECT_EQ(CellText(*coords[0], 4, 1), "  10.000");
+    EXPECT_EQ(coords[1]->rows, 3);
+    EXPECT_EQ(CellText(*coords[1], 0, 2), "2");
+    EXPECT_EQ(CellText(*coords[1], 0, 3), "<none>");
+    const Table* nv2 = TableWithHead(m, 1, "層厚 (m)");
+    ASSERT_NE(nv2, nullptr);
+    EXPECT_EQ(nv2->cols, 6);
+    // A sandy stratum of a different-length design shows its cohesion.
+    const Table* strata = TableWithHead(m, 1, "層 厚");
+    ASSERT_NE(strata, nullptr);
+    EXPECT_EQ(CellText(*strata, 3, 4), "   0.00");
 }
 
 } // namespace
