@@ -125,7 +125,12 @@ class CSiji : public CDialog {
     // One table per pile-kind No.; a different-length design recalculates each and is left as
     // it was.
     void WriteBearingResultList(CReportFile* report);
+    // The detailed chapter: the boring log at the footing centre, the piles in the ground
+    // (figure files KUIboing.EMF and KUINEIRE.EMF in the work folder), the pile arrangement.
     void WriteDetailChapter(CReportFile* report);
+    void WriteBoringLogFigure(CReportFile* report);
+    void WriteEmbedmentFigure(CReportFile* report);
+    void WriteArrangementTable(CReportFile* report);
     // The tables that close the design conditions: strata (split in two when it has more than
     // eight columns), N values in two halves, the boundary nodes of a different-length design.
     void WriteStrataTable(CReportFile* report, int mode);

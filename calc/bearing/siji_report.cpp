@@ -5,6 +5,9 @@
 
 #include "platform/text.hpp"
 #include "record/unit_labels.hpp"
+#include "input/framework/edit_helpers.hpp"
+#include "report/figures/chiso.hpp"
+#include "report/figures/metafile.hpp"
 #include "report/report_file.hpp"
 #include "report/report_table.hpp"
 
@@ -150,7 +153,101 @@ void CSiji::WriteBearingReport() {
 }
 
 void CSiji::WriteDetailChapter(CReportFile* report) {
-    (void)report; // the detailed chapter's sections come with their writers
+    report->Printf("<RP>\n");
+    report->Printf("<PROTECT>");
+    report->Printf("<PRE>\n");
+    report->Printf("<OUTLINE,LEVEL=2>　杭の支持力計算</OUTLINE>\n\n");
+    WriteBoringLogFigure(report);
+    WriteEmbedmentFigure(report);
+    WriteArrangementTable(report);
+    // The calculation sections (tip resistance, friction, capacities, subgrade reaction, spring
+    // and ground checks) follow here as their writers come.
+}
+
+void CSiji::WriteBoringLogFigure(CReportFile* report) {
+    CDesignRecord* r = m_pRecord;
+    report->Printf("<OUTLINE,LEVEL=3>　　ボーリング柱状図</OUTLINE>\n");
+    report->Printf("</PRE>\n");
+    report->Printf("<BR>\n");
+    report->Printf("<INDENT NO=1>\n");
+    // The log at the footing centre: the common strata.
+    m_pCalc->SetPileStrata(-1);
+    const auto line = DrawFigureMetafile(*r, "KUIboing.EMF", ImgForm{40, ImgForm::kAfterEach}, [&](CDC& dc) {
+        CChisoFigure figure;
+        CRect rect(0, 0, 400, 640);
+        CSize size(400, 640);
+        figure.DrawBoringLog(&dc, &rect, &size, r, 100, 0);
+    });
+    if (line)
+        report->Printf("%s", line->c_str());
+    report->Printf("<BR>\n");
+    report->Printf("<PRE>\n");
+    report->Printf("                          ※底版中心での柱状図を示します。\n");
+    report->Printf("</PRE>\n");
+    report->Printf("</PROTECT>");
+    report->Printf("<BR>\n");
+    report->Printf("<BR>\n");
+}
+
+void CSiji::WriteEmbedmentFigure(CReportFile* report) {
+    CDesignRecord* r = m_pRecord;
+    report->Printf("<PROTECT>");
+    report->Printf("<PRE>\n");
+    report->Printf("<OUTLINE,LEVEL=3>　　杭根入図</OUTLINE>\n");
+    report->Printf("</PRE>\n");
+    const auto line = DrawFigureMetafile(*r, "KUINEIRE.EMF", ImgForm{35, ImgForm::kAfterEach}, [&](CDC& dc) {
+        CChisoFigure figure;
+        CRect rect(0, 0, 400, 640);
+        CSize size(400, 640);
+        figure.DrawStrata(&dc, &rect, &size, r, 100, 0);
+    });
+    if (line)
+        report->Printf("%s", line->c_str());
+    report->Printf("</PROTECT>");
+    report->Printf("<BR>\n");
+}
+
+void CSiji::WriteArrangementTable(CReportFile* report) {
+    const CDesignRecord* r = m_pRecord;
+    const bool perp = r->m_nLengthMode == 1 && r->m_nSlopeDir != 0;
+    const int n = std::clamp<int>(perp ? r->m_nGroupRowsPerp : r->m_nGroupRowsAxis, 0, kMaxGroups);
+    report->Printf("<PROTECT><PRE>\n\n");
+    report->Printf(perp ? "                            杭配置　【直角方向】\n"
+                        : "                            杭配置　【橋軸方向】\n");
+    report->Printf("</PRE>\n");
+    report->Printf("<INDENT NO=16>\n");
+    CReportTableWriter t(report, r->m_nUnitSI != 0);
+    t.Open(n + 1, {{4, "%2.0f"}, {10, "%7.3f"}, {10, "%7.3f"}, {10, "%7.3f"}});
+    t.BeginHeader();
+    t.Rule(11, 0, 0, 0, 3);
+    t.Head(0, 1, "距離 (m)");
+    t.Head(0, 2, "角度1(度)");
+    t.Head(0, 3, "角度2(度)");
+    t.EndHeader();
+    t.BeginLoop();
+    if (n > 0)
+        t.RuleColumns(9, 1, n);
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const GroupGeom& g = perp ? r->m_aPileHeadsPerp[i] : r->m_aPileHeadsAxis[i];
+        t.Head(row, 0, FormatInt("%2d", row));
+        t.Number(row, 1, g.dPos);
+        if (r->m_nRakedPile == 1) {
+            t.Number(row, 2, g.dAngle);
+            if (perp)
+                t.Number(row, 3, r->m_aRakeAngleCross[i]);
+            else if (r->m_nLengthMode == 1 || i == 0)
+                t.Number(row, 3, r->m_aRakeAngleAxis[i]);
+            else
+                t.Head(row, 3, "---");
+        } else {
+            t.Head(row, 2, "---");
+            t.Head(row, 3, "---");
+        }
+    }
+    t.Close();
+    report->Printf("<BR>\n");
+    report->Printf("</PROTECT>\n");
 }
 
 void CSiji::WriteBearingConditions(CReportFile* report, int mode) {

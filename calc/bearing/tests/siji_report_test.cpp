@@ -5,6 +5,7 @@
 #include "calc/bearing/tests/bearing_fixture.hpp"
 #include "input/framework/edit_helpers.hpp"
 #include "platform/headless.hpp"
+#include "record/work_folder.hpp"
 #include "report/markup.hpp"
 #include "report/report_file.hpp"
 
@@ -35,6 +36,7 @@ std::string Joined(const markup::Spans& spans) {
 struct Report {
     std::vector<std::string> lines;
     std::vector<Table> tables;
+    std::vector<markup::Image> images;
 
     bool Has(const std::string& piece) const {
         return std::any_of(lines.begin(), lines.end(),
@@ -83,6 +85,7 @@ struct ReportDesign : Bearing {
         if (siji->Run(1, nullptr, rec.get()) != 0)
             throw std::runtime_error(session.services.LastMessage());
         fs::create_directories(dir);
+        SetWorkFolder(*rec, dir.string() + "/");
     }
     ~ReportDesign() {
         std::error_code ec;
@@ -106,6 +109,8 @@ struct ReportDesign : Bearing {
                 r.lines.push_back(Joined(b.line.spans));
             else if (b.kind == Block::Kind::Table)
                 r.tables.push_back(b.table);
+            else if (b.kind == Block::Kind::Image)
+                r.images.push_back(b.image);
         }
         return r;
     }
@@ -383,6 +388,47 @@ TEST(SijiReport, NValuesInHalvesAndBoundaryBlocks) {
     const Table* strata = TableWithHead(m, 1, "層 厚");
     ASSERT_NE(strata, nullptr);
     EXPECT_EQ(CellText(*strata, 3, 4), "   0.00");
+}
+
+// The detailed chapter opens with the boring log and the embedment figure, drawn into the work
+// folder, and the pile arrangement.
+TEST(SijiReport, DetailChapterFiguresAndArrangement) {
+    ReportDesign d;
+    Report r = d.Write(6);
+    EXPECT_TRUE(r.Has("杭の支持力計算"));
+    ASSERT_EQ(r.images.size(), 2u);
+    EXPECT_EQ(fs::path(r.images[0].src).filename(), "KUIboing.EMF");
+    EXPECT_EQ(r.images[0].sizePercent, 40);
+    EXPECT_EQ(fs::path(r.images[1].src).filename(), "KUINEIRE.EMF");
+    EXPECT_EQ(r.images[1].sizePercent, 35);
+    EXPECT_GT(fs::file_size(d.dir / "KUIboing.EMF"), 0u);
+    EXPECT_GT(fs::file_size(d.dir / "KUINEIRE.EMF"), 0u);
+    EXPECT_TRUE(r.Has("杭配置　【橋軸方向】"));
+    const Table* piles = TableWithHead(r, 1, "距離 (m)");
+    ASSERT_NE(piles, nullptr);
+    EXPECT_EQ(piles->rows, 2);
+    EXPECT_EQ(CellText(*piles, 1, 0), " 1");
+    EXPECT_EQ(CellText(*piles, 1, 2), "---");
+
+    // Raked piles of a single length: angle 2 in the first row only.
+    d->m_nRakedPile = 1;
+    d->m_nGroupRowsAxis = 2;
+    d->m_aPileHeadsAxis[1] = {1.5, 10.0};
+    d->m_aRakeAngleAxis[0] = 5.0;
+    d->m_aRakeAngleAxis[1] = 5.0;
+    r = d.Write(6);
+    piles = TableWithHead(r, 1, "距離 (m)");
+    ASSERT_NE(piles, nullptr);
+    EXPECT_EQ(piles->rows, 3);
+    EXPECT_EQ(CellText(*piles, 2, 1), "  1.500");
+    EXPECT_EQ(CellText(*piles, 2, 2), " 10.000");
+    EXPECT_EQ(CellText(*piles, 1, 3), "  5.000");
+    EXPECT_EQ(CellText(*piles, 2, 3), "---");
+    // Mode 3 holds the whole report: conditions, list and details.
+    r = d.Write(3);
+    EXPECT_TRUE(r.Has("設計条件"));
+    EXPECT_NE(TableWithHead(r, 1, "常　時"), nullptr);
+    EXPECT_EQ(r.images.size(), 2u);
 }
 
 } // namespace
