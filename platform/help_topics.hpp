@@ -35,6 +35,8 @@ enum class HelpTopicId {
     // The liquefaction input sheet.
     LiquefactionTitle,
     LiquefactionBasicData,
+    // The bearing result window.
+    BearingResultWindow,
 };
 
 struct HelpTopic {
