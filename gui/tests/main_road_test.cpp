@@ -350,11 +350,14 @@ TEST(MainRoad, AUserOpensTypesCalculatesClosesSavesReopensPrintsAndQuits) {
         return [path](QWidget* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
             ASSERT_NE(files, nullptr);
-            // Typed into the name field, as a user does: selectFile leaves a focused name field
-            // as it is, and the dialog focuses it when it opens.
+            // Chosen in the dialog (which clears the proposed file's selection in its list) and
+            // typed into the name field, which selectFile leaves as it is while it has the focus.
+            const QString wanted = QString::fromStdString(path.string());
+            files->selectFile(wanted);
             auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
-            name->setText(QString::fromStdString(path.string()));
+            name->setText(wanted);
+            ASSERT_EQ(files->selectedFiles().value(0), wanted);
             QMetaObject::invokeMethod(files, "accept");
         };
     };
