@@ -29,6 +29,23 @@ constexpr HelpTopic kTopics[] = {
     // The page of this topic ends in ".htm", as the calculation bar has always opened it.
     {HelpTopicId::PileComparison, "Html/杭比較表/1杭基礎比較データの作成方法/0000.htm",
      "杭基礎比較データの作成方法"},
+    {HelpTopicId::BearingTitle, "Html/支持力計算/01 標題/0000.html", "支持力計算 標題"},
+    {HelpTopicId::BearingPileConditions, "Html/支持力計算/02 杭条件/0000.html", "支持力計算 杭条件"},
+    {HelpTopicId::BearingArrangement, "Html/支持力計算/03 杭配置/0000.html", "支持力計算 杭配置"},
+    {HelpTopicId::BearingBasicData1, "Html/支持力計算/04 基本データ(1)/0000.html",
+     "支持力計算 基本データ(１)"},
+    {HelpTopicId::BearingBasicData2, "Html/支持力計算/05 基本データ(2)/0000.html",
+     "支持力計算 基本データ(２)"},
+    {HelpTopicId::BearingPileConstants, "Html/支持力計算/06 杭の定数/0000.html", "支持力計算 杭の定数"},
+    {HelpTopicId::BearingStrataSingle, "Html/支持力計算/07 地層データ（単一）/0000.html",
+     "支持力計算 地層データ（単一長杭）"},
+    {HelpTopicId::BearingStrataDifferent, "Html/支持力計算/08 地層データ（異長）/0000.html",
+     "支持力計算 地層データ（異長杭）"},
+    {HelpTopicId::BearingFriction1, "Html/支持力計算/09 負の周面摩擦力(1)/0000.html",
+     "支持力計算 負の周面摩擦力(１)"},
+    {HelpTopicId::BearingFriction2, "Html/支持力計算/10 負の周面摩擦力(2)/0000.html",
+     "支持力計算 負の周面摩擦力(２)"},
+    {HelpTopicId::BearingNValues, "Html/支持力計算/11 N値データ/0000.html", "支持力計算 Ｎ値データ"},
 };
 
 } // namespace

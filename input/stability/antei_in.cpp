@@ -2,6 +2,7 @@
 // the arrangement hand-over to the bearing-capacity input.
 #include "input/stability/antei_in.hpp"
 
+#include "input/framework/sheet_font.hpp"
 #include "input/stability/page_util.hpp"
 #include "platform/commands.hpp"
 #include "platform/services.hpp"
@@ -67,25 +68,16 @@ bool CAnteiIn::WantsCason() const {
            m_pWork->m_nPushInMode == 1;
 }
 
-void CAnteiIn::SetFontOfAll(const std::string& face, int points) {
-    SetDialogFont(face, points);
-    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
-             &m_pageKihon, &m_pageKuicst, &m_pageHanryoku, &m_pageKyoyo, &m_pageSayo, &m_pageHaichi1,
-             &m_pageHaichi2, &m_pageHyodai, &m_pageSayo1, &m_pageKuiJoken, &m_pageFrontH, &m_pageCason})
-        page->SetDialogFont(face, points);
-}
-
 int CAnteiIn::DoModalWithFont(const char* face, int points) {
-    if (face != nullptr && face[0] != '\0' && points > 0)
-        SetFontOfAll(face, points);
-    else
-        SetFontOfAll({}, 0);
-    return static_cast<int>(CPropertySheet::DoModal());
+    return ::zeko::DoModalWithFont(*this,
+                                   {&m_pageKihon, &m_pageKuicst, &m_pageHanryoku, &m_pageKyoyo, &m_pageSayo,
+                                    &m_pageHaichi1, &m_pageHaichi2, &m_pageHyodai, &m_pageSayo1,
+                                    &m_pageKuiJoken, &m_pageFrontH, &m_pageCason},
+                                   face, points);
 }
 
 std::intptr_t CAnteiIn::DoModal() {
-    SetFontOfAll({}, 0);
-    return CPropertySheet::DoModal();
+    return DoModalWithFont(nullptr, 0);
 }
 
 bool CAnteiIn::OnInitDialog() {

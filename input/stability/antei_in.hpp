@@ -87,7 +87,6 @@ class CAnteiIn : public CPropertySheet {
     bool ConfirmCancel();
     void ShowActivePageHelp();
     void CopyToDocument();
-    void SetFontOfAll(const std::string& face, int points);
 };
 
 } // namespace zeko

@@ -1,0 +1,93 @@
+// The bearing pages that show no controls yet: their templates carry only the caption, and
+// leaving one runs its completeness check, as every bearing page does.
+#include "input/bearing/is_chiso.hpp"
+#include "input/bearing/is_chiso1.hpp"
+#include "input/bearing/is_kuicst.hpp"
+#include "input/bearing/is_n.hpp"
+#include "input/bearing/is_yuhen.hpp"
+#include "input/bearing/siji_haichi.hpp"
+
+#include "record/design_record.hpp"
+
+#include <map>
+
+namespace zeko {
+
+namespace {
+
+const DialogTemplate& PlainTemplate(int id, const char* caption) {
+    static std::map<int, DialogTemplate> templates;
+    auto it = templates.find(id);
+    if (it == templates.end())
+        it = templates.emplace(id, DialogTemplate{id, caption, {0, 0, 379, 236}, "ＭＳ Ｐゴシック", 9, {}})
+                 .first;
+    return it->second;
+}
+
+} // namespace
+
+CSijiHaichi::CSijiHaichi() : CISCom(1026) {
+    SetTemplate(&PlainTemplate(1026, "杭配置"));
+}
+bool CSijiHaichi::OnKillActive() {
+    CheckInput(m_pRec);
+    return CISCom::OnKillActive();
+}
+
+CISKuiCst::CISKuiCst() : CISCom(1003) {
+    SetTemplate(&PlainTemplate(1003, "杭の定数"));
+}
+bool CISKuiCst::OnKillActive() {
+    CheckInput(m_pRec);
+    return CISCom::OnKillActive();
+}
+
+CISChiso::CISChiso() : CISCom(1004) {
+    SetTemplate(&PlainTemplate(1004, "地層データ"));
+}
+bool CISChiso::OnKillActive() {
+    CheckInput(m_pRec);
+    return CISCom::OnKillActive();
+}
+
+CISChiso1::CISChiso1() : CISCom(1034) {
+    SetTemplate(&PlainTemplate(1034, "地層データ"));
+}
+bool CISChiso1::OnKillActive() {
+    CheckInput(m_pRec);
+    return CISCom::OnKillActive();
+}
+
+CISN::CISN() : CISCom(1008) {
+    SetTemplate(&PlainTemplate(1008, "Ｎ値データ"));
+}
+bool CISN::OnKillActive() {
+    CheckInput(m_pRec);
+    return CISCom::OnKillActive();
+}
+
+CISyuhen1::CISyuhen1() : CISCom(1005) {
+    SetTemplate(&PlainTemplate(1005, "負の周面摩擦力(１)"));
+}
+bool CISyuhen1::OnKillActive() {
+    CheckFrictionInput(m_pRec);
+    return CISCom::OnKillActive();
+}
+
+CISyuhen2::CISyuhen2() : CISCom(1006) {
+    SetTemplate(&PlainTemplate(1006, "負の周面摩擦力(２)"));
+}
+bool CISyuhen2::OnKillActive() {
+    CheckFrictionInput(m_pRec);
+    return CISCom::OnKillActive();
+}
+
+CISyuhen3::CISyuhen3() : CISCom(1007) {
+    SetTemplate(&PlainTemplate(1007, "負の周面摩擦力(２)"));
+}
+bool CISyuhen3::OnKillActive() {
+    CheckFrictionInput(m_pRec);
+    return CISCom::OnKillActive();
+}
+
+} // namespace zeko

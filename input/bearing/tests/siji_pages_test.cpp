@@ -1,0 +1,1 @@
+#include "input/bearing/tests/siji_fixture.hpp"
