@@ -1,4 +1,4 @@
-// The bearing input pages 標題, 杭条件, 基本データ(１) and 基本データ(２) rendered on an offscreen
+// The bearing input pages 標題, 杭条件, 杭配置, 基本データ(１) and 基本データ(２) rendered on an offscreen
 // Qt inside their sheet: a PHC pier design with negative skin friction is shown page by page and
 // written as screenshots into the build folder for a look; the widgets must show what the page
 // model holds.
@@ -51,6 +51,12 @@ std::unique_ptr<CDesignRecord> PierDesign() {
     r.m_nNegFrictionType = 3;
     r.m_nGroupRowsAxis = 3;
     r.m_dGroupSpacingAxis = 1.5;
+    r.m_nRakedPile = 1;
+    for (int j = 0; j < 3; ++j) {
+        r.m_aPileHeadsAxis[j].dPos = 1.5 - 1.5 * j;
+        r.m_aPileHeadsAxis[j].dAngle = j == 0 ? 5.0 : 0.0;
+        r.m_aRakeAngleAxis[j] = 0.0;
+    }
     r.m_dFigFootingThick = 1.5;
     r.m_dFigFootingWidth = 6.0;
     r.m_dFigEccentricity = -0.25;
@@ -95,6 +101,11 @@ TEST(BearingPagesShot, TheFirstPagesShowWhatTheModelHolds) {
     EXPECT_EQ(Find<QLineEdit>(content, 1131)->text(), QString("1.500"));
     EXPECT_EQ(Find<QLineEdit>(content, 1136)->text(), QString("-0.250"));
     window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_joken.png");
+
+    ASSERT_TRUE(driver.SelectPage(2));
+    Settle();
+    EXPECT_EQ(driver.Grid(CSijiHaichi::kGridAxis).GetTextMatrix(3, 2), QString("0.0000").toStdString());
+    window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_haichi.png");
 
     ASSERT_TRUE(driver.SelectPage(3));
     Settle();

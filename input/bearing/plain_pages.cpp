@@ -5,7 +5,6 @@
 #include "input/bearing/is_kuicst.hpp"
 #include "input/bearing/is_n.hpp"
 #include "input/bearing/is_yuhen.hpp"
-#include "input/bearing/siji_haichi.hpp"
 
 #include "record/design_record.hpp"
 
@@ -25,14 +24,6 @@ const DialogTemplate& PlainTemplate(int id, const char* caption) {
 }
 
 } // namespace
-
-CSijiHaichi::CSijiHaichi() : CISCom(1026) {
-    SetTemplate(&PlainTemplate(1026, "杭配置"));
-}
-bool CSijiHaichi::OnKillActive() {
-    CheckInput(m_pRec);
-    return CISCom::OnKillActive();
-}
 
 CISKuiCst::CISKuiCst() : CISCom(1003) {
     SetTemplate(&PlainTemplate(1003, "杭の定数"));
