@@ -1,4 +1,5 @@
-// The bearing input pages 標題, 杭条件, 杭配置, 基本データ(１) and 基本データ(２) rendered on an offscreen
+// The bearing input pages 標題, 杭条件, 杭配置, 基本データ(１), 基本データ(２) and the three
+// negative-skin-friction pages rendered on an offscreen
 // Qt inside their sheet: a PHC pier design with negative skin friction is shown page by page and
 // written as screenshots into the build folder for a look; the widgets must show what the page
 // model holds.
@@ -32,6 +33,14 @@ using test::Settle;
 
 template <class T> T* Find(QWidget* root, int id) {
     return root->findChild<T*>(QString("ctl%1").arg(id));
+}
+
+// Pages share control ids: whether one of the edits of that id shows the text.
+bool AnyEditShows(QWidget* root, int id, const QString& text) {
+    for (QLineEdit* edit : root->findChildren<QLineEdit*>(QString("ctl%1").arg(id)))
+        if (edit->text() == text)
+            return true;
+    return false;
 }
 
 std::unique_ptr<CDesignRecord> PierDesign() {
@@ -68,6 +77,21 @@ std::unique_ptr<CDesignRecord> PierDesign() {
     r.m_dRequiredEmbedment = 1.2;
     r.m_dSeismicBaseDepth = 25.0;
     r.m_dBearingPileLength = 18.0;
+    r.m_dProjection = 0.0;
+    r.m_dNeutralPoint = 8.0;
+    r.m_aGroupNeutralPoint[0] = 8.0;
+    r.m_aGroupNegFrictionType[0] = 3;
+    r.m_aGroupSoilUnitWeight[0] = 18.0;
+    r.m_nGroupPileCount = 9;
+    r.m_dGroupPerimeter = 18.0;
+    r.m_dGroupBaseArea = 20.25;
+    r.m_nStrataCount = 3;
+    const double thickness[] = {4.0, 5.0, 20.0};
+    for (int i = 0; i < 3; ++i) {
+        r.m_aStrata[i].dThickness = thickness[i];
+        r.m_aFrictionLayers[i].dTau = 10.0 + 5.0 * i;
+        r.m_aFrictionLayers[i].dGamma = 17.0;
+    }
     return rec;
 }
 
@@ -118,12 +142,23 @@ TEST(BearingPagesShot, TheFirstPagesShowWhatTheModelHolds) {
     Settle();
     EXPECT_TRUE(Find<QRadioButton>(content, 1051)->isChecked());
     EXPECT_FALSE(Find<QRadioButton>(content, 1062)->isEnabled()) << "PHC piles are not cast in place";
-    // 1129 is also an edit of 基本データ(１): the safety factor is one of the two.
-    QStringList texts;
-    for (QLineEdit* edit : content->findChildren<QLineEdit*>("ctl1129"))
-        texts << edit->text();
-    EXPECT_TRUE(texts.contains("3.000")) << texts.join('|').toStdString();
+    EXPECT_TRUE(AnyEditShows(content, 1129, "3.000")); // 1129 is also an edit of 基本データ(１)
     window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_kihon2.png");
+
+    ASSERT_TRUE(driver.SelectPage(sheet.GetPageIndex(&sheet.m_pageSyuhen3)));
+    Settle();
+    EXPECT_TRUE(AnyEditShows(content, 1138, "18.00"));
+    window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_syuhen3.png");
+
+    ASSERT_TRUE(driver.SelectPage(sheet.GetPageIndex(&sheet.m_pageSyuhen1)));
+    Settle();
+    EXPECT_EQ(Find<QLineEdit>(content, 1179)->text(), QString("8.000"));
+    window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_syuhen1.png");
+    ASSERT_TRUE(driver.Click(1175)); // reduction (a): its page takes the place of (b)
+    ASSERT_TRUE(driver.SelectPage(sheet.GetPageIndex(&sheet.m_pageSyuhen2)));
+    Settle();
+    EXPECT_TRUE(AnyEditShows(content, 1149, "9"));
+    window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_syuhen2.png");
     sheet.DestroyWindow();
     SetCatalogueFolder({});
 }

@@ -4,7 +4,6 @@
 #include "input/bearing/is_chiso1.hpp"
 #include "input/bearing/is_kuicst.hpp"
 #include "input/bearing/is_n.hpp"
-#include "input/bearing/is_yuhen.hpp"
 
 #include "record/design_record.hpp"
 
@@ -54,30 +53,6 @@ CISN::CISN() : CISCom(1008) {
 }
 bool CISN::OnKillActive() {
     CheckInput(m_pRec);
-    return CISCom::OnKillActive();
-}
-
-CISyuhen1::CISyuhen1() : CISCom(1005) {
-    SetTemplate(&PlainTemplate(1005, "負の周面摩擦力(１)"));
-}
-bool CISyuhen1::OnKillActive() {
-    CheckFrictionInput(m_pRec);
-    return CISCom::OnKillActive();
-}
-
-CISyuhen2::CISyuhen2() : CISCom(1006) {
-    SetTemplate(&PlainTemplate(1006, "負の周面摩擦力(２)"));
-}
-bool CISyuhen2::OnKillActive() {
-    CheckFrictionInput(m_pRec);
-    return CISCom::OnKillActive();
-}
-
-CISyuhen3::CISyuhen3() : CISCom(1007) {
-    SetTemplate(&PlainTemplate(1007, "負の周面摩擦力(２)"));
-}
-bool CISyuhen3::OnKillActive() {
-    CheckFrictionInput(m_pRec);
     return CISCom::OnKillActive();
 }
 
