@@ -1,5 +1,5 @@
 // The bearing input pages 標題, 杭条件, 杭配置, 基本データ(１), 基本データ(２) and the three
-// negative-skin-friction pages rendered on an offscreen
+// negative-skin-friction pages and Ｎ値データ rendered on an offscreen
 // Qt inside their sheet: a PHC pier design with negative skin friction is shown page by page and
 // written as screenshots into the build folder for a look; the widgets must show what the page
 // model holds.
@@ -86,6 +86,10 @@ std::unique_ptr<CDesignRecord> PierDesign() {
     r.m_dGroupPerimeter = 18.0;
     r.m_dGroupBaseArea = 20.25;
     r.m_nStrataCount = 3;
+    r.m_nNValueCount = 4;
+    const double n[] = {3.0, 8.0, 25.0, 50.0};
+    for (int k = 0; k < 4; ++k)
+        r.m_aNValues[k] = {1.5 + 3.0 * k, n[k], n[k]};
     const double thickness[] = {4.0, 5.0, 20.0};
     for (int i = 0; i < 3; ++i) {
         r.m_aStrata[i].dThickness = thickness[i];
@@ -159,6 +163,11 @@ TEST(BearingPagesShot, TheFirstPagesShowWhatTheModelHolds) {
     Settle();
     EXPECT_TRUE(AnyEditShows(content, 1149, "9"));
     window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_syuhen2.png");
+
+    ASSERT_TRUE(driver.SelectPage(sheet.GetPageIndex(&sheet.m_pageN)));
+    Settle();
+    EXPECT_EQ(driver.Grid(CISN::kGrid).GetTextMatrix(3, 4), "8.000");
+    window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_n.png");
     sheet.DestroyWindow();
     SetCatalogueFolder({});
 }

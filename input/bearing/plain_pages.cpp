@@ -3,7 +3,6 @@
 #include "input/bearing/is_chiso.hpp"
 #include "input/bearing/is_chiso1.hpp"
 #include "input/bearing/is_kuicst.hpp"
-#include "input/bearing/is_n.hpp"
 
 #include "record/design_record.hpp"
 
@@ -44,14 +43,6 @@ CISChiso1::CISChiso1() : CISCom(1034) {
     SetTemplate(&PlainTemplate(1034, "地層データ"));
 }
 bool CISChiso1::OnKillActive() {
-    CheckInput(m_pRec);
-    return CISCom::OnKillActive();
-}
-
-CISN::CISN() : CISCom(1008) {
-    SetTemplate(&PlainTemplate(1008, "Ｎ値データ"));
-}
-bool CISN::OnKillActive() {
     CheckInput(m_pRec);
     return CISCom::OnKillActive();
 }
