@@ -146,11 +146,17 @@ bool ThinLayerComplete(const CDesignRecord& r) {
     if (hEff < 0.0)
         hEff = 0.0;
 
-    if (dEff > 0.0 && hEff / dEff <= 1.0 && qu < 400.0) {
+    // The limits are those of SI designs (qu 400 kN/m2, good gravel 5000 kN/m2); a gravitational
+    // design holds the same ground in tf/m2.
+    const bool si = r.m_nUnitSI != 0;
+    const double quLimit = si ? 400.0 : 40.0;
+    const double goodGravel = si ? 5000.0 : 500.0;
+    if (dEff > 0.0 && hEff / dEff <= 1.0 && qu < quLimit) {
         AfxMessageBox(kThinLayerRuleA, MB_OK);
         return false;
     }
-    if (dEff > 0.0 && hEff > 0.0 && r.m_nTipGround == 3 && r.m_dTipStrength == 5000.0 && hEff + dEff < 5.0) {
+    if (dEff > 0.0 && hEff > 0.0 && r.m_nTipGround == 3 && r.m_dTipStrength == goodGravel &&
+        hEff + dEff < 5.0) {
         AfxMessageBox(kThinLayerRuleB, MB_OK);
         return false;
     }
