@@ -2,7 +2,6 @@
 // question and the arrangement hand-over to the stability input.
 #include "input/bearing/siji_in.hpp"
 
-#include "input/framework/sheet_font.hpp"
 #include "platform/commands.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
@@ -24,7 +23,6 @@ constexpr int kFriction1Template = 1005;
 constexpr int kAnteiArrangementBits = 0x60;
 // Rows of the two arrangements count as the same within this distance or angle.
 constexpr double kSameRow = 0.00001;
-constexpr UINT kMsgInputApplied = WM_USER + 4;
 
 // The pile-kind Nos. of a different-length design lie in the slope direction.
 int GroupRows(const CDesignRecord& r) {
@@ -35,8 +33,7 @@ int GroupRows(const CDesignRecord& r) {
 
 CSijiIn::CSijiIn(const char* caption, CWnd* parentView, UINT startPage, CDesignRecord* working,
                  CDesignRecord* document)
-    : CPropertySheet(caption ? caption : "", parentView, startPage), m_pView(parentView), m_pWork(working),
-      m_pDoc(document) {
+    : CInputSheet(caption, parentView, startPage, working, document) {
     for (CISCom* page : std::initializer_list<CISCom*>{
              &m_pageHyodai, &m_pageJoken, &m_pageHaichi, &m_pageKihon1, &m_pageKihon2, &m_pageKuiCst,
              &m_pageChiso, &m_pageChiso1, &m_pageSyuhen1, &m_pageSyuhen2, &m_pageSyuhen3, &m_pageN})
@@ -74,131 +71,59 @@ CSijiIn::CSijiIn(const char* caption, CWnd* parentView, UINT startPage, CDesignR
     }
     if (!different)
         AddPage(&m_pageN);
-
-    m_showHelpTopic = [](HelpTopicId topic) { GetServices().ShowHelp("help", topic); };
 }
 
 CSijiIn::~CSijiIn() = default;
 
-const MessageMap* CSijiIn::GetMessageMap() const {
-    static const MessageMap map = MessageMapBuilder<CSijiIn>(CPropertySheet::ClassMessageMap())
-                                      .Message(WM_HELP, &CSijiIn::OnHelpKey)
-                                      .Build();
-    return &map;
+std::vector<CPropertyPage*> CSijiIn::AllPages() const {
+    auto* self = const_cast<CSijiIn*>(this);
+    return {&self->m_pageHyodai,  &self->m_pageJoken,   &self->m_pageHaichi,  &self->m_pageKihon1,
+            &self->m_pageKihon2,  &self->m_pageKuiCst,  &self->m_pageChiso,   &self->m_pageChiso1,
+            &self->m_pageSyuhen1, &self->m_pageSyuhen2, &self->m_pageSyuhen3, &self->m_pageN};
 }
 
-int CSijiIn::DoModalWithFont(const char* face, int points) {
-    return ::zeko::DoModalWithFont(*this,
-                                   {&m_pageHyodai, &m_pageJoken, &m_pageHaichi, &m_pageKihon1, &m_pageKihon2,
-                                    &m_pageKuiCst, &m_pageChiso, &m_pageChiso1, &m_pageSyuhen1,
-                                    &m_pageSyuhen2, &m_pageSyuhen3, &m_pageN},
-                                   face, points);
-}
-
-std::intptr_t CSijiIn::DoModal() {
-    return DoModalWithFont(nullptr, 0);
-}
-
-bool CSijiIn::OnInitDialog() {
-    const bool result = CPropertySheet::OnInitDialog();
-    m_bApplied = 0;
-    SetDlgItemText(IDOK, "OK");
-    SetDlgItemText(IDHELP, "ヘルプ(&H)");
-    return result;
-}
-
-bool CSijiIn::ConfirmCancel() {
-    int alert = 1; // without a document application the question is asked
-    if (auto* view = dynamic_cast<CView*>(m_pView)) {
-        if (auto* doc = dynamic_cast<CZekoDoc*>(view->GetDocument())) {
-            if (const IDocumentApp* app = doc->GetDocumentApp())
-                alert = app->CanselAlert();
-        }
-    }
-    if (alert == 0)
-        return true;
-    return AfxMessageBox("入力処理を中止します。よろしいですか？", MB_ICONQUESTION | MB_YESNO) != IDNO;
-}
-
-void CSijiIn::ShowActivePageHelp() {
+std::optional<HelpTopicId> CSijiIn::ActivePageHelp() const {
     const CPropertyPage* page = GetActivePage();
-    std::optional<HelpTopicId> topic;
     if (page == &m_pageHyodai)
-        topic = HelpTopicId::BearingTitle;
-    else if (page == &m_pageJoken)
-        topic = HelpTopicId::BearingPileConditions;
-    else if (page == &m_pageHaichi)
-        topic = HelpTopicId::BearingArrangement;
-    else if (page == &m_pageKihon1)
-        topic = HelpTopicId::BearingBasicData1;
-    else if (page == &m_pageKihon2)
-        topic = HelpTopicId::BearingBasicData2;
-    else if (page == &m_pageKuiCst)
-        topic = HelpTopicId::BearingPileConstants;
-    else if (page == &m_pageChiso)
-        topic = HelpTopicId::BearingStrataSingle;
-    else if (page == &m_pageChiso1)
-        topic = HelpTopicId::BearingStrataDifferent;
-    else if (page == &m_pageSyuhen1)
-        topic = HelpTopicId::BearingFriction1;
-    else if (page == &m_pageSyuhen2 || page == &m_pageSyuhen3)
-        topic = HelpTopicId::BearingFriction2;
-    else if (page == &m_pageN)
-        topic = HelpTopicId::BearingNValues;
-    if (topic && m_showHelpTopic)
-        m_showHelpTopic(*topic);
+        return HelpTopicId::BearingTitle;
+    if (page == &m_pageJoken)
+        return HelpTopicId::BearingPileConditions;
+    if (page == &m_pageHaichi)
+        return HelpTopicId::BearingArrangement;
+    if (page == &m_pageKihon1)
+        return HelpTopicId::BearingBasicData1;
+    if (page == &m_pageKihon2)
+        return HelpTopicId::BearingBasicData2;
+    if (page == &m_pageKuiCst)
+        return HelpTopicId::BearingPileConstants;
+    if (page == &m_pageChiso)
+        return HelpTopicId::BearingStrataSingle;
+    if (page == &m_pageChiso1)
+        return HelpTopicId::BearingStrataDifferent;
+    if (page == &m_pageSyuhen1)
+        return HelpTopicId::BearingFriction1;
+    if (page == &m_pageSyuhen2 || page == &m_pageSyuhen3)
+        return HelpTopicId::BearingFriction2;
+    if (page == &m_pageN)
+        return HelpTopicId::BearingNValues;
+    return std::nullopt;
 }
 
-bool CSijiIn::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) == BN_CLICKED) {
-        switch (LOWORD(wParam)) {
-        case ID_APPLY_NOW:
-        case IDOK:
-            if (LOWORD(wParam) == ID_APPLY_NOW)
-                m_bApplied = 1;
-            if (m_pWork != nullptr) {
-                CISKihon1::CheckInput(m_pWork);
-                CISKihon2::CheckInput(m_pWork);
-                CISKuiCst::CheckInput(m_pWork);
-                TransferArrangementToStability();
-            }
-            break;
-        case IDCANCEL:
-            if (!ConfirmCancel())
-                return true;
-            break;
-        case IDHELP:
-            ShowActivePageHelp();
-            return true;
-        default:
-            break;
-        }
-    }
-    return CPropertySheet::OnCommand(wParam, lParam);
-}
-
-LRESULT CSijiIn::OnHelpKey(WPARAM, LPARAM) {
-    PostMessage(WM_COMMAND, MAKEWPARAM(IDHELP, BN_CLICKED), 0);
-    return 1;
-}
-
-void CSijiIn::OnSysCommand(UINT id, LPARAM lParam) {
-    if (id == SC_CLOSE && !ConfirmCancel())
+void CSijiIn::CheckAndHandOver() {
+    if (m_pWork == nullptr)
         return;
-    CPropertySheet::OnSysCommand(id, lParam);
+    CISKihon1::CheckInput(m_pWork);
+    CISKihon2::CheckInput(m_pWork);
+    CISKuiCst::CheckInput(m_pWork);
+    TransferArrangementToStability();
 }
 
-void CSijiIn::CopyToDocument() {
-    if (m_pDoc == nullptr || m_pWork == nullptr)
-        return;
-    CopyDesignRecord(m_pDoc, m_pWork);
-    // The document's design changed: closing it must ask before the applied input is lost.
-    if (auto* view = dynamic_cast<CView*>(m_pView)) {
-        if (CDocument* doc = view->GetDocument())
-            doc->SetModifiedFlag(true);
-    }
-    if (m_pView != nullptr)
-        m_pView->SendMessage(kMsgInputApplied, reinterpret_cast<WPARAM>(this), 0);
+void CSijiIn::OnOkPressed() {
+    CheckAndHandOver();
+}
+
+void CSijiIn::OnApplyPressed() {
+    CheckAndHandOver();
 }
 
 // ---- Page set
@@ -329,10 +254,7 @@ void CSijiIn::RebuildForLengthMode() {
 
 bool CSijiIn::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     if (const auto* hdr = reinterpret_cast<const NMHDR*>(lParam)) {
-        if (hdr->code == kNotifyApply && m_bApplied == 1) {
-            CopyToDocument();
-            m_bApplied = 0;
-        } else if (hdr->code == kNotifyRebuildPages) {
+        if (hdr->code == kNotifyRebuildPages) {
             switch (hdr->idFrom) {
             case kHyodaiTemplate:
                 RebuildForLengthMode();
@@ -358,7 +280,7 @@ bool CSijiIn::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
             }
         }
     }
-    return CPropertySheet::OnNotify(wParam, lParam, result);
+    return CInputSheet::OnNotify(wParam, lParam, result);
 }
 
 // ---- Arrangement hand-over

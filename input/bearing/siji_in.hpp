@@ -16,34 +16,21 @@
 #include "input/bearing/siji_haichi.hpp"
 #include "input/bearing/siji_hyodai_page.hpp"
 #include "input/bearing/siji_joken.hpp"
-#include "platform/help_topics.hpp"
-#include "platform/property_sheet.hpp"
+#include "input/framework/input_sheet.hpp"
 
-#include <cstdint>
 #include <functional>
 
 namespace zeko {
 
 struct CDesignRecord;
 
-class CSijiIn : public CPropertySheet {
+class CSijiIn : public CInputSheet {
   public:
-    // `parentView` receives the input-applied message (WM_USER + 4) after Apply; when it is a
-    // CView on a CZekoDoc, that document is marked modified on Apply and its application's
-    // CanselAlert setting decides whether Cancel asks first. `working` is what the pages edit;
-    // `document` the Apply target.
+    // The view passes the caption "杭の支持力計算入力(%s)", itself, its start page, the working
+    // copy and the document's design (see CInputSheet).
     CSijiIn(const char* caption, CWnd* parentView, UINT startPage, CDesignRecord* working,
             CDesignRecord* document);
     ~CSijiIn() override;
-
-    const MessageMap* GetMessageMap() const override;
-
-    // Runs the sheet modally with the sheet and every page in this font; IDOK after OK.
-    int DoModalWithFont(const char* face, int points);
-    // Runs it in the templates' own font.
-    std::intptr_t DoModal() override;
-
-    bool OnInitDialog() override;
 
     // Copies the bearing arrangement of the slope direction into the stability input, telling
     // the engineer when a complete stability arrangement changes.
@@ -54,13 +41,6 @@ class CSijiIn : public CPropertySheet {
     void AddFrictionPageA();
     void AddFrictionPageB();
 
-    // Shows a help topic; the view puts the program's help display here. Until then the topic
-    // goes to the services' help with the folder "help".
-    std::function<void(HelpTopicId topic)> m_showHelpTopic;
-
-    CWnd* m_pView;
-    CDesignRecord* m_pWork;
-    CDesignRecord* m_pDoc;
     CSijiHyodaiPage m_pageHyodai;
     CSijiJoken m_pageJoken;
     CSijiHaichi m_pageHaichi;
@@ -73,16 +53,17 @@ class CSijiIn : public CPropertySheet {
     CISyuhen2 m_pageSyuhen2;
     CISyuhen3 m_pageSyuhen3;
     CISN m_pageN;
-    int m_bApplied = 0;
     int m_bFrictionPage = 0;
     int m_nFrictionPageA = 0;
     int m_nFrictionPageB = 0;
 
   protected:
-    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+    std::vector<CPropertyPage*> AllPages() const override;
+    std::optional<HelpTopicId> ActivePageHelp() const override;
+    // OK and Apply check the basic data and the constants again and hand the arrangement over.
+    void OnOkPressed() override;
+    void OnApplyPressed() override;
     bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    void OnSysCommand(UINT id, LPARAM lParam) override;
-    LRESULT OnHelpKey(WPARAM wParam, LPARAM lParam);
 
   private:
     bool Has(const CPropertyPage& page) const { return GetPageIndex(&page) >= 0; }
@@ -93,10 +74,7 @@ class CSijiIn : public CPropertySheet {
     void RebuildForLengthMode();
     void OnFrictionTypeChanged();
     void DropUserOfPageB();
-    // False when the engineer answered No to the cancel question.
-    bool ConfirmCancel();
-    void ShowActivePageHelp();
-    void CopyToDocument();
+    void CheckAndHandOver();
 };
 
 } // namespace zeko
