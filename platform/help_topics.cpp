@@ -46,6 +46,8 @@ constexpr HelpTopic kTopics[] = {
     {HelpTopicId::BearingFriction2, "Html/支持力計算/10 負の周面摩擦力(2)/0000.html",
      "支持力計算 負の周面摩擦力(２)"},
     {HelpTopicId::BearingNValues, "Html/支持力計算/11 N値データ/0000.html", "支持力計算 Ｎ値データ"},
+    {HelpTopicId::LiquefactionTitle, "Html/液状化/01 標題/0000.html", "液状化 標題"},
+    {HelpTopicId::LiquefactionBasicData, "Html/液状化/02 基本データ/0000.html", "液状化 基本データ"},
 };
 
 } // namespace

@@ -44,6 +44,9 @@ enum class HelpTopicId {
     BearingFriction1,
     BearingFriction2,
     BearingNValues,
+    // The liquefaction input sheet.
+    LiquefactionTitle,
+    LiquefactionBasicData,
 };
 
 struct HelpTopic {

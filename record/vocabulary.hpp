@@ -72,4 +72,11 @@ enum SijiStatusBits : int {
     kSijiFriction2 = 0x100, // 負の周面摩擦力(２)
 };
 
+// Bits of the liquefaction input status word (CDesignRecord::m_nEkiStatus), read by the page bar.
+enum EkiStatusBits : int {
+    kEkiBitBasicData = 0x01, // 基本データ
+    kEkiBitStrata = 0x02,    // 土質定数
+    kEkiBitNData = 0x04,     // N値データ
+};
+
 } // namespace zeko
