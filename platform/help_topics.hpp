@@ -32,6 +32,18 @@ enum class HelpTopicId {
     SectionRebarAmount,
     StabilityResultWindow,
     PileComparison,
+    // The bearing-capacity input sheet, one topic per page (both pages 負の周面摩擦力(２) share one).
+    BearingTitle,
+    BearingPileConditions,
+    BearingArrangement,
+    BearingBasicData1,
+    BearingBasicData2,
+    BearingPileConstants,
+    BearingStrataSingle,
+    BearingStrataDifferent,
+    BearingFriction1,
+    BearingFriction2,
+    BearingNValues,
     // The liquefaction input sheet.
     LiquefactionTitle,
     LiquefactionBasicData,

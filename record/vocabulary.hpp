@@ -65,6 +65,19 @@ enum AnteiStatusBits : int {
     kAnteiCalcMask = 0x7F, // all of these enable the stability calculation
 };
 
+// Bits of the bearing input status word (CDesignRecord::m_nSijiStatus), one per page.
+enum SijiStatusBits : int {
+    kSijiKihon1 = 0x01,     // 基本データ(１)
+    kSijiKihon2 = 0x02,     // 基本データ(２)
+    kSijiKuicst = 0x04,     // 杭の定数
+    kSijiChiso = 0x08,      // 地層データ
+    kSijiFriction1 = 0x10,  // 負の周面摩擦力(１)
+    kSijiNValues = 0x20,    // Ｎ値データ
+    kSijiJoken = 0x40,      // 杭条件
+    kSijiHaichi = 0x80,     // 杭配置
+    kSijiFriction2 = 0x100, // 負の周面摩擦力(２)
+};
+
 // Bits of the liquefaction input status word (CDesignRecord::m_nEkiStatus), read by the page bar.
 enum EkiStatusBits : int {
     kEkiBitBasicData = 0x01, // 基本データ

@@ -4,6 +4,7 @@
 #include "shell/help.hpp"
 
 #include "calc/stability/antei.hpp"
+#include "input/bearing/siji_in.hpp"
 #include "input/framework/ia_com.hpp"
 #include "input/liquefaction/in_eki_sheet.hpp"
 #include "input/stability/antei_in.hpp"
@@ -174,7 +175,6 @@ void CZekoView::OnInput(UINT id) {
             PrepareLinkedStart(rec);
         break;
     case ID_INPUT_SIJI:
-        // The bearing sheet comes with its subsystem; the bars and the figure follow already.
         if (main) {
             main->ShowControlBar(&main->m_wndPageBar2, true);
             main->m_wndPageBar1.SetPages(kPagesBearing, &rec);
@@ -182,6 +182,7 @@ void CZekoView::OnInput(UINT id) {
             main->m_wndCalcBar.CheckRadioButton(ID_CALC_SIJI, ID_CALC_EKI, ID_CALC_SIJI);
         }
         m_nDrawMode = ID_CALC_SIJI;
+        result = RunBearingSheet(work.get(), Caption("杭の支持力計算入力", doc));
         break;
     case ID_INPUT_DANMEN:
         if (main) {
@@ -236,6 +237,25 @@ int CZekoView::RunStabilitySheet(CDesignRecord* work, const std::string& caption
     sheet.reset();
     m_pAnteiIn = nullptr;
     const bool same = noLiquefaction == work->m_nNoLiquefaction && liqCalcMode == work->m_nLiqCalcMode;
+    rec.m_bAnteiValid = rec.m_bAnteiValid == 1 && same ? 1 : 0;
+    return result;
+}
+
+int CZekoView::RunBearingSheet(CDesignRecord* work, const std::string& caption) {
+    CZekoDoc* doc = GetDocument();
+    CDesignRecord& rec = *doc->m_rec;
+    auto sheet =
+        std::make_unique<CSijiIn>(caption.c_str(), this, static_cast<UINT>(m_nStartPage), work, &rec);
+    m_pSijiIn = sheet.get();
+    sheet->m_showHelpTopic = [](HelpTopicId topic) { ::zeko::ShowHelpTopic(topic); };
+    RefreshPageBar();
+    const int16_t liqEmbedded = rec.m_nLiqEmbedded;
+    const int16_t liqCalcBoth = rec.m_nLiqCalcBoth;
+    // The sheet takes the renderer's dialog font, as the stability sheet does.
+    const int result = sheet->DoModalWithFont(nullptr, 0);
+    sheet.reset();
+    m_pSijiIn = nullptr;
+    const bool same = liqEmbedded == work->m_nLiqEmbedded && liqCalcBoth == work->m_nLiqCalcBoth;
     rec.m_bAnteiValid = rec.m_bAnteiValid == 1 && same ? 1 : 0;
     return result;
 }

@@ -146,11 +146,17 @@ bool ThinLayerComplete(const CDesignRecord& r) {
     if (hEff < 0.0)
         hEff = 0.0;
 
-    if (dEff > 0.0 && hEff / dEff <= 1.0 && qu < 400.0) {
+    // The limits are those of SI designs (qu 400 kN/m2, good gravel 5000 kN/m2); a gravitational
+    // design holds the same ground in tf/m2.
+    const bool si = r.m_nUnitSI != 0;
+    const double quLimit = si ? 400.0 : 40.0;
+    const double goodGravel = si ? 5000.0 : 500.0;
+    if (dEff > 0.0 && hEff / dEff <= 1.0 && qu < quLimit) {
         AfxMessageBox(kThinLayerRuleA, MB_OK);
         return false;
     }
-    if (dEff > 0.0 && hEff > 0.0 && r.m_nTipGround == 3 && r.m_dTipStrength == 5000.0 && hEff + dEff < 5.0) {
+    if (dEff > 0.0 && hEff > 0.0 && r.m_nTipGround == 3 && r.m_dTipStrength == goodGravel &&
+        hEff + dEff < 5.0) {
         AfxMessageBox(kThinLayerRuleB, MB_OK);
         return false;
     }
@@ -253,7 +259,7 @@ void CISKihon1::CheckInput(CDesignRecord* rec) {
     if (!IsZeroOrOne(r.m_nKvShortPile) && r.m_nKvFactorMode == 0 &&
         r.m_dBearingPileLength < 10.0 * PileDiameter(r))
         ok = false;
-    SetSijiBit(r, 0x01, ok);
+    SetSijiBit(r, kSijiKihon1, ok);
 }
 
 void CISKihon2::CheckInput(CDesignRecord* rec) {
@@ -262,7 +268,7 @@ void CISKihon2::CheckInput(CDesignRecord* rec) {
     CDesignRecord& r = *rec;
     const bool ok = IsEntered(r.m_dSafetyPushNormal) && IsEntered(r.m_dSafetyPushSeismic) &&
                     IsEntered(r.m_dSafetyPullNormal) && IsEntered(r.m_dSafetyPullSeismic) && r.m_nMethod > 0;
-    SetSijiBit(r, 0x02, ok);
+    SetSijiBit(r, kSijiKihon2, ok);
 }
 
 void CISKuiCst::CheckInput(CDesignRecord* rec) {
@@ -293,7 +299,7 @@ void CISKuiCst::CheckInput(CDesignRecord* rec) {
                                     (kind == kPileSteelPipe && r.m_nMethod == 4 && r.m_nTipTreatment == 2));
     if (ok && thinLayer)
         ok = ThinLayerComplete(r);
-    SetSijiBit(r, 0x04, ok);
+    SetSijiBit(r, kSijiKuicst, ok);
 }
 
 int CISChiso::StrataTooShort(const CDesignRecord* rec) {
@@ -321,7 +327,7 @@ void CISChiso::CheckInput(CDesignRecord* rec) {
     ok = ok && strata != 0;
     if (ok)
         CISCom::BuildFrictionLayers(rec);
-    SetSijiBit(r, 0x08, ok);
+    SetSijiBit(r, kSijiChiso, ok);
 }
 
 int CISChiso1::StrataTooShortForPiles(const CDesignRecord* rec) {
@@ -372,7 +378,7 @@ void CISChiso1::CheckInput(CDesignRecord* rec) {
              StratumMuComplete(r, i) && IsEntered(line.x[1]) && IsEntered(line.y[1]);
     }
     ok = ok && strata != 0;
-    SetSijiBit(r, 0x08, ok);
+    SetSijiBit(r, kSijiChiso, ok);
     if (ok && r.m_nNegFrictionType == 2)
         CISCom::BuildFrictionLayers(rec);
 }
@@ -391,13 +397,13 @@ void CISN::CheckInput(CDesignRecord* rec) {
     }
     if (ok && TipDepth(r) - deepest > 0.001)
         ok = false;
-    SetSijiBit(r, 0x20, ok && rows != 0);
+    SetSijiBit(r, kSijiNValues, ok && rows != 0);
 }
 
 void CSijiHaichi::CheckInput(CDesignRecord* rec) {
     if (rec == nullptr)
         return;
-    SetSijiBit(*rec, 0x80, true);
+    SetSijiBit(*rec, kSijiHaichi, true);
 }
 
 void CSijiJoken::CheckInput(CDesignRecord* rec) {
@@ -413,7 +419,7 @@ void CSijiJoken::CheckInput(CDesignRecord* rec) {
     ok = ok && IsZeroOrOne(r.m_nRakedPile) && IsZeroOrOne(r.m_nLiqEmbedded);
     if (ok && r.m_nLiqEmbedded == 0)
         ok = IsZeroOrOne(r.m_nLiqCalcBoth);
-    SetSijiBit(r, 0x40, ok);
+    SetSijiBit(r, kSijiJoken, ok);
     if (!ok)
         return;
 
@@ -453,7 +459,7 @@ void CISCom::CheckFrictionInput(CDesignRecord* rec) {
         if (!(r.m_aGroupNeutralPoint[g] >= 0.0) || type < 1 || type > 3)
             page1 = false;
     }
-    SetSijiBit(r, 0x10, page1);
+    SetSijiBit(r, kSijiFriction1, page1);
 
     bool page2 = true;
     const int layers = ClampCount(r.m_nFrictionLayerCount, kFrictionRows);
@@ -479,7 +485,7 @@ void CISCom::CheckFrictionInput(CDesignRecord* rec) {
             break;
         }
     }
-    SetSijiBit(r, 0x100, page2);
+    SetSijiBit(r, kSijiFriction2, page2);
 }
 
 void CISCom::BuildFrictionLayers(CDesignRecord* rec) {

@@ -1,13 +1,19 @@
 // Page 地層データ of the bearing-capacity input for a single-length design: the strata with
-// their soil values. For now it holds the page's completeness check and the depth test it uses.
+// their soil values. For now the page shows no controls; it holds the page's completeness check and the depth
+// test it uses.
 #pragma once
+
+#include "input/bearing/is_com.hpp"
 
 namespace zeko {
 
 struct CDesignRecord;
 
-class CISChiso {
+class CISChiso : public CISCom {
   public:
+    CISChiso();
+    bool OnKillActive() override;
+
     // Bit 0x08 of m_nSijiStatus for a single-length design; rebuilds the negative-skin-friction
     // layers when complete.
     static void CheckInput(CDesignRecord* rec);

@@ -1,15 +1,63 @@
-// Page Ｎ値データ of the bearing-capacity input (single-length designs): the N-value rows by
-// depth. For now it holds the page's completeness check.
+// Page Ｎ値データ of the bearing-capacity input (single-length designs): the N values by depth,
+// of which the N draws the boring log and the corrected N enters the bearing calculation. Rows
+// are added at the end (with the depth carried on from the two above), inserted before a chosen
+// row and deleted. The table is reached through two overridable accessors, so a page of the same
+// shape over another 80-row table of depth, N and corrected N can reuse the grid.
 #pragma once
+
+#include "input/bearing/is_com.hpp"
+#include "input/framework/kui_grid.hpp"
 
 namespace zeko {
 
 struct CDesignRecord;
 
-class CISN {
+class CISN : public CISCom {
   public:
+    enum : int { kGrid = 1044, kAddRow = 1191, kInsertRow = 1192, kDeleteRow = 1193, kRowCount = 1224 };
+    static constexpr int kMaxRows = 80;
+
+    CISN();
+
+    const MessageMap* GetMessageMap() const override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+
+    void OnAddRow();
+    void OnInsertRow();
+    void OnDeleteRow();
+    void ShowRowCount();
+
     // Bit 0x20 of m_nSijiStatus.
     static void CheckInput(CDesignRecord* rec);
+
+    int m_bEnterEdits = 0;
+    int m_bFilling = 0;
+    bool m_bRowChosen = false;
+
+  protected:
+    // The table: its row count and cell `col` (0 depth, 1 N, 2 corrected N) of row k.
+    virtual ShortField CountField();
+    virtual DoubleField CellField(int k, int col);
+
+  private:
+    void OnAfterEdit(long row, long col);
+    void OnCellChanged();
+    void OnBeforeCellChange(long, long, long newRow, long, bool* cancel);
+    void OnKeyDown(short* key, short shift);
+    void OnKeyPressEdit(long, long, short* key);
+    void OnMouseDown(short, short, float x, float);
+    void OnClick();
+    int Rows();
+    void ShowRow(int k);
+    void ShowRows();
+    // The depth of row k carried on from rows k − 2 and k − 1, when both are entered.
+    void ExtrapolateDepth(int k);
+    void ClearRow(int k);
+
+    CKuiGrid m_grid{kGrid};
 };
 
 } // namespace zeko

@@ -7,6 +7,7 @@
 
 #include "calc/stability/antei.hpp"
 #include "engine/catalogue.hpp"
+#include "input/bearing/siji_in.hpp"
 #include "input/liquefaction/in_eki_sheet.hpp"
 #include "input/stability/antei_in.hpp"
 #include "platform/text.hpp"
@@ -704,6 +705,32 @@ TEST_F(ViewTest, GreyedCommandsStayGrey) {
         Rec().m_nUnitSI = si;
         EXPECT_EQ(QueryItemState(Main(), 32796, true).enabled, si == 0);
     }
+}
+
+// ---- The bearing-capacity sheet (greyed in this edition; reached directly)
+
+TEST_F(ViewTest, TheBearingSheetOpensOnAWorkingCopyAndOkCopiesItBack) {
+    Doc().SetModifiedFlag(false);
+    CDesignRecord* seenInSheet = nullptr;
+    std::string caption;
+    run.ui.services.Then([&] {
+        auto* sheet = dynamic_cast<CSijiIn*>(View().m_pSijiIn);
+        seenInSheet = sheet ? sheet->m_pWork : nullptr;
+        caption = sheet ? sheet->GetWindowText() : std::string();
+        run.ui.driver.SetText(1203, "支持力の標題");
+        run.ui.driver.Tab();
+        run.ui.driver.Click(IDOK);
+    });
+    View().OnInput(ID_INPUT_SIJI);
+    EXPECT_FALSE(run.ui.services.StepsLeft()) << "the sheet ran";
+    ASSERT_NE(seenInSheet, nullptr);
+    EXPECT_NE(seenInSheet, &Rec()) << "the sheet edits a working copy";
+    EXPECT_EQ(caption, "杭の支持力計算入力(" + Doc().GetTitle() + ")");
+    EXPECT_EQ(View().m_pSijiIn, nullptr);
+    EXPECT_EQ(ToUtf8(FieldText(Rec().m_szTitle)), "支持力の標題");
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(View().m_nDrawMode, ID_CALC_SIJI);
+    EXPECT_EQ(Main().m_wndPageBar1.m_nKind, static_cast<int>(kPagesBearing));
 }
 
 // ---- The liquefaction check (greyed in this edition; reached directly)

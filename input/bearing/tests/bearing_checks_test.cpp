@@ -323,6 +323,7 @@ TEST(BearingPileConstantsCheck, ThinLayerRulesShowTheirMessage) {
         int tipGround;
         bool complete;
         const char* message; // nullptr: no message
+        int unitSI = 1;      // gravitational designs hold qu and the tip value in tf/m2
     };
     const char* ruleA =
         "H/D≦1の場合は下層粘性地盤の一軸圧縮強度は400以上としてください。\n取れない場合は有効層厚比H/Dを1以上確保してください。";
@@ -334,6 +335,11 @@ TEST(BearingPileConstantsCheck, ThinLayerRulesShowTheirMessage) {
         {"the same on rock of 500", 1.5, 3.0, 400.0, 500.0, 3, true, nullptr},
         {"H = 0 fails without a message", 1.0, 0.0, 400.0, NE, 1, false, nullptr},
         {"qu = 0 fails without a message", 1.0, 2.0, 0.0, NE, 1, false, nullptr},
+        // The same limits in gravitational units: qu 40 and good gravel of 500.
+        {"gravitational qu 30: rule A", 1.0, 0.8, 30.0, NE, 1, false, ruleA, 0},
+        {"gravitational qu 40", 1.0, 0.8, 40.0, NE, 1, true, nullptr, 0},
+        {"gravitational rock of 500: rule B", 1.5, 3.0, 40.0, 500.0, 3, false, ruleB, 0},
+        {"gravitational rock of 300", 1.5, 3.0, 40.0, 300.0, 3, true, nullptr, 0},
     };
     for (const ThinCase& c : cases) {
         HeadlessSession ui;
@@ -347,6 +353,7 @@ TEST(BearingPileConstantsCheck, ThinLayerRulesShowTheirMessage) {
         r.m_dTipStrength = c.tip;
         r.m_nTipGround = static_cast<int16_t>(c.tipGround);
         r.m_nBearingType = 2; // no tip value needed by the kind's own rule
+        r.m_nUnitSI = c.unitSI;
         CISKuiCst::CheckInput(rec.get());
         EXPECT_EQ((r.m_nSijiStatus & 0x04) != 0, c.complete) << c.why;
         if (c.message == nullptr) {

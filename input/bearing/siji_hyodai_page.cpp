@@ -1,0 +1,225 @@
+// The bearing title page: its template, the enabling by structure and automation, the link codes
+// of a parent program, and the one-way change to different pile lengths.
+#include "input/bearing/siji_hyodai_page.hpp"
+
+#include "platform/services.hpp"
+#include "platform/text.hpp"
+#include "record/design_record.hpp"
+
+namespace zeko {
+
+namespace {
+
+constexpr int kTemplate = 141;
+constexpr int kTitleEdit = 1203;
+constexpr int kPierBox = 1318;
+constexpr int kFriction1Template = 1005;
+constexpr int kGroupSlots = 30;
+
+const DialogTemplate& HyodaiTemplate() {
+    using namespace dlg;
+    static const DialogTemplate t{
+        kTemplate,
+        "標題",
+        {0, 0, 379, 217},
+        "ＭＳ Ｐゴシック",
+        9,
+        {
+            Static(-1, "標題　　　：", {10, 11, 50, 10}),
+            Edit(kTitleEdit, {62, 9, 306, 13}),
+            GroupBox(
+                -1, "準拠指針", {10, 30, 358, 62},
+                {Static(-1, "道路橋示方書・同解説　Ⅳ 下部構造編（平成２４年３月　社団法人日本道路協会）",
+                        {18, 43, 340, 10}),
+                 Static(-1, "道路橋示方書・同解説　Ⅴ 耐震設計編（平成２４年３月　社団法人日本道路協会）",
+                        {18, 55, 340, 10}),
+                 Static(-1, "杭基礎設計便覧（平成２７年３月　社団法人日本道路協会）", {18, 67, 340, 10}),
+                 Static(-1, "杭基礎施工便覧（平成２７年３月　社団法人日本道路協会）", {18, 79, 340, 10})}),
+            GroupBox(-1, "杭基礎が支持する構造", {10, 98, 112, 46},
+                     {Radio(1018, "下部構造", {20, 112, 90, 10}).Group().TabStop(),
+                      Radio(1019, "擁壁構造", {20, 127, 90, 10})}),
+            GroupBox(kPierBox, "", {130, 98, 112, 46},
+                     {Radio(1022, "橋　台", {140, 112, 90, 10}).Group().TabStop(),
+                      Radio(1023, "橋　脚", {140, 127, 90, 10})}),
+            GroupBox(-1, "杭の計算方法", {250, 98, 118, 46},
+                     {Radio(1020, "単一長杭の計算", {260, 112, 100, 10}).Group().TabStop(),
+                      Radio(1021, "異長杭の計算", {260, 127, 100, 10})}),
+            Static(-1, "※連動でご使用の場合は「橋台」のみ「異長杭」の計算が出来ます。", {10, 152, 358, 10}),
+            GroupBox(-1, "入出力の単位", {10, 168, 358, 40},
+                     {Radio(1187, "SI単位", {20, 181, 60, 10}).Group().TabStop().Hidden().Disabled(),
+                      Radio(1186, "重力単位", {90, 181, 60, 10}).Hidden().Disabled(),
+                      Static(-1, "重力単位からSI単位への換算率:", {160, 181, 120, 10}).Hidden().Disabled(),
+                      Edit(1188, {285, 179, 60, 12}).Hidden().Disabled()})
+                .Hidden()
+                .Disabled(),
+        },
+    };
+    return t;
+}
+
+} // namespace
+
+CSijiHyodaiPage::CSijiHyodaiPage() : CISCom(kTemplate) {
+    SetTemplate(&HyodaiTemplate());
+}
+
+const MessageMap* CSijiHyodaiPage::GetMessageMap() const {
+    static const MessageMap map = MessageMapBuilder<CSijiHyodaiPage>(CISCom::ClassMessageMap())
+                                      .Control(EN_KILLFOCUS, kTitleEdit, &CSijiHyodaiPage::OnKillFocusTitle)
+                                      .CommandRange(1018, 1019, &CSijiHyodaiPage::OnStructure)
+                                      .CommandRange(1020, 1021, &CSijiHyodaiPage::OnLengthMode)
+                                      .CommandRange(1022, 1023, &CSijiHyodaiPage::OnPier)
+                                      .Build();
+    return &map;
+}
+
+void CSijiHyodaiPage::EnablePierRadios(bool enable) {
+    EnableControls({kPierBox, 1022, 1023}, enable);
+}
+
+bool CSijiHyodaiPage::OnInitDialog() {
+    CISCom::OnInitDialog();
+    if (m_pRec == nullptr)
+        return true;
+    CDesignRecord& r = *m_pRec;
+    m_strTitle = ToUtf8(FieldText(r.m_szTitle));
+    // The switch shows the system the values are stored in; a title page converts nothing, so it
+    // changes neither the switch nor the factor.
+    m_nUnitIdx = r.m_nUnitSI == 1 ? 0 : 1;
+
+    // A parent program that names the structure has the last word.
+    if (r.m_nLinkCode == 2) {
+        r.m_nStructure = 0;
+        r.m_nPier = 0;
+    } else if (r.m_nLinkCode == 10) {
+        r.m_nStructure = 0;
+        r.m_nPier = 1;
+    }
+    m_nStructureIdx = r.m_nStructure;
+
+    if (r.m_bLinked == 1) {
+        EnablePierRadios(false);
+        if (r.m_nStructure == 1 || r.m_nPier == 1)
+            EnableControls({1020, 1021}, false);
+        EnableControls({1018, 1019}, false);
+    } else {
+        EnablePierRadios(r.m_nStructure == 0);
+    }
+
+    m_nPierIdx = r.m_nPier;
+    m_nLengthIdx = r.m_nLengthMode;
+    if (r.m_nLengthMode == 0)
+        r.m_nSlopeDir = 0;
+    // Different lengths, once chosen, stay.
+    if (r.m_nLengthMode != 0)
+        EnableControls({1020, 1021}, false);
+    UpdateData(false);
+    return true;
+}
+
+void CSijiHyodaiPage::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, kTitleEdit, m_strTitle);
+    DDV_MaxChars(pDX, m_strTitle, 60);
+    DDX_Radio(pDX, 1018, m_nStructureIdx);
+    DDX_Radio(pDX, 1187, m_nUnitIdx);
+    DDX_Radio(pDX, 1020, m_nLengthIdx);
+    DDX_Radio(pDX, 1022, m_nPierIdx);
+}
+
+void CSijiHyodaiPage::OnKillFocusTitle() {
+    if (m_pRec == nullptr)
+        return;
+    const std::string text = GetDlgItemText(kTitleEdit);
+    if (text.empty())
+        return; // an emptied title keeps the stored one
+    const std::string cp932 = ToCp932(text);
+    if (cp932 == FieldText(m_pRec->m_szTitle))
+        return;
+    CopyToField(m_pRec->m_szTitle, cp932);
+    SetModified();
+}
+
+void CSijiHyodaiPage::OnStructure() {
+    if (m_pRec == nullptr)
+        return;
+    UpdateData(true);
+    CDesignRecord& r = *m_pRec;
+    if (m_nStructureIdx != r.m_nStructure) {
+        r.m_nStructure = m_nStructureIdx;
+        SetModified();
+    }
+    if (m_nStructureIdx == 1) {
+        // A retaining wall has no abutment or pier, and no footing-design options.
+        EnablePierRadios(false);
+        r.m_nHeadForceOpt = 0;
+        r.m_nHeadMomentOpt = 0;
+    } else if (m_nStructureIdx == 0) {
+        EnablePierRadios(true);
+    }
+}
+
+void CSijiHyodaiPage::OnLengthMode() {
+    if (m_pRec == nullptr)
+        return;
+    CDesignRecord& r = *m_pRec;
+    UpdateData(true);
+    if (m_nLengthIdx == 1 && r.m_nLengthMode == 0) {
+        if (AfxMessageBox("異長杭から単一長杭への変更は行えません。\r\n杭の計算方法を変更しますか？",
+                          MB_YESNO, "確認") == IDNO) {
+            m_nLengthIdx = 0;
+            UpdateData(false);
+        } else {
+            // Reduction (a) is a single-length method: every No. falls back to no reduction.
+            bool dropped = r.m_nNegFrictionType == 2;
+            if (r.m_nNegFrictionType == 2)
+                r.m_nNegFrictionType = 1;
+            for (int g = 0; g < kGroupSlots; ++g) {
+                if (r.m_aGroupNegFrictionType[g] == 2) {
+                    r.m_aGroupNegFrictionType[g] = 1;
+                    dropped = true;
+                }
+            }
+            EnableControls({1020, 1021}, false);
+            // Only a dropped reduction (a) changes the friction pages; the notice for another
+            // type would count a user of the page of reduction (b) twice.
+            if (dropped)
+                NotifySheet(kFriction1Template, kNotifyRebuildPages);
+            if (r.m_nStrataCount > 1)
+                r.m_nBearingBoundary = static_cast<int16_t>(r.m_nStrataCount - 2);
+        }
+    }
+    if (m_nLengthIdx != r.m_nLengthMode) {
+        r.m_nLengthMode = static_cast<int16_t>(m_nLengthIdx);
+        SetModified();
+        if (CWnd* sheet = GetSheet())
+            SendNotify(sheet, kTemplate, kNotifyRebuildPages);
+    }
+}
+
+void CSijiHyodaiPage::OnPier() {
+    if (m_pRec == nullptr)
+        return;
+    UpdateData(true);
+    if (m_nPierIdx != m_pRec->m_nPier) {
+        m_pRec->m_nPier = static_cast<int16_t>(m_nPierIdx);
+        SetModified();
+    }
+}
+
+bool CSijiHyodaiPage::OnApply() {
+    if (CWnd* focus = GetFocus()) {
+        const int id = focus->GetDlgCtrlID();
+        if (id != IDOK && id != ID_APPLY_NOW) {
+            SendMessage(WM_NEXTDLGCTL, 0, 0);
+            return false;
+        }
+        // The Apply button itself is the sender of this page's notice.
+        if (id == ID_APPLY_NOW) {
+            if (CWnd* sheet = GetSheet())
+                focus->SendNotify(sheet, ID_APPLY_NOW, kNotifyApply);
+        }
+    }
+    return CPropertyPage::OnApply();
+}
+
+} // namespace zeko
