@@ -2,6 +2,7 @@
 // of a parent program, and the one-way change to different pile lengths.
 #include "input/bearing/siji_hyodai_page.hpp"
 
+#include "input/framework/edit_helpers.hpp"
 #include "platform/services.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
@@ -127,16 +128,8 @@ void CSijiHyodaiPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CSijiHyodaiPage::OnKillFocusTitle() {
-    if (m_pRec == nullptr)
-        return;
-    const std::string text = GetDlgItemText(kTitleEdit);
-    if (text.empty())
-        return; // an emptied title keeps the stored one
-    const std::string cp932 = ToCp932(text);
-    if (cp932 == FieldText(m_pRec->m_szTitle))
-        return;
-    CopyToField(m_pRec->m_szTitle, cp932);
-    SetModified();
+    if (ReadTitleEdit(GetDlgItem(kTitleEdit), m_pRec))
+        SetModified();
 }
 
 void CSijiHyodaiPage::OnStructure() {

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/text.hpp"
 #include "platform/window.hpp"
 #include "record/design_record.hpp"
 
@@ -335,6 +336,19 @@ bool FilterNumericEdit(CEdit* edit) {
         return true;
     removeAt(last);
     return false;
+}
+
+bool ReadTitleEdit(CWnd* edit, CDesignRecord* rec) {
+    if (edit == nullptr || rec == nullptr)
+        return false;
+    const std::string text = edit->GetWindowText();
+    if (text.empty())
+        return false; // an emptied title keeps the stored one
+    const std::string cp932 = ToCp932(text);
+    if (cp932 == FieldText(rec->m_szTitle))
+        return false;
+    CopyToField(rec->m_szTitle, cp932);
+    return true;
 }
 
 int ComboAddString(CComboBox* combo, std::string_view text) {

@@ -18,6 +18,7 @@ namespace zeko {
 class CWnd;
 class CEdit;
 class CComboBox;
+struct CDesignRecord;
 
 // Reads a whole text as a decimal number: blanks and tabs around it, an optional sign, digits
 // with an optional decimal point, an optional exponent (e or E, optional sign, digits). Nothing
@@ -66,6 +67,10 @@ void SetEditRightAligned(CWnd* edit);
 // character that cannot continue a number); the rewrite reports another update, so the page
 // runs it again until the text is clean. True: the text was left as it is.
 bool FilterNumericEdit(CEdit* edit);
+
+// The design title from a title edit into the record (CP932): an emptied edit keeps the stored
+// title. True when a different title was taken.
+bool ReadTitleEdit(CWnd* edit, CDesignRecord* rec);
 
 int ComboAddString(CComboBox* combo, std::string_view text);
 void ComboResetContent(CComboBox* combo);

@@ -1,6 +1,7 @@
 // The liquefaction title page: its template and the title edit.
 #include "input/liquefaction/eki_hyodai_page.hpp"
 
+#include "input/framework/edit_helpers.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
 
@@ -81,16 +82,8 @@ void CEkiHyodaiPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CEkiHyodaiPage::OnTitleKillFocus() {
-    if (m_pRec == nullptr)
-        return;
-    const std::string text = GetDlgItemText(kTitleEdit);
-    if (text.empty())
-        return; // an emptied title keeps the stored one
-    const std::string cp932 = ToCp932(text);
-    if (cp932 == FieldText(m_pRec->m_szTitle))
-        return;
-    CopyToField(m_pRec->m_szTitle, cp932);
-    SetModified();
+    if (ReadTitleEdit(GetDlgItem(kTitleEdit), m_pRec))
+        SetModified();
 }
 
 } // namespace zeko

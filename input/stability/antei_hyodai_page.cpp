@@ -2,6 +2,7 @@
 // parent program, and the data exchange of its four radio groups.
 #include "input/stability/antei_hyodai_page.hpp"
 
+#include "input/framework/edit_helpers.hpp"
 #include "input/framework/ia_com.hpp"
 #include "input/stability/page_util.hpp"
 #include "platform/services.hpp"
@@ -135,16 +136,8 @@ bool CAnteiHyodaiPage::OnKillActive() {
 }
 
 void CAnteiHyodaiPage::OnKillFocusTitle() {
-    if (m_pRec == nullptr)
-        return;
-    const std::string text = GetDlgItemText(kTitleEdit);
-    if (text.empty())
-        return; // an emptied title keeps the stored one
-    const std::string cp932 = ToCp932(text);
-    if (cp932 == FieldText(m_pRec->m_szTitle))
-        return;
-    CopyToField(m_pRec->m_szTitle, cp932);
-    SetModified();
+    if (ReadTitleEdit(GetDlgItem(kTitleEdit), m_pRec))
+        SetModified();
 }
 
 void CAnteiHyodaiPage::OnStructure() {
