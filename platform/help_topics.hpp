@@ -32,6 +32,17 @@ enum class HelpTopicId {
     SectionRebarAmount,
     StabilityResultWindow,
     PileComparison,
+    // The section input sheet, one topic per page (its subgrade page is SectionSubgrade).
+    SectionTitle,
+    SectionBasicData,
+    SectionSoilCementConstants,
+    SectionSteelPipeConstants,
+    SectionRcConstants,
+    SectionPhcConstants,
+    SectionCastInPlaceConstants,
+    SectionHSteelConstants,
+    SectionScConstants,
+    SectionCutoff,
 };
 
 struct HelpTopic {
