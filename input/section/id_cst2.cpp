@@ -76,12 +76,19 @@ DialogTemplate BuildTemplate() {
                     {{-1, "杭の弾性係数　", kYoungUnit, "(kN/㎡)：", kYoung},
                      {-1, "断面２次モーメント　", -1, "(m4)：", kInertia}});
     c.push_back(GroupBox(-1, "許容応力度", {193, 62, 177, 122}));
-    y = 74;
+    y = 73;
+    c.push_back(Static(2659, "コンクリート許容圧縮応力度", {198, y, 160, 8}));
+    y += 8;
+    AddLabeledEdits(c, 198, y, 70, 40, 56, {{-1, "", 1092, "(N/m㎡)：", kConc}});
+    c.push_back(Static(-1, "許容せん断応力度", {198, y, 160, 8}));
+    y += 8;
+    AddLabeledEdits(
+        c, 198, y, 70, 40, 56,
+        {{2661, "一般部", 1091, "(N/m㎡)：", kShear}, {2662, "杭頭部　", 2740, "(N/m㎡)：", kShearHead}});
+    c.push_back(Static(-1, "鉄筋の許容引張応力度", {198, y, 160, 8}));
+    y += 8;
     AddLabeledEdits(c, 198, y, 70, 40, 56,
-                    {{2659, "コンクリート許容圧縮応力度", 1092, "(N/m㎡)：", kConc},
-                     {2661, "許容せん断応力度　一般部", 1091, "(N/m㎡)：", kShear},
-                     {2662, "杭頭部　", 2740, "(N/m㎡)：", kShearHead},
-                     {2955, "鉄筋の許容引張応力度　常　時", 2742, "(N/m㎡)：", kTension},
+                    {{2955, "常　 時", 2742, "(N/m㎡)：", kTension},
                      {2956, "レベル１地震時", 2743, "(N/m㎡)：", kTensionEq}});
 
     c.push_back(GroupBox(

@@ -122,7 +122,7 @@ DialogTemplate BuildTemplate() {
     c.push_back(Static(2658, "(ｍ)：", {274, 264, 30, 8}));
     c.push_back(Edit(kCutoffRange, {306, 262, 56, 12}).Right().Border());
     c.push_back(Static(1227, "※杭頭カットオフの照査範囲は\n   杭頭ヒンジの場合の照査位置となります。",
-                       {193, 278, 177, 16}));
+                       {193, 276, 177, 24}));
 
     c.push_back(Button(kRecalc, "計算実行", {9, 290, 60, 14}));
     c.push_back(Static(1228, "※必ず計算実行ボタンを押してください。", {76, 288, 114, 8}));
