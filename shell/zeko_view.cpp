@@ -5,6 +5,7 @@
 
 #include "calc/stability/antei.hpp"
 #include "input/framework/ia_com.hpp"
+#include "input/section/danmn_in.hpp"
 #include "input/stability/antei_in.hpp"
 #include "platform/text.hpp"
 #include "record/vocabulary.hpp"
@@ -189,6 +190,7 @@ void CZekoView::OnInput(UINT id) {
             main->m_wndCalcBar.m_nSelectedCalc = ID_CALC_DANMEN;
         }
         m_nDrawMode = ID_CALC_DANMEN;
+        result = RunSectionSheet(work.get(), Caption("杭の断面計算入力", doc));
         break;
     case ID_INPUT_KUIHED:
         if (main) {
@@ -235,6 +237,19 @@ int CZekoView::RunStabilitySheet(CDesignRecord* work, const std::string& caption
     m_pAnteiIn = nullptr;
     const bool same = noLiquefaction == work->m_nNoLiquefaction && liqCalcMode == work->m_nLiqCalcMode;
     rec.m_bAnteiValid = rec.m_bAnteiValid == 1 && same ? 1 : 0;
+    return result;
+}
+
+int CZekoView::RunSectionSheet(CDesignRecord* work, const std::string& caption) {
+    CDesignRecord& rec = *GetDocument()->m_rec;
+    auto sheet =
+        std::make_unique<CDanmnIn>(caption.c_str(), this, static_cast<UINT>(m_nStartPage), work, &rec);
+    m_pDanmnIn = sheet.get();
+    sheet->m_showHelpTopic = [](HelpTopicId topic) { ::zeko::ShowHelpTopic(topic); };
+    // The sheet takes the renderer's dialog font.
+    const int result = sheet->DoModalWithFont(nullptr, 0);
+    sheet.reset();
+    m_pDanmnIn = nullptr;
     return result;
 }
 

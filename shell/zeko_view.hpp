@@ -142,6 +142,8 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView, public I
     bool AnySheetOpen() const;
     // Runs the stability sheet on `work`; its modal result.
     int RunStabilitySheet(CDesignRecord* work, const std::string& caption);
+    // Runs the section sheet on `work`; its modal result.
+    int RunSectionSheet(CDesignRecord* work, const std::string& caption);
     void PrepareLinkedStart(CDesignRecord& rec);
     // The displacement-relaxation check: false (after its message) when no layer liquefies.
     bool RelaxationCheckPasses(const CDesignRecord& rec) const;
