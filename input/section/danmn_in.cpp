@@ -4,7 +4,6 @@
 #include "input/section/id_cst4.hpp"
 #include "input/section/id_cst5.hpp"
 #include "input/section/id_cst6.hpp"
-#include "input/section/id_cst7.hpp"
 #include "platform/commands.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
@@ -61,11 +60,12 @@ CDanmnIn::CDanmnIn(const char* caption, CWnd* parentView, UINT startPage, CDesig
     m_pCst1 = std::make_unique<CIDCst1>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
     m_pCst2 = std::make_unique<CIDCst2>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
     m_pCst3 = std::make_unique<CIDCst3>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
+    m_pCst7 = std::make_unique<CIDCst7>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
 
     m_pageHyodai.m_pRec = working;
     for (CIACom* page :
          std::initializer_list<CIACom*>{m_pKihon.get(), m_pHanryoku.get(), m_pCst1.get(), m_pCst2.get(),
-                                        m_pCst3.get(), &m_pageCutoff, &m_pageKuiJoken})
+                                        m_pCst3.get(), m_pCst7.get(), &m_pageCutoff, &m_pageKuiJoken})
         page->m_pRec = working;
 
     AddPage(&m_pageHyodai);
@@ -105,6 +105,8 @@ CIDCstFrame* CDanmnIn::PileConstantsPage(int kind) const {
         return m_pCst2.get();
     case 3:
         return m_pCst3.get();
+    case 7:
+        return m_pCst7.get();
     default:
         return nullptr;
     }
@@ -114,7 +116,7 @@ void CDanmnIn::SetFontOfAll(const std::string& face, int points) {
     SetDialogFont(face, points);
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
              &m_pageHyodai, m_pKihon.get(), m_pHanryoku.get(), m_pCst1.get(), m_pCst2.get(), m_pCst3.get(),
-             &m_pageCutoff, &m_pageKuiJoken})
+             m_pCst7.get(), &m_pageCutoff, &m_pageKuiJoken})
         page->SetDialogFont(face, points);
 }
 
@@ -178,6 +180,8 @@ void CDanmnIn::ShowActivePageHelp() {
         topic = HelpTopicId::SectionRcConstants;
     else if (page == m_pCst3.get())
         topic = HelpTopicId::SectionPhcConstants;
+    else if (page == m_pCst7.get())
+        topic = HelpTopicId::SectionSoilCementConstants;
     else if (page == &m_pageCutoff)
         topic = HelpTopicId::SectionCutoff;
     else if (page == m_pHanryoku.get())

@@ -10,6 +10,7 @@
 #include "input/section/id_cst1.hpp"
 #include "input/section/id_cst2.hpp"
 #include "input/section/id_cst3.hpp"
+#include "input/section/id_cst7.hpp"
 #include "input/section/id_cutoff.hpp"
 #include "input/section/id_kihon.hpp"
 #include "input/section/id_kui_joken.hpp"
@@ -71,6 +72,7 @@ class CDanmnIn : public CPropertySheet {
     std::unique_ptr<CIDCst1> m_pCst1;
     std::unique_ptr<CIDCst2> m_pCst2;
     std::unique_ptr<CIDCst3> m_pCst3;
+    std::unique_ptr<CIDCst7> m_pCst7;
 
     int m_nPageKind = 0;
     int m_bCutoffPage = 0;

@@ -402,5 +402,77 @@ TEST_F(SectionPageTest, CutOffPerNoGreyingFillingStrengthAndCover) {
     EXPECT_EQ(ui.services.Beeps(), 0);
 }
 
+// ---- 鋼管ソイルセメント杭
+
+void SoilCement(CDesignRecord& r, int nos) {
+    r.m_nUnitSI = 1;
+    r.m_nPileKind = 7;
+    r.m_nLengthMode = nos > 1 ? 1 : 0;
+    r.m_nGroupRowsAxis = static_cast<int16_t>(nos);
+    r.m_dSoilCementDiameter = 1.0;
+    r.m_dSteelPipeDiameter = 0.8;
+    for (int i = 0; i < nos; ++i) {
+        r.m_aPipeThickness[i] = 12.0 + i;
+        r.m_aCorrosion[i] = 1.0;
+        r.m_aEmbedLength[i] = 10.0 + i;
+        r.m_aProjection[i] = 0.0;
+    }
+}
+
+TEST_F(SectionPageTest, SoilCementDefaultsLabelsAndSteelArea) {
+    for (int si : {1, 0}) {
+        rec = CDesignRecord::Create();
+        SoilCement(*rec, 1);
+        rec->m_nUnitSI = static_cast<int16_t>(si);
+        rec->m_dSteelAllow = kNotEntered;
+        rec->m_dAllowShear = 0.0;
+        OnePageSheet<CIDCst7> sheet(rec.get());
+        sheet.Open(ui);
+        EXPECT_EQ(+rec->m_dSteelAllow, 140.0);
+        EXPECT_EQ(+rec->m_dAllowShear, 80.0);
+        EXPECT_EQ(sheet.Text(2741), si ? "(KN/㎡)：" : "(tf/㎡)：");
+        sheet.Leave(ui);
+        EXPECT_NEAR(+rec->m_aSectionArea[0], 272.0, 0.05);
+    }
+}
+
+TEST_F(SectionPageTest, SoilCementDiameterOnTheSecondOfThreeNos) {
+    SoilCement(*rec, 3);
+    for (int i = 0; i < 3; ++i)
+        rec->m_aSectionModulus[i] = 1.0;
+    rec->m_nCurGroup = 1;
+    OnePageSheet<CIDCst7> sheet(rec.get());
+    sheet.Open(ui);
+    // The diameters are common: edited on the first No. only.
+    EXPECT_FALSE(sheet.Enabled(1070));
+    ui.driver.ChooseItem(1294, 0);
+    ui.driver.SetText(1070, "0.9");
+    ui.driver.Tab();
+    ui.driver.ChooseItem(1294, 1);
+    for (int i = 0; i < 3; ++i) {
+        const double dc = 0.9 - 2 * 0.001, di = 0.9 - 2 * (12.0 + i) / 1000;
+        EXPECT_NEAR(+rec->m_aInertia[i], kPi / 64 * (std::pow(dc, 4) - std::pow(di, 4)), 1e-12) << i;
+        EXPECT_NE(+rec->m_aSectionModulus[i], 1.0) << i;
+        EXPECT_EQ(+rec->m_aYoungModulus[i], 2.0e8) << i;
+    }
+    EXPECT_EQ(+rec->m_dPipeThickness, 13.0); // No. 2 shows its own values
+}
+
+TEST_F(SectionPageTest, SoilCementKeepsAnEmptiedEAndBeepsForOneOutOfRange) {
+    SoilCement(*rec, 1);
+    rec->m_aYoungModulus[0] = 2.0e8;
+    rec->m_aInertia[0] = 500.0; // out of range, from a file
+    OnePageSheet<CIDCst7> sheet(rec.get());
+    sheet.Open(ui);
+    ui.driver.SetText(1325, "");
+    ui.driver.Tab();
+    EXPECT_EQ(+rec->m_dYoungModulus, 2.0e8);
+    EXPECT_EQ(ui.services.Beeps(), 0);
+    ui.driver.Focus(1024);
+    ui.driver.Tab();
+    EXPECT_EQ(ui.services.Beeps(), 1);
+    EXPECT_EQ(+rec->m_dInertia, 500.0);
+}
+
 } // namespace
 } // namespace zeko::testing
