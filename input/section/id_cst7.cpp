@@ -55,13 +55,13 @@ DialogTemplate BuildTemplate() {
 
     c.push_back(GroupBox(-1, "杭の定数", {193, 22, 177, 56}));
     y = 34;
-    AddLabeledEdits(c, 198, y, 104, 24, 44,
+    AddLabeledEdits(c, 198, y, 94, 32, 44,
                     {{-1, "杭（鋼管）の弾性係数", 2741, "(KN/㎡)：", kYoung},
                      {-1, "杭（鋼管）の断面２次モーメント", 2742, "(m4)：", kInertia},
                      {-1, "杭（鋼管）の断面係数", 2743, "(cm3)：", kModulus}});
     c.push_back(GroupBox(-1, "許容応力度", {193, 82, 177, 44}));
     y = 94;
-    AddLabeledEdits(c, 198, y, 104, 24, 44,
+    AddLabeledEdits(c, 198, y, 94, 32, 44,
                     {{2957, "許容応力度　  常時　", 2744, "(N/m㎡)：", kSteelAllow},
                      {2958, "許容せん断応力度", 2745, "(N/m㎡)：", kShear}});
 
