@@ -213,6 +213,7 @@ void CIDCstFrame::OnEditSetFocus(UINT uid) {
         ShowEditValue(edit, ZEKO_FIELD(r.m_dYoungModulus), 1.0, 1e100, "%100.0f");
     else if (EditsModulusAndInertia() && id == kInertia)
         ShowEditValue(edit, ZEKO_FIELD(r.m_dInertia), 1e-10, 99.0, "%2.8f");
+    BeforeEditFocus(id);
     SetEditLeftAligned(edit);
 }
 

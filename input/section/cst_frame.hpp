@@ -77,6 +77,9 @@ class CIDCstFrame : public CIACom {
         (void)id;
         return false;
     }
+    // Before an edit of the page's own is left-aligned for editing (a page re-shows a value in
+    // its editing format here).
+    virtual void BeforeEditFocus(int id) { (void)id; }
     // Whether the page edits E and I itself in the edits 1325 and 1024.
     virtual bool EditsModulusAndInertia() const { return true; }
     // The notes drawn blue.

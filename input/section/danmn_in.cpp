@@ -2,7 +2,6 @@
 #include "input/section/danmn_in.hpp"
 
 #include "input/section/id_cst4.hpp"
-#include "input/section/id_cst5.hpp"
 #include "input/section/id_cst6.hpp"
 #include "platform/commands.hpp"
 #include "platform/services.hpp"
@@ -60,12 +59,13 @@ CDanmnIn::CDanmnIn(const char* caption, CWnd* parentView, UINT startPage, CDesig
     m_pCst1 = std::make_unique<CIDCst1>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
     m_pCst2 = std::make_unique<CIDCst2>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
     m_pCst3 = std::make_unique<CIDCst3>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
+    m_pCst5 = std::make_unique<CIDCst5>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
     m_pCst7 = std::make_unique<CIDCst7>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
 
     m_pageHyodai.m_pRec = working;
-    for (CIACom* page :
-         std::initializer_list<CIACom*>{m_pKihon.get(), m_pHanryoku.get(), m_pCst1.get(), m_pCst2.get(),
-                                        m_pCst3.get(), m_pCst7.get(), &m_pageCutoff, &m_pageKuiJoken})
+    for (CIACom* page : std::initializer_list<CIACom*>{m_pKihon.get(), m_pHanryoku.get(), m_pCst1.get(),
+                                                       m_pCst2.get(), m_pCst3.get(), m_pCst5.get(),
+                                                       m_pCst7.get(), &m_pageCutoff, &m_pageKuiJoken})
         page->m_pRec = working;
 
     AddPage(&m_pageHyodai);
@@ -105,6 +105,8 @@ CIDCstFrame* CDanmnIn::PileConstantsPage(int kind) const {
         return m_pCst2.get();
     case 3:
         return m_pCst3.get();
+    case 5:
+        return m_pCst5.get();
     case 7:
         return m_pCst7.get();
     default:
@@ -116,7 +118,7 @@ void CDanmnIn::SetFontOfAll(const std::string& face, int points) {
     SetDialogFont(face, points);
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
              &m_pageHyodai, m_pKihon.get(), m_pHanryoku.get(), m_pCst1.get(), m_pCst2.get(), m_pCst3.get(),
-             m_pCst7.get(), &m_pageCutoff, &m_pageKuiJoken})
+             m_pCst5.get(), m_pCst7.get(), &m_pageCutoff, &m_pageKuiJoken})
         page->SetDialogFont(face, points);
 }
 
@@ -180,6 +182,8 @@ void CDanmnIn::ShowActivePageHelp() {
         topic = HelpTopicId::SectionRcConstants;
     else if (page == m_pCst3.get())
         topic = HelpTopicId::SectionPhcConstants;
+    else if (page == m_pCst5.get())
+        topic = HelpTopicId::SectionHSteelConstants;
     else if (page == m_pCst7.get())
         topic = HelpTopicId::SectionSoilCementConstants;
     else if (page == &m_pageCutoff)

@@ -10,6 +10,7 @@
 #include "input/section/id_cst1.hpp"
 #include "input/section/id_cst2.hpp"
 #include "input/section/id_cst3.hpp"
+#include "input/section/id_cst5.hpp"
 #include "input/section/id_cst7.hpp"
 #include "input/section/id_cutoff.hpp"
 #include "input/section/id_kihon.hpp"
@@ -72,6 +73,7 @@ class CDanmnIn : public CPropertySheet {
     std::unique_ptr<CIDCst1> m_pCst1;
     std::unique_ptr<CIDCst2> m_pCst2;
     std::unique_ptr<CIDCst3> m_pCst3;
+    std::unique_ptr<CIDCst5> m_pCst5;
     std::unique_ptr<CIDCst7> m_pCst7;
 
     int m_nPageKind = 0;

@@ -474,5 +474,57 @@ TEST_F(SectionPageTest, SoilCementKeepsAnEmptiedEAndBeepsForOneOutOfRange) {
     EXPECT_EQ(+rec->m_dInertia, 500.0);
 }
 
+// ---- Ｈ鋼杭
+
+TEST_F(SectionPageTest, HSteelSizesAreFoundAgain) {
+    const std::pair<double, int> cases[] = {
+        {7 * 0.05, 7}, // ３５０ as the page stores it
+        {0.35, 7},     // and as an exact decimal
+        {0.30, 6},     // ３００, not the size below
+        {0.12, 2},     // between sizes: １５０
+        {0.6, 0},      // beyond the table: １００
+        {0.125, 1},
+    };
+    for (const auto& [size, index] : cases)
+        EXPECT_EQ(CIDCst5::SizeIndexOf(size), index) << size;
+}
+
+TEST_F(SectionPageTest, HSteelSizeRecomputesEveryNoAndRefusesAZeroArea) {
+    rec->m_nUnitSI = 1;
+    rec->m_nPileKind = 5;
+    rec->m_nLengthMode = 1;
+    rec->m_nGroupRowsAxis = 3;
+    rec->m_dDiameter = 0.3;
+    for (int i = 0; i < 3; ++i) {
+        rec->m_aCorrosion[i] = 1.0;
+        rec->m_aEmbedLength[i] = 10.0;
+        rec->m_aSectionArea[i] = 1.0;
+        rec->m_aKv[i] = 1.0;
+        rec->m_aYoungModulus[i] = 5.0;
+    }
+    OnePageSheet<CIDCst5> sheet(rec.get());
+    sheet.Open(ui);
+    EXPECT_EQ(sheet.page.m_nSizeRadio, 6);
+    ui.driver.Click(9006); // ２５０
+    EXPECT_NEAR(+rec->m_dDiameter, 0.25, 1e-15);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(+rec->m_aYoungModulus[i], 2.0e8) << i;
+        EXPECT_NE(+rec->m_aSectionArea[i], 1.0) << i;
+        EXPECT_TRUE(IsEntered(rec->m_aInertiaWeak[i])) << i;
+        EXPECT_NE(+rec->m_aKv[i], 1.0) << i;
+    }
+    const double area = rec->m_dSectionArea;
+    ui.driver.SetText(1061, "0");
+    ui.driver.Tab();
+    EXPECT_EQ(+rec->m_dSectionArea, area);
+    ui.driver.SetText(1190, "abc");
+    ui.driver.Tab();
+    EXPECT_EQ(+rec->m_dCorrosion, 1.0);
+    ui.driver.ChooseItem(1294, 1);
+    EXPECT_FALSE(sheet.Enabled(9001));
+    EXPECT_FALSE(sheet.Enabled(1021));
+    EXPECT_TRUE(sheet.Enabled(1190));
+}
+
 } // namespace
 } // namespace zeko::testing
