@@ -80,7 +80,10 @@ void DrawDimensionChain(CDC* dc, int n, const int* x, const int* y, int X, std::
         bottom[1] = y[0] - 3;
         top[1] = bottom[1] - w[1];
     }
-    if (n >= 1 && y[n] - y[n - 1] <= 6) {
+    // In a chain of several segments, a last label longer than its segment would run over the
+    // extension line at the chain's end (a thin bottom layer): like a short segment's, it stands
+    // below the end. A single dimension keeps its label centred on it.
+    if (n >= 1 && (y[n] - y[n - 1] <= 6 || (n >= 2 && w[n] > y[n] - y[n - 1]))) {
         top[n] = y[n] + 3;
         bottom[n] = top[n] + w[n];
     }

@@ -1,16 +1,13 @@
-// The stability input sheet: page set, buttons, notices from the pages, the cancel question and
-// the arrangement hand-over to the bearing-capacity input.
+// The stability input sheet: page set, its help topics, the rebuilt trailing pages and the
+// arrangement hand-over to the bearing-capacity input.
 #include "input/stability/antei_in.hpp"
 
 #include "input/stability/page_util.hpp"
-#include "platform/commands.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
-#include "record/zeko_doc.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace zeko {
 
@@ -26,8 +23,7 @@ constexpr double kSameRow = 0.00001;
 
 CAnteiIn::CAnteiIn(const char* caption, CWnd* parentView, UINT startPage, CDesignRecord* working,
                    CDesignRecord* document)
-    : CPropertySheet(caption ? caption : "", parentView, startPage), m_pView(parentView), m_pWork(working),
-      m_pDoc(document) {
+    : CInputSheet(caption, parentView, startPage, working, document) {
     for (CIACom* page : std::initializer_list<CIACom*>{
              &m_pageKihon, &m_pageKuicst, &m_pageHanryoku, &m_pageKyoyo, &m_pageSayo, &m_pageHaichi1,
              &m_pageHaichi2, &m_pageSayo1, &m_pageKuiJoken, &m_pageFrontH, &m_pageCason})
@@ -49,148 +45,62 @@ CAnteiIn::CAnteiIn(const char* caption, CWnd* parentView, UINT startPage, CDesig
         m_bCasonAdded = 1;
     }
     AddPage(&m_pageFrontH);
-
-    m_showHelpTopic = [](HelpTopicId topic) { GetServices().ShowHelp("help", topic); };
 }
 
 CAnteiIn::~CAnteiIn() = default;
-
-const MessageMap* CAnteiIn::GetMessageMap() const {
-    static const MessageMap map = MessageMapBuilder<CAnteiIn>(CPropertySheet::ClassMessageMap())
-                                      .Message(WM_HELP, &CAnteiIn::OnHelpKey)
-                                      .Build();
-    return &map;
-}
 
 bool CAnteiIn::WantsCason() const {
     return m_pWork != nullptr && m_pWork->m_nLengthMode == 0 && m_pWork->m_nGroupEffect == 1 &&
            m_pWork->m_nPushInMode == 1;
 }
 
-void CAnteiIn::SetFontOfAll(const std::string& face, int points) {
-    SetDialogFont(face, points);
-    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
-             &m_pageKihon, &m_pageKuicst, &m_pageHanryoku, &m_pageKyoyo, &m_pageSayo, &m_pageHaichi1,
-             &m_pageHaichi2, &m_pageHyodai, &m_pageSayo1, &m_pageKuiJoken, &m_pageFrontH, &m_pageCason})
-        page->SetDialogFont(face, points);
+std::vector<CPropertyPage*> CAnteiIn::AllPages() const {
+    auto* self = const_cast<CAnteiIn*>(this);
+    return {&self->m_pageKihon, &self->m_pageKuicst,   &self->m_pageHanryoku, &self->m_pageKyoyo,
+            &self->m_pageSayo,  &self->m_pageHaichi1,  &self->m_pageHaichi2,  &self->m_pageHyodai,
+            &self->m_pageSayo1, &self->m_pageKuiJoken, &self->m_pageFrontH,   &self->m_pageCason};
 }
 
-int CAnteiIn::DoModalWithFont(const char* face, int points) {
-    if (face != nullptr && face[0] != '\0' && points > 0)
-        SetFontOfAll(face, points);
-    else
-        SetFontOfAll({}, 0);
-    return static_cast<int>(CPropertySheet::DoModal());
-}
-
-std::intptr_t CAnteiIn::DoModal() {
-    SetFontOfAll({}, 0);
-    return CPropertySheet::DoModal();
-}
-
-bool CAnteiIn::OnInitDialog() {
-    const bool result = CPropertySheet::OnInitDialog();
-    m_bApplyPressed = 0;
-    SetDlgItemText(IDOK, "OK");
-    SetDlgItemText(IDHELP, "ヘルプ(&H)");
-    return result;
-}
-
-bool CAnteiIn::ConfirmCancel() {
-    int alert = 1; // without a document application the question is asked
-    if (auto* view = dynamic_cast<CView*>(m_pView)) {
-        if (auto* doc = dynamic_cast<CZekoDoc*>(view->GetDocument())) {
-            if (const IDocumentApp* app = doc->GetDocumentApp())
-                alert = app->CanselAlert();
-        }
-    }
-    if (alert == 0)
-        return true;
-    return AfxMessageBox("入力処理を中止します。よろしいですか？", MB_ICONQUESTION | MB_YESNO) != IDNO;
-}
-
-void CAnteiIn::ShowActivePageHelp() {
+std::optional<HelpTopicId> CAnteiIn::ActivePageHelp() const {
     const CPropertyPage* page = GetActivePage();
-    std::optional<HelpTopicId> topic;
     if (page == &m_pageHyodai)
-        topic = HelpTopicId::StabilityTitle;
-    else if (page == &m_pageKuiJoken)
-        topic = HelpTopicId::StabilityPileConditions;
-    else if (page == &m_pageKihon)
-        topic = HelpTopicId::StabilityBasicData;
-    else if (page == &m_pageKuicst)
-        topic = CIAKuicst::kHelpTopic;
-    else if (page == &m_pageHanryoku)
-        topic = m_pageHanryoku.HelpTopic();
-    else if (page == &m_pageKyoyo)
-        topic = HelpTopicId::StabilityAllowable;
-    else if (page == &m_pageHaichi1)
-        topic = HelpTopicId::StabilityArrangement;
-    else if (page == &m_pageHaichi2)
-        topic = HelpTopicId::StabilityArrangement2;
-    else if (page == &m_pageSayo)
-        topic = HelpTopicId::StabilityLoads;
-    else if (page == &m_pageFrontH)
-        topic = HelpTopicId::StabilityFrontResistance;
-    else if (page == &m_pageCason)
-        topic = HelpTopicId::StabilityCaisson;
-    if (topic && m_showHelpTopic)
-        m_showHelpTopic(*topic);
+        return HelpTopicId::StabilityTitle;
+    if (page == &m_pageKuiJoken)
+        return HelpTopicId::StabilityPileConditions;
+    if (page == &m_pageKihon)
+        return HelpTopicId::StabilityBasicData;
+    if (page == &m_pageKuicst)
+        return CIAKuicst::kHelpTopic;
+    if (page == &m_pageHanryoku)
+        return m_pageHanryoku.HelpTopic();
+    if (page == &m_pageKyoyo)
+        return HelpTopicId::StabilityAllowable;
+    if (page == &m_pageHaichi1)
+        return HelpTopicId::StabilityArrangement;
+    if (page == &m_pageHaichi2)
+        return HelpTopicId::StabilityArrangement2;
+    if (page == &m_pageSayo)
+        return HelpTopicId::StabilityLoads;
+    if (page == &m_pageFrontH)
+        return HelpTopicId::StabilityFrontResistance;
+    if (page == &m_pageCason)
+        return HelpTopicId::StabilityCaisson;
+    return std::nullopt;
 }
 
-bool CAnteiIn::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) == BN_CLICKED) {
-        switch (LOWORD(wParam)) {
-        case IDOK:
-            if (m_pWork != nullptr) {
-                CIAKihon::CheckInput(m_pWork);
-                CheckOnClose();
-                m_pWork->m_nAnteiDone = 0;
-            }
-            break;
-        case ID_APPLY_NOW:
-            if (m_pWork != nullptr) {
-                CIAKihon::CheckInput(m_pWork);
-                m_bApplyPressed = 1;
-                m_pWork->m_nAnteiDone = 0;
-            }
-            break;
-        case IDCANCEL:
-            if (!ConfirmCancel())
-                return true;
-            break;
-        case IDHELP:
-            ShowActivePageHelp();
-            return true;
-        default:
-            break;
-        }
+void CAnteiIn::OnOkPressed() {
+    if (m_pWork != nullptr) {
+        CIAKihon::CheckInput(m_pWork);
+        CheckOnClose();
+        m_pWork->m_nAnteiDone = 0;
     }
-    return CPropertySheet::OnCommand(wParam, lParam);
 }
 
-LRESULT CAnteiIn::OnHelpKey(WPARAM, LPARAM) {
-    PostMessage(WM_COMMAND, MAKEWPARAM(IDHELP, BN_CLICKED), 0);
-    return 1;
-}
-
-void CAnteiIn::OnSysCommand(UINT id, LPARAM lParam) {
-    if (id == SC_CLOSE && !ConfirmCancel())
-        return;
-    CPropertySheet::OnSysCommand(id, lParam);
-}
-
-void CAnteiIn::CopyToDocument() {
-    if (m_pDoc == nullptr || m_pWork == nullptr)
-        return;
-    CopyDesignRecord(m_pDoc, m_pWork);
-    // The document's design changed: closing it must ask before the applied input is lost.
-    if (auto* view = dynamic_cast<CView*>(m_pView)) {
-        if (CDocument* doc = view->GetDocument())
-            doc->SetModifiedFlag(true);
+void CAnteiIn::OnApplyPressed() {
+    if (m_pWork != nullptr) {
+        CIAKihon::CheckInput(m_pWork);
+        m_pWork->m_nAnteiDone = 0;
     }
-    if (m_pView != nullptr)
-        m_pView->SendMessage(kMsgInputApplied, reinterpret_cast<WPARAM>(this), 0);
 }
 
 void CAnteiIn::RebuildTrailingPages() {
@@ -208,14 +118,10 @@ void CAnteiIn::RebuildTrailingPages() {
 
 bool CAnteiIn::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     if (const auto* hdr = reinterpret_cast<const NMHDR*>(lParam)) {
-        if (hdr->code == kNotifyApply && m_bApplyPressed == 1) {
-            CopyToDocument();
-            m_bApplyPressed = 0;
-        } else if (hdr->code == kNotifyRebuildPages && hdr->idFrom == kKyoyoTemplate) {
+        if (hdr->code == kNotifyRebuildPages && hdr->idFrom == kKyoyoTemplate)
             RebuildTrailingPages();
-        }
     }
-    return CPropertySheet::OnNotify(wParam, lParam, result);
+    return CInputSheet::OnNotify(wParam, lParam, result);
 }
 
 void CAnteiIn::CheckOnClose() {

@@ -161,6 +161,12 @@ TEST(DimensionChain, CrowdedLabelsStepAsideAndLabelsStayOnThePage) {
         // Pushed down from the top edge, pulled up from the bottom one.
         {{5, 15}, "LL", {573}, {40}},
         {{620, 630}, "LL", {573}, {639}},
+        // A last segment shorter than its label (a thin bottom layer): the label stands below
+        // the end instead of over the end's extension line; a longer one, or the label of a
+        // single dimension, stays centred.
+        {{100, 200, 232}, "LL", {573, 573}, {170, 275}},
+        {{100, 200, 240}, "LL", {573, 573}, {170, 240}},
+        {{200, 232}, "LL", {573}, {236}},
     };
     for (const Case& k : cases) {
         Chain c;
