@@ -15,9 +15,6 @@ namespace zeko {
 
 namespace {
 
-// The view's message after input was applied.
-constexpr UINT kMsgInputApplied = WM_USER + 4;
-
 void CheckKind(CDesignRecord* rec, int kind) {
     switch (kind) {
     case 0:
@@ -51,8 +48,7 @@ void CheckKind(CDesignRecord* rec, int kind) {
 
 CDanmnIn::CDanmnIn(const char* caption, CWnd* parentView, UINT startPage, CDesignRecord* working,
                    CDesignRecord* document)
-    : CPropertySheet(caption ? caption : "", parentView, startPage), m_pView(parentView), m_pWork(working),
-      m_pDoc(document) {
+    : CInputSheet(caption, parentView, startPage, working, document) {
     m_pKihon = std::make_unique<CIDKihon>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearEq, &m_dKeptShearHead,
                                           &m_dKeptShearEqHead);
     m_pHanryoku = std::make_unique<CIAHanryoku>(0);
@@ -79,21 +75,11 @@ CDanmnIn::CDanmnIn(const char* caption, CWnd* parentView, UINT startPage, CDesig
             AddPage(&m_pageCutoff);
     }
     AddPage(m_pHanryoku.get());
-    m_bApplyPending = 0;
-
-    m_showHelpTopic = [](HelpTopicId topic) { GetServices().ShowHelp("help", topic); };
 }
 
 CDanmnIn::~CDanmnIn() {
     if (IsCreated())
         DestroyWindow();
-}
-
-const MessageMap* CDanmnIn::GetMessageMap() const {
-    static const MessageMap map = MessageMapBuilder<CDanmnIn>(CPropertySheet::ClassMessageMap())
-                                      .Message(WM_HELP, &CDanmnIn::OnHelpKey)
-                                      .Build();
-    return &map;
 }
 
 CIDCstFrame* CDanmnIn::PileConstantsPage(int kind) const {
@@ -114,132 +100,67 @@ CIDCstFrame* CDanmnIn::PileConstantsPage(int kind) const {
     }
 }
 
-void CDanmnIn::SetFontOfAll(const std::string& face, int points) {
+std::vector<CPropertyPage*> CDanmnIn::AllPages() const {
+    return {const_cast<CDanmenHyodaiPage*>(&m_pageHyodai),
+            m_pKihon.get(),
+            m_pHanryoku.get(),
+            m_pCst1.get(),
+            m_pCst2.get(),
+            m_pCst3.get(),
+            m_pCst5.get(),
+            m_pCst7.get(),
+            const_cast<CIDCutoff*>(&m_pageCutoff),
+            const_cast<CDanKuiJoken*>(&m_pageKuiJoken)};
+}
+
+void CDanmnIn::SetFontOfPages(const std::string& face, int points) {
     SetDialogFont(face, points);
-    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
-             &m_pageHyodai, m_pKihon.get(), m_pHanryoku.get(), m_pCst1.get(), m_pCst2.get(), m_pCst3.get(),
-             m_pCst5.get(), m_pCst7.get(), &m_pageCutoff, &m_pageKuiJoken})
+    for (CPropertyPage* page : AllPages())
         page->SetDialogFont(face, points);
-}
-
-int CDanmnIn::DoModalWithFont(const char* face, int points) {
-    if (face != nullptr && face[0] != '\0' && points > 0)
-        SetFontOfAll(face, points);
-    else
-        SetFontOfAll({}, 0);
-    return static_cast<int>(CPropertySheet::DoModal());
-}
-
-std::intptr_t CDanmnIn::DoModal() {
-    SetFontOfAll({}, 0);
-    return CPropertySheet::DoModal();
 }
 
 bool CDanmnIn::CreateWithFont(const char* face, int points, CWnd* parent) {
     if (face != nullptr && face[0] != '\0' && points > 0)
-        SetFontOfAll(face, points);
+        SetFontOfPages(face, points);
     else
-        SetFontOfAll({}, 0);
+        SetFontOfPages({}, 0);
     return CPropertySheet::Create(parent);
 }
 
 bool CDanmnIn::Create(CWnd* parent) {
-    SetFontOfAll({}, 0);
+    SetFontOfPages({}, 0);
     return CPropertySheet::Create(parent);
 }
 
-bool CDanmnIn::OnInitDialog() {
-    const bool result = CPropertySheet::OnInitDialog();
-    m_bApplyPending = 0;
-    SetDlgItemText(IDOK, "OK");
-    SetDlgItemText(IDHELP, "ヘルプ(&H)");
-    return result;
-}
-
-bool CDanmnIn::ConfirmCancel() {
-    int alert = 1; // without a document application the question is asked
-    if (auto* view = dynamic_cast<CView*>(m_pView)) {
-        if (auto* doc = dynamic_cast<CZekoDoc*>(view->GetDocument())) {
-            if (const IDocumentApp* app = doc->GetDocumentApp())
-                alert = app->CanselAlert();
-        }
-    }
-    if (alert == 0)
-        return true;
-    return AfxMessageBox("入力処理を中止します。よろしいですか？", MB_ICONQUESTION | MB_YESNO) != IDNO;
-}
-
-void CDanmnIn::ShowActivePageHelp() {
+std::optional<HelpTopicId> CDanmnIn::ActivePageHelp() const {
     const CPropertyPage* page = GetActivePage();
-    std::optional<HelpTopicId> topic;
     if (page == &m_pageHyodai)
-        topic = HelpTopicId::SectionTitle;
-    else if (page == m_pKihon.get() || page == &m_pageKuiJoken)
-        topic = HelpTopicId::SectionBasicData;
-    else if (page == m_pCst1.get())
-        topic = HelpTopicId::SectionSteelPipeConstants;
-    else if (page == m_pCst2.get())
-        topic = HelpTopicId::SectionRcConstants;
-    else if (page == m_pCst3.get())
-        topic = HelpTopicId::SectionPhcConstants;
-    else if (page == m_pCst5.get())
-        topic = HelpTopicId::SectionHSteelConstants;
-    else if (page == m_pCst7.get())
-        topic = HelpTopicId::SectionSoilCementConstants;
-    else if (page == &m_pageCutoff)
-        topic = HelpTopicId::SectionCutoff;
-    else if (page == m_pHanryoku.get())
-        topic = m_pHanryoku->HelpTopic();
-    if (topic && m_showHelpTopic)
-        m_showHelpTopic(*topic);
+        return HelpTopicId::SectionTitle;
+    if (page == m_pKihon.get() || page == &m_pageKuiJoken)
+        return HelpTopicId::SectionBasicData;
+    if (page == m_pCst1.get())
+        return HelpTopicId::SectionSteelPipeConstants;
+    if (page == m_pCst2.get())
+        return HelpTopicId::SectionRcConstants;
+    if (page == m_pCst3.get())
+        return HelpTopicId::SectionPhcConstants;
+    if (page == m_pCst5.get())
+        return HelpTopicId::SectionHSteelConstants;
+    if (page == m_pCst7.get())
+        return HelpTopicId::SectionSoilCementConstants;
+    if (page == &m_pageCutoff)
+        return HelpTopicId::SectionCutoff;
+    if (page == m_pHanryoku.get())
+        return m_pHanryoku->HelpTopic();
+    return std::nullopt;
 }
 
-bool CDanmnIn::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) == BN_CLICKED) {
-        switch (LOWORD(wParam)) {
-        case IDOK:
-            CIDKihon::CheckInput(m_pWork);
-            break;
-        case ID_APPLY_NOW:
-            m_bApplyPending = 1;
-            CIDKihon::CheckInput(m_pWork);
-            break;
-        case IDCANCEL:
-            if (!ConfirmCancel())
-                return true;
-            break;
-        case IDHELP:
-            ShowActivePageHelp();
-            return true;
-        default:
-            break;
-        }
-    }
-    return CPropertySheet::OnCommand(wParam, lParam);
+void CDanmnIn::OnOkPressed() {
+    CIDKihon::CheckInput(m_pWork);
 }
 
-LRESULT CDanmnIn::OnHelpKey(WPARAM, LPARAM) {
-    PostMessage(WM_COMMAND, MAKEWPARAM(IDHELP, BN_CLICKED), 0);
-    return 1;
-}
-
-void CDanmnIn::OnSysCommand(UINT id, LPARAM lParam) {
-    if (id == SC_CLOSE && !ConfirmCancel())
-        return;
-    CPropertySheet::OnSysCommand(id, lParam);
-}
-
-void CDanmnIn::CopyToDocument() {
-    if (m_pDoc == nullptr || m_pWork == nullptr)
-        return;
-    CopyDesignRecord(m_pDoc, m_pWork);
-    // The document's design changed: closing it must ask before the applied input is lost.
-    if (auto* view = dynamic_cast<CView*>(m_pView)) {
-        if (CDocument* doc = view->GetDocument())
-            doc->SetModifiedFlag(true);
-    }
-    if (m_pView != nullptr)
-        m_pView->SendMessage(kMsgInputApplied, reinterpret_cast<WPARAM>(this), 0);
+void CDanmnIn::OnApplyPressed() {
+    CIDKihon::CheckInput(m_pWork);
 }
 
 void CDanmnIn::SwapPileConstantsPage() {
@@ -291,18 +212,12 @@ void CDanmnIn::ToggleCutoffPage() {
 
 bool CDanmnIn::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     if (const auto* hdr = reinterpret_cast<const NMHDR*>(lParam)) {
-        if (hdr->code == kNotifyApply) {
-            if (m_bApplyPending == 1) {
-                CopyToDocument();
-                m_bApplyPending = 0;
-            }
-        } else if (hdr->code == kNotifyRebuildPages && hdr->idFrom == CIDKihon::kTemplateId) {
+        if (hdr->code == kNotifyRebuildPages && hdr->idFrom == CIDKihon::kTemplateId)
             SwapPileConstantsPage();
-        } else if (hdr->code == kNotifyRebuildPages && hdr->idFrom == CIDCst3::kTemplateId) {
+        else if (hdr->code == kNotifyRebuildPages && hdr->idFrom == CIDCst3::kTemplateId)
             ToggleCutoffPage();
-        }
     }
-    return CPropertySheet::OnNotify(wParam, lParam, result);
+    return CInputSheet::OnNotify(wParam, lParam, result);
 }
 
 } // namespace zeko

@@ -1,7 +1,4 @@
-// The section input sheet: its pages edit a working copy of the design; Apply copies the working
-// copy into the document's design at once (the document marked modified) and tells the view
-// (message 0x404), OK lets the view copy it after the sheet has closed, and Cancel or the close
-// box leave the document as it was, after a question unless the engineer switched it off. The
+// The section input sheet (an input sheet: working copy, Apply, OK, Cancel question, help): its
 // 杭の定数 page follows the pile kind chosen on 基本データ, and the カットオフ page follows the
 // cut-off choice of the PHC page.
 #pragma once
@@ -16,10 +13,8 @@
 #include "input/section/id_kihon.hpp"
 #include "input/section/id_kui_joken.hpp"
 #include "input/stability/ia_hanryoku.hpp"
-#include "platform/help_topics.hpp"
-#include "platform/property_sheet.hpp"
+#include "input/framework/input_sheet.hpp"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,36 +22,19 @@ namespace zeko {
 
 struct CDesignRecord;
 
-class CDanmnIn : public CPropertySheet {
+class CDanmnIn : public CInputSheet {
   public:
-    // `parentView` receives WM_USER+4 after Apply; when it is a CView on a CZekoDoc, that
-    // document is marked modified on Apply and its application's CanselAlert setting decides
-    // whether Cancel asks first. `working` is what the pages edit; `document` the Apply target.
     CDanmnIn(const char* caption, CWnd* parentView, UINT startPage, CDesignRecord* working,
              CDesignRecord* document);
     ~CDanmnIn() override;
 
-    const MessageMap* GetMessageMap() const override;
-
-    // Runs the sheet modally with the sheet and every page in this font (nullptr or 0: the
-    // templates' own font); IDOK after OK.
-    int DoModalWithFont(const char* face, int points);
-    std::intptr_t DoModal() override;
-    // The same for a sheet that runs without a modal loop.
+    // The sheet without a modal loop, with the sheet and every page in this font (nullptr or 0:
+    // the templates' own font).
     bool CreateWithFont(const char* face, int points, CWnd* parent);
     bool Create(CWnd* parent = nullptr) override;
 
-    bool OnInitDialog() override;
-
     // The 杭の定数 page of a pile kind (0 counts as 1); nullptr for a kind without one.
     CIDCstFrame* PileConstantsPage(int kind) const;
-
-    // Shows a help topic; the view puts the program's help display here.
-    std::function<void(HelpTopicId topic)> m_showHelpTopic;
-
-    CWnd* m_pView;
-    CDesignRecord* m_pWork;
-    CDesignRecord* m_pDoc;
 
     int m_nOpenPileKind = 0;
     double m_dKeptShear = 0.0;
@@ -78,22 +56,18 @@ class CDanmnIn : public CPropertySheet {
 
     int m_nPageKind = 0;
     int m_bCutoffPage = 0;
-    int m_bApplyPending = 0;
 
   protected:
-    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+    std::vector<CPropertyPage*> AllPages() const override;
+    std::optional<HelpTopicId> ActivePageHelp() const override;
+    void OnOkPressed() override;
+    void OnApplyPressed() override;
     bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    void OnSysCommand(UINT id, LPARAM lParam) override;
-    LRESULT OnHelpKey(WPARAM wParam, LPARAM lParam);
 
   private:
-    // False when the engineer answered No to the cancel question.
-    bool ConfirmCancel();
-    void ShowActivePageHelp();
-    void CopyToDocument();
     void SwapPileConstantsPage();
     void ToggleCutoffPage();
-    void SetFontOfAll(const std::string& face, int points);
+    void SetFontOfPages(const std::string& face, int points);
 };
 
 } // namespace zeko
