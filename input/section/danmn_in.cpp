@@ -2,7 +2,6 @@
 #include "input/section/danmn_in.hpp"
 
 #include "input/section/id_cst4.hpp"
-#include "input/section/id_cst6.hpp"
 #include "platform/commands.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
@@ -56,12 +55,13 @@ CDanmnIn::CDanmnIn(const char* caption, CWnd* parentView, UINT startPage, CDesig
     m_pCst2 = std::make_unique<CIDCst2>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
     m_pCst3 = std::make_unique<CIDCst3>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
     m_pCst5 = std::make_unique<CIDCst5>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
+    m_pCst6 = std::make_unique<CIDCst6>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
     m_pCst7 = std::make_unique<CIDCst7>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
 
     m_pageHyodai.m_pRec = working;
-    for (CIACom* page : std::initializer_list<CIACom*>{m_pKihon.get(), m_pHanryoku.get(), m_pCst1.get(),
-                                                       m_pCst2.get(), m_pCst3.get(), m_pCst5.get(),
-                                                       m_pCst7.get(), &m_pageCutoff, &m_pageKuiJoken})
+    for (CIACom* page : std::initializer_list<CIACom*>{
+             m_pKihon.get(), m_pHanryoku.get(), m_pCst1.get(), m_pCst2.get(), m_pCst3.get(), m_pCst5.get(),
+             m_pCst6.get(), m_pCst7.get(), &m_pageCutoff, &m_pageKuiJoken})
         page->m_pRec = working;
 
     AddPage(&m_pageHyodai);
@@ -93,6 +93,8 @@ CIDCstFrame* CDanmnIn::PileConstantsPage(int kind) const {
         return m_pCst3.get();
     case 5:
         return m_pCst5.get();
+    case 6:
+        return m_pCst6.get();
     case 7:
         return m_pCst7.get();
     default:
@@ -108,6 +110,7 @@ std::vector<CPropertyPage*> CDanmnIn::AllPages() const {
             m_pCst2.get(),
             m_pCst3.get(),
             m_pCst5.get(),
+            m_pCst6.get(),
             m_pCst7.get(),
             const_cast<CIDCutoff*>(&m_pageCutoff),
             const_cast<CDanKuiJoken*>(&m_pageKuiJoken)};
@@ -146,6 +149,8 @@ std::optional<HelpTopicId> CDanmnIn::ActivePageHelp() const {
         return HelpTopicId::SectionPhcConstants;
     if (page == m_pCst5.get())
         return HelpTopicId::SectionHSteelConstants;
+    if (page == m_pCst6.get())
+        return HelpTopicId::SectionScConstants;
     if (page == m_pCst7.get())
         return HelpTopicId::SectionSoilCementConstants;
     if (page == &m_pageCutoff)

@@ -35,6 +35,7 @@ TEST_F(SectionSheetTest, ThePageSetFollowsThePileKindAndTheCutOffOfAnyNo) {
         {"RC", 2, -1, kPlain},
         {"PHC without cut-off", 3, -1, kPlain},
         {"H-steel", 5, -1, kPlain},
+        {"SC", 6, -1, kPlain},
         {"steel-pipe soil-cement", 7, -1, kPlain},
         {"PHC, only the second No. cuts off", 3, 1, kWithCutoff},
         {"a kind outside 1..7", 9, -1, {"標題", "基本データ", "地盤反力係数"}},

@@ -526,5 +526,65 @@ TEST_F(SectionPageTest, HSteelSizeRecomputesEveryNoAndRefusesAZeroArea) {
     EXPECT_TRUE(sheet.Enabled(1190));
 }
 
+// ---- ＳＣ杭
+
+void Sc(CDesignRecord& r, int nos) {
+    r.m_nUnitSI = 1;
+    r.m_nPileKind = 6;
+    r.m_nLengthMode = nos > 1 ? 1 : 0;
+    r.m_nGroupRowsAxis = static_cast<int16_t>(nos);
+    r.m_dDiameter = 0.5;
+    r.m_nScShearArea = 1;
+    for (int i = 0; i < nos; ++i) {
+        r.m_aPipeThickness[i] = 6.0;
+        r.m_aCorrosion[i] = 1.0;
+        r.m_aThickness[i] = 100.0;
+        r.m_aEmbedLength[i] = 10.0;
+    }
+}
+
+TEST_F(SectionPageTest, ScDefaultsShearAreaAndSharedShear) {
+    Sc(*rec, 3);
+    OnePageSheet<CIDCst6> sheet(rec.get());
+    sheet.Open(ui);
+    EXPECT_EQ(+rec->m_dConcAllow, 27.0);
+    EXPECT_EQ(+rec->m_dSteelAllow, 140.0);
+    EXPECT_EQ(+rec->m_dConcreteShear, 0.85);
+    EXPECT_EQ(+rec->m_dAllowShear, 80.0);
+    EXPECT_EQ(+rec->m_dModulusRatio, 6.0);
+    EXPECT_TRUE(sheet.Enabled(2621));
+    EXPECT_FALSE(sheet.Enabled(2620));
+    ui.driver.Click(1018); // 鋼管断面積
+    EXPECT_EQ(+rec->m_nScShearArea, 2);
+    EXPECT_FALSE(sheet.Enabled(2621));
+    EXPECT_TRUE(sheet.Enabled(2620));
+    EXPECT_FALSE(sheet.Enabled(1035));
+    EXPECT_EQ(sheet.Text(2621), "0.85");
+    ui.driver.SetText(2620, "90");
+    ui.driver.Tab();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(+rec->m_aAllowShear[i], 90.0) << i;
+}
+
+TEST_F(SectionPageTest, ScDiameterTakesTheCatalogueThicknessAndKeepsATypedOne) {
+    Sc(*rec, 2);
+    OnePageSheet<CIDCst6> sheet(rec.get());
+    sheet.Open(ui);
+    ui.driver.SetText(1031, "0.6");
+    ui.driver.Tab();
+    const double catalogue = rec->m_aThickness[1];
+    EXPECT_TRUE(IsEntered(catalogue));
+    EXPECT_GT(catalogue, 0.0);
+    EXPECT_NE(catalogue, 100.0);
+    EXPECT_EQ(+rec->m_aThickness[0], catalogue);
+    ui.driver.SetText(1189, "95");
+    ui.driver.Tab();
+    ui.driver.Click(1121);
+    EXPECT_EQ(+rec->m_dThickness, 95.0);
+    ui.driver.SetText(1195, "7");
+    ui.driver.Tab();
+    EXPECT_EQ(+rec->m_aInertia[0], +rec->m_dInertia); // stored at once
+}
+
 } // namespace
 } // namespace zeko::testing
