@@ -46,6 +46,8 @@ constexpr HelpTopic kTopics[] = {
     // The page of this topic ends in ".htm", as the calculation bar has always opened it.
     {HelpTopicId::PileComparison, "Html/杭比較表/1杭基礎比較データの作成方法/0000.htm",
      "杭基礎比較データの作成方法"},
+    {HelpTopicId::LiquefactionTitle, "Html/液状化/01 標題/0000.html", "液状化 標題"},
+    {HelpTopicId::LiquefactionBasicData, "Html/液状化/02 基本データ/0000.html", "液状化 基本データ"},
 };
 
 } // namespace

@@ -32,6 +32,9 @@ enum class HelpTopicId {
     SectionRebarAmount,
     StabilityResultWindow,
     PileComparison,
+    // The liquefaction input sheet.
+    LiquefactionTitle,
+    LiquefactionBasicData,
     // The section input sheet, one topic per page (its subgrade page is SectionSubgrade).
     SectionTitle,
     SectionBasicData,

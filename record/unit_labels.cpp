@@ -1,6 +1,7 @@
 // The table of unit labels (see unit_labels.hpp).
 #include "record/unit_labels.hpp"
 
+#include <cctype>
 #include <cstddef>
 
 namespace zeko {
@@ -44,6 +45,16 @@ const UnitRow& RowOf(UnitKind kind) {
 const char* ReportUnitLabel(UnitKind kind, bool si) {
     const UnitRow& row = RowOf(kind);
     return si ? row.reportSI : row.reportGravitational;
+}
+
+std::string ReportUnitLabel(UnitKind kind, bool si, SupCase sup) {
+    std::string label = ReportUnitLabel(kind, si);
+    if (sup == SupCase::Upper)
+        for (const char* tag : {"<sup>", "</sup>"})
+            for (std::size_t at = label.find(tag); at != std::string::npos; at = label.find(tag, at + 1))
+                for (std::size_t i = at; label[i] != '>'; ++i)
+                    label[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[i])));
+    return label;
 }
 
 const char* PageUnitLabel(UnitKind kind, bool si) {

@@ -44,6 +44,12 @@ inline constexpr UnitKind kAllUnitKinds[] = {
 
 // The label in report mark-up ("kN/m<sup>2</sup>"); `si` is the design's m_nUnitSI != 0.
 const char* ReportUnitLabel(UnitKind kind, bool si);
+
+// The case of the superscript tags a report line writes its labels with: most chapters write
+// "<SUP>2</SUP>", some "<sup>2</sup>"; the output tool reads both alike.
+enum class SupCase { Lower, Upper };
+// The report label with its superscript tags in `sup` case ("kN/m<SUP>2</SUP>").
+std::string ReportUnitLabel(UnitKind kind, bool si, SupCase sup);
 // The label on pages and in result windows ("kN/㎡").
 const char* PageUnitLabel(UnitKind kind, bool si);
 // The factor from the held value to the shown one: 1000 for kH in gravitational designs, else 1.

@@ -59,4 +59,11 @@ enum AnteiStatusBits : int {
     kAnteiCalcMask = 0x7F, // all of these enable the stability calculation
 };
 
+// Bits of the liquefaction input status word (CDesignRecord::m_nEkiStatus), read by the page bar.
+enum EkiStatusBits : int {
+    kEkiBitBasicData = 0x01, // 基本データ
+    kEkiBitStrata = 0x02,    // 土質定数
+    kEkiBitNData = 0x04,     // N値データ
+};
+
 } // namespace zeko

@@ -4,15 +4,26 @@
 #include "report/number_format.hpp"
 #include "report/report_file.hpp"
 #include "report/report_text.hpp"
+#include "platform/text.hpp"
 
 #include <algorithm>
 
 namespace zeko {
 
-CReportTableWriter::CReportTableWriter(CReportFile* file, bool si) : m_file(file), m_bSI(si) {}
+std::string ReportCellPad(std::string_view text, int width) {
+    const int used = static_cast<int>(ToCp932(text).size()) + 1;
+    return std::string(static_cast<std::size_t>(std::max(0, width - used)), ' ');
+}
+
+CReportTableWriter::CReportTableWriter(CReportFile* file, bool si, const ReportTableForm& form)
+    : m_file(file), m_bSI(si), m_form(form) {}
 
 std::string CReportTableWriter::Unit(UnitKind kind) const {
-    return ReportUnitLabel(kind, m_bSI);
+    return Unit(kind, m_form.sup);
+}
+
+std::string CReportTableWriter::Unit(UnitKind kind, SupCase sup) const {
+    return ReportUnitLabel(kind, m_bSI, sup);
 }
 
 std::string CReportTableWriter::UnitText(UnitKind kind, const char* pattern) const {
@@ -25,20 +36,21 @@ std::string CReportTableWriter::UnitText(UnitKind kind, const char* pattern) con
 
 void CReportTableWriter::Open(int rows, std::vector<ReportColumn> columns, int noteRows) {
     m_columns = std::move(columns);
+    m_bHeader = false;
     m_bLoop = false;
     m_bFooter = false;
     const int n = static_cast<int>(m_columns.size());
     if (m_file == nullptr)
         return;
     if (noteRows > 0)
-        m_file->Printf("<TABLE ROW=%d,COL=%d,FOTTER=%d>\n", rows, n, noteRows);
+        m_file->Printf(m_form.tableNotes, rows, n, noteRows);
     else
-        m_file->Printf("<TABLE ROW=%d,COL=%d>\n", rows, n);
+        m_file->Printf(m_form.table, rows, n);
     for (int first = 0; first < n;) {
         int last = first;
-        while (last + 1 < n && m_columns[last + 1].width == m_columns[first].width)
+        while (!m_form.widthPerColumn && last + 1 < n && m_columns[last + 1].width == m_columns[first].width)
             ++last;
-        m_file->Printf("<COLWIDTH=%d,SCOL=%d,ECOL=%d>\n", m_columns[first].width, first, last);
+        m_file->Printf(m_form.width, m_columns[first].width, first, last);
         first = last + 1;
     }
 }
@@ -46,13 +58,14 @@ void CReportTableWriter::Open(int rows, std::vector<ReportColumn> columns, int n
 void CReportTableWriter::Open(int rows, std::vector<ReportColumn> columns,
                               std::initializer_list<std::array<int, 3>> widths) {
     m_columns = std::move(columns);
+    m_bHeader = false;
     m_bLoop = false;
     m_bFooter = false;
     if (m_file == nullptr)
         return;
-    m_file->Printf("<TABLE ROW=%d,COL=%d>\n", rows, static_cast<int>(m_columns.size()));
+    m_file->Printf(m_form.table, rows, static_cast<int>(m_columns.size()));
     for (const auto& w : widths)
-        m_file->Printf("<COLWIDTH=%d,SCOL=%d,ECOL=%d>\n", w[0], w[1], w[2]);
+        m_file->Printf(m_form.width, w[0], w[1], w[2]);
 }
 
 void CReportTableWriter::Note(int row, std::string_view text, int align) {
@@ -62,11 +75,13 @@ void CReportTableWriter::Note(int row, std::string_view text, int align) {
 }
 
 void CReportTableWriter::BeginHeader() {
+    m_bHeader = true;
     if (m_file != nullptr)
         m_file->Printf("<HEADER>\n");
 }
 
 void CReportTableWriter::EndHeader() {
+    m_bHeader = false;
     if (m_file != nullptr)
         m_file->Printf("</HEADER>\n");
 }
@@ -104,7 +119,7 @@ void CReportTableWriter::Close() {
 
 void CReportTableWriter::Rule(int style, int srow, int scol, int erow, int ecol) {
     if (m_file != nullptr)
-        m_file->Printf("<TL=%d,SROW=%d,SCOL=%d,EROW=%d,ECOL=%d>\n", style, srow, scol, erow, ecol);
+        m_file->Printf(m_bHeader ? m_form.headRule : m_form.rule, style, srow, scol, erow, ecol);
 }
 
 void CReportTableWriter::RuleColumns(int style, int srow, int erow, int scol, int ecol) {
@@ -121,26 +136,35 @@ const ReportColumn& CReportTableWriter::Column(int col) const {
     return m_columns[static_cast<std::size_t>(col)];
 }
 
-void CReportTableWriter::Cell(int row, int scol, int ecol, const std::string& text, int align) {
+void CReportTableWriter::Cell(int row, int scol, int ecol, const std::string& text, int align,
+                              const char* gap) {
     if (m_file == nullptr)
         return;
     if (align < 0)
         align = Column(scol).align;
     align = std::clamp(align, 0, 2);
-    m_file->Printf("<TD=%s,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=%s>\n", text.c_str(), row, scol, ecol,
-                   CReportAlignNames[align]);
+    std::string line = "<TD=" + text + ",";
+    if (gap != nullptr)
+        line += gap;
+    else if (!m_bHeader)
+        line += Column(scol).gap;
+    else if (m_form.headPad > 0)
+        line += ReportCellPad(text, m_form.headPad);
+    m_file->Printf("%s", line.c_str());
+    m_file->Printf(m_form.cell, row, scol, ecol, CReportAlignNames[align]);
 }
 
-void CReportTableWriter::Head(int row, int scol, int ecol, std::string_view text, int align) {
-    Cell(row, scol, ecol, std::string(text), align);
+void CReportTableWriter::Head(int row, int scol, int ecol, std::string_view text, int align,
+                              const char* gap) {
+    Cell(row, scol, ecol, std::string(text), align, gap);
 }
 
-void CReportTableWriter::HeadUnit(int row, int col, const char* pattern) {
-    Cell(row, col, col, UnitText(Column(col).unit, pattern), -1);
+void CReportTableWriter::HeadUnit(int row, int col, const char* pattern, const char* gap) {
+    Cell(row, col, col, UnitText(Column(col).unit, pattern), -1, gap);
 }
 
-void CReportTableWriter::Text(int row, int col, std::string_view text) {
-    Cell(row, col, col, ReportCellText(text), -1);
+void CReportTableWriter::Text(int row, int col, std::string_view text, const char* gap) {
+    Cell(row, col, col, ReportCellText(text), -1, gap);
 }
 
 std::string CReportTableWriter::NumberText(int col, const char* format, double value) const {
@@ -149,11 +173,11 @@ std::string CReportTableWriter::NumberText(int col, const char* format, double v
 }
 
 void CReportTableWriter::Number(int row, int col, double value) {
-    Cell(row, col, col, NumberText(col, nullptr, value), -1);
+    Cell(row, col, col, NumberText(col, nullptr, value), -1, nullptr);
 }
 
-void CReportTableWriter::Number(int row, int col, const char* format, double value) {
-    Cell(row, col, col, NumberText(col, format, value), -1);
+void CReportTableWriter::Number(int row, int col, const char* format, double value, const char* gap) {
+    Cell(row, col, col, NumberText(col, format, value), -1, gap);
 }
 
 } // namespace zeko

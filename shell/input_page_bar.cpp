@@ -301,9 +301,9 @@ void CInputPageBar::ResetChecks(const CDesignRecord* rec, int type) {
         break;
     case ID_INPUT_EKI:
         SetCheck(0, HasTitle(*rec));
-        SetCheck(1, Bits(rec->m_nEkiStatus, 0x01));
-        SetCheck(2, Bits(rec->m_nEkiStatus, 0x02));
-        SetCheck(3, Bits(rec->m_nEkiStatus, 0x04));
+        SetCheck(1, Bits(rec->m_nEkiStatus, kEkiBitBasicData));
+        SetCheck(2, Bits(rec->m_nEkiStatus, kEkiBitStrata));
+        SetCheck(3, Bits(rec->m_nEkiStatus, kEkiBitNData));
         break;
     default:
         break;

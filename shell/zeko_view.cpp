@@ -5,6 +5,7 @@
 
 #include "calc/stability/antei.hpp"
 #include "input/framework/ia_com.hpp"
+#include "input/liquefaction/in_eki_sheet.hpp"
 #include "input/section/danmn_in.hpp"
 #include "input/stability/antei_in.hpp"
 #include "platform/text.hpp"
@@ -205,6 +206,7 @@ void CZekoView::OnInput(UINT id) {
             main->m_wndPageBar1.SetPages(kPagesLiquefaction, &rec);
             main->m_wndCalcBar.m_nSelectedCalc = ID_CALC_EKI;
         }
+        result = RunLiquefactionSheet(work.get(), Caption("液状化の入力", doc));
         break;
     default:
         break;
@@ -251,6 +253,14 @@ int CZekoView::RunSectionSheet(CDesignRecord* work, const std::string& caption) 
     sheet.reset();
     m_pDanmnIn = nullptr;
     return result;
+}
+
+int CZekoView::RunLiquefactionSheet(CDesignRecord* work, const std::string& caption) {
+    // The sheet is modal and gone before anything could ask for it: no marker is kept.
+    CInEkiSheet sheet(caption.c_str(), this, static_cast<UINT>(m_nStartPage), work,
+                      GetDocument()->m_rec.get());
+    sheet.m_showHelpTopic = [](HelpTopicId topic) { ::zeko::ShowHelpTopic(topic); };
+    return sheet.DoModalWithFont(nullptr, 0);
 }
 
 void CZekoView::PrepareLinkedStart(CDesignRecord& rec) {

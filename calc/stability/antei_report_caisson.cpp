@@ -17,6 +17,23 @@ namespace zeko {
 
 namespace {
 
+// The tables of the section put a blank after every comma of their tags and pad their header
+// texts to 20; the layer tables give every column its own width line.
+constexpr ReportTableForm kCaissonForm = [] {
+    ReportTableForm form = kReportSpacedForm;
+    form.headPad = 20;
+    return form;
+}();
+constexpr ReportTableForm kLayerForm = [] {
+    ReportTableForm form = kCaissonForm;
+    form.widthPerColumn = true;
+    return form;
+}();
+// The number cells of the layer tables line their "ROW=" up with four blanks, the layer number
+// with six.
+constexpr const char* kValueGap = "    ";
+constexpr const char* kNumberGap = "      ";
+
 // Entries of the segment table (a packed record field, read by value).
 int DepthEntries(const CDesignRecord& r) {
     const int n = r.m_nCaissonDepths;
@@ -48,8 +65,9 @@ void WriteLayerTable(const CDesignRecord& r, CReportFile* f, bool withDE) {
     static const int kWidthsB[10] = {4, 8, 8, 8, 8, 8, 6, 10, 10, 10};
     std::vector<ReportColumn> columns;
     for (int c = 0; c < cols; ++c)
-        columns.push_back({withDE ? kWidthsB[c] : kWidthsA[c]});
-    CReportTableWriter t(f, r.m_nUnitSI != 0);
+        columns.push_back({withDE ? kWidthsB[c] : kWidthsA[c], "%g", UnitKind::None, kReportCenter,
+                           c == 0 ? kNumberGap : kValueGap});
+    CReportTableWriter t(f, r.m_nUnitSI != 0, kLayerForm);
     t.Open(2 * n + 2, columns);
     t.BeginHeader();
     t.RuleColumns(9, 0, 2);
@@ -110,7 +128,7 @@ void WriteLayerTable(const CDesignRecord& r, CReportFile* f, bool withDE) {
     }
     t.BeginFooter();
     t.Rule(11, 2 * n + 1, 0, 2 * n + 1, cols - 1);
-    t.Head(2 * n + 1, 0, "合計");
+    t.Head(2 * n + 1, 0, "合計", "     ");
     WriteValue(t, true, withDE ? r.m_dCaissonSumLTauLiq : r.m_dCaissonSumLTau, 2 * n + 1, cols - 1);
     t.Close();
 }
@@ -227,8 +245,11 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     f->Printf("</PRE>\n");
     f->Printf("<INDENT NO=4>\n");
     f->Printf("<BR>\n");
-    CReportTableWriter t(f, si);
-    t.Open(below + 4, {{4}, {8}, {8}, {10}});
+    CReportTableWriter t(f, si, kCaissonForm);
+    t.Open(below + 4, {{4, "%g", UnitKind::None, kReportCenter, kNumberGap},
+                       {8, "%g", UnitKind::None, kReportCenter, kValueGap},
+                       {8, "%g", UnitKind::None, kReportCenter, kValueGap},
+                       {10, "%g", UnitKind::None, kReportCenter, kValueGap}});
     t.BeginHeader();
     t.RuleColumns(9, 0, 2);
     t.Head(1, 0, "No");
@@ -255,7 +276,7 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     }
     t.BeginFooter();
     t.Rule(11, row, 0, row, 3);
-    t.Head(row, 0, "合計");
+    t.Head(row, 0, "合計", "     ");
     WriteValue(t, true, AG != 0.0 ? W / AG : 0.0, row, 3);
     t.Close();
     f->Printf("</PROTECT>\n");
@@ -339,8 +360,12 @@ void CAntei::WriteVirtualCaisson(CReportFile* f) {
     f->Printf("<BR>\n");
 
     // Table C: Qp, Qf and Qa of the whole caisson.
+    const int c = kReportCenter;
     const std::vector<ReportColumn> stateColumns = {
-        {10}, {15, "%8.3f", UnitKind::None, kReportLeft}, {6}, {8, "%.0f"}, {12}, {12}, {12}};
+        {10, "%g", UnitKind::None, c, "   "},     {15, "%8.3f", UnitKind::None, kReportLeft, "      "},
+        {6, "%g", UnitKind::None, c, "       "},  {8, "%.0f", UnitKind::None, c, "       "},
+        {12, "%g", UnitKind::None, c, kValueGap}, {12, "%g", UnitKind::None, c, kValueGap},
+        {12, "%g", UnitKind::None, c, kValueGap}};
     t.Open(K, stateColumns);
     t.BeginHeader();
     t.RuleColumns(9, 0, 1);

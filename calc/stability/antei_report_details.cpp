@@ -24,6 +24,17 @@ namespace {
 
 constexpr double kDegToRad = 0.017453292519943278;
 
+// The equilibrium matrix: a blank after every comma of its tags, widths as they are.
+constexpr ReportTableForm kMatrixForm{.table = "<TABLE ROW=%d, COL=%d>\n",
+                                      .width = "<COLWIDTH=%d, SCOL=%d, ECOL=%d>\n",
+                                      .widthPerColumn = true,
+                                      .headRule = "<TL=%2d, SROW=%d, SCOL=%d, EROW=%d, ECOL=%d>\n",
+                                      .rule = "<TL=%2d, SROW=%d, SCOL=%d, EROW=%d, ECOL=%d>\n",
+                                      .cell = "ROW=%d, SCOL=%d, ECOL=%d, ALIGN=%s>\n"};
+// The force tables: header texts padded so that their "ROW=" lines up.
+constexpr ReportTableForm kForceForm{.headPad = 15};
+constexpr ReportTableForm kMultiForceForm{.width = "<COLWIDTH=%2d,SCOL=%d,ECOL=%d>\n", .headPad = 15};
+
 void WriteChapterHeading(CReportFile* f) {
     f->Printf("<PROTECT>\n");
     f->Printf("<PRE>\n");
@@ -37,8 +48,8 @@ void WriteChapterHeading(CReportFile* f) {
     static const int kWidths[15] = {1, 5, 1, 5, 1, 16, 1, 16, 1, 16, 1, 1, 1, 5, 1};
     std::vector<ReportColumn> columns;
     for (int w : kWidths)
-        columns.push_back({w});
-    CReportTableWriter t(f, true);
+        columns.push_back({w, "%g", UnitKind::None, kReportCenter, " "});
+    CReportTableWriter t(f, true, kMatrixForm);
     t.Open(7, columns);
     t.BeginLoop();
     static const int kPlain[9] = {1, 3, 5, 6, 7, 8, 9, 11, 13};
@@ -132,10 +143,10 @@ void WriteMultiTable(const CAntei& a, CReportFile* f, int c, int direction, int 
                                       &count) != 0)
         count = 0;
     OpenForceTable(f, vertical ? kVerticalTitle : kAxisTitle);
-    CReportTableWriter t(f, r.m_nUnitSI != 0);
+    CReportTableWriter t(f, r.m_nUnitSI != 0, kMultiForceForm);
     t.Open(count + 2,
-           {{6},
-            {6, "%2.0f"},
+           {{6, "%g", UnitKind::None, kReportCenter, " "},
+            {6, "%2.0f", UnitKind::None, kReportCenter, "  "},
             {8, "%6.2f", UnitKind::Length},
             {12, "%8.2f", UnitKind::Force},
             {16, "%8.2f", UnitKind::Force},
@@ -146,7 +157,7 @@ void WriteMultiTable(const CAntei& a, CReportFile* f, int c, int direction, int 
     t.BeginHeader();
     t.RuleColumns(9, 0, 1);
     t.Head(0, 0, "No");
-    t.Head(1, 0, direction == 1 ? "軸-直" : "直-軸");
+    t.Head(1, 0, direction == 1 ? "軸-直" : "直-軸", "            ");
     t.Head(0, 1, "杭種");
     t.Head(1, 1, "番号");
     t.Head(0, 2, "X");
@@ -366,8 +377,8 @@ void CAntei::WritePileForceTable(CReportFile* f, int rows, int c, int direction,
     const PileRow* table = RowTable(r, direction);
     const int d = direction == 1 ? 0 : 1;
     OpenForceTable(f, kAxisTitle);
-    CReportTableWriter t(f, r.m_nUnitSI != 0);
-    t.Open(rows + 3, {{4, "%2.0f"},
+    CReportTableWriter t(f, r.m_nUnitSI != 0, kForceForm);
+    t.Open(rows + 3, {{4, "%2.0f", UnitKind::None, kReportCenter, "  "},
                       {8, "%6.2f", UnitKind::Length},
                       {12, "%8.2f", UnitKind::Force},
                       {16, "%8.2f", UnitKind::Force},
@@ -435,7 +446,7 @@ void CAntei::WriteVerticalForceTable(CReportFile* f, int rows, int c, int direct
     rows = std::min(std::max(rows, 0), kMaxGroups);
     const PileRow* table = RowTable(r, direction);
     OpenForceTable(f, kVerticalTitle);
-    CReportTableWriter t(f, r.m_nUnitSI != 0);
+    CReportTableWriter t(f, r.m_nUnitSI != 0, kForceForm);
     t.Open(rows + 3, {{4, "%2.0f"},
                       {8, "%6.2f", UnitKind::Length},
                       {18, "%8.2f", UnitKind::Force},
@@ -443,8 +454,8 @@ void CAntei::WriteVerticalForceTable(CReportFile* f, int rows, int c, int direct
                       {18, "%8.2f", UnitKind::Moment}});
     t.BeginHeader();
     t.RuleColumns(9, 0, 2);
-    t.Head(1, 0, "No");
-    t.Head(0, 1, "X");
+    t.Head(1, 0, "No", "");
+    t.Head(0, 1, "X", "");
     t.HeadUnit(2, 1);
     t.Head(0, 2, "鉛直方向力");
     t.HeadUnit(2, 2);

@@ -17,10 +17,13 @@ using namespace antei_report;
 
 namespace {
 
+// Widths right-aligned, header texts padded so that their "ROW=" lines up.
+constexpr ReportTableForm kListForm{.width = "<COLWIDTH=%2d,SCOL=%d,ECOL=%d>\n", .headPad = 11};
+
 void WriteListHeader(CReportTableWriter& t, int positions, int direction) {
     t.Open(positions + 2,
-           {{6},
-            {6, "%2.0f"},
+           {{6, "%g", UnitKind::None, kReportCenter, " "},
+            {6, "%2.0f", UnitKind::None, kReportCenter, "  "},
             {8, "%6.2f", UnitKind::Length},
             {8, "%6.2f", UnitKind::Length},
             {18, "%6.2f", UnitKind::Displacement},
@@ -30,8 +33,8 @@ void WriteListHeader(CReportTableWriter& t, int positions, int direction) {
            {{6, 0, 0}, {6, 1, 1}, {8, 2, 2}, {8, 3, 3}, {18, 4, 4}, {22, 5, 5}, {12, 6, 6}, {12, 7, 7}});
     t.BeginHeader();
     t.RuleColumns(9, 0, 1);
-    t.Head(0, 0, "No");
-    t.Head(1, 0, direction == 1 ? "軸-直" : "直-軸");
+    t.Head(0, 0, "No", "            ");
+    t.Head(1, 0, direction == 1 ? "軸-直" : "直-軸", "            ");
     t.Head(0, 1, "杭種");
     t.Head(1, 1, "番号");
     t.Head(0, 2, "X");
@@ -104,7 +107,7 @@ void CAntei::WritePileResultList(CReportFile* f, int c) {
     };
 
     auto table = [&](bool fixed) {
-        CReportTableWriter t(f, r.m_nUnitSI != 0);
+        CReportTableWriter t(f, r.m_nUnitSI != 0, kListForm);
         WriteListHeader(t, count, d);
         for (int p = 0; p < count; ++p) {
             const int a = rowsOf[p];

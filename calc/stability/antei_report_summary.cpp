@@ -21,6 +21,9 @@ namespace {
 
 constexpr int kCasesPerPage = 13;
 
+// Widths right-aligned, header texts padded so that their "ROW=" lines up.
+constexpr ReportTableForm kSummaryForm{.width = "<COLWIDTH=%2d,SCOL=%d,ECOL=%d>\n", .headPad = 15};
+
 struct Allowables {
     double push = 0.0; // Pa (kN)
     double pull = 0.0; // Pt (kN, positive)
@@ -60,15 +63,16 @@ Allowables AllowablesOf(const CAntei& a, int c) {
 }
 
 // The columns: direction, load state, buoyancy, liquefaction, forces, displacements, pile
-// reactions, moments.
+// reactions, moments; with the blanks each column's cells line up with.
 std::vector<ReportColumn> SummaryColumns() {
+    const int c = kReportCenter;
     return {{9},
-            {15},
-            {7},
-            {7},
-            {14, "%9.2f", UnitKind::Force},
+            {15, "%g", UnitKind::None, c, "       "},
+            {7, "%g", UnitKind::None, c, "       "},
+            {7, "%g", UnitKind::None, c, "    "},
+            {14, "%9.2f", UnitKind::Force, c, "  "},
             {14, "%7.2f", UnitKind::Displacement},
-            {14, "%8.1f", UnitKind::Force},
+            {14, "%8.1f", UnitKind::Force, c, " "},
             {15, "%7.1f", UnitKind::Moment}};
 }
 
@@ -77,7 +81,7 @@ void WriteHeader(CReportTableWriter& t, const CDesignRecord& r) {
     t.RuleColumns(9, 0, 2);
     t.Head(1, 0, "荷重方向");
     t.Head(1, 1, "荷重状態");
-    t.Head(1, 2, r.m_nUpliftType == 2 ? "揚圧力" : "浮  力");
+    t.Head(1, 2, r.m_nUpliftType == 2 ? "揚圧力" : "浮  力", "            ");
     t.Head(1, 3, "液状化");
     t.Head(0, 4, "作用力");
     t.Head(2, 4, "(" + t.Unit(UnitKind::Force) + " " + t.Unit(UnitKind::Moment) + ")");
@@ -135,7 +139,7 @@ void CAntei::WriteSummaryTable(CReportFile* f) {
     for (int first = 0; first < n; first += kCasesPerPage) {
         const int k = std::min(kCasesPerPage, n - first);
         f->Printf("<INDENT NO=2>\n");
-        CReportTableWriter t(f, r.m_nUnitSI != 0);
+        CReportTableWriter t(f, r.m_nUnitSI != 0, kSummaryForm);
         t.Open(5 * k + 3, SummaryColumns());
         WriteHeader(t, r);
         t.BeginLoop();
@@ -174,9 +178,9 @@ void CAntei::WriteSummaryTable(CReportFile* f) {
                 t.Number(row + 1, 6, "min%8.1f", pmin);
             t.Number(row + 1, 7, "地中%7.1f", e.m_dMaxBodyM[c]);
 
-            t.Number(row + 2, 4, "M=%9.2f", kc.dM);
+            t.Number(row + 2, 4, "M=%9.2f", kc.dM, "");
             t.Head(row + 2, 5, (dispOver ? "＞   " : "≦   ") + t.NumberText(5, "%6.2f", Da));
-            t.Head(row + 4, 5, dispOver ? "OUT" : "OK");
+            t.Head(row + 4, 5, dispOver ? "OUT" : "OK", "        ");
             t.Head(row + 2, 6, (pmax > a.push ? "＞  " : "≦  ") + t.NumberText(6, "%7.1f", a.push));
             const char* verdict;
             if (pmin == 0.0) {
@@ -186,7 +190,7 @@ void CAntei::WriteSummaryTable(CReportFile* f) {
                 t.Head(row + 3, 6, (pmin > -a.pull ? "＞  " : "≦  ") + t.NumberText(6, "%7.1f", -a.pull));
                 verdict = pmin > -a.pull && pmax <= a.push ? "OK" : "OUT";
             }
-            t.Head(row + 4, 6, verdict);
+            t.Head(row + 4, 6, verdict, "");
         }
         t.Close();
         f->Printf("<RP>");

@@ -418,7 +418,7 @@ bool CAntei::WriteDesignConditions(CReportFile* report, int mode) {
                       static_cast<double>(r.m_dYoungRatio));
         const bool si = r.m_nUnitSI != 0;
         f->Printf("　　　杭の弾性係数　　　                %.2E (%s)\n\n", static_cast<double>(r.m_dYoung),
-                  ReportUnitLabel(UnitKind::Stress, si));
+                  ReportUnitLabel(UnitKind::Stress, si, SupCase::Upper).c_str());
         if (kind == kPileHSteel) {
             f->Printf("　　　強軸回りの断面2次モーメント    %.5E (m<SUP>4</SUP>)\n\n",
                       static_cast<double>(r.m_dInertia));
@@ -436,7 +436,8 @@ bool CAntei::WriteDesignConditions(CReportFile* report, int mode) {
         if (kind == kPileSoilCement)
             f->Printf("　　　ソイルセメントの一軸圧縮強度  %s (%s)\n\n",
                       FormatNumber("%7.2f", si ? r.m_dQu / 1000.0 : +r.m_dQu).c_str(),
-                      si ? "N/mm<SUP>2</SUP>" : ReportUnitLabel(UnitKind::Stress, false));
+                      si ? "N/mm<SUP>2</SUP>"
+                         : ReportUnitLabel(UnitKind::Stress, false, SupCase::Upper).c_str());
         WriteKvDerivation(f, g);
         f->Printf("　　　杭の根入れ長                   %6.3f (m)\n\n", static_cast<double>(r.m_dLength));
         f->Printf("　　　杭の突出長                     %6.3f (m)\n\n", static_cast<double>(r.m_dProjection));

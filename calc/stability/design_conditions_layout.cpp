@@ -20,6 +20,11 @@ using namespace design_conditions;
 
 namespace {
 
+// The pile table: widths right-aligned, header texts padded so that their "ROW=" lines up.
+constexpr ReportTableForm kPileTableForm{.width = "<COLWIDTH=%2d,SCOL=%d,ECOL=%d>\n", .headPad = 10};
+// The row tables: header texts padded.
+constexpr ReportTableForm kRowTableForm{.headPad = 9};
+
 // The figure goes into its metafile and the report names it; when the file cannot be made the
 // user is told and the report goes on without it.
 void WriteFigure(CReportFile* f, CDesignRecord* r, const char* file, const ImgForm& form, bool layout) {
@@ -54,16 +59,18 @@ void WritePileTable(const CDesignRecord& r, CReportFile* f) {
                 ++N;
     f->Printf("<PROTECT>\n");
     f->Printf("<INDENT NO=4>\n");
-    CReportTableWriter t(f, r.m_nUnitSI != 0);
-    const ReportColumn angle{8, "%6.3f"};
-    t.Open(N + 2, {{8},
-                   {6, "%2.0f"},
-                   {12, "%7.3f", UnitKind::Length},
-                   {12, "%7.3f", UnitKind::Length},
-                   angle,
-                   angle,
-                   angle,
-                   angle});
+    CReportTableWriter t(f, r.m_nUnitSI != 0, kPileTableForm);
+    const ReportColumn angle{8, "%6.3f", UnitKind::None, kReportCenter, "  "};
+    t.Open(N + 2,
+           {{8},
+            {6, "%2.0f", UnitKind::None, kReportCenter, "    "},
+            {12, "%7.3f", UnitKind::Length, kReportCenter, "  "},
+            {12, "%7.3f", UnitKind::Length, kReportCenter, "  "},
+            angle,
+            angle,
+            angle,
+            angle},
+           {{8, 0, 0}, {6, 1, 1}, {12, 2, 2}, {12, 3, 3}, {8, 4, 7}});
     t.BeginHeader();
     t.RuleColumns(9, 0, 1);
     t.Head(0, 0, "杭番号");
@@ -105,9 +112,9 @@ void WritePileTable(const CDesignRecord& r, CReportFile* f) {
                 t.Number(row, 5, static_cast<double>(r.m_aRowAngles[a][0]));
                 if (perpGroups) {
                     t.Number(row, 6, static_cast<double>(r.m_adGroupAnglePerp[b]));
-                    t.Head(row, 7, "---");
+                    t.Head(row, 7, "---", "    ");
                 } else {
-                    t.Head(row, 6, "---");
+                    t.Head(row, 6, "---", "    ");
                     t.Number(row, 7, static_cast<double>(r.m_adGroupAngleAxis[a]));
                 }
             }
@@ -127,9 +134,13 @@ void WriteRowTable(const CDesignRecord& r, CReportFile* f, int d) {
     f->Printf("　　　%s\n", d == 0 ? AxisWord(r) : PerpWord(r));
     f->Printf("</PRE>\n");
     f->Printf("<INDENT NO=4>\n");
-    CReportTableWriter t(f, r.m_nUnitSI != 0);
-    const std::vector<ReportColumn> columns = {
+    CReportTableWriter t(f, r.m_nUnitSI != 0, kRowTableForm);
+    // The two tables line their cells up differently.
+    const char* gaps[2][5] = {{"   ", " ", "   ", " ", " "}, {"  ", "", "  ", "  ", "  "}};
+    std::vector<ReportColumn> columns = {
         {4, "%2.0f"}, {10, "%7.3f", UnitKind::Length}, {10, "%3.0f"}, {10, "%7.3f"}, {10, "%7.3f"}};
+    for (int c = 0; c < 5; ++c)
+        columns[static_cast<std::size_t>(c)].gap = gaps[d][c];
     if (d == 0)
         t.Open(rows + 1, columns);
     else

@@ -17,6 +17,16 @@ using namespace design_conditions;
 
 namespace {
 
+// The tag forms of the tables, each as it has always been written: header texts padded so that
+// their "ROW=" lines up.
+constexpr ReportTableForm kGroupAllowForm{.width = "<COLWIDTH=%2d,SCOL=%d,ECOL=%d>\n", .headPad = 15};
+constexpr ReportTableForm kCaissonAllowForm{.headRule = "<TL=%2d,SROW=%d,SCOL=%d,EROW=%d,ECOL=%d>\n",
+                                            .rule = "<TL=%2d,SROW=%d,SCOL=%d,EROW=%d,ECOL=%d>\n",
+                                            .headPad = 14};
+constexpr ReportTableForm kAllowForm{.headRule = "<TL=%2d,SROW=%d,SCOL=%d,EROW=%d,ECOL=%d>\n", .headPad = 14};
+constexpr ReportTableForm kLoadsForm{.width = "<COLWIDTH=%2d,SCOL=%d,ECOL=%d>\n", .headPad = 9};
+constexpr ReportTableForm kPileBodyForm{.width = "<COLWIDTH=%2d,SCOL=%d,ECOL=%d>\n", .headPad = 11};
+
 double Min(double a, double b) {
     return a < b ? a : b;
 }
@@ -76,6 +86,7 @@ void CAntei::WriteAllowables(CReportFile* report) {
     CReportTableWriter t(f, r.m_nUnitSI != 0);
     if (r.m_nLengthMode != 0) {
         const int n = GroupCount(r);
+        t.SetForm(kGroupAllowForm);
         t.Open(n + 2 + f1 * n + f2 * n,
                {{6},
                 {27},
@@ -104,19 +115,21 @@ void CAntei::WriteAllowables(CReportFile* report) {
             for (int c = 1; c <= 4; ++c)
                 for (int rr = first; rr <= last; ++rr)
                     t.Rule(9, rr, c, rr, c);
-            t.Head(row, 0, std::to_string(g + 1));
+            t.Head(row, 0, std::to_string(g + 1), "　　       ");
             for (int s = 0; s <= 2; ++s) {
                 if ((s == 1 && f1 == 0) || (s == 2 && f2 == 0))
                     continue;
                 const StateValues v = GroupValues(r, g, s);
+                // The 常時 row lines its cells up at one width, the level-1 rows at a wider one.
+                const char* gap = s == 0 ? "        " : "                     ";
                 t.Head(row, 1, 1,
                        s == 0   ? " 常　時"
                        : s == 1 ? " レベル1地震時(液状化考慮)"
                                 : " レベル1地震時(液状化無視)",
-                       kReportLeft);
-                t.Number(row, 2, v.disp);
-                t.Number(row, 3, v.pushIn);
-                t.Number(row, 4, v.pullOut);
+                       kReportLeft, s == 0 ? "      " : "");
+                t.Number(row, 2, nullptr, v.disp, gap);
+                t.Number(row, 3, nullptr, v.pushIn, gap);
+                t.Number(row, 4, nullptr, v.pullOut, gap);
                 ++row;
             }
         }
@@ -134,6 +147,7 @@ void CAntei::WriteAllowables(CReportFile* report) {
         const int C = 3 + f1 + f2;
         std::vector<ReportColumn> columns = {{24, "%7.1f", UnitKind::None, kReportLeft}, {10}};
         columns.insert(columns.end(), static_cast<std::size_t>(C - 2), value);
+        t.SetForm(kCaissonAllowForm);
         t.Open(6, columns, 1);
         t.Note(0, "※群杭考慮で仮想ケーソン計算を行った場合はここに反映されます。");
         t.BeginHeader();
@@ -149,11 +163,10 @@ void CAntei::WriteAllowables(CReportFile* report) {
         t.Head(2, 0, dispLabel);
         t.Head(3, 0, pushLabel);
         t.Head(5, 0, pullLabel);
-        t.Head(2, 1, "─");
         // The caisson limits are kept per bridge axis and perpendicular, whatever the structure.
-        t.Head(3, 1, "橋軸方向");
-        t.Head(4, 1, "直角方向");
-        t.Head(5, 1, "─");
+        const char* words[4] = {"─", "橋軸方向", "直角方向", "─"};
+        for (int i = 0; i < 4; ++i)
+            t.Head(2 + i, 1, words[i], ReportCellPad(words[i], 24).c_str());
         int col = 2;
         for (int s = 0; s <= 2; ++s) {
             if ((s == 1 && f1 == 0) || (s == 2 && f2 == 0))
@@ -172,6 +185,7 @@ void CAntei::WriteAllowables(CReportFile* report) {
         const int C = 2 + f1 + f2;
         std::vector<ReportColumn> columns = {{24, "%7.1f", UnitKind::None, kReportLeft}};
         columns.insert(columns.end(), static_cast<std::size_t>(C - 1), value);
+        t.SetForm(kAllowForm);
         t.Open(5, columns);
         t.BeginHeader();
         t.RuleColumns(9, 0, 1);
@@ -213,21 +227,23 @@ void CAntei::WriteLoads(CReportFile* report) {
     f->Printf("<OUTLINE,LEVEL=3>　　作用力</OUTLINE>\n");
     f->Printf("</PRE>\n");
     f->Printf("<INDENT NO=3>\n");
-    CReportTableWriter t(f, r.m_nUnitSI != 0);
-    t.Open(cases + 1, {{3},
-                       {9},
-                       {14},
-                       {7},
-                       {11, "%9.2f", UnitKind::Force},
-                       {11, "%9.2f", UnitKind::Force},
-                       {11, "%9.2f", UnitKind::Moment},
-                       {11},
-                       {11}});
+    CReportTableWriter t(f, r.m_nUnitSI != 0, kLoadsForm);
+    t.Open(cases + 1,
+           {{3},
+            {9},
+            {14},
+            {7},
+            {11, "%9.2f", UnitKind::Force},
+            {11, "%9.2f", UnitKind::Force},
+            {11, "%9.2f", UnitKind::Moment},
+            {11},
+            {11}},
+           {{3, 0, 0}, {9, 1, 1}, {14, 2, 2}, {7, 3, 3}, {11, 4, 6}, {11, 7, 8}});
     t.BeginHeader();
     t.Rule(11, 0, 0, 0, 8);
     t.Head(0, 1, "作用方向");
     t.Head(0, 2, "荷重状態");
-    t.Head(0, 3, r.m_nUpliftType != 2 ? "浮  力" : "揚圧力");
+    t.Head(0, 3, r.m_nUpliftType != 2 ? "浮  力" : "揚圧力", "      ");
     t.HeadUnit(0, 4, "V(%s)");
     t.HeadUnit(0, 5, "H(%s)");
     t.HeadUnit(0, 6, "M(%s)");
@@ -284,7 +300,7 @@ void CAntei::WritePileBodyLoads(CReportFile* report) {
                   ReportText(CaseStateName(r, c)).c_str(), r.m_nUpliftType != 2 ? "浮力" : "揚圧力",
                   c.nBuoyancy != 0 ? "考慮" : "無視");
         const int k = std::clamp<int>(loads.nCount, 0, 10);
-        CReportTableWriter t(f, r.m_nUnitSI != 0);
+        CReportTableWriter t(f, r.m_nUnitSI != 0, kPileBodyForm);
         t.Open(k + 1, {{3},
                        {12, "%6.3f", UnitKind::Length},
                        {12, "%6.3f", UnitKind::Length},

@@ -96,8 +96,11 @@ void WriteFrontResistance(const CDesignRecord& r, const CKuiCalc& e, CReportFile
     f->Printf("<PROTECT>\n");
 
     f->Printf("<INDENT NO=5>\n");
-    CReportTableWriter t(f, si);
-    t.Open(4, {{10},
+    // Header rulings with their style right-aligned, header texts padded to 24.
+    constexpr ReportTableForm kFrontForm{.headRule = "<TL=%2d,SROW=%d,SCOL=%d,EROW=%d,ECOL=%d>\n",
+                                         .headPad = 24};
+    CReportTableWriter t(f, si, kFrontForm);
+    t.Open(4, {{10, "%g", UnitKind::None, kReportCenter, "  "},
                {12, "%7.3f", UnitKind::Length},
                {16, "%7.3f", UnitKind::Length},
                {12, "%7.3f", UnitKind::Length},
@@ -141,7 +144,7 @@ void WriteFrontResistance(const CDesignRecord& r, const CKuiCalc& e, CReportFile
     t.Head(1, 0, "Kep");
     t.Head(0, 1, "地盤面からの深さ");
     t.HeadUnit(1, 1);
-    t.Head(0, 2, 3, t.UnitText(UnitKind::Stress, "地盤反力度の上限値 Pp (%s)"));
+    t.Head(0, 2, 3, t.UnitText(UnitKind::Stress, "地盤反力度の上限値 Pp (%s)"), -1, "  ");
     t.Head(1, 2, "浮力無視時");
     t.Head(1, 3, "浮力考慮時");
     t.EndHeader();

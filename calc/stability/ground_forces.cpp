@@ -79,20 +79,27 @@ std::vector<ReportColumn> ForceColumns(Layout lay) {
     return {depth, disp, moment, shear, moment, shear};
 }
 
+// The header cells line their "ROW=" up by blanks or tabs, each layout in its own way.
 void WriteRulingAndCells(CReportTableWriter& t, Layout lay) {
+    // A header cell padded to `width`.
+    const auto padded = [&t](int row, int col, const std::string& text, int width) {
+        t.Head(row, col, text, ReportCellPad(text, width).c_str());
+    };
+    const std::string moment = t.UnitText(UnitKind::Moment, "M (%s)");
+    const std::string shear = t.UnitText(UnitKind::Force, "S (%s)");
     switch (lay) {
     case Layout::Hinged4:
         t.Rule(9, 0, 0, 1, 0);
         t.Rule(9, 0, 1, 1, 1);
         t.Rule(9, 0, 2, 0, 3);
         t.RuleColumns(9, 1, 1, 2, 3);
-        t.Head(0, 0, "深　度");
-        t.HeadUnit(1, 0);
-        t.Head(0, 1, "変　位");
-        t.HeadUnit(1, 1);
+        padded(0, 0, "深　度", 9);
+        padded(1, 0, t.UnitText(UnitKind::Length), 9);
+        padded(0, 1, "変　位", 9);
+        padded(1, 1, t.UnitText(UnitKind::Displacement), 9);
         t.Head(0, 2, 3, "杭頭ヒンジ");
-        t.HeadUnit(1, 2, "M (%s)");
-        t.HeadUnit(1, 3, "S (%s)");
+        padded(1, 2, moment, 11);
+        padded(1, 3, shear, 11);
         break;
     case Layout::Both7:
         t.Rule(9, 0, 0, 2, 0);
@@ -100,22 +107,19 @@ void WriteRulingAndCells(CReportTableWriter& t, Layout lay) {
         t.RuleColumns(9, 1, 2, 1, 3);
         t.Rule(9, 0, 4, 0, 6);
         t.RuleColumns(9, 1, 2, 4, 6);
-        t.Head(0, 0, "深　度");
-        t.HeadUnit(2, 0);
-        t.Head(0, 1, 3, "杭頭剛結");
-        t.Head(1, 1, "変　位");
-        t.HeadUnit(2, 1);
-        t.Head(1, 2, "M");
-        t.HeadUnit(2, 2);
-        t.Head(1, 3, "S");
-        t.HeadUnit(2, 3);
-        t.Head(0, 4, 6, "杭頭ヒンジ");
-        t.Head(1, 4, "変　位");
-        t.HeadUnit(2, 4);
-        t.Head(1, 5, "M");
-        t.HeadUnit(2, 5);
-        t.Head(1, 6, "S");
-        t.HeadUnit(2, 6);
+        t.Head(0, 0, "深　度", "\t");
+        t.HeadUnit(2, 0, "(%s)", "\t\t");
+        t.Head(0, 1, 3, "杭頭剛結", -1, "\t");
+        for (int c = 1; c <= 4; c += 3) {
+            t.Head(1, c, "変　位", "\t");
+            t.HeadUnit(2, c, "(%s)", "\t\t");
+            t.Head(1, c + 1, "M", "\t\t\t");
+            padded(2, c + 1, t.UnitText(UnitKind::Moment), 11);
+            t.Head(1, c + 2, "S", "\t\t\t");
+            t.HeadUnit(2, c + 2, "(%s)", "\t\t");
+            if (c == 1)
+                t.Head(0, 4, 6, "杭頭ヒンジ", -1, " ");
+        }
         break;
     case Layout::Fixed6:
         t.Rule(9, 0, 0, 1, 0);
@@ -123,16 +127,16 @@ void WriteRulingAndCells(CReportTableWriter& t, Layout lay) {
         t.Rule(9, 0, 2, 0, 3);
         t.Rule(9, 0, 4, 0, 5);
         t.RuleColumns(9, 1, 1, 2, 5);
-        t.Head(0, 0, "深　度");
-        t.HeadUnit(1, 0);
-        t.Head(0, 1, "変　位");
-        t.HeadUnit(1, 1);
+        padded(0, 0, "深　度", 9);
+        padded(1, 0, t.UnitText(UnitKind::Length), 9);
+        padded(0, 1, "変　位", 9);
+        padded(1, 1, t.UnitText(UnitKind::Displacement), 9);
         t.Head(0, 2, 3, "杭頭剛結");
-        t.HeadUnit(1, 2, "M (%s)");
-        t.HeadUnit(1, 3, "S (%s)");
+        padded(1, 2, moment, 15);
+        padded(1, 3, shear, 15);
         t.Head(0, 4, 5, "杭頭ヒンジ");
-        t.HeadUnit(1, 4, "M (%s)");
-        t.HeadUnit(1, 5, "S (%s)");
+        padded(1, 4, moment, 11);
+        padded(1, 5, shear, 11);
         break;
     }
 }

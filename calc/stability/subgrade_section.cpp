@@ -22,6 +22,14 @@ namespace zeko {
 
 namespace {
 
+// The layer tables: widths right-aligned, header texts padded so that their "ROW=" lines up.
+constexpr ReportTableForm kLayerForm{
+    .width = "<COLWIDTH=%2d,SCOL=%d,ECOL=%d>\n", .headPad = 19, .sup = SupCase::Upper};
+// The group-effect table lines its cells up with tabs.
+constexpr ReportTableForm kGroupEffectForm{.width = "<COLWIDTH= %d,SCOL=%d,ECOL=%d>\n"};
+// The pile-head springs: header texts padded to 14.
+constexpr ReportTableForm kSpringForm{.headPad = 14};
+
 constexpr double kPiDeg = 3.14159265358979;
 
 const char* E0MethodText(int method) {
@@ -69,8 +77,8 @@ void WriteGroundSummary(CReportFile* rep, const CDesignRecord* r, double factor,
     const bool effect = r->m_nGroupEffect != 0;
     rep->Printf("<PROTECT>\n");
     rep->Printf("<INDENT NO=6>\n");
-    CReportTableWriter w(rep, r->m_nUnitSI != 0);
-    std::vector<ReportColumn> columns = {{4, "%.0f"},
+    CReportTableWriter w(rep, r->m_nUnitSI != 0, kLayerForm);
+    std::vector<ReportColumn> columns = {{4, "%.0f", UnitKind::None, kReportCenter, "   "},
                                          {10, "%8.3f", UnitKind::Length},
                                          {12, "%8.2f", UnitKind::DeformationModulus},
                                          {12, "%6.3f"}};
@@ -137,13 +145,15 @@ void WriteSpacingRow(CReportTableWriter& w, int row, double spacing, double mu) 
 void WriteGroupEffectTable(CReportFile* rep, const CDesignRecord* r) {
     const bool wall = r->m_nStructure != 0;
     rep->Printf("<INDENT NO=6>\n");
-    CReportTableWriter w(rep, r->m_nUnitSI != 0);
-    w.Open(3, {{16}, {16, "%2.3f", UnitKind::Length}, {16, "%2.3f"}});
+    CReportTableWriter w(rep, r->m_nUnitSI != 0, kGroupEffectForm);
+    w.Open(3, {{16, "", UnitKind::None, kReportCenter, "\t\t"},
+               {16, "%2.3f", UnitKind::Length, kReportCenter, "\t\t\t"},
+               {16, "%2.3f", UnitKind::None, kReportCenter, "\t\t\t"}});
     w.BeginHeader();
     w.RuleColumns(9, 0, 0);
-    w.Head(0, 0, "荷重方向");
-    w.Head(0, 1, w.UnitText(UnitKind::Length, "杭間隔(%s)"));
-    w.Head(0, 2, "補正係数μ");
+    w.Head(0, 0, "荷重方向", "\t\t");
+    w.Head(0, 1, w.UnitText(UnitKind::Length, "杭間隔(%s)"), "\t\t");
+    w.Head(0, 2, "補正係数μ", "\t");
     w.EndHeader();
     for (int c = 0; c < 3; ++c) {
         w.Rule(9, 1, c, 1, c);
@@ -229,14 +239,14 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
     WriteHeading(rep, r, selector);
     const bool si = r->m_nUnitSI != 0;
     rep->Printf("      1/βの範囲の平均変形係数 %s (%s)\n\n", FormatNumber("%7.2f", e0Mean).c_str(),
-                ReportUnitLabel(UnitKind::DeformationModulus, si));
+                ReportUnitLabel(UnitKind::DeformationModulus, si, SupCase::Upper).c_str());
     rep->Printf("        　　　　　　　　　　β%8.5f (1/m)\n\n", beta);
     if (beta != 0.0)
         rep->Printf("    　　　　　　　　　　　1/β%8.3f (m)\n\n", 1.0 / beta);
     rep->Printf("      　　　　　　　換算載荷幅%8.2f (m)\n\n", loadingWidth);
     rep->Printf("                    収束KH   %s (%s)\n\n",
                 FormatNumber("%9.1f", kh * UnitDisplayFactor(UnitKind::SubgradeCoefficient, si)).c_str(),
-                ReportUnitLabel(UnitKind::SubgradeCoefficient, si));
+                ReportUnitLabel(UnitKind::SubgradeCoefficient, si, SupCase::Upper).c_str());
     rep->Printf("</PRE>\n");
     rep->Printf("<BR>\n");
 
@@ -258,8 +268,8 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
         rep->Printf("<INDENT NO=5>\n");
         rep->Printf("%s", captions[s]);
         rep->Printf("<INDENT NO=6>\n");
-        CReportTableWriter w(rep, si);
-        std::vector<ReportColumn> columns = {{4},
+        CReportTableWriter w(rep, si, kLayerForm);
+        std::vector<ReportColumn> columns = {{4, "%g", UnitKind::None, kReportCenter, "   "},
                                              {10, "%8.3f", UnitKind::Length},
                                              {12, "%8.2f", UnitKind::DeformationModulus},
                                              {12, "%8.1f", UnitKind::SubgradeCoefficient},
@@ -282,7 +292,7 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
             w.Head(0, 5, "変位緩和");
             w.Head(1, 5, "補正係数");
             w.Head(0, 6, "緩和した地盤反力");
-            w.HeadUnit(1, 6, "係数 KH (%s)");
+            w.HeadUnit(1, 6, "係数 KH (%s)", " ");
         }
         w.EndHeader();
         w.BeginLoop();
@@ -327,7 +337,7 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
     rep->Printf("　　　杭頭剛性係数\n");
     rep->Printf("</PRE>\n");
     rep->Printf("<INDENT NO=6>\n");
-    CReportTableWriter w(rep, si);
+    CReportTableWriter w(rep, si, kSpringForm);
     std::vector<ReportColumn> columns = {{13, "%10.0f", UnitKind::None, kReportLeft}};
     for (int c = 1; c < W; ++c)
         columns.push_back({c < 3 ? 11 : 12, "%10.0f"});
@@ -361,7 +371,9 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
     const double* fixedK[4] = {k1, k2, k3, k4};
     for (int k = 1; k <= 4; ++k) {
         const int row = k + 1;
-        w.Head(row, 0, 0, " K<SUB>" + std::to_string(k) + "</SUB>(" + w.Unit(springUnits[k - 1]) + ")");
+        const std::string label =
+            " K<SUB>" + std::to_string(k) + "</SUB>(" + w.Unit(springUnits[k - 1]) + ")";
+        w.Head(row, 0, 0, label, -1, ReportCellPad(label, 25).c_str());
         w.Number(row, 1, fixedK[k - 1][0]);
         w.Number(row, 2, k == 1 ? kHinge[0] : 0.0);
         for (int j = 0; j < nStates; ++j) {

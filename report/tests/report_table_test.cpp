@@ -198,6 +198,141 @@ TEST(ReportTable, SectionsWidthGroupsAndNotes) {
                     "</TABLE>\n");
 }
 
+// The forms the chapters' tables keep: blanks after the commas of the tags, widths and ruling
+// styles right-aligned, header rulings in another form than the body's, one width line per
+// column, header texts padded by their CP932 width (a full-width character two, a half-width
+// katakana one), gaps of a column and of a cell (blanks, tabs, full-width blanks), and the
+// superscripts of unit labels in upper case.
+TEST(ReportTable, EachTableKeepsItsOwnFormOfTheTags) {
+    constexpr ReportTableForm kPadded{.width = "<COLWIDTH=%2d,SCOL=%d,ECOL=%d>\n",
+                                      .headRule = "<TL=%2d,SROW=%d,SCOL=%d,EROW=%d,ECOL=%d>\n",
+                                      .headPad = 12,
+                                      .sup = SupCase::Upper};
+    constexpr ReportTableForm kPerColumn = [] {
+        ReportTableForm form = kReportSpacedForm;
+        form.widthPerColumn = true;
+        return form;
+    }();
+    struct Case {
+        const char* what;
+        ReportTableForm form;
+        std::function<void(CReportTableWriter&)> write;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"spaced, with a note row, a column gap and a footer", kReportSpacedForm,
+         [](CReportTableWriter& t) {
+             t.Open(3, {{4, "%2.0f", UnitKind::None, kReportCenter, "      "}, {10, "%8.3f"}, {10, "%8.3f"}},
+                    1);
+             t.Note(0, "※注");
+             t.BeginHeader();
+             t.RuleColumns(9, 0, 0);
+             t.Head(0, 0, "No", "  ");
+             t.EndHeader();
+             t.BeginLoop();
+             t.Rule(11, 1, 0, 1, 2);
+             t.Number(1, 0, 1.0);
+             t.Number(1, 1, 2.5);
+             t.BeginFooter();
+             t.Head(2, 0, "合計", "     ");
+             t.Close();
+         },
+         "<TABLE ROW=3, COL=3, FOTTER=1>\n"
+         "<COLWIDTH= 4, SCOL=0, ECOL=0>\n"
+         "<COLWIDTH=10, SCOL=1, ECOL=2>\n"
+         "<TOF=※注, ROW=0, ALIGN=LEFT>\n"
+         "<HEADER>\n"
+         "<TL= 9, SROW=0, SCOL=0, EROW=0, ECOL=0>\n"
+         "<TL= 9, SROW=0, SCOL=1, EROW=0, ECOL=1>\n"
+         "<TL= 9, SROW=0, SCOL=2, EROW=0, ECOL=2>\n"
+         "<TD=No,  ROW=0, SCOL=0, ECOL=0, ALIGN=CENTER>\n"
+         "</HEADER>\n"
+         "<LOOP>\n"
+         "<TL=11, SROW=1, SCOL=0, EROW=1, ECOL=2>\n"
+         "<TD= 1,      ROW=1, SCOL=0, ECOL=0, ALIGN=CENTER>\n"
+         "<TD=   2.500,ROW=1, SCOL=1, ECOL=1, ALIGN=CENTER>\n"
+         "</LOOP>\n"
+         "<FOTTER>\n"
+         "<TD=合計,     ROW=2, SCOL=0, ECOL=0, ALIGN=CENTER>\n"
+         "</FOTTER>\n"
+         "</TABLE>\n"},
+        {"one width line per column", kPerColumn,
+         [](CReportTableWriter& t) {
+             t.Open(1, {{8}, {8}});
+             t.Close();
+         },
+         "<TABLE ROW=1, COL=2>\n"
+         "<COLWIDTH= 8, SCOL=0, ECOL=0>\n"
+         "<COLWIDTH= 8, SCOL=1, ECOL=1>\n"
+         "</TABLE>\n"},
+        {"header texts padded by their width, rulings aligned in the header only", kPadded,
+         [](CReportTableWriter& t) {
+             t.Open(2, {{4}, {12, "%8.2f", UnitKind::Stress}, {12, "%8.2f", UnitKind::Moment}});
+             t.BeginHeader();
+             t.Rule(9, 0, 0, 0, 0);
+             t.Head(0, 0, "層 厚");          // ASCII: 5 + 1
+             t.Head(0, 1, "μ");              // Greek: two bytes in CP932
+             t.HeadUnit(0, 2, "M (%s)");     // half-width katakana: one byte
+             t.HeadUnit(1, 1);               // upper-case superscripts
+             t.Head(1, 2, "曲げモーメント"); // wider than the pad: no blank
+             t.Head(1, 0, "No", "\t\t");     // a gap of its own
+             t.EndHeader();
+             t.BeginLoop();
+             t.Rule(9, 1, 0, 1, 0);
+             t.Close();
+         },
+         "<TABLE ROW=2,COL=3>\n"
+         "<COLWIDTH= 4,SCOL=0,ECOL=0>\n"
+         "<COLWIDTH=12,SCOL=1,ECOL=2>\n"
+         "<HEADER>\n"
+         "<TL= 9,SROW=0,SCOL=0,EROW=0,ECOL=0>\n"
+         "<TD=層 厚,      ROW=0,SCOL=0,ECOL=0,ALIGN=CENTER>\n"
+         "<TD=μ,         ROW=0,SCOL=1,ECOL=1,ALIGN=CENTER>\n"
+         "<TD=M (kN･m),   ROW=0,SCOL=2,ECOL=2,ALIGN=CENTER>\n"
+         "<TD=(kN/m<SUP>2</SUP>),ROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n"
+         "<TD=曲げモーメント,ROW=1,SCOL=2,ECOL=2,ALIGN=CENTER>\n"
+         "<TD=No,\t\tROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n"
+         "</HEADER>\n"
+         "<LOOP>\n"
+         "<TL=9,SROW=1,SCOL=0,EROW=1,ECOL=0>\n"
+         "</LOOP>\n"
+         "</TABLE>\n"},
+        {"body cells take their column's gap unless they give their own", kReportCompactForm,
+         [](CReportTableWriter& t) {
+             t.Open(1, {{6, "%5.1f", UnitKind::None, kReportCenter, "　　   "},
+                        {6, "%d", UnitKind::None, kReportLeft, "  "}});
+             t.BeginLoop();
+             t.Number(0, 0, 1.0);
+             t.Number(0, 0, nullptr, 2.0, "");
+             t.Head(0, 1, "---");
+             t.Text(0, 1, "a<b", " ");
+             t.Close();
+         },
+         "<TABLE ROW=1,COL=2>\n"
+         "<COLWIDTH=6,SCOL=0,ECOL=1>\n"
+         "<LOOP>\n"
+         "<TD=  1.0,　　   ROW=0,SCOL=0,ECOL=0,ALIGN=CENTER>\n"
+         "<TD=  2.0,ROW=0,SCOL=0,ECOL=0,ALIGN=CENTER>\n"
+         "<TD=---,  ROW=0,SCOL=1,ECOL=1,ALIGN=LEFT>\n"
+         "<TD=a＜b, ROW=0,SCOL=1,ECOL=1,ALIGN=LEFT>\n"
+         "</LOOP>\n"
+         "</TABLE>\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = Written(true, [&](CReportTableWriter& t) {
+            t.SetForm(c.form);
+            c.write(t);
+        });
+        EXPECT_EQ(text, c.want);
+        // The output tool reads every form alike.
+        const markup::Document doc = markup::ReadMarkup(ToCp932(text));
+        EXPECT_TRUE(doc.unknownTags.empty());
+    }
+    EXPECT_EQ(ReportCellPad("杭頭ヒンジ", 14), "   ");
+    EXPECT_EQ(ReportCellPad("レベル1地震時 液状化考慮", 14), "");
+}
+
 // Every unit kind in both systems: gravitational designs never read kN, and each label is the
 // one the pages and result windows give that quantity.
 TEST(UnitLabels, EveryKindInBothUnitSystems) {
@@ -234,7 +369,16 @@ TEST(UnitLabels, EveryKindInBothUnitSystems) {
         EXPECT_EQ(UnitDisplayFactor(r.kind, false), r.factor);
         EXPECT_EQ(std::string(ReportUnitLabel(r.kind, false)).find("kN"), std::string::npos);
         EXPECT_EQ(std::string(PageUnitLabel(r.kind, false)).find("kN"), std::string::npos);
+        // Upper-case superscripts change the tags and nothing else.
+        for (bool si : {true, false}) {
+            std::string upper = ReportUnitLabel(r.kind, si);
+            for (std::size_t at = upper.find("sup>"); at != std::string::npos; at = upper.find("sup>", at))
+                upper.replace(at, 3, "SUP");
+            EXPECT_EQ(ReportUnitLabel(r.kind, si, SupCase::Upper), upper);
+            EXPECT_EQ(ReportUnitLabel(r.kind, si, SupCase::Lower), ReportUnitLabel(r.kind, si));
+        }
     }
+    EXPECT_EQ(ReportUnitLabel(UnitKind::DeformationModulus, false, SupCase::Upper), "kgf/cm<SUP>2</SUP>");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "calc/stability/antei.hpp"
 #include "engine/catalogue.hpp"
+#include "input/liquefaction/in_eki_sheet.hpp"
 #include "input/stability/antei_in.hpp"
 #include "input/section/danmn_in.hpp"
 #include "platform/text.hpp"
@@ -269,6 +270,32 @@ TEST_F(ViewTest, AWorkFolderThatCannotBeUsedIsRefusedWithTheReason) {
         EXPECT_EQ(WorkFolder(Rec()), recordBefore);
     }
     fs::permissions(locked, fs::perms::owner_all);
+}
+
+// ---- The liquefaction sheet (its command is greyed; the view's branch runs as a posted command would)
+
+TEST_F(ViewTest, TheLiquefactionSheetEditsAWorkingCopyAndOkCopiesItBack) {
+    Rec().m_nUnitSI = 0; // a gravitational design stays so
+    std::string caption;
+    bool onWorkingCopy = false;
+    run.ui.services.Then([&] {
+        auto* sheet = dynamic_cast<CInEkiSheet*>(&run.ui.driver.Window());
+        ASSERT_NE(sheet, nullptr);
+        caption = sheet->GetWindowText();
+        onWorkingCopy = sheet->m_pWork != &Rec() && sheet->m_pDoc == &Rec();
+        run.ui.driver.SetText(CEkiHyodaiPage::kTitleEdit, "液状化の標題");
+        run.ui.driver.SelectPage(1);
+        run.ui.driver.Click(IDOK);
+    });
+    View().OnInput(ID_INPUT_EKI);
+    EXPECT_FALSE(run.ui.services.StepsLeft()) << "the sheet ran";
+    EXPECT_TRUE(onWorkingCopy);
+    EXPECT_EQ(caption.rfind("液状化の入力(", 0), 0u) << caption;
+    EXPECT_EQ(ToUtf8(FieldText(Rec().m_szTitle)), "液状化の標題");
+    EXPECT_EQ(+Rec().m_nUnitSI, 0);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Main().m_wndPageBar1.m_nKind, static_cast<int>(kPagesLiquefaction));
+    EXPECT_TRUE(Messages().empty()) << run.ui.services.LastMessage();
 }
 
 // ---- The stability calculation

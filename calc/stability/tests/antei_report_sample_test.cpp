@@ -1,18 +1,21 @@
 // The full report (mode 3) of each shipped sample design: calculated, written with both output
-// items, and its summary read back through the mark-up reader against the engine's per-case
-// values, and the same bytes whether written through the report file's buffer or piece by piece.
+// items, the same bytes as its fixture, and its summary read back through the mark-up reader
+// against the engine's per-case values, and the same bytes whether written through the report
+// file's buffer or piece by piece.
 // The reports stay in the build folder for a look in the output tool.
 #include "calc/stability/input_report.hpp"
 #include "calc/stability/tests/antei_report_fixture.hpp"
 #include "record/work_folder.hpp"
 #include "record/calc_result_store.hpp"
 #include "record/design_file.hpp"
+#include "platform/text.hpp"
 #include "report/number_format.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -22,6 +25,40 @@ using namespace zeko::test;
 namespace {
 
 namespace fs = std::filesystem;
+
+// The report with the folder of its pictures replaced by "@FOLDER@".
+std::string WithoutPictureFolder(const std::string& bytes) {
+    static const std::regex folder("SRC=\"[^\"]*/");
+    return std::regex_replace(bytes, folder, "SRC=\"@FOLDER@/");
+}
+
+// Where two reports first differ, as a line number and both lines in UTF-8.
+std::string FirstDifference(const std::string& want, const std::string& got) {
+    std::istringstream a(want), b(got);
+    std::string x, y;
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(a, x));
+        const bool moreB = static_cast<bool>(std::getline(b, y));
+        if (!moreA && !moreB)
+            return "no line differs";
+        if (x != y || moreA != moreB)
+            return "line " + std::to_string(line) + "\nwant: " + ToUtf8(x) + "\ngot:  " + ToUtf8(y);
+    }
+}
+
+// The whole report of each sample is, byte for byte, the report its chapters have always
+// written (tests/data/sampleN.prn), so that a change to the table writer or to a chapter cannot
+// change a report unnoticed. The fixtures were written by the chapters as they were before they
+// moved onto the table writer, with two edits: the pictures' folder is "@FOLDER@", and every
+// negative zero ("-0.0", "-0.00") is written as the report now writes it, its sign a blank.
+void ExpectSameAsFixture(const std::string& bytes, int sample) {
+    const fs::path fixture = fs::path(ZEKO_REPORT_FIXTURES) / ("sample" + std::to_string(sample) + ".prn");
+    const std::string want = FileBytes(fixture);
+    ASSERT_FALSE(want.empty()) << fixture;
+    const std::string got = WithoutPictureFolder(bytes);
+    EXPECT_TRUE(got == want) << "sample " << sample << " differs from " << fixture << " at "
+                             << FirstDifference(want, got);
+}
 
 TEST(AnteiReportSample, TheSummaryOfEachSampleHoldsTheEnginesValues) {
     const fs::path folder = fs::path(ZEKO_SAMPLE_DIR);
@@ -67,6 +104,7 @@ TEST(AnteiReportSample, TheSummaryOfEachSampleHoldsTheEnginesValues) {
         EXPECT_EQ(result, 0);
         EXPECT_TRUE(ui.services.Problems().empty());
         const std::string bytes = FileBytes(path);
+        ExpectSameAsFixture(bytes, static_cast<int>(i + 1));
         const markup::Document doc = markup::ReadMarkup(bytes);
         EXPECT_TRUE(doc.unknownTags.empty());
 

@@ -448,9 +448,9 @@ TEST(DesignConditionsSubgrade, FrontResistanceFormAndBodyLoadTerms) {
             const std::string perArea = row.si ? "(kN/m<sup>2</sup>)" : "(tf/m<sup>2</sup>)";
             const std::string perVolume = row.si ? "(kN/m<sup>3</sup>)" : "(tf/m<sup>3</sup>)";
             EXPECT_TRUE(Has(text, "　      αE0 = 280.00 " + perArea + "\n"));
-            EXPECT_TRUE(Has(text, "<TD=kH " + perVolume + ",ROW=1,SCOL=4,ECOL=4,ALIGN=CENTER>\n"));
+            EXPECT_TRUE(Has(text, "<TD=kH " + perVolume + ",  ROW=1,SCOL=4,ECOL=4,ALIGN=CENTER>\n"));
             EXPECT_TRUE(
-                Has(text, "<TD=地盤反力度の上限値 Pp " + perArea + ",ROW=0,SCOL=2,ECOL=3,ALIGN=CENTER>\n"));
+                Has(text, "<TD=地盤反力度の上限値 Pp " + perArea + ",  ROW=0,SCOL=2,ECOL=3,ALIGN=CENTER>\n"));
         }
         EXPECT_EQ(Has(text, "Axx･δx+Axy･δy+Axa･α = H0 + GH\n"), row.gh);
         EXPECT_EQ(Has(text, "Axx･δx+Axy･δy+Axa･α = H0\n"), !row.gh);

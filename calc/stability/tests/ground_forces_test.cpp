@@ -273,8 +273,8 @@ TEST(GroundForces, GravitationalDesignsLabelTheirForcesInTonnes) {
     const std::string text =
         folder.Written([&](CReportFile* f) { EXPECT_TRUE(a->WriteGroundForces(f, 0, 0, 0)); });
     EXPECT_FALSE(Has(text, "kN"));
-    EXPECT_TRUE(Has(text, "<TD=(tf･m),ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n"));
-    EXPECT_TRUE(Has(text, "<TD=(tf),ROW=2,SCOL=6,ECOL=6,ALIGN=CENTER>\n"));
+    EXPECT_TRUE(Has(text, "<TD=(tf･m),    ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n"));
+    EXPECT_TRUE(Has(text, "<TD=(tf),\t\tROW=2,SCOL=6,ECOL=6,ALIGN=CENTER>\n"));
     EXPECT_TRUE(Has(text, " (tf･m)   深さ   "));
 }
 

@@ -117,7 +117,7 @@ TEST(SubgradeSection, ValuesWithAndWithoutBeta) {
     EXPECT_TRUE(Has(
         text, "        　　　　　　　　　　β 0.25000 (1/m)\n\n    　　　　　　　　　　　1/β   4.000 (m)\n\n"
               "      　　　　　　　換算載荷幅    1.50 (m)\n\n                    収束KH     23456.7 "
-              "(kN/m<sup>3</sup>)\n\n"));
+              "(kN/m<SUP>3</SUP>)\n\n"));
     text = s.Write(0, 2, 0, 0.0);
     EXPECT_TRUE(Has(text, "β 0.00000 (1/m)\n\n      　　　　　　　換算載荷幅"));
     EXPECT_FALSE(Has(text, "1/β   "));
@@ -131,14 +131,14 @@ TEST(SubgradeSection, GravitationalDesignsAreLabelledInTheirUnits) {
     Section s;
     s.d->m_nUnitSI = 0;
     const std::string summary = s.Write(0, 1, 0);
-    EXPECT_TRUE(Has(summary, "<TD=(kgf/cm<sup>2</sup>),ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n"));
+    EXPECT_TRUE(Has(summary, "<TD=(kgf/cm<SUP>2</SUP>),ROW=2,SCOL=2,ECOL=2,ALIGN=CENTER>\n"));
     const std::string text = s.Write(0, 2, 0);
     EXPECT_FALSE(Has(summary + text, "kN"));
-    EXPECT_TRUE(Has(text, "1/βの範囲の平均変形係数 12345.60 (kgf/cm<sup>2</sup>)\n"));
-    EXPECT_TRUE(Has(text, "収束KH   23456700.0 (tf/m<sup>3</sup>)\n"));
-    EXPECT_TRUE(Has(text, "<TD=(tf/m<sup>3</sup>),ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n"));
+    EXPECT_TRUE(Has(text, "1/βの範囲の平均変形係数 12345.60 (kgf/cm<SUP>2</SUP>)\n"));
+    EXPECT_TRUE(Has(text, "収束KH   23456700.0 (tf/m<SUP>3</SUP>)\n"));
+    EXPECT_TRUE(Has(text, "<TD=(tf/m<SUP>3</SUP>),ROW=1,SCOL=3,ECOL=3,ALIGN=CENTER>\n"));
     EXPECT_TRUE(Has(text, "<TD=1000000.0,ROW=2,SCOL=3,ECOL=3,ALIGN=CENTER>\n")); // 1000.0 held
-    EXPECT_TRUE(Has(text, "<TD= K<SUB>1</SUB>(tf/m),ROW=2,SCOL=0,ECOL=0,ALIGN=LEFT>\n"));
+    EXPECT_TRUE(Has(text, "<TD= K<SUB>1</SUB>(tf/m),    ROW=2,SCOL=0,ECOL=0,ALIGN=LEFT>\n"));
     EXPECT_TRUE(Has(text, "<TD= K<SUB>4</SUB>(tf･m/rad),ROW=5,SCOL=0,ECOL=0,ALIGN=LEFT>\n"));
 }
 
@@ -149,10 +149,10 @@ TEST(SubgradeSection, GroupEffectTableShowsSpacingsThatAreEntered) {
         const char* row2;
     };
     const Case cases[] = {
-        {2.5, kNotEntered, "<TD=2.500,ROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n<TD=0.800,ROW=1,SCOL=2",
-         "<TD=-----,ROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n<TD=-----,ROW=2,SCOL=2"},
-        {0.0, 3.0, "<TD=-----,ROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n<TD=-----,ROW=1,SCOL=2",
-         "<TD=3.000,ROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n<TD=0.700,ROW=2,SCOL=2"},
+        {2.5, kNotEntered, "<TD=2.500,\t\t\tROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n<TD=0.800,\t\t\tROW=1,SCOL=2",
+         "<TD=-----,\t\t\tROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n<TD=-----,\t\t\tROW=2,SCOL=2"},
+        {0.0, 3.0, "<TD=-----,\t\t\tROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n<TD=-----,\t\t\tROW=1,SCOL=2",
+         "<TD=3.000,\t\t\tROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n<TD=0.700,\t\t\tROW=2,SCOL=2"},
     };
     for (const Case& c : cases) {
         HeadlessSession session;
@@ -165,7 +165,7 @@ TEST(SubgradeSection, GroupEffectTableShowsSpacingsThatAreEntered) {
         const std::string text = s.Write(0, 2, 0);
         EXPECT_TRUE(Has(text, c.row1));
         EXPECT_TRUE(Has(text, c.row2));
-        EXPECT_TRUE(Has(text, "<TD=橋軸方向,ROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n"));
+        EXPECT_TRUE(Has(text, "<TD=橋軸方向,\t\tROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n"));
         EXPECT_TRUE(Has(text, "</HEADER>\n<TL=9,SROW=1,SCOL=0,EROW=1,ECOL=0>\n")); // no LOOP section
     }
 }

@@ -1,0 +1,109 @@
+// The pile-head dialog on an offscreen Qt: template 4000 on its first check with the largest
+// axial forces chosen, and template 4003 with manual load rows. The screenshots go into the
+// build folder for a look; the widgets must show what the dialog model holds.
+#include "calc/pilehead/tests/kuihed_fixture.hpp"
+#include "gui/renderer.hpp"
+#include "gui/tests/qt_test_app.hpp"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
+}
+
+namespace zeko {
+namespace {
+
+using test::App;
+using test::HeadDesign;
+using test::OpenHead;
+using test::Settle;
+
+template <class T> T* Find(QWidget* root, int id) {
+    return root->findChild<T*>(QString("ctl%1").arg(id));
+}
+
+void Shoot(CDialog& dlg, const char* file, const std::function<void(QWidget*)>& check) {
+    QWidget window;
+    QWidget* content = Render(dlg, &window);
+    content->move(6, 6);
+    window.resize(content->sizeHint().expandedTo(content->minimumSize()).expandedTo(content->size()) +
+                  QSize(12, 12));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settle();
+    check(content);
+    window.grab().save(QString(ZEKO_SCREENSHOT_DIR "/") + file);
+}
+
+TEST(PileHeadShot, CasesAndPilesOnTheFirstCheck) {
+    App();
+    HeadDesign d;
+    OpenHead o(d.r);
+    o.ui.driver.Click(IDC_KUIHED_AUTO1);
+    ASSERT_EQ(o->m_nRowCount, 3);
+    Shoot(*o, "pilehead_cases.png", [&](QWidget* content) {
+        EXPECT_EQ(Find<QLabel>(content, IDC_KUIHED_RESULT_CAPTION)->text(),
+                  QString::fromUtf8("《底版コンクリートの鉛直支圧応力度》"));
+        EXPECT_EQ(Find<QLabel>(content, IDC_KUIHED_HINT)->text(),
+                  QString::fromUtf8(o->GetDlgItemText(IDC_KUIHED_HINT).c_str()));
+    });
+    o->DestroyWindow();
+}
+
+TEST(PileHeadShot, ManualLoadRows) {
+    App();
+    HeadDesign d;
+    d->m_nAnteiDone = 0;
+    OpenHead o(d.r);
+    const char* values[2][3] = {{"1500", "120", "-35.5"}, {"-300", "80", "20"}};
+    for (int i = 0; i < 2; ++i) {
+        o.ui.driver.Click(IDC_KUIHED_ADD);
+        const long row = i + 2;
+        o.ui.driver.ChooseCellItem(IDC_KUIHED_MANUAL_GRID, row, 2, i);
+        o.ui.driver.EditCell(IDC_KUIHED_MANUAL_GRID, row, 3, i == 0 ? "常時" : "LV1地震時");
+        for (int c = 0; c < 3; ++c)
+            o.ui.driver.EditCell(IDC_KUIHED_MANUAL_GRID, row, 4 + c, values[i][c]);
+        o.ui.driver.ChooseCellItem(IDC_KUIHED_MANUAL_GRID, row, 7, i == 0 ? 0 : 5);
+    }
+    ASSERT_EQ(o->m_nCheckRows[0], 2);
+    Shoot(*o, "pilehead_manual.png", [&](QWidget* content) {
+        EXPECT_EQ(Find<QLabel>(content, IDC_KUIHED_CAPTION)->text(),
+                  QString::fromUtf8("《底版コンクリートの鉛直支圧応力度》\n杭頭における作用力"));
+    });
+    o->DestroyWindow();
+}
+
+TEST(PileHeadShot, VirtualSectionOnTheLastCheck) {
+    App();
+    HeadDesign d(1, false, 2);
+    for (int g = 0; g < 30; ++g) {
+        d->m_dKindVirtualDiameter[g] = 140.0;
+        d->m_dKindVirtualCover[g] = 15.0;
+    }
+    d->m_nConcreteCompression = 1;
+    d->m_nBarStressPos = 1;
+    d->m_dBarAllowNormal = 180.0;
+    d->m_dBarAllowSeismic = 300.0;
+    d->m_dAnchorFactor = 35.0;
+    OpenHead o(d.r);
+    d->m_dAllowBondB = 1.6;
+    while (o->m_nStep < 4)
+        o->NextStep();
+    o.Enter(IDC_KUIHED_BAR1_DIA, "25", IDC_KUIHED_BAR1_COUNT);
+    o.Enter(IDC_KUIHED_BAR1_COUNT, "24", IDC_KUIHED_BAR2_DIA);
+    o.Enter(IDC_KUIHED_BAR2_DIA, "0", IDC_KUIHED_CASE);
+    o.ui.driver.Click(IDC_KUIHED_AUTO1);
+    ASSERT_EQ(o->m_nRowCount, 3);
+    Shoot(*o, "pilehead_virtual.png", [&](QWidget* content) {
+        EXPECT_EQ(Find<QLabel>(content, IDC_KUIHED_RESULT_CAPTION)->text(),
+                  QString::fromUtf8("《仮想鉄筋コンクリート断面の応力度》"));
+    });
+    o->DestroyWindow();
+}
+
+} // namespace
+} // namespace zeko
