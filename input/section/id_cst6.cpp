@@ -221,8 +221,9 @@ bool CIDCst6::OnSetActive() {
     if (missing(r.m_dSectionArea) || missing(r.m_dPipeArea) || missing(r.m_dSectionModulus))
         RecalcPileConstants(0, 1, 0, 0, 0, 0);
     ShowAllEdits();
-    // The labels stay in the units the page's defaults are given in.
-    SetDlgItemText(1090, "(kN/㎡)：");
+    // E follows the unit system the recalculation gives it in; the stresses stay in the units
+    // the page's defaults are given in.
+    SetDlgItemText(1090, IsSI() ? "(kN/㎡)：" : "(tf/㎡)：");
     SetDlgItemText(1092, "(c㎡)：");
     SetDlgItemText(1091, "(c㎡)：");
     SetDlgItemText(2740, "(cm3)：");

@@ -552,6 +552,8 @@ TEST_F(SectionPageTest, ScDefaultsShearAreaAndSharedShear) {
     EXPECT_EQ(+rec->m_dConcreteShear, 0.85);
     EXPECT_EQ(+rec->m_dAllowShear, 80.0);
     EXPECT_EQ(+rec->m_dModulusRatio, 6.0);
+    EXPECT_EQ(sheet.Text(1090), "(kN/㎡)：");
+    EXPECT_EQ(sheet.Text(2741), "(N/m㎡)：");
     EXPECT_TRUE(sheet.Enabled(2621));
     EXPECT_FALSE(sheet.Enabled(2620));
     ui.driver.Click(1018); // 鋼管断面積
