@@ -3,6 +3,8 @@
 // and the input pages' drawings. A calculation that comes adds its window here, one line.
 #include "gui/program_table.hpp"
 
+#include "calc/bearing/siji.hpp"
+#include "calc/bearing/siji_wnd.hpp"
 #include "calc/stability/antei.hpp"
 #include "calc/stability/antei_wnd.hpp"
 #include "calc/stability/input_report.hpp"
@@ -36,6 +38,7 @@ class SoilFigure final : public IDesignFigure {
 void InstallProgramTable() {
     ProgramTable& table = GetProgramTable();
     table.calcs[kProgramStability].resultWindow = MakeResultWindowFactory<CAnteiWnd, CAntei>();
+    table.calcs[kProgramBearing].resultWindow = MakeResultWindowFactory<CSijiWnd, CSiji>();
     table.calcs[kProgramBearing].figure = [] { return std::unique_ptr<IDesignFigure>(new SoilFigure); };
     table.printDialog = [](IPrintView& view, int kind, short unitSI, int calcBits) {
         CPrintSelectDlg dlg(&view, kind, unitSI, calcBits);

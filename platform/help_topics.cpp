@@ -48,6 +48,7 @@ constexpr HelpTopic kTopics[] = {
      "杭基礎比較データの作成方法"},
     {HelpTopicId::LiquefactionTitle, "Html/液状化/01 標題/0000.html", "液状化 標題"},
     {HelpTopicId::LiquefactionBasicData, "Html/液状化/02 基本データ/0000.html", "液状化 基本データ"},
+    {HelpTopicId::BearingResultWindow, "Html/計算結果/02 支持力計算/0000.html", "支持力計算の計算結果"},
 };
 
 } // namespace

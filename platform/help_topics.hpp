@@ -35,6 +35,8 @@ enum class HelpTopicId {
     // The liquefaction input sheet.
     LiquefactionTitle,
     LiquefactionBasicData,
+    // The bearing result window.
+    BearingResultWindow,
     // The section input sheet, one topic per page (its subgrade page is SectionSubgrade).
     SectionTitle,
     SectionBasicData,

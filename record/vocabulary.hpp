@@ -23,6 +23,12 @@ inline bool IsEnteredFinite(double value) {
     return IsEntered(value) && std::isfinite(value);
 }
 
+// The ground's deformation modulus estimated from N: 2800·N kN/m² in SI designs, 28·N kgf/cm² in
+// gravitational ones (the unit their E0 is held in).
+inline constexpr double E0FromN(double n, bool si) {
+    return (si ? 2800.0 : 28.0) * n;
+}
+
 // Pile kinds (CDesignRecord::m_nPileKind).
 enum PileKind : int {
     kPileSteelPipe = 1,   // 鋼管杭

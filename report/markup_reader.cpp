@@ -31,13 +31,6 @@ std::string_view TrimRight(std::string_view s) {
     return s;
 }
 
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 bool IsWhitespaceOnly(std::string_view s) {
     return Trim(s).empty();
 }
@@ -63,36 +56,50 @@ int Number(std::string_view s, int def, int lo, int hi) {
     return static_cast<int>(std::clamp<long long>(v, lo, hi));
 }
 
+// Tag and attribute names are ASCII: the C library's locale-aware call costs more than the
+// names do.
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Same letters in any case; `upper` is in upper case.
+bool SameName(std::string_view name, std::string_view upper) {
+    if (name.size() != upper.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (AsciiUpper(name[i]) != upper[i])
+            return false;
+    return true;
+}
+
 Align AlignOf(std::string_view s, Align def) {
-    const std::string u = Upper(Trim(s));
-    if (u == "LEFT")
+    s = Trim(s);
+    if (SameName(s, "LEFT"))
         return Align::Left;
-    if (u == "RIGHT")
+    if (SameName(s, "RIGHT"))
         return Align::Right;
-    if (u == "CENTER" || u == "CENTRE")
+    if (SameName(s, "CENTER") || SameName(s, "CENTRE"))
         return Align::Center;
     return def;
 }
 
+// A piece of a line: text, or a tag with its name, value and attributes. Texts, values and
+// attribute names point into the line being read (a report has millions of them: copies of
+// each would cost more than reading).
 struct Token {
     bool isTag = false;
-    std::string text; // text, or the tag's name in upper case
+    std::string name;      // the tag's name in upper case
+    std::string_view text; // a text piece
     bool closing = false;
     bool hasValue = false;
-    std::string value; // the tag's own value (TD=..., TL=...)
-    std::vector<std::pair<std::string, std::string>> attrs;
+    std::string_view value;                                           // the tag's own value (TD=..., TL=...)
+    std::vector<std::pair<std::string_view, std::string_view>> attrs; // names as written
 
     std::string_view Attr(std::string_view key) const {
         for (const auto& [k, v] : attrs)
-            if (k == key)
+            if (SameName(k, key))
                 return v;
         return {};
-    }
-    bool Has(std::string_view key) const {
-        for (const auto& a : attrs)
-            if (a.first == key)
-                return true;
-        return false;
     }
 };
 
@@ -110,7 +117,7 @@ std::size_t FindUnquoted(std::string_view s, std::size_t from, char stop) {
 
 // An attribute name without the blanks around it, full-width blanks (U+3000) included: writers
 // line up their cells with them.
-std::string KeyName(std::string_view s) {
+std::string_view KeyName(std::string_view s) {
     static constexpr std::string_view kWide = "\u3000";
     for (;;) {
         s = Trim(s);
@@ -119,7 +126,7 @@ std::string KeyName(std::string_view s) {
         else if (s.size() >= kWide.size() && s.substr(s.size() - kWide.size()) == kWide)
             s.remove_suffix(kWide.size());
         else
-            return Upper(s);
+            return s;
     }
 }
 
@@ -140,7 +147,7 @@ void ParseAttrs(std::string_view body, Token* tok) {
             } else if (!value.empty() && value.front() == '"') {
                 value.remove_prefix(1);
             }
-            tok->attrs.emplace_back(KeyName(piece.substr(0, eq)), std::string(value));
+            tok->attrs.emplace_back(KeyName(piece.substr(0, eq)), value);
         }
         if (comma == std::string_view::npos)
             break;
@@ -148,12 +155,16 @@ void ParseAttrs(std::string_view body, Token* tok) {
     }
 }
 
-bool IsCellTextTag(const std::string& name) {
+bool IsCellTextTag(std::string_view name) {
     return name == "TD" || name == "TOH" || name == "TOF";
 }
 
-// Reads a tag at s[i] == '<'; false when what stands there is no tag (then it is text).
+// Reads a tag at s[i] == '<' into `tok` (whatever it held before); false when what stands there
+// is no tag (then it is text).
 bool LexTag(std::string_view s, std::size_t i, Token* tok, std::size_t* end) {
+    tok->closing = tok->hasValue = false;
+    tok->value = {};
+    tok->attrs.clear();
     std::size_t j = i + 1;
     if (j < s.size() && s[j] == '/') {
         tok->closing = true;
@@ -165,12 +176,14 @@ bool LexTag(std::string_view s, std::size_t i, Token* tok, std::size_t* end) {
     if (j == nameStart || !std::isalpha(static_cast<unsigned char>(s[nameStart])) || j >= s.size())
         return false;
     tok->isTag = true;
-    tok->text = Upper(s.substr(nameStart, j - nameStart));
+    tok->name.assign(s.substr(nameStart, j - nameStart));
+    for (char& c : tok->name)
+        c = AsciiUpper(c);
     if (s[j] == '>') {
         *end = j + 1;
         return true;
     }
-    if (s[j] == '=' && IsCellTextTag(tok->text)) {
+    if (s[j] == '=' && IsCellTextTag(tok->name)) {
         // The text runs to the first comma; it may hold inline tags, but never a comma.
         tok->hasValue = true;
         const std::size_t comma = s.find(',', j + 1);
@@ -178,11 +191,11 @@ bool LexTag(std::string_view s, std::size_t i, Token* tok, std::size_t* end) {
             const std::size_t last = s.rfind('>');
             if (last == std::string_view::npos || last <= j)
                 return false;
-            tok->value = std::string(TrimRight(s.substr(j + 1, last - j - 1)));
+            tok->value = TrimRight(s.substr(j + 1, last - j - 1));
             *end = last + 1;
             return true;
         }
-        tok->value = std::string(TrimRight(s.substr(j + 1, comma - j - 1)));
+        tok->value = TrimRight(s.substr(j + 1, comma - j - 1));
         const std::size_t close = FindUnquoted(s, comma + 1, '>');
         if (close == std::string_view::npos)
             return false;
@@ -199,8 +212,8 @@ bool LexTag(std::string_view s, std::size_t i, Token* tok, std::size_t* end) {
     if (body.front() == '=') {
         tok->hasValue = true;
         const std::size_t comma = FindUnquoted(body, 1, ',');
-        tok->value = std::string(
-            Trim(body.substr(1, comma == std::string_view::npos ? std::string_view::npos : comma - 1)));
+        tok->value =
+            Trim(body.substr(1, comma == std::string_view::npos ? std::string_view::npos : comma - 1));
         body = comma == std::string_view::npos ? std::string_view() : body.substr(comma + 1);
     }
     ParseAttrs(body, tok);
@@ -208,40 +221,38 @@ bool LexTag(std::string_view s, std::size_t i, Token* tok, std::size_t* end) {
     return true;
 }
 
-Token TextToken(std::string_view text) {
-    Token t;
-    t.text = std::string(text);
-    return t;
-}
-
 Token ClosingTag(const char* name) {
     Token t;
     t.isTag = true;
     t.closing = true;
-    t.text = name;
+    t.name = name;
     return t;
 }
 
-std::vector<Token> Lex(std::string_view s) {
-    std::vector<Token> tokens;
+// Hands each piece of `s` in order to `visit`; the token it sees lasts only the call. `tag` is
+// the caller's, kept from line to line so that its attribute list is not made anew each time.
+template <typename Visit> void Lex(std::string_view s, Token& tag, Visit&& visit) {
+    Token text;
     std::size_t textStart = 0, i = 0;
     while (i < s.size()) {
         if (s[i] == '<') {
-            Token tok;
             std::size_t end = 0;
-            if (LexTag(s, i, &tok, &end)) {
-                if (i > textStart)
-                    tokens.push_back(TextToken(s.substr(textStart, i - textStart)));
-                tokens.push_back(std::move(tok));
+            if (LexTag(s, i, &tag, &end)) {
+                if (i > textStart) {
+                    text.text = s.substr(textStart, i - textStart);
+                    visit(text);
+                }
+                visit(tag);
                 i = textStart = end;
                 continue;
             }
         }
         ++i;
     }
-    if (textStart < s.size())
-        tokens.push_back(TextToken(s.substr(textStart)));
-    return tokens;
+    if (textStart < s.size()) {
+        text.text = s.substr(textStart);
+        visit(text);
+    }
 }
 
 // Builds spans from text and the inline tags; its state lasts one line (or one cell text).
@@ -278,7 +289,7 @@ class InlineBuilder {
 
     // True when the tag is an inline tag (and was applied).
     bool Tag(const Token& tok) {
-        const std::string& n = tok.text;
+        const std::string& n = tok.name;
         if (n == "SUP")
             m_script = tok.closing ? 0 : 1;
         else if (n == "SUB")
@@ -323,12 +334,14 @@ class InlineBuilder {
 Spans InlineSpans(std::string_view text) {
     Spans spans;
     InlineBuilder b(&spans);
-    for (const Token& tok : Lex(text)) {
+    // Cell texts never hold cell texts: one token serves them all.
+    thread_local Token tag;
+    Lex(text, tag, [&](const Token& tok) {
         if (tok.isTag)
             b.Tag(tok);
         else
             b.Text(tok.text);
-    }
+    });
     return spans;
 }
 
@@ -370,16 +383,16 @@ class Reader {
     bool Preformatted() const { return m_pre || m_math; }
 
     void Line(const std::string& text) {
-        m_inline = std::make_unique<InlineBuilder>(&m_line.spans);
+        m_inline = InlineBuilder(&m_line.spans);
         bool anyTag = false;
-        for (const Token& tok : Lex(text)) {
+        Lex(text, m_tag, [&](const Token& tok) {
             if (tok.isTag) {
                 anyTag = true;
                 Tag(tok);
             } else {
                 Text(tok.text);
             }
-        }
+        });
         if (!m_inTable && !m_inFooter && Preformatted()) {
             if (!anyTag || m_textSinceFlush)
                 FlushLine();
@@ -387,10 +400,10 @@ class Reader {
                 DropBlanks();
         }
         // Inline looks never run past the end of a line.
-        m_inline = std::make_unique<InlineBuilder>(&m_line.spans);
+        m_inline = InlineBuilder(&m_line.spans);
     }
 
-    void Text(const std::string& text) {
+    void Text(std::string_view text) {
         if (m_inTable)
             return;
         if (m_inFooter) {
@@ -400,7 +413,7 @@ class Reader {
         }
         if (!Preformatted() && m_line.spans.empty() && IsWhitespaceOnly(text))
             return;
-        m_inline->Text(text);
+        m_inline.Text(text);
         if (!IsWhitespaceOnly(text))
             m_textSinceFlush = true;
     }
@@ -462,8 +475,8 @@ class Reader {
             FooterTag(tok);
             return;
         }
-        const std::string& n = tok.text;
-        if (m_inline->Tag(tok))
+        const std::string& n = tok.name;
+        if (m_inline.Tag(tok))
             return;
         if (n == "BASEFONT") {
             FlushPending();
@@ -479,7 +492,7 @@ class Reader {
             if (!tok.closing)
                 m_line.center = true;
         } else if (n == "PAGE") {
-            m_inline->PageNumber();
+            m_inline.PageNumber();
             m_textSinceFlush = true;
         } else if (n == "INDENT") {
             FlushPending();
@@ -536,7 +549,7 @@ class Reader {
     }
 
     void FooterTag(const Token& tok) {
-        const std::string& n = tok.text;
+        const std::string& n = tok.name;
         if (n == "FOTTER" && tok.closing) {
             Block b;
             b.kind = Block::Kind::Footer;
@@ -566,7 +579,7 @@ class Reader {
     }
 
     void TableTag(const Token& tok) {
-        const std::string& n = tok.text;
+        const std::string& n = tok.name;
         const int big = kMaxTableRows + kMaxTableCols;
         if (n == "TABLE" && tok.closing) {
             Block b;
@@ -646,7 +659,8 @@ class Reader {
 
     Document m_doc;
     TextLine m_line;
-    std::unique_ptr<InlineBuilder> m_inline = std::make_unique<InlineBuilder>(&m_line.spans);
+    InlineBuilder m_inline{&m_line.spans};
+    Token m_tag;
     bool m_textSinceFlush = false;
     bool m_pre = false, m_math = false;
     int m_indent = 0;

@@ -17,6 +17,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
+#include <thread>
 
 namespace zeko::layout {
 
@@ -87,8 +90,12 @@ class Builder {
   public:
     explicit Builder(const Options& o) : m_o(o) {}
 
-    std::vector<Box> Build(const markup::Document& doc) {
-        for (const Block& b : doc.blocks) {
+    // The boxes of blocks [first, last), `base` being the base size in force at the first.
+    std::vector<Box> Build(const std::vector<Block>& blocks, std::size_t first, std::size_t last,
+                           double base) {
+        m_base = base;
+        for (std::size_t i = first; i < last; ++i) {
+            const Block& b = blocks[i];
             switch (b.kind) {
             case Block::Kind::Line:
                 AddLine(b.line);
@@ -165,9 +172,9 @@ class Builder {
             } else {
                 const double shown = s.script ? size * kScriptScale : size;
                 const double shift = s.script > 0 ? 0.4 * size : s.script < 0 ? -0.2 * size : 0;
-                const std::string text =
-                    s.kind == Span::Kind::PageNumber ? std::to_string(pageNumber) : s.text;
-                box->texts.push_back(TextRun{x, baseline - shift, shown, s.outline > 0, text});
+                box->texts.push_back(
+                    TextRun{x, baseline - shift, shown, s.outline > 0,
+                            s.kind == Span::Kind::PageNumber ? std::to_string(pageNumber) : s.text});
                 if (s.overline) {
                     const double y = baseline - shift - kAscent * shown - 0.05 * shown;
                     box->rules.push_back(Rule{x, y, x + w, y, kRuleWidth});
@@ -187,8 +194,9 @@ class Builder {
             return std::max(Width(s.over, f), Width(s.under, f)) + 0.2 * size;
         }
         const double shown = s.script ? size * kScriptScale : size;
-        const std::string text = s.kind == Span::Kind::PageNumber ? std::to_string(pageNumber) : s.text;
-        return HalfWidths(text) * shown / 2;
+        const int halves =
+            s.kind == Span::Kind::PageNumber ? HalfWidths(std::to_string(pageNumber)) : HalfWidths(s.text);
+        return halves * shown / 2;
     }
 
     double Left() const { return m_o.margin; }
@@ -275,15 +283,24 @@ class Builder {
     void AddTable(const markup::Table& given) {
         if (given.cols <= 0 || given.rows < 0)
             return;
-        markup::Table t = given;
-        t.widths.resize(static_cast<std::size_t>(t.cols), 8);
         auto outside = [&](int row, int scol, int ecol) {
-            return row < 0 || row >= t.rows || scol < 0 || ecol < scol || ecol >= t.cols;
+            return row < 0 || row >= given.rows || scol < 0 || ecol < scol || ecol >= given.cols;
         };
-        std::erase_if(t.cells, [&](const markup::Cell& c) { return outside(c.row, c.scol, c.ecol); });
-        std::erase_if(t.rulings, [&](const markup::Ruling& r) {
+        auto cellOutside = [&](const markup::Cell& c) { return outside(c.row, c.scol, c.ecol); };
+        auto rulingOutside = [&](const markup::Ruling& r) {
             return outside(r.srow, r.scol, r.ecol) || outside(r.erow, r.scol, r.ecol) || r.erow < r.srow;
-        });
+        };
+        // Copied only when it needs bringing into shape: a report's tables hold most of its text.
+        std::optional<markup::Table> shaped;
+        if (given.widths.size() != static_cast<std::size_t>(given.cols) ||
+            std::any_of(given.cells.begin(), given.cells.end(), cellOutside) ||
+            std::any_of(given.rulings.begin(), given.rulings.end(), rulingOutside)) {
+            shaped = given;
+            shaped->widths.resize(static_cast<std::size_t>(shaped->cols), 8);
+            std::erase_if(shaped->cells, cellOutside);
+            std::erase_if(shaped->rulings, rulingOutside);
+        }
+        const markup::Table& t = shaped ? *shaped : given;
         double natural = 0;
         for (int w : t.widths)
             natural += std::max(w, 0) * Half();
@@ -331,6 +348,10 @@ class Builder {
         for (int r = 0; r < t.rows; ++r) {
             Box box;
             box.height = lineH * linesPerRow[static_cast<std::size_t>(r)];
+            box.texts.reserve(cellsOfRow[static_cast<std::size_t>(r)].size());
+            box.rules.reserve(
+                rulingsOfRow[static_cast<std::size_t>(r)].size() * 2 +
+                (rulingsOfRow[static_cast<std::size_t>(r)].empty() ? 0 : static_cast<std::size_t>(t.cols)));
             for (const markup::Cell* cell : cellsOfRow[static_cast<std::size_t>(r)]) {
                 const double cl = colX[static_cast<std::size_t>(cell->scol)];
                 const double cr = colX[static_cast<std::size_t>(cell->ecol) + 1];
@@ -463,6 +484,8 @@ class Builder {
 // Joins rules that continue one another on the same line (a table's frame, row by row).
 void MergeRules(std::vector<Rule>* rules) {
     std::vector<Rule> vertical, horizontal, other;
+    vertical.reserve(rules->size());
+    horizontal.reserve(rules->size());
     for (const Rule& r : *rules) {
         if (r.x1 == r.x2)
             vertical.push_back(Rule{r.x1, std::min(r.y1, r.y2), r.x2, std::max(r.y1, r.y2), r.width});
@@ -501,6 +524,34 @@ void MergeRules(std::vector<Rule>* rules) {
     rules->insert(rules->end(), horizontal.begin(), horizontal.end());
     rules->insert(rules->end(), vertical.begin(), vertical.end());
     rules->insert(rules->end(), other.begin(), other.end());
+}
+
+constexpr std::size_t kBlocksPerRun = 20000;
+constexpr std::size_t kPagesPerRun = 50;
+constexpr std::size_t kMaxRuns = 8;
+
+// How many runs `n` items are shared out in: one for a short report, at most one a core.
+std::size_t Runs(std::size_t n, std::size_t perRun) {
+    const std::size_t cores = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxRuns);
+    return std::clamp<std::size_t>(n / perRun, 1, cores);
+}
+
+std::size_t RunStart(std::size_t n, std::size_t runs, std::size_t k) {
+    return n * k / runs;
+}
+
+// Calls f(k) for k in [0, runs), each on a thread of its own when there is more than one.
+template <typename F> void InRuns(std::size_t runs, F f) {
+    if (runs <= 1) {
+        f(0);
+        return;
+    }
+    std::vector<std::thread> threads;
+    threads.reserve(runs);
+    for (std::size_t k = 0; k < runs; ++k)
+        threads.emplace_back([&f, k] { f(k); });
+    for (std::thread& t : threads)
+        t.join();
 }
 
 class Paginator {
@@ -606,7 +657,6 @@ class Paginator {
             p.texts.insert(p.texts.end(), box.texts.begin(), box.texts.end());
             p.rules.insert(p.rules.end(), box.rules.begin(), box.rules.end());
         }
-        MergeRules(&p.rules);
     }
 
     const Options& m_o;
@@ -634,8 +684,40 @@ std::string PictureFileName(std::string_view src) {
 }
 
 std::vector<Page> Layout(const markup::Document& doc, const Options& options) {
-    std::vector<Box> boxes = Builder(options).Build(doc);
-    return Paginator(options).Run(boxes);
+    // A block's boxes depend only on the block and the base size in force, so a long report's
+    // blocks are laid out in runs on several cores, each run from the size its first block sees.
+    const std::vector<Block>& blocks = doc.blocks;
+    const std::size_t runs =
+        options.runs ? std::clamp<std::size_t>(options.runs, 1, std::max<std::size_t>(blocks.size(), 1))
+                     : Runs(blocks.size(), kBlocksPerRun);
+    std::vector<std::vector<Box>> built(runs);
+    std::vector<double> bases(runs, 10);
+    for (std::size_t k = 1, i = 0; k < runs; ++k) {
+        bases[k] = bases[k - 1];
+        for (; i < RunStart(blocks.size(), runs, k); ++i)
+            if (blocks[i].kind == Block::Kind::BaseFont)
+                bases[k] = blocks[i].baseFont;
+    }
+    InRuns(runs, [&](std::size_t k) {
+        built[k] = Builder(options).Build(blocks, RunStart(blocks.size(), runs, k),
+                                          RunStart(blocks.size(), runs, k + 1), bases[k]);
+    });
+    std::vector<Box> boxes = std::move(built.front());
+    for (std::size_t k = 1; k < runs; ++k)
+        boxes.insert(boxes.end(), std::make_move_iterator(built[k].begin()),
+                     std::make_move_iterator(built[k].end()));
+    built.clear();
+
+    std::vector<Page> pages = Paginator(options).Run(boxes);
+    // Joining each page's rules is the page's own business: pages are shared out too.
+    const std::size_t pageRuns = options.runs ? std::clamp<std::size_t>(options.runs, 1, pages.size())
+                                              : Runs(pages.size(), kPagesPerRun);
+    InRuns(pageRuns, [&](std::size_t k) {
+        for (std::size_t i = RunStart(pages.size(), pageRuns, k); i < RunStart(pages.size(), pageRuns, k + 1);
+             ++i)
+            MergeRules(&pages[i].rules);
+    });
+    return pages;
 }
 
 } // namespace zeko::layout

@@ -6,6 +6,7 @@
 
 #include "report/markup.hpp"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ struct Options {
     std::function<std::optional<std::pair<double, double>>(const std::string& src)> pictureSize;
     // The text in a missing picture's box; none: the picture's file name.
     std::function<std::string(const std::string& src)> missingPictureText;
+    // How many runs a long document's blocks and pages are shared out in, each on a core of
+    // its own (the pages are the same whatever the number); 0: one a core for a long document.
+    std::size_t runs = 0;
 };
 
 // Width in half-width characters of a UTF-8 text.

@@ -423,7 +423,7 @@ int CSijiCalc::RunSteps() {
         for (int i = 0; i < m_KhLayers.m_nCount && i < r->m_nStrataCount; ++i) {
             const double N = m_KhLayers.m_aN[i];
             if (IsEnteredFinite(N) && N >= 0.0)
-                r->m_aStrata[i].dE0 = (si ? 2800.0 : 28.0) * N;
+                r->m_aStrata[i].dE0 = E0FromN(N, si != 0);
         }
     }
 

@@ -30,7 +30,7 @@ int CSijiCalc::HorizontalSubgradeReaction(int direction, double* beta, double* b
         alpha = 4.0;
     if (r->m_nE0Method == 4)
         for (int i = 0; i < n; ++i)
-            m_aLayerE0[i] = (si ? 2800.0 : 28.0) * t.m_aN[i];
+            m_aLayerE0[i] = E0FromN(t.m_aN[i], si != 0);
     const double c = si ? 0.3 : 30.0;
     double kh0[30];
     for (int i = 0; i < n; ++i)

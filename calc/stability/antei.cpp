@@ -231,7 +231,11 @@ void CAntei::EvaluateExtremes(int type) {
 
 // ---- Load-state names and case labels
 
-std::string NormaliseLoadStateName(std::string_view name, short kind, short linkCode) {
+namespace {
+
+// The load-state name rule both reports share. `level1Kind2`: a kind-2 case prints as the
+// level-1 seismic state; `level2Suffix`: the short spelling "LV2地震" gets its 時 as "LV1地震" does.
+std::string NormaliseName(std::string_view name, short kind, bool level1Kind2, bool level2Suffix) {
     std::string s(name);
     if (s != "レベル1地震時") {
         ReplaceAll(&s, "LV1地震", "レベル1地震");
@@ -242,10 +246,22 @@ std::string NormaliseLoadStateName(std::string_view name, short kind, short link
         s = "LV1地震+温度";
     if (kind == 7)
         s = "温度+風";
-    if (kind == 2 && linkCode != 20 && linkCode != 21 && linkCode != 22)
+    if (kind == 2 && level1Kind2)
         s = "レベル1地震時";
     ReplaceAll(&s, "LV2地震", "レベル2地震");
+    if (level2Suffix && s == "レベル2地震")
+        s = "レベル2地震時";
     return s;
+}
+
+} // namespace
+
+std::string NormaliseLoadStateName(std::string_view name, short kind, short linkCode) {
+    return NormaliseName(name, kind, linkCode != 20 && linkCode != 21 && linkCode != 22, false);
+}
+
+std::string NormaliseSectionLoadStateName(std::string_view name, short kind, int structure) {
+    return NormaliseName(name, kind, structure == 0, true);
 }
 
 std::string CAntei::CaseLabel(int direction, int upliftType, int buoyancy, int caseIndex) const {

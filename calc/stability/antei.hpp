@@ -46,6 +46,9 @@ enum : int {
 // names, and a kind-2 case becomes レベル1地震時 unless a parent program (link codes 20-22)
 // keeps its own names.
 std::string NormaliseLoadStateName(std::string_view name, short kind, short linkCode);
+// The same for the section report: "LV2地震" alone becomes レベル2地震時 as well, and a kind-2
+// case takes the level-1 name only in a bridge substructure (structure 0).
+std::string NormaliseSectionLoadStateName(std::string_view name, short kind, int structure);
 
 // The input load cases and the calculated cases the loops may visit: the record's counts within
 // the 50 cases its tables hold (only a damaged record holds more).

@@ -3,6 +3,7 @@
 // the input pages are registered (the 杭配置 page shows its pattern pictures, not captions).
 #include "gui/program_table.hpp"
 
+#include "calc/bearing/siji_wnd.hpp"
 #include "calc/stability/antei.hpp"
 #include "calc/stability/antei_wnd.hpp"
 #include "engine/tests/design_fixture.hpp"
@@ -51,6 +52,21 @@ TEST_F(InstalledTable, TheStabilityWindowIsTheRealOneOnItsCalculation) {
     // Another calculation's object is not taken for a stability one.
     CWnd other;
     EXPECT_EQ(make(&other, d.get()), nullptr);
+}
+
+TEST_F(InstalledTable, TheBearingWindowIsTheRealOneOnItsCalculation) {
+    test::Design d;
+    auto siji = std::make_unique<CSiji>(d.get());
+    const ResultWindowFactory& make = GetProgramTable().calcs[kProgramBearing].resultWindow;
+    ASSERT_TRUE(make);
+    std::unique_ptr<IResultWindow> wnd = make(siji.get(), d.get());
+    ASSERT_NE(wnd, nullptr);
+    auto* real = dynamic_cast<CSijiWnd*>(&wnd->Window());
+    ASSERT_NE(real, nullptr);
+    EXPECT_EQ(real->Hosted(), siji.get());
+    EXPECT_STREQ(real->RuntimeClassName(), "CSijiWnd");
+    auto antei = std::make_unique<CAntei>(d.get());
+    EXPECT_EQ(make(antei.get(), d.get()), nullptr);
 }
 
 TEST_F(InstalledTable, ThePageDrawingsAreRegistered) {

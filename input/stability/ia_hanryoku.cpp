@@ -846,7 +846,7 @@ void CIAHanryoku::OnAfterEditGrid(long row, long col) {
         }
         if (col == 3 && r.m_nE0Method == 4) {
             // E0 from N: 2800 N in kN/m², 28 N in kgf/cm² (the gravitational designs' unit).
-            r.m_aLayers[i].dE0 = (r.m_nUnitSI != 0 ? 2800.0 : 28.0) * x;
+            r.m_aLayers[i].dE0 = E0FromN(x, r.m_nUnitSI != 0);
             m_grid.SetCellValue(row, 4, r.m_aLayers[i].dE0, "%7.3f", kNotEntered);
         }
         SetModified();

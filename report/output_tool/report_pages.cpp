@@ -1,20 +1,28 @@
 // Loading a report with its pictures, and painting laid-out pages with QPainter.
 #include "report/output_tool/report_pages.hpp"
 
+#include "report/output_tool/pdf_join.hpp"
 #include "report/picture_file.hpp"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
+#include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
+#include <string_view>
+#include <thread>
 
 namespace zeko::prindo {
 namespace {
@@ -44,6 +52,31 @@ void FramedName(QPainter& painter, const QRectF& r, const QString& name, double 
     painter.setFont(ReportFont(10, scale, painter.device(), false));
     painter.drawText(r, Qt::AlignCenter, name);
     painter.restore();
+}
+
+// Draws `text` as the glyphs of `raw` at their own advances, which is what shaping gives for the
+// fixed-pitch report font, without shaping each of a long report's runs anew; false (nothing
+// drawn) when the font lacks a character, which shaping then finds in another font.
+bool DrawGlyphs(QPainter& painter, const QRawFont& raw, const QPointF& at, const QString& text) {
+    if (!raw.isValid() || text.isEmpty())
+        return false;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    if (glyphs.isEmpty() || glyphs.contains(0u))
+        return false;
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    QPointF pen;
+    for (const QPointF& advance : advances) {
+        positions.append(pen);
+        pen += advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(at, run);
+    return true;
 }
 
 } // namespace
@@ -89,7 +122,9 @@ std::unique_ptr<LoadedReport> LoadReport(const QString& path, QString* error) {
         } else if (!f.open(QIODevice::ReadOnly)) {
             pic.problem = QStringLiteral("読み込めません (%1)").arg(f.errorString());
         } else {
-            pic.bytes = f.read(kMaxPictureBytes + 1);
+            // The size the file has now (it may have grown since the check), never the whole
+            // limit: reading up to the limit would reserve 64 MB for every figure.
+            pic.bytes = f.read(std::min(f.size(), kMaxPictureBytes) + 1);
             const std::string_view data(pic.bytes.constData(), static_cast<std::size_t>(pic.bytes.size()));
             if (pic.bytes.size() > kMaxPictureBytes) {
                 pic.bytes.clear();
@@ -143,13 +178,21 @@ void PaintPage(QPainter& painter, const LoadedReport& report, const layout::Page
     }
     painter.setPen(Qt::black);
     // Runs mostly share one size and weight: the font is made and set only when they change.
+    // Bold (drawn emboldened, the face has no bold) is left to shaping.
     std::optional<std::pair<double, bool>> current;
+    QRawFont raw;
     for (const layout::TextRun& t : page.texts) {
         if (!current || current->first != t.size || current->second != t.bold) {
-            painter.setFont(ReportFont(t.size, scale, painter.device(), t.bold));
+            const QFont font = ReportFont(t.size, scale, painter.device(), t.bold);
+            painter.setFont(font);
+            // The glyphs at the device's resolution, as the painter's font resolves there.
+            raw = t.bold ? QRawFont() : QRawFont::fromFont(QFont(font, painter.device()));
             current = std::make_pair(t.size, t.bold);
         }
-        painter.drawText(QPointF(t.x * scale, t.y * scale), QString::fromStdString(t.text));
+        const QPointF at(t.x * scale, t.y * scale);
+        const QString text = QString::fromStdString(t.text);
+        if (!DrawGlyphs(painter, raw, at, text))
+            painter.drawText(at, text);
     }
     for (const layout::Picture& p : page.pictures) {
         const QRectF target(p.x * scale, p.y * scale, p.w * scale, p.h * scale);
@@ -174,29 +217,93 @@ void PaintPage(QPainter& painter, const LoadedReport& report, const layout::Page
 }
 
 bool PaintAll(QPagedPaintDevice& device, const LoadedReport& report) {
+    return PaintPages(device, report, 0, report.pages.size());
+}
+
+namespace {
+
+void SetUpPdf(QPdfWriter& writer, const LoadedReport& report) {
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setResolution(1200);
+    writer.setTitle(QFileInfo(report.path).fileName());
+    writer.setCreator(QStringLiteral("prindo"));
+}
+
+// The pages split into `parts` runs, each written as a PDF of its own on a core of its own and
+// the runs joined; nothing when a run could not be written or joined.
+std::optional<std::string> PdfInParts(const LoadedReport& report, std::size_t parts) {
+    const std::size_t n = report.pages.size();
+    std::vector<QByteArray> bytes(parts);
+    std::vector<char> painted(parts, 0);
+    std::vector<std::thread> threads;
+    threads.reserve(parts);
+    for (std::size_t k = 0; k < parts; ++k) {
+        threads.emplace_back([&, k] {
+            QBuffer buffer(&bytes[k]);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            SetUpPdf(writer, report);
+            painted[k] = PaintPages(writer, report, n * k / parts, n * (k + 1) / parts);
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    std::vector<std::string_view> views;
+    for (std::size_t k = 0; k < parts; ++k) {
+        if (!painted[k])
+            return std::nullopt;
+        views.emplace_back(bytes[k].constData(), static_cast<std::size_t>(bytes[k].size()));
+    }
+    return JoinPdfParts(views);
+}
+
+} // namespace
+
+bool PaintPages(QPagedPaintDevice& device, const LoadedReport& report, std::size_t first, std::size_t last) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const double scale = device.logicalDpiX() / 72.0;
-    for (std::size_t i = 0; i < report.pages.size(); ++i) {
-        if (i > 0)
+    for (std::size_t i = first; i < std::min(last, report.pages.size()); ++i) {
+        if (i > first)
             device.newPage();
         PaintPage(painter, report, report.pages[i], scale);
     }
     return painter.end();
 }
 
-bool SavePdf(const LoadedReport& report, const QString& pdfPath, QString* error) {
-    QPdfWriter writer(pdfPath);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setResolution(1200);
-    writer.setTitle(QFileInfo(report.path).fileName());
-    writer.setCreator(QStringLiteral("prindo"));
-    if (!PaintAll(writer, report)) {
+std::size_t PdfParts(std::size_t pages) {
+    // The cores this process may run on (a process held to one core paints in one piece).
+    const std::size_t cores = std::clamp<std::size_t>(
+        static_cast<std::size_t>(std::max(QThread::idealThreadCount(), 1)), 1, kMaxPdfParts);
+    return std::clamp<std::size_t>(pages / kPagesPerPdfPart, 1, cores);
+}
+
+bool SavePdf(const LoadedReport& report, const QString& pdfPath, QString* error, std::size_t parts) {
+    auto failed = [&] {
         if (error)
             *error = QStringLiteral("%1 を作成できません。").arg(pdfPath);
         return false;
+    };
+    if (parts == 0)
+        parts = PdfParts(report.pages.size());
+    parts = std::min(parts, report.pages.size());
+    if (parts > 1) {
+        // A join that fails (a writer whose layout it does not know) leaves the one-piece way.
+        if (const std::optional<std::string> joined = PdfInParts(report, parts)) {
+            QFile file(pdfPath);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                file.write(joined->data(), static_cast<qint64>(joined->size())) !=
+                    static_cast<qint64>(joined->size()))
+                return failed();
+            file.close();
+            return file.error() == QFileDevice::NoError || failed();
+        }
     }
+    QPdfWriter writer(pdfPath);
+    SetUpPdf(writer, report);
+    if (!PaintAll(writer, report))
+        return failed();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,8 +64,20 @@ void PaintPage(QPainter& painter, const LoadedReport& report, const layout::Page
 // device could not be painted on.
 bool PaintAll(QPagedPaintDevice& device, const LoadedReport& report);
 
-// Saves the report as PDF at `pdfPath`; false with a message in `error` on failure.
-bool SavePdf(const LoadedReport& report, const QString& pdfPath, QString* error);
+// Paints pages [first, last) the same way onto a fresh device.
+bool PaintPages(QPagedPaintDevice& device, const LoadedReport& report, std::size_t first, std::size_t last);
+
+// A long report's PDF is painted in runs of pages on several cores and joined: at least this
+// many pages a run, at most this many runs.
+inline constexpr std::size_t kPagesPerPdfPart = 32;
+inline constexpr std::size_t kMaxPdfParts = 8;
+
+// How many runs SavePdf paints a report of `pages` pages in on this machine.
+std::size_t PdfParts(std::size_t pages);
+
+// Saves the report as PDF at `pdfPath`; false with a message in `error` on failure. `parts`
+// runs of pages are painted at once (0: PdfParts); the PDF shows the same pages either way.
+bool SavePdf(const LoadedReport& report, const QString& pdfPath, QString* error, std::size_t parts = 0);
 
 // Draws an enhanced metafile into `target`; false when it cannot (the picture then shows as a
 // framed box with its name). Until an EMF player is installed, metafiles show that box.

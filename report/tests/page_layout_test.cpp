@@ -209,6 +209,45 @@ TEST(PageLayout, FootersNumberPagesThroughTheFile) {
     EXPECT_NEAR(Find(pages[3], "y")->size, 12, 1e-9);
 }
 
+// Laid out in runs on several cores, a document gives the very pages it gives in one run: each
+// run starts from the base size in force there, footers and protected blocks reach across runs.
+TEST(PageLayout, RunsOnSeveralCoresGiveTheSamePages) {
+    std::string doc = "<BASEFONT SIZE=10>\n<FOTTER>\n<CENTER><PAGE></CENTER>\n</FOTTER>\n";
+    for (int i = 0; i < 12; ++i) {
+        doc += Lines(7 + i, "l" + std::to_string(i));
+        if (i % 3 == 1)
+            doc += "<BASEFONT SIZE=" + std::to_string(8 + i) + ">\n";
+        if (i % 4 == 2)
+            doc += "<FOTTER>\n<PAGE>頁\n</FOTTER>\n<RP>\n";
+        doc += "<PROTECT>\nflowing <SUP>2</SUP> text<BR>\n<TABLE ROW=3,COL=2>\n<COLWIDTH=10,SCOL=0,ECOL=1>\n"
+               "<TD=a,ROW=0,SCOL=0,ECOL=0>\n<TD=b,ROW=2,SCOL=1,ECOL=1,ALIGN=RIGHT>\n"
+               "<TL=11,SROW=0,SCOL=0,EROW=2,ECOL=1>\n</TABLE>\n</PROTECT>\n<IMG SRC=\"p.emf\",SIZE=30>\n";
+    }
+    const markup::Document model = markup::ReadMarkup(ToCp932(doc));
+    auto laid = [&](std::size_t runs) {
+        Options o;
+        o.runs = runs;
+        std::string out;
+        for (const Page& p : Layout(model, o)) {
+            out += "page " + std::to_string(p.number) + "\n";
+            for (const TextRun& t : p.texts)
+                out += std::to_string(t.x) + " " + std::to_string(t.y) + " " + std::to_string(t.size) + " " +
+                       std::to_string(t.bold) + " " + t.text + "\n";
+            for (const Rule& r : p.rules)
+                out += std::to_string(r.x1) + " " + std::to_string(r.y1) + " " + std::to_string(r.x2) + " " +
+                       std::to_string(r.y2) + " " + std::to_string(r.width) + "\n";
+            for (const Picture& pic : p.pictures)
+                out += std::to_string(pic.x) + " " + std::to_string(pic.y) + " " + std::to_string(pic.w) +
+                       " " + std::to_string(pic.h) + " " + pic.src + "\n";
+        }
+        return out;
+    };
+    ASSERT_GT(Layout(model, {}).size(), 5u);
+    const std::string one = laid(1);
+    for (std::size_t runs : {2, 3, 7, 1000})
+        EXPECT_EQ(laid(runs), one) << runs << " runs";
+}
+
 TEST(PageLayout, PictureSizeAndMissingPictures) {
     Options o;
     o.pictureSize = [](const std::string& src) -> std::optional<std::pair<double, double>> {

@@ -95,6 +95,58 @@ struct Bearing {
 
     int Calculate() { return calc->Calculate(); }
 
+    // Three pile-kind Nos. along the bridge axis, all `length` long, on strata whose boundary
+    // lines lie flat at 4, 8 and 12 m below the ground (N 4, 10, 30).
+    void DifferentLengths(double length) {
+        CDesignRecord* r = rec.get();
+        r->m_nLengthMode = 1;
+        r->m_nSlopeDir = 0;
+        r->m_nGroupRowsAxis = 3;
+        const double pos[3] = {2.0, 0.0, -2.0};
+        for (int i = 0; i < 3; ++i) {
+            r->m_aPileHeadsAxis[i].dPos = pos[i];
+            r->m_aPileHeadsAxis[i].dAngle = 0.0;
+            r->m_aGroupBearingPileLength[i] = length;
+        }
+        r->m_dBearingPileLength = length;
+        r->m_nNValueCount = 3;
+        const double N[3] = {4.0, 10.0, 30.0};
+        for (int j = 0; j < 3; ++j) {
+            r->m_aStrataBoundary[j][0] = -10.0;
+            r->m_aStrataBoundary[j][1] = 10.0;
+            r->m_aStrataBoundary[j][2] = kNotEntered;
+            // The ground line is y = zf.
+            r->m_aStrataBoundary[j][30] = r->m_aStrataBoundary[j][31] = r->m_dFootingDepth - 4.0 * (j + 1);
+            r->m_aStrata[j].dThickness = 1.0; // recomputed from the lines
+            r->m_aNValues[j].dN = N[j];
+            r->m_aNValues[j].dNCorrected = kNotEntered;
+        }
+    }
+
+    // The per-No. pile input of Nos. 0 .. n-1 as the working fields hold it.
+    void FillGroups(int n) {
+        CDesignRecord* r = rec.get();
+        for (int g = 0; g < n; ++g) {
+            r->m_aGroupPileClass[g] = r->m_nPileClass;
+            r->m_aGroupBearingPileLength[g] = r->m_dBearingPileLength;
+            r->m_aGroupYoungModulus[g] = r->m_dYoungModulus;
+            r->m_aGroupInertia[g] = r->m_dInertia;
+            r->m_aGroupPipeThickness[g] = r->m_dPipeThickness;
+            r->m_aGroupWallThickness[g] = r->m_dWallThickness;
+            r->m_aGroupCorrosion[g] = r->m_dCorrosion;
+            r->m_aGroupEffWeight[g] = r->m_dEffWeight;
+            r->m_aGroupEffWeightMode[g] = static_cast<int16_t>(r->m_nEffWeightMode);
+            r->m_aGroupLowerPile[g] = r->m_nLowerPile;
+            r->m_aGroupNegFrictionType[g] = r->m_nNegFrictionType;
+            r->m_aGroupNeutralPoint[g] = r->m_dNeutralPoint;
+            r->m_aGroupThinLayerFactor[g] = r->m_dThinLayerFactor;
+            r->m_aGroupKvFactorMode[g] = r->m_nKvFactorMode;
+            r->m_aGroupKvFactor[g] = r->m_dKvFactor;
+            r->m_aGroupSoilWetWeight[g] = r->m_dSoilWetWeight;
+            r->m_aGroupSoilSubWeight[g] = r->m_dSoilSubWeight;
+        }
+    }
+
     std::vector<unsigned char> Snapshot() const {
         return std::vector<unsigned char>(rec->Bytes(), rec->Bytes() + sizeof(CDesignRecord));
     }

@@ -538,28 +538,7 @@ TEST(BearingCalc, GravitationalTwins) {
 // at x = -2, 0 and 2 m, horizontal boundary lines 4, 8 and 12 m below the ground, N constant in
 // each stratum.
 void DifferentLengths(Bearing& b, double length) {
-    b->m_nLengthMode = 1;
-    b->m_nSlopeDir = 0;
-    b->m_nGroupRowsAxis = 3;
-    const double pos[3] = {2.0, 0.0, -2.0};
-    for (int i = 0; i < 3; ++i) {
-        b->m_aPileHeadsAxis[i].dPos = pos[i];
-        b->m_aPileHeadsAxis[i].dAngle = 0.0;
-        b->m_aGroupBearingPileLength[i] = length;
-    }
-    b->m_dBearingPileLength = length;
-    b->m_nNValueCount = 3;
-    const double N[3] = {4.0, 10.0, 30.0};
-    for (int j = 0; j < 3; ++j) {
-        b->m_aStrataBoundary[j][0] = -10.0;
-        b->m_aStrataBoundary[j][1] = 10.0;
-        b->m_aStrataBoundary[j][2] = kNotEntered;
-        // The ground line is y = zf.
-        b->m_aStrataBoundary[j][30] = b->m_aStrataBoundary[j][31] = b->m_dFootingDepth - 4.0 * (j + 1);
-        b->m_aStrata[j].dThickness = 1.0; // recomputed from the lines
-        b->m_aNValues[j].dN = N[j];
-        b->m_aNValues[j].dNCorrected = kNotEntered;
-    }
+    b.DifferentLengths(length);
 }
 
 struct PileResult {

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -235,7 +236,13 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // ZEKO_REPORT_BENCH_KEEP=1 keeps the reports, figures and PDFs for a look (or a comparison).
+    const fs::path written = fs::temp_directory_path() / ("zeko_report_bench_" + std::to_string(::getpid()));
+    if (const char* keep = std::getenv("ZEKO_REPORT_BENCH_KEEP"); keep && *keep) {
+        std::fprintf(stderr, "kept: %s\n", written.string().c_str());
+        return 0;
+    }
     std::error_code ec;
-    fs::remove_all(fs::temp_directory_path() / ("zeko_report_bench_" + std::to_string(::getpid())), ec);
+    fs::remove_all(written, ec);
     return 0;
 }

@@ -1,20 +1,25 @@
 // prindo on the hand-written sample report: it loads with its metafile figure found beside the
 // report, keeps what it read when the files change afterwards, previews (screenshots into the
 // build folder), and `prindo --pdf` writes a PDF whose Japanese text pdftotext finds.
+#include "report/output_tool/pdf_join.hpp"
 #include "report/output_tool/preview_window.hpp"
 #include "report/output_tool/report_pages.hpp"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 // Under LeakSanitizer, the narrow suppressions of what Qt's font stack keeps until exit.
 extern "C" const char* __lsan_default_options() {
@@ -270,7 +275,8 @@ TEST(Prindo, PdfIsProposedOutsideTheWorkFolder) {
 
 // The PDF of the hand-written sample and of a whole sample report (an abutment on raked steel
 // piles, with its figures) keeps the pages and the text it had before the output tool was made
-// faster: the expected texts are pdftotext's of the PDFs written then.
+// faster: the expected texts are pdftotext's of the PDFs written then. Painted in one piece or
+// in runs of pages joined afterwards, the pages look the same (compared as pdftoppm draws them).
 TEST(Prindo, PdfKeepsItsPagesAndText) {
     App();
     // The figures drawn as the program draws them; the other tests see framed names.
@@ -289,22 +295,88 @@ TEST(Prindo, PdfKeepsItsPagesAndText) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.report);
-        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        auto report = LoadReport(QStringLiteral(PRINDO_SAMPLES "/") + QString::fromUtf8(c.report), nullptr);
+        ASSERT_TRUE(report) << c.report;
+        std::vector<QByteArray> drawn; // each way's pages as pdftoppm draws them
+        for (std::size_t parts : {std::size_t{1}, std::size_t{3}}) {
+            SCOPED_TRACE(std::string(c.report) + " in " + std::to_string(parts) + " part(s)");
+            const QString pdf = dir.filePath(QStringLiteral("out%1.pdf").arg(parts));
+            QString error;
+            ASSERT_TRUE(SavePdf(*report, pdf, &error, parts)) << error.toStdString();
+            int code = 0;
+            const std::string info = RunProgram({pdf}, &code, QStringLiteral("pdfinfo"));
+            ASSERT_EQ(code, 0) << "pdfinfo failed";
+            EXPECT_NE(info.find("Pages:           " + std::to_string(c.pages) + "\n"), std::string::npos)
+                << info;
+            const std::string text =
+                RunProgram({pdf, QStringLiteral("-")}, &code, QStringLiteral("pdftotext"));
+            ASSERT_EQ(code, 0) << "pdftotext failed";
+            QFile expected(QStringLiteral(PRINDO_SAMPLES "/") + QString::fromUtf8(c.text));
+            ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+            EXPECT_EQ(text, expected.readAll().toStdString());
+
+            const QString prefix = dir.filePath(QStringLiteral("page%1").arg(parts));
+            const std::string complaints =
+                RunProgram({QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"), pdf, prefix},
+                           &code, QStringLiteral("pdftoppm"));
+            ASSERT_EQ(code, 0) << "pdftoppm failed";
+            EXPECT_EQ(complaints, "") << "the PDF is damaged";
+            QByteArray pages;
+            QStringList files = QDir(dir.path()).entryList({QStringLiteral("page%1-*.pgm").arg(parts)});
+            files.sort();
+            EXPECT_EQ(files.size(), c.pages);
+            for (const QString& f : files) {
+                QFile page(dir.filePath(f));
+                ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+                pages += page.readAll();
+                page.remove();
+            }
+            drawn.push_back(pages);
+        }
+        EXPECT_TRUE(drawn.front() == drawn.back()) << c.report << ": the pages in parts differ";
+        // A PDF in parts that cannot be saved says so, as one in one piece does.
         QString error;
-        auto report = LoadReport(QStringLiteral(PRINDO_SAMPLES "/") + QString::fromUtf8(c.report), &error);
-        ASSERT_TRUE(report) << error.toStdString();
-        ASSERT_TRUE(SavePdf(*report, pdf, &error)) << error.toStdString();
-        int code = 0;
-        const std::string info = RunProgram({pdf}, &code, QStringLiteral("pdfinfo"));
-        ASSERT_EQ(code, 0) << "pdfinfo failed";
-        EXPECT_NE(info.find("Pages:           " + std::to_string(c.pages) + "\n"), std::string::npos) << info;
-        const std::string text = RunProgram({pdf, QStringLiteral("-")}, &code, QStringLiteral("pdftotext"));
-        ASSERT_EQ(code, 0) << "pdftotext failed";
-        QFile expected(QStringLiteral(PRINDO_SAMPLES "/") + QString::fromUtf8(c.text));
-        ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
-        EXPECT_EQ(text, expected.readAll().toStdString());
+        EXPECT_FALSE(SavePdf(*report, QStringLiteral("/nonexistent/dir/x.pdf"), &error, 3));
+        EXPECT_TRUE(error.contains(QStringLiteral("を作成できません"))) << error.toStdString();
     }
+}
+
+// A PDF that is not laid out as the Qt writer lays it out is not joined (SavePdf then writes
+// in one piece): the join never guesses at object numbers.
+TEST(Prindo, PdfJoinRefusesPartsItDoesNotKnow) {
+    App();
+    auto report = LoadReport(kSample, nullptr);
+    ASSERT_TRUE(report);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        ASSERT_TRUE(PaintAll(writer, *report));
+    }
+    const std::string good = bytes.toStdString();
+    ASSERT_TRUE(JoinPdfParts({good, good}));
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string s = good;
+        const std::size_t at = s.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? s : s.replace(at, from.size(), to);
+    };
+    const struct {
+        const char* why;
+        std::string part;
+    } cases[] = {
+        {"empty", ""},
+        {"not a PDF", "hello"},
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"no cross reference at its place", replaced("startxref\n", "startxref\n1")},
+        {"an object where the table says none is", replaced("\n2 0 obj", "\n9 0 obj")},
+        {"a catalog with more than the page tree",
+         replaced("/Type /Catalog", "/Type /Catalog /Outlines 4 0 R")},
+        {"another root", replaced("/Root 2 0 R", "/Root 5 0 R")},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(JoinPdfParts({good, c.part})) << c.why;
 }
 
 } // namespace
