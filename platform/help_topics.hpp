@@ -49,6 +49,17 @@ enum class HelpTopicId {
     LiquefactionBasicData,
     // The bearing result window.
     BearingResultWindow,
+    // The section input sheet, one topic per page (its subgrade page is SectionSubgrade).
+    SectionTitle,
+    SectionBasicData,
+    SectionSoilCementConstants,
+    SectionSteelPipeConstants,
+    SectionRcConstants,
+    SectionPhcConstants,
+    SectionCastInPlaceConstants,
+    SectionHSteelConstants,
+    SectionScConstants,
+    SectionCutoff,
 };
 
 struct HelpTopic {

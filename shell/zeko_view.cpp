@@ -7,6 +7,7 @@
 #include "input/bearing/siji_in.hpp"
 #include "input/framework/ia_com.hpp"
 #include "input/liquefaction/in_eki_sheet.hpp"
+#include "input/section/danmn_in.hpp"
 #include "input/stability/antei_in.hpp"
 #include "platform/text.hpp"
 #include "record/vocabulary.hpp"
@@ -191,6 +192,7 @@ void CZekoView::OnInput(UINT id) {
             main->m_wndCalcBar.m_nSelectedCalc = ID_CALC_DANMEN;
         }
         m_nDrawMode = ID_CALC_DANMEN;
+        result = RunSectionSheet(work.get(), Caption("杭の断面計算入力", doc));
         break;
     case ID_INPUT_KUIHED:
         if (main) {
@@ -257,6 +259,19 @@ int CZekoView::RunBearingSheet(CDesignRecord* work, const std::string& caption) 
     m_pSijiIn = nullptr;
     const bool same = liqEmbedded == work->m_nLiqEmbedded && liqCalcBoth == work->m_nLiqCalcBoth;
     rec.m_bAnteiValid = rec.m_bAnteiValid == 1 && same ? 1 : 0;
+    return result;
+}
+
+int CZekoView::RunSectionSheet(CDesignRecord* work, const std::string& caption) {
+    CDesignRecord& rec = *GetDocument()->m_rec;
+    auto sheet =
+        std::make_unique<CDanmnIn>(caption.c_str(), this, static_cast<UINT>(m_nStartPage), work, &rec);
+    m_pDanmnIn = sheet.get();
+    sheet->m_showHelpTopic = [](HelpTopicId topic) { ::zeko::ShowHelpTopic(topic); };
+    // The sheet takes the renderer's dialog font.
+    const int result = sheet->DoModalWithFont(nullptr, 0);
+    sheet.reset();
+    m_pDanmnIn = nullptr;
     return result;
 }
 

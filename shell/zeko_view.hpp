@@ -143,6 +143,8 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView, public I
     // Runs the stability sheet on `work`; its modal result.
     int RunStabilitySheet(CDesignRecord* work, const std::string& caption);
     int RunBearingSheet(CDesignRecord* work, const std::string& caption);
+    // Runs the section sheet on `work`; its modal result.
+    int RunSectionSheet(CDesignRecord* work, const std::string& caption);
     int RunLiquefactionSheet(CDesignRecord* work, const std::string& caption);
     void PrepareLinkedStart(CDesignRecord& rec);
     // The displacement-relaxation check: false (after its message) when no layer liquefies.

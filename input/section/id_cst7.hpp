@@ -1,15 +1,51 @@
-// Page 杭の定数 of the section input for 鋼管ソイルセメント杭 (steel-pipe soil-cement piles). For now it
-// holds the page's completeness check over every pile-kind No. of the design.
+// Page 杭の定数 of the section input for 鋼管ソイルセメント杭 (a steel pipe inside a soil-cement
+// column): both diameters, the pipe's thickness and corrosion allowance, lengths, E, I and Z of
+// the pipe, the allowable stresses and the site-weld check, per pile-kind No.; on leaving it
+// stores the corroded steel area. Its completeness check runs over every pile-kind No.
 #pragma once
+
+#include "input/section/cst_frame.hpp"
 
 namespace zeko {
 
 struct CDesignRecord;
 
-class CIDCst7 {
+class CIDCst7 : public CIDCstFrame {
   public:
+    static constexpr int kTemplateId = 2510;
+
+    CIDCst7(int* openPileKind = nullptr, double* keptShear = nullptr, double* keptShearHead = nullptr);
+
+    static const MessageMap* ClassMessageMap();
+    const MessageMap* GetMessageMap() const override { return ClassMessageMap(); }
+    static const DialogTemplate& Template();
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+    void LoadKindNo(int k) override;
+    void StoreKindNo(int k) override;
+
+    void OnSiteWeldCheck();
+    void OnRecalc();
+    // E, I and Z of the steel pipe.
+    void ShowSectionValues();
+
     // Bit 0x02 of m_nDanmenStatus.
     static void CheckInput(CDesignRecord* rec);
+
+    int m_nSiteWeldRadio = -1;
+
+  protected:
+    std::span<const SectionEdit> Edits() const override;
+    void AfterChange(int id) override;
+    bool ReadIntegerEdit(int id) override;
+    std::vector<int> Notes() const override { return {1225}; }
+
+  private:
+    // E or I: an emptied edit keeps the stored value; a stored value outside the range beeps.
+    void ReadKeptValue(int id);
+    void EnableSiteWeld();
 };
 
 } // namespace zeko

@@ -10,6 +10,7 @@
 #include "input/bearing/siji_in.hpp"
 #include "input/liquefaction/in_eki_sheet.hpp"
 #include "input/stability/antei_in.hpp"
+#include "input/section/danmn_in.hpp"
 #include "platform/text.hpp"
 #include "record/vocabulary.hpp"
 #include "record/work_folder.hpp"
@@ -95,6 +96,30 @@ TEST_F(ViewTest, OkCopiesBackMarksTheDesignModifiedAndReRunsTheOpenWindow) {
     EXPECT_NE(View().m_pAntei, first);
     EXPECT_EQ(Window()->Hosted(), View().m_pAntei);
     EXPECT_TRUE(Messages().empty()) << run.ui.services.LastMessage();
+}
+
+// The section sheet: the command is greyed in this edition, so only a direct call opens it.
+TEST_F(ViewTest, TheSectionInputOpensOnAWorkingCopyAndOkCopiesItBack) {
+    CDesignRecord* seenInSheet = nullptr;
+    std::string caption;
+    run.ui.services.Then([&] {
+        auto* sheet = dynamic_cast<CDanmnIn*>(View().m_pDanmnIn);
+        seenInSheet = sheet ? sheet->m_pWork : nullptr;
+        caption = sheet ? sheet->GetWindowText() : "";
+        run.ui.driver.SetText(1203, "断面の標題");
+        run.ui.driver.Tab();
+        run.ui.driver.Click(IDOK);
+    });
+    View().OnInput(ID_INPUT_DANMEN);
+    EXPECT_FALSE(run.ui.services.StepsLeft()) << "the sheet ran";
+    ASSERT_NE(seenInSheet, nullptr);
+    EXPECT_NE(seenInSheet, &Rec()) << "the sheet edits a working copy";
+    EXPECT_EQ(caption.rfind("杭の断面計算入力(", 0), 0u) << caption;
+    EXPECT_EQ(View().m_pDanmnIn, nullptr);
+    EXPECT_EQ(ToUtf8(FieldText(Rec().m_szTitle)), "断面の標題");
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(View().m_nDrawMode, ID_CALC_DANMEN);
+    EXPECT_EQ(Main().m_wndPageBar1.m_nKind, static_cast<int>(kPagesSection));
 }
 
 TEST_F(ViewTest, CancelLeavesTheDesignButDropsTheValidMarkWhenALiquefactionOptionChanged) {

@@ -1,0 +1,133 @@
+// The section input sheet rendered on an offscreen Qt: a PHC design of two pile-kind Nos. with
+// the cut-off shows 標題, 基本データ, 杭の定数, カットオフ and 地盤反力係数; 基本データ then swaps in
+// the steel-pipe and RC pages; the pile-condition page is shown in a sheet of its own. Each page
+// is written as a screenshot into the build folder for a look.
+#include "gui/renderer.hpp"
+#include "gui/tests/qt_test_app.hpp"
+#include "input/section/danmn_in.hpp"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/catalogue.hpp"
+#include "platform/headless.hpp"
+#include "platform/text.hpp"
+#include "record/design_record.hpp"
+
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
+}
+
+namespace zeko {
+namespace {
+
+using test::App;
+using test::Settle;
+
+template <class T> T* Find(QWidget* root, int id) {
+    return root->findChild<T*>(QString("ctl%1").arg(id));
+}
+
+std::unique_ptr<CDesignRecord> PhcDesign() {
+    auto rec = CDesignRecord::Create();
+    ResetDesignRecord(rec.get());
+    CDesignRecord& r = *rec;
+    CopyToField(r.m_szTitle, ToCp932("Ａ橋　Ｐ１橋脚"));
+    r.m_nPileKind = 3;
+    r.m_nLengthMode = 1;
+    r.m_nGroupRowsAxis = 2;
+    r.m_nCurGroup = 0;
+    r.m_dDiameter = 0.6;
+    r.m_nShearMethod = 1;
+    r.m_nRectConvert = 0;
+    r.m_nCutoffShearMethod = 2;
+    for (int g = 0; g < 2; ++g) {
+        r.m_aPileClass[g] = 1;
+        r.m_aEmbedLength[g] = 12.0 + 2.0 * g;
+        r.m_aProjection[g] = 0.0;
+        r.m_aCutoff[g] = g == 0 ? 2 : 1;
+        r.m_aBarDia[g] = 19;
+        r.m_aBarCount[g] = 8;
+        r.m_aFillBarDia[g] = 22;
+        r.m_aFillBarCount[g] = 6;
+        r.m_aRebarLayerGap[g] = 5.0;
+    }
+    return rec;
+}
+
+TEST(SectionPagesShot, EveryPageOfTheSectionSheetRendersWhole) {
+    App();
+    HeadlessSession ui;
+    SetCatalogueFolder(std::filesystem::path(ZEKO_TEST_DATA) / "engine" / "data");
+    auto rec = PhcDesign();
+    CDanmnIn sheet("杭の断面計算入力(shot)", nullptr, 0, rec.get(), nullptr);
+    ASSERT_TRUE(sheet.Create());
+
+    QWidget window;
+    window.setWindowTitle(QString::fromUtf8(sheet.GetWindowText().c_str()));
+    QWidget* content = Render(sheet, &window);
+    content->move(6, 6);
+    window.resize(content->sizeHint() + QSize(12, 12));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settle();
+
+    HeadlessDriver driver(&sheet);
+    const char* const names[] = {"title", "basic", "phc", "cutoff", "subgrade"};
+    ASSERT_EQ(sheet.GetPageCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(driver.SelectPage(i));
+        Settle();
+        window.resize(content->sizeHint() + QSize(12, 12));
+        Settle();
+        window.grab().save(QString(ZEKO_SCREENSHOT_DIR "/section_page_%1.png").arg(names[i]));
+        // The basic-data page holds hidden edits with the same ids: the page's own are read.
+        CPropertyPage* page = sheet.GetActivePage();
+        if (i == 2) {
+            EXPECT_EQ(page->GetDlgItemText(1031), "0.6000");
+            EXPECT_FALSE(page->GetDlgItem(1189)->IsWindowEnabled());
+        }
+        if (i == 3)
+            EXPECT_EQ(page->GetDlgItemText(2608), "19");
+    }
+
+    // Other pile kinds swap the 杭の定数 page.
+    for (auto [radio, name] :
+         {std::pair{1327, "steel_pipe"}, std::pair{1328, "rc"}, std::pair{1333, "soil_cement"},
+          std::pair{1331, "h_steel"}, std::pair{1332, "sc"}}) {
+        ASSERT_TRUE(driver.SelectPage(1));
+        ASSERT_TRUE(driver.Click(radio));
+        ASSERT_TRUE(driver.SelectPage(2));
+        Settle();
+        window.resize(content->sizeHint() + QSize(12, 12));
+        Settle();
+        window.grab().save(QString(ZEKO_SCREENSHOT_DIR "/section_page_%1.png").arg(name));
+    }
+    sheet.DestroyWindow();
+
+    // The pile-condition page, which the sheet holds but never shows.
+    CDanKuiJoken conditions;
+    conditions.m_pRec = rec.get();
+    CPropertySheet plain("杭条件");
+    plain.AddPage(&conditions);
+    ASSERT_TRUE(plain.Create());
+    QWidget window2;
+    QWidget* content2 = Render(plain, &window2);
+    content2->move(6, 6);
+    window2.resize(content2->sizeHint() + QSize(12, 12));
+    window2.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window2));
+    Settle();
+    EXPECT_EQ(Find<QLineEdit>(content2, 1301)->text(), QString("2"));
+    window2.grab().save(ZEKO_SCREENSHOT_DIR "/section_page_kuijoken.png");
+    plain.DestroyWindow();
+    SetCatalogueFolder({});
+}
+
+} // namespace
+} // namespace zeko
