@@ -186,8 +186,9 @@ TEST(ArrangementBitmaps, EveryDrawingIsFoundByIdAndNameAndRenders) {
     App();
     for (const PageBitmap& b : ArrangementBitmaps()) {
         EXPECT_EQ(FindArrangementBitmap(b.id), &b);
-        if (*b.name)
+        if (*b.name) {
             EXPECT_EQ(FindArrangementBitmap(b.name), &b);
+        }
         QSvgRenderer svg(QByteArray(b.svg.data(), static_cast<int>(b.svg.size())));
         EXPECT_TRUE(svg.isValid()) << b.id;
         EXPECT_EQ(svg.defaultSize(), QSize(b.width, b.height)) << b.id;

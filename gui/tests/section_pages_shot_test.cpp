@@ -92,8 +92,9 @@ TEST(SectionPagesShot, EveryPageOfTheSectionSheetRendersWhole) {
             EXPECT_EQ(page->GetDlgItemText(1031), "0.6000");
             EXPECT_FALSE(page->GetDlgItem(1189)->IsWindowEnabled());
         }
-        if (i == 3)
+        if (i == 3) {
             EXPECT_EQ(page->GetDlgItemText(2608), "19");
+        }
     }
 
     // Other pile kinds swap the 杭の定数 page.

@@ -285,15 +285,17 @@ TEST(ShellOneDesign, EveryRoadAsksTheSaveQuestionFirst) {
                 EXPECT_EQ(app.GetDocument(), before) << "cancel keeps the open design";
                 EXPECT_TRUE(before->IsModified());
                 EXPECT_EQ(ShellRun::TitleIn(first), "元");
-                if (road == Recent)
+                if (road == Recent) {
                     EXPECT_EQ(app.RecentFiles()[0], second) << "a cancelled open keeps the entry";
+                }
                 continue;
             }
             ASSERT_NE(app.GetDocument(), nullptr);
             EXPECT_FALSE(app.GetDocument()->IsModified());
             EXPECT_EQ(ShellRun::TitleIn(first), answer == IDYES ? "変更" : "元");
-            if (road != New)
+            if (road != New) {
                 EXPECT_EQ(app.GetDocument()->GetPathName(), second);
+            }
             EXPECT_EQ(run.site.framesOpen, 1) << "one design at a time";
         }
     }
@@ -451,8 +453,9 @@ TEST(ShellClose, TheCloseBoxAsksWithCanselAlertAndExitDoesNot) {
             app.GetMainFrame()->SendMessage(WM_COMMAND, ID_APP_EXIT);
         EXPECT_EQ(!app.GetMainFrame()->IsCreated(), r.closed);
         EXPECT_EQ(run.ui.services.Messages().size(), r.questions);
-        if (r.questions)
+        if (r.questions) {
             EXPECT_EQ(run.ui.services.Messages()[0].text, kCloseMainQuestion);
+        }
     }
 }
 

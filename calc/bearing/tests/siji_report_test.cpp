@@ -267,8 +267,9 @@ TEST(SijiReport, ResultListLayouts) {
             EXPECT_EQ(r.tables[1].rows, 4);
             EXPECT_EQ(CellText(r.tables[1], 3, 3), FormatDouble("%8.2f", +d->m_dPuLevel2));
         }
-        if (c.embedded == 0 && c.both == 0)
+        if (c.embedded == 0 && c.both == 0) {
             EXPECT_EQ(CellText(t, 2, 3), FormatDouble("%8.2f", +d->m_dRaSeismic));
+        }
     }
 }
 

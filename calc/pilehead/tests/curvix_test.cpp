@@ -62,8 +62,9 @@ TEST(Curvix, YieldMomentAgainstAnIndependentFibreCalculation) {
         CurvixSectionOutput out;
         ASSERT_EQ(CurvixAI("", 0, 0, &in, &out), 0) << row.what;
         EXPECT_NEAR(out.m_dYieldMoment, row.My, row.My * 0.002) << row.what;
-        if (row.phi != 0)
+        if (row.phi != 0) {
             EXPECT_NEAR(out.m_dYieldCurvature, row.phi, row.phi * 0.002) << row.what;
+        }
         const double out1 = out.m_dOut1;
         const double N = in.m_dAxialForce;
         EXPECT_EQ(out1, 0.0) << row.what;

@@ -236,8 +236,9 @@ TEST(KuiHedSelect, SaveWritesOnlyTheCurrentChoice) {
     EXPECT_EQ(o->m_nSavedCount[0], 2);
     for (int k = 0; k < 50; ++k)
         for (int s = 0; s < 50; ++s)
-            if (o->m_nSavedPile[0][k][s] >= 0)
+            if (o->m_nSavedPile[0][k][s] >= 0) {
                 EXPECT_TRUE((k == 0 && s == 0) || (k == 1 && s == 1)) << k << " " << s;
+            }
 
     // 破棄 of the bar empties the saved set and keeps the marks.
     o->OnDiscardSelection();

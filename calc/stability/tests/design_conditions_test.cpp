@@ -502,17 +502,20 @@ TEST(DesignConditionsAllowables, RowsAndColumnsByTheLevelOneFlags) {
                 EXPECT_EQ(t.rows, 5);
                 EXPECT_EQ(t.cols, 2 + row.f1 + row.f2);
                 EXPECT_EQ(Trim(CellAt(t, 3, 1)), "2000.0");
-                if (row.f1 != 0)
+                if (row.f1 != 0) {
                     EXPECT_EQ(Trim(CellAt(t, 3, 2)), "2500.0") << "with liquefaction";
-                if (row.f2 != 0)
+                }
+                if (row.f2 != 0) {
                     EXPECT_EQ(Trim(CellAt(t, 3, 1 + row.f1 + row.f2)), "3000.0") << "ignoring it";
+                }
             } else {
                 const int per = 1 + row.f1 + row.f2;
                 EXPECT_EQ(t.rows, 2 + 3 * per);
                 for (int g = 0; g < 3; ++g) {
                     EXPECT_EQ(Trim(CellAt(t, 2 + g * per, 0)), std::to_string(g + 1));
-                    if (per > 1)
+                    if (per > 1) {
                         EXPECT_EQ(CellAt(t, 3 + g * per, 0), "<none>") << "a number in the first row only";
+                    }
                 }
                 EXPECT_EQ(Trim(CellAt(t, 2, 3)), "2000.00");
             }

@@ -109,8 +109,9 @@ TEST(ScDialog, ZonesLoadTheirVariant) {
         auto e = std::make_unique<COuryokuCalc>(t.s.design.get());
         EXPECT_EQ(dlg.LoadSmaxSection(*e), c.runs);
         EXPECT_EQ(e->m_nScSection, c.section);
-        if (c.runs == 1)
+        if (c.runs == 1) {
             EXPECT_EQ(e->m_adZoneSection[0], c.thickness);
+        }
     }
 }
 
