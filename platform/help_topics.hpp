@@ -47,6 +47,7 @@ enum class HelpTopicId {
     // The liquefaction input sheet.
     LiquefactionTitle,
     LiquefactionBasicData,
+    LiquefactionNData,
     // The bearing result window.
     BearingResultWindow,
     // The section input sheet, one topic per page (its subgrade page is SectionSubgrade).

@@ -50,8 +50,10 @@ const DialogTemplate& NTemplate() {
 
 } // namespace
 
-CISN::CISN() : CISCom(kTemplate) {
-    SetTemplate(&NTemplate());
+CISN::CISN() : CISN(kTemplate, &NTemplate()) {}
+
+CISN::CISN(UINT templateId, const DialogTemplate* tmpl) : CISCom(templateId) {
+    SetTemplate(tmpl);
 }
 
 const MessageMap* CISN::GetMessageMap() const {
@@ -84,6 +86,32 @@ DoubleField CISN::CellField(int k, int col) {
     return col == 0   ? ZEKO_FIELD(r.m_aNValues[k].dDepth)
            : col == 1 ? ZEKO_FIELD(r.m_aNValues[k].dN)
                       : ZEKO_FIELD(r.m_aNValues[k].dNCorrected);
+}
+
+const std::array<const char*, 5>& CISN::HeaderTexts() const {
+    static const std::array<const char*, 5> headers{"No\n", "", "深度(m)", "N値", "補正N値"};
+    return headers;
+}
+
+void CISN::ColourNotes() {
+    GetDlgItem(2950)->SetTextColor(RGB(0, 0, 255));
+    GetDlgItem(2954)->SetTextColor(RGB(255, 0, 0));
+}
+
+void CISN::RefuseRowOperation() {
+    MessageBeep(MB_OK);
+}
+
+bool CISN::KeepsAddedDepth(double depth) const {
+    return depth >= 0.0 && depth <= 999.0;
+}
+
+bool CISN::CopiesNToCorrected(int) {
+    return true;
+}
+
+bool CISN::KeepsCellAfterDelete() const {
+    return true;
 }
 
 int CISN::Rows() {
@@ -133,7 +161,7 @@ bool CISN::OnInitDialog() {
     CKuiGrid& g = m_grid;
     g.SetGridSize(kGridRows, 5);
     g.SetRowHeight(1, 0);
-    const char* headers[] = {"No\n", "", "深度(m)", "N値", "補正N値"};
+    const auto& headers = HeaderTexts();
     const int widths[] = {460, 0, 1150, 1150, 1150};
     for (long c = 0; c < 5; ++c) {
         g.SetCellTextAligned(0, c, headers[c], flexAlignCenterCenter);
@@ -148,8 +176,7 @@ bool CISN::OnInitDialog() {
     g.SetCol(-1);
     g.ShowCell(kFirstRow, 0);
     ShowRowCount();
-    GetDlgItem(2950)->SetTextColor(RGB(0, 0, 255));
-    GetDlgItem(2954)->SetTextColor(RGB(255, 0, 0));
+    ColourNotes();
     m_bFilling = 0;
     return true;
 }
@@ -174,7 +201,7 @@ bool CISN::OnKillActive() {
     return CISCom::OnKillActive();
 }
 
-void CISN::ExtrapolateDepth(int k) {
+void CISN::ExtrapolateDepth(int k, bool added) {
     if (k < 2)
         return;
     const double d1 = CellField(k - 2, 0).Get(), d2 = CellField(k - 1, 0).Get();
@@ -182,7 +209,7 @@ void CISN::ExtrapolateDepth(int k) {
         return;
     const double depth = d2 + (d2 - d1);
     const DoubleField field = CellField(k, 0);
-    if (depth >= 0.0 && depth <= 999.0) {
+    if (added ? KeepsAddedDepth(depth) : depth >= 0.0 && depth <= 999.0) {
         field.Set(depth);
         m_grid.SetTextMatrix(kFirstRow + k, 2, FormatEditValue(depth, "%3.3f"));
     } else {
@@ -196,14 +223,14 @@ void CISN::OnAddRow() {
         return;
     const int n = Rows();
     if (n >= kMaxRows) {
-        MessageBeep(MB_OK);
+        RefuseRowOperation();
         return;
     }
     CountField().Set(static_cast<int16_t>(n + 1));
     ShowRowCount();
     ClearRow(n);
     ShowRow(n);
-    ExtrapolateDepth(n);
+    ExtrapolateDepth(n, true);
     m_grid.Refresh();
     m_grid.SetCol(1);
     m_grid.SetFocus();
@@ -216,7 +243,7 @@ void CISN::OnInsertRow() {
     const int n = Rows();
     const long row = m_grid.GetRow();
     if (!m_bRowChosen || n >= kMaxRows || row < kFirstRow || row - kFirstRow >= n) {
-        MessageBeep(MB_OK);
+        RefuseRowOperation();
         return;
     }
     const int at = static_cast<int>(row - kFirstRow);
@@ -239,7 +266,7 @@ void CISN::OnDeleteRow() {
     const int n = Rows();
     const long row = m_grid.GetRow();
     if (!m_bRowChosen || n == 0 || row < kFirstRow || row - kFirstRow >= n) {
-        MessageBeep(MB_OK);
+        RefuseRowOperation();
         return;
     }
     const int at = static_cast<int>(row - kFirstRow);
@@ -251,8 +278,12 @@ void CISN::OnDeleteRow() {
     ShowRows();
     ShowRowCount();
     SetModified();
-    if (row - kFirstRow >= n - 1 && n - 1 > 0)
+    if (!KeepsCellAfterDelete()) {
+        m_grid.SetRow(-1);
+        m_grid.SetCol(-1);
+    } else if (row - kFirstRow >= n - 1 && n - 1 > 0) {
         m_grid.SetRow(kFirstRow + n - 2);
+    }
     m_bRowChosen = false;
 }
 
@@ -266,7 +297,7 @@ void CISN::OnAfterEdit(long row, long col) {
         return;
     SetModified();
     // The N typed is the corrected N until the engineer corrects it.
-    if (col == 3) {
+    if (col == 3 && CopiesNToCorrected(k)) {
         const DoubleField corrected = CellField(k, 2);
         corrected.Set(field.Get());
         m_grid.SetTextMatrix(row, 4, FormatEditValue(field.Get(), kColumns[2].format));
@@ -311,7 +342,7 @@ void CISN::OnKeyDown(short* key, short shift) {
             m_grid.SetTextMatrix(row, col, FormatEditValue(0.0, kColumns[col - 2].format));
             SetModified();
         } else if (col == 2 && m_grid.GetTextMatrix(row, col).empty()) {
-            ExtrapolateDepth(k);
+            ExtrapolateDepth(k, false);
         }
         *key = VK_RIGHT;
         m_bEnterEdits = 0;

@@ -8,6 +8,8 @@
 #include "input/bearing/is_com.hpp"
 #include "input/framework/kui_grid.hpp"
 
+#include <array>
+
 namespace zeko {
 
 struct CDesignRecord;
@@ -38,9 +40,24 @@ class CISN : public CISCom {
     bool m_bRowChosen = false;
 
   protected:
+    // A page of the same grid on its own template.
+    CISN(UINT templateId, const DialogTemplate* tmpl);
+
     // The table: its row count and cell `col` (0 depth, 1 N, 2 corrected N) of row k.
     virtual ShortField CountField();
     virtual DoubleField CellField(int k, int col);
+
+    // Where another page of this grid behaves otherwise; the defaults are this page's.
+    virtual const std::array<const char*, 5>& HeaderTexts() const;
+    virtual void ColourNotes();
+    // A row operation that cannot be done (81st row, no chosen row).
+    virtual void RefuseRowOperation();
+    // Whether a depth carried on for an added row is kept.
+    virtual bool KeepsAddedDepth(double depth) const;
+    // Whether a changed N of row k is copied into its corrected N.
+    virtual bool CopiesNToCorrected(int k);
+    // Whether a row stays current after a delete.
+    virtual bool KeepsCellAfterDelete() const;
 
   private:
     void OnAfterEdit(long row, long col);
@@ -54,7 +71,7 @@ class CISN : public CISCom {
     void ShowRow(int k);
     void ShowRows();
     // The depth of row k carried on from rows k − 2 and k − 1, when both are entered.
-    void ExtrapolateDepth(int k);
+    void ExtrapolateDepth(int k, bool added);
     void ClearRow(int k);
 
     CKuiGrid m_grid{kGrid};

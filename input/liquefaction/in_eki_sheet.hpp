@@ -5,6 +5,7 @@
 #include "input/framework/input_sheet.hpp"
 #include "input/liquefaction/eki_hyodai_page.hpp"
 #include "input/liquefaction/eki_kihon_page.hpp"
+#include "input/liquefaction/eki_n_page.hpp"
 
 namespace zeko {
 
@@ -15,6 +16,7 @@ class CInEkiSheet : public CInputSheet {
 
     CEkiHyodaiPage m_pageHyodai;
     CEkiKihonPage m_pageKihon;
+    CEkiNPage m_pageN;
 
   protected:
     std::vector<CPropertyPage*> AllPages() const override;
