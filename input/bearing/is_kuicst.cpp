@@ -1143,6 +1143,10 @@ void CISKuiCst::OnLowerPileClicked() {
 void CISKuiCst::OnCalculate() {
     RecalcPileConstants();
     ShowSectionConstants();
+    // A ready-made pile's wall may have come from the catalogue.
+    CDesignRecord& r = *m_pRec;
+    if (r.m_nPileKind == kPileRc || r.m_nPileKind == kPilePhc || r.m_nPileKind == kPileSc)
+        ShowEditValue(GetDlgItem(kWall), ZEKO_FIELD(r.m_dWallThickness), 0.1, 999.9, "%3.1f");
 }
 
 // ---- Handlers of the bearing data
