@@ -567,7 +567,7 @@ void CISKuiCst::ApplyKindRules() {
                 b = 1;
             K = true;
             V = b == 2;
-            D = b == 1;
+            D = true; // with 道示 12.4, once the support form has settled the method
         } else if (m == 4) {
             if (t == 2 && b != 1 && b != 3 && b != 4)
                 b = 1;
@@ -690,7 +690,7 @@ void CISKuiCst::ApplyBearingMethodGroup() {
     }
     r.m_nBearingMethod = static_cast<int16_t>(b);
     m_nBearingMethodIdx = b - 1;
-    EnableControls({kDrivenBox, kDrivenClosed, kDrivenOpen}, m_bD && FirstNo());
+    EnableControls({kDrivenBox, kDrivenClosed, kDrivenOpen}, m_bD && b == 1 && FirstNo());
 }
 
 int CISKuiCst::TipGroundCode(int index) const {

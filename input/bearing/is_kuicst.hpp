@@ -110,7 +110,9 @@ class CISKuiCst : public CISCom {
     void Recalculate(SlotTrigger trigger);
     bool ReadTipStrength(CWnd* edit);
 
-    // The flags of the bearing-data groups, derived on every activation.
+    // The flags of the bearing-data groups, derived on every activation: K bearing method, M tip
+    // ground, V tip strength, R soil weights, U water level, D driven tip (steel pipes that are
+    // driven, or inner-excavated with final driving).
     bool m_bK = false, m_bM = false, m_bV = false, m_bR = false, m_bU = false, m_bD = false;
 };
 

@@ -147,6 +147,27 @@ TEST_F(KuiCstPageTest, ThreeNosShareTheirSectionAndSwapTheirOwnValues) {
         EXPECT_TRUE(On(id)) << id;
 }
 
+TEST_F(KuiCstPageTest, LeavingThePageDecidesItsCompletenessBit) {
+    R().m_nBearingType = 2; // a friction pile needs no tip value
+    R().m_aGroupBearingPileLength[0] = 20.0;
+    R().m_aGroupCorrosion[0] = 1.0;
+    R().m_aGroupWallThickness[0] = 12.0;
+    R().m_aGroupEffWeight[0] = 50.0;
+    R().m_aGroupKvFactorMode[0] = 0;
+    for (int g = 0; g < 30; ++g)
+        R().m_aGroupProjection[g] = 0.0;
+    Open();
+    ui.driver.Click(1121); // E and I of the pile
+    Leave();
+    EXPECT_NE(R().m_nSijiStatus & 0x04, 0);
+    EXPECT_GT(+R().m_aGroupInertia[0], 0.0);
+    ASSERT_TRUE(ui.driver.SelectPage(0));
+    Enter(1164, "");
+    EXPECT_EQ(+R().m_dEffWeight, NE);
+    Leave();
+    EXPECT_EQ(R().m_nSijiStatus & 0x04, 0) << "the effective weight is missing";
+}
+
 // ---- Section inputs
 
 TEST_F(KuiCstPageTest, HSteelSizeFollowsTheNominalMillimetres) {
@@ -320,6 +341,7 @@ TEST_F(KuiCstPageTest, AFrictionSteelPipeUsesTheFirstMethodOnly) {
     EXPECT_TRUE(Checked(1135));
     EXPECT_FALSE(On(1136));
     EXPECT_FALSE(On(1166));
+    EXPECT_TRUE(On(1115)) << "道示 12.4 asks for the tip shape from the first opening on";
 }
 
 TEST_F(KuiCstPageTest, CastInPlaceTipGroundCodesPresetTheTipStrength) {
