@@ -160,8 +160,19 @@ void CSiji::WriteDetailChapter(CReportFile* report) {
     WriteBoringLogFigure(report);
     WriteEmbedmentFigure(report);
     WriteArrangementTable(report);
-    // The calculation sections (tip resistance, friction, capacities, subgrade reaction, spring
-    // and ground checks) follow here as their writers come.
+    if (m_pRecord->m_nBearingType == 1) {
+        if (m_pRecord->m_nLengthMode == 1)
+            WriteTipResistanceGroups(report);
+        else
+            WriteTipResistance(report);
+        report->Printf("<RP>");
+    }
+    WriteSkinFriction(report);
+    WriteAllowablePushIn(report);
+    WriteAllowablePullOut(report);
+    if (m_pRecord->m_nNegFriction == 2)
+        WriteNegativeFriction(report);
+    // The subgrade reaction, spring and ground checks follow here as their writers come.
 }
 
 void CSiji::WriteBoringLogFigure(CReportFile* report) {

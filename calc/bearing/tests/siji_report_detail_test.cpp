@@ -1,0 +1,285 @@
+// The detailed chapter of the bearing report: tip resistance, skin friction, allowable push-in and
+// pull-out capacities and negative skin friction, read back as the output tool reads them and
+// checked against the engine's values and hand calculations of the fixture's design (a driven PHC
+// pile, D 0.5 m, 9 m below a footing 1 m deep, through clay N 4 and sands N 10 and 30).
+#include "calc/bearing/tests/siji_detail_fixture.hpp"
+
+#include "input/framework/edit_helpers.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace zeko::test {
+namespace {
+
+void SteelPipe(Bearing& b, int method) {
+    b->m_nPileKind = kPileSteelPipe;
+    b->m_nMethod = static_cast<int16_t>(method);
+    b->m_dWallThickness = 12.0;
+    b->m_dCorrosion = 1.0;
+    b->m_dYoungModulus = 2.0e8;
+    b->m_dTipPhi = 30.0;
+}
+
+// The lines of the tip-resistance section.
+std::vector<std::string> TipLines(const DetailReport& r) {
+    const int from = r.Find("杭先端の極限支持力");
+    const int to = r.Find("周面摩擦力", from);
+    if (from < 0 || to < 0)
+        return {};
+    return std::vector<std::string>(r.lines.begin() + from, r.lines.begin() + to);
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& piece) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(piece) != std::string::npos; });
+}
+
+// The hand-calculated design's section: N1 30, N2 from the N rows, Df 2 m into the third
+// stratum, so Df/D = 4 and qd/N = 40·4 + 100 = 260.
+TEST(SijiReportDetail, TipResistanceOfTheWorkedDesign) {
+    DetailDesign d;
+    const CSijiCalc& e = d.Engine();
+    const DetailReport r = d.Write(6);
+    const std::vector<std::string> tip = TipLines(r);
+    ASSERT_FALSE(tip.empty());
+    EXPECT_TRUE(HasLine(tip, "      杭先端位置のN値  　　　　　　　　　　　   N1 = 30.0"));
+    EXPECT_TRUE(HasLine(tip, "      支持層への根入れ深さ   Df =2.00 (m)"));
+    EXPECT_TRUE(HasLine(tip, "        Df / D = 4.00"));
+    // qd = 260 × (30 + N2)/2, the engine's value.
+    EXPECT_NEAR(e.m_dQd, 260.0 * (30.0 + e.m_dAverageN4D) / 2.0, 1e-9);
+    EXPECT_TRUE(HasLine(tip, "      qd = 260.00 × N = " + FormatDouble("%0.2f", e.m_dQd) + " (kN/m2)"));
+    // The chapter goes on after a page break.
+    EXPECT_NE(r.bytes.find("</PROTECT>\r\n<BR>\r\n<RP>"), std::string::npos);
+}
+
+struct TipCase {
+    const char* what;
+    std::function<void(DetailDesign&)> setup;  // before the run
+    std::function<void(DetailDesign&)> inputN; // tip N given after the run, then calculated again
+    std::vector<std::string> lines;            // lines the section holds
+    std::vector<std::string> absent;           // and pieces it must not hold
+};
+
+// Which block each kind, method, tip treatment and bearing method selects, with the worked
+// numbers of each block.
+TEST(SijiReportDetail, TipResistanceBlocks) {
+    auto embed = [](double Df) {
+        return [Df](DetailDesign& d) {
+            d->m_nBearingLayerUnclear = 1;
+            d->m_dConvEmbedDepth = Df;
+        };
+    };
+    auto drivenPipe = [&](int tip, double Df) {
+        return [=](DetailDesign& d) {
+            SteelPipe(d, 1);
+            d->m_nDrivenTip = tip;
+            embed(Df)(d);
+        };
+    };
+    auto tipN = [](double N1, double N2) {
+        return [=](DetailDesign& d) {
+            d->m_dTipNInput = N1;
+            d->m_dAverageNInput = N2;
+        };
+    };
+    auto rockPipe = [](double qu) {
+        return [=](DetailDesign& d) {
+            SteelPipe(d, 1);
+            d->m_nBearingMethod = 2;
+            d->m_dTipStrength = qu;
+        };
+    };
+    auto castRock = [](double qu) {
+        return [=](DetailDesign& d) {
+            d->m_nPileKind = kPileCastInPlace;
+            d->m_nMethod = 3;
+            d->m_nBearingMethod = 4;
+            d->m_dTipStrength = qu;
+        };
+    };
+    const TipCase cases[] = {
+        {"closed steel pipe, Df/D 7: 40·7 + 100 = 380 capped",
+         drivenPipe(1, 3.5),
+         {},
+         {"qd = 300.00 × N"},
+         {}},
+        {"open steel pipe, Df/D 7: 60·7 = 420 capped", drivenPipe(2, 3.5), {}, {"qd = 300.00 × N"}, {}},
+        {"closed steel pipe, Df/D 4", drivenPipe(1, 2.0), {}, {"qd = 260.00 × N"}, {}},
+        {"open steel pipe, Df/D 4", drivenPipe(2, 2.0), {}, {"qd = 240.00 × N"}, {}},
+        {"design N above 40",
+         {},
+         tipN(50.0, 40.0),
+         {"= (N1+N2)/2 = 45.0 ＞ 40 よって設計用N値を 40 とする"},
+         {}},
+        {"design N at 40", {}, tipN(50.0, 30.0), {"= (N1+N2)/2 = 40.0"}, {"よって設計用N値"}},
+        {"rock under a steel pipe, qu 12000",
+         rockPipe(12000.0),
+         {},
+         {"Pu  = 440・qu1/2・At2/5・Ai1/3= ", "(＞10000kN/m2)より  qu = 10000.00 kN/m2 とする。",
+          "qu:支持岩盤の一軸圧縮強度 12000.00 (kN/m2)"},
+         {"qd ="}},
+        {"rock under a steel pipe, qu 10000", rockPipe(10000.0), {}, {"Pu  = 440"}, {"とする。"}},
+        {"inner excavation with final driving on rock: the force form too",
+         [&](DetailDesign& d) {
+             rockPipe(12000.0)(d);
+             d->m_nMethod = 4;
+             d->m_nTipTreatment = 1;
+         },
+         {},
+         {"Pu  = 440"},
+         {"qd ="}},
+        {"rotary pile, N 60, highway rule, sand, wings 1.5 D",
+         [](DetailDesign& d) {
+             SteelPipe(d, 7);
+             d->m_nWingRatio = 0;
+             d->m_nRotaryMethod = 0;
+         },
+         [](DetailDesign& d) { d->m_dTipNInput = 60.0; },
+         {"杭先端位置のN値  60.0  砂層", "qd = 120 N = 120 ×60.0 = 7200.0 (kN/m2)",
+          "qd ＞ 6000.0  よって  qd = 6000.0 (kN/m2)とする"},
+         {}},
+        {"thin layer under a cement-milk steel pipe, H' shorter than h",
+         [](DetailDesign& d) {
+             SteelPipe(d, 4);
+             d->m_nTipTreatment = 2;
+             d->m_nBearingMethod = 3;
+             d->m_nThinLayerMode = 1;
+             d->m_dThinLayerThickness = 0.5; // h = max(1.75 × 0.5, 1.0) = 1.0
+             d->m_dLowerClayQu = 400.0;
+             d->m_dTipStrength = 1000.0;
+         },
+         {},
+         {"H/D = 0.00 　よって、H/D＜1　qd' = 3qu", "qd' = 3×qu = 3×400.00 = 1200.00 (kN/m2)",
+          "H :有効層厚で、H = H' - h", "1.000 (m)"},
+         {"α ="}},
+        {"cast-in-place on rock, min(3qu, 60N) exactly 5000",
+         castRock(5000.0 / 3.0),
+         [](DetailDesign& d) { d->m_dTipNInput = 100.0; },
+         {"qd = min(3qu, 60N) = min(3 × 1666.67, 60 × 100.0)", "= 5000.00 (kN/m2)"},
+         {"qd ＞ 5000"}},
+        {"cast-in-place on rock, min 5000.01",
+         castRock(5000.01 / 3.0),
+         [](DetailDesign& d) { d->m_dTipNInput = 100.0; },
+         {"= 5000.01 (kN/m2)", "qd ＞ 5000  よって  qd = 5000 (kN/m2)とする"},
+         {}},
+        {"SC pile by pre-boring on rock",
+         [](DetailDesign& d) {
+             d->m_nPileKind = kPileSc;
+             d->m_nMethod = 5;
+             d->m_nBearingMethod = 4;
+             d->m_dTipStrength = 3000.0;
+             d->m_dPipeThickness = 9.0;
+         },
+         {},
+         {"qd = min(3qu, 200N) = min(3 × 3000.00, 200 × 30.0)", "= 6000.00 (kN/m2)"},
+         {}},
+        {"cast-in-place pile on hard clay",
+         [](DetailDesign& d) {
+             d->m_nPileKind = kPileCastInPlace;
+             d->m_nMethod = 3;
+             d->m_nTipGround = 2;
+             d->m_dTipStrength = 1000.0;
+         },
+         {},
+         {"杭先端の地盤種別   硬質粘性土層", "qd = 3qu = 3 × 1000.00 = 3000.00 (kN/m2)"},
+         {}},
+        {"pre-boring pile, gravel: 200N",
+         [](DetailDesign& d) {
+             d->m_nMethod = 5;
+             d->m_nTipGround = 2;
+         },
+         {},
+         {"杭先端位置のN値  30.0  砂れき層", "qd = 200 N = 200 ×30.0 = 6000.0 (kN/m2)"},
+         {"よって"}},
+    };
+    for (const TipCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DetailDesign d(c.setup);
+        if (c.inputN) {
+            c.inputN(d);
+            ASSERT_EQ(d.Engine().Calculate(), 0) << d.Engine().m_szCalcError;
+        }
+        const std::vector<std::string> tip = TipLines(d.Write(6));
+        ASSERT_FALSE(tip.empty());
+        for (const std::string& l : c.lines)
+            EXPECT_TRUE(HasLine(tip, l)) << l;
+        for (const std::string& l : c.absent)
+            EXPECT_FALSE(HasLine(tip, l)) << l;
+    }
+}
+
+// A gravitational design prints the factors and caps the engine used in tf units.
+TEST(SijiReportDetail, TipResistanceInGravitationalUnits) {
+    DetailDesign d([](DetailDesign& s) {
+        SteelPipe(s, 7);
+        s.Gravitational();
+        s->m_nWingRatio = 0;
+        s->m_nRotaryMethod = 0;
+    });
+    d->m_dTipNInput = 60.0;
+    ASSERT_EQ(d.Engine().Calculate(), 0);
+    EXPECT_DOUBLE_EQ(d.Engine().m_dQd, 600.0);
+    const std::vector<std::string> tip = TipLines(d.Write(6));
+    EXPECT_TRUE(HasLine(tip, "qd = 12 N = 12 ×60.0 = 720.0 (tf/m2)"));
+    EXPECT_TRUE(HasLine(tip, "qd ＞ 600.0  よって  qd = 600.0 (tf/m2)とする"));
+}
+
+// A different-length design writes the formula once and a row per pile-kind No.
+TEST(SijiReportDetail, TipResistanceOfThreeNos) {
+    DetailDesign d([](DetailDesign& s) {
+        s.DifferentLengths(9.0);
+        s.FillGroups(3);
+        s->m_aGroupBearingPileLength[1] = 8.0;
+    });
+    const DetailReport r = d.Write(6);
+    EXPECT_TRUE(r.Has("杭先端の極限支持力度"));
+    EXPECT_TRUE(r.Has("※設計N値は(≦40)として計算します。"));
+    const auto first = TablesWith(r, 1, 1, "N1値");
+    const auto second = TablesWith(r, 0, 1, "qd/N");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(first[0]->rows, 5);
+    EXPECT_EQ(first[0]->cols, 6);
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(Cell(*first[0], g + 2, 0), std::to_string(g + 1));
+        EXPECT_EQ(Cell(*first[0], g + 2, 1), FormatDouble("%6.2f", +d->m_aGroupTipN[g]));
+        EXPECT_EQ(Cell(*second[0], g + 2, 2), FormatDouble("%10.3f", +d->m_aGroupQd[g]));
+    }
+    EXPECT_NE(+d->m_aGroupQd[0], +d->m_aGroupQd[1]);
+}
+
+// The rotary and rock lines of a different-length design are those of the rule each uses.
+TEST(SijiReportDetail, TipResistanceGroupsRotaryAndRock) {
+    DetailDesign rotary([](DetailDesign& s) {
+        s.DifferentLengths(9.0);
+        SteelPipe(s, 7);
+        s->m_nRotaryMethod = 0;
+        s->m_nWingRatio = 1;
+        s.FillGroups(3);
+    });
+    DetailReport r = rotary.Write(6);
+    EXPECT_TRUE(r.Has("qd = 100N (≦5000) 砂層"));
+    EXPECT_TRUE(r.Has("qd = 115N (≦5750) 砂れき層"));
+    EXPECT_EQ(TablesWith(r, 0, 2, "杭先端地盤種類").size(), 1u);
+
+    DetailDesign rock([](DetailDesign& s) {
+        s.DifferentLengths(9.0);
+        s->m_nPileKind = kPileCastInPlace;
+        s->m_nMethod = 3;
+        s->m_nBearingMethod = 4;
+        s->m_dTipStrength = 1000.0;
+        s.FillGroups(3);
+    });
+    r = rock.Write(6);
+    EXPECT_TRUE(r.Has("qd = min(3qu, 60N) (≦5000)"));
+    EXPECT_FALSE(r.Has("150N"));
+    const auto t = TablesWith(r, 0, 2, "極限支持力度");
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(Cell(*t[0], 4, 2), FormatDouble("%8.2f", +rock->m_aGroupQd[2]));
+}
+
+} // namespace
+} // namespace zeko::test
