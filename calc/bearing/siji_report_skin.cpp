@@ -266,7 +266,7 @@ void CSiji::WriteSkinFriction(CReportFile* report) {
         t.BeginFooter();
         t.Rule(11, foot, 0, foot, 7);
         t.Head(foot, 6, "Σγi・Li");
-        t.Number(foot, 7, e.m_dOverburden);
+        t.Number(foot, 7, "%7.2f", e.m_dOverburden);
         t.Close();
     };
 

@@ -281,5 +281,210 @@ TEST(SijiReportDetail, TipResistanceGroupsRotaryAndRock) {
     EXPECT_EQ(Cell(*t[0], 4, 2), FormatDouble("%8.2f", +rock->m_aGroupQd[2]));
 }
 
+// One pass for piles whose push-in and pull-out friction are the same; two (push-in, then
+// pull-out) where the friction within 1 D above the tip is left out, and for rotary piles.
+TEST(SijiReportDetail, SkinFrictionPasses) {
+    auto cast = [](int bearingType, int tip1D) {
+        return [=](DetailDesign& d) {
+            d->m_nPileKind = kPileCastInPlace;
+            d->m_nMethod = 3;
+            d->m_dTipStrength = 3000.0;
+            d->m_nBearingType = static_cast<int16_t>(bearingType);
+            d->m_nTipFriction1D = static_cast<int16_t>(tip1D);
+        };
+    };
+    auto rotary = [](int rule) {
+        return [=](DetailDesign& d) {
+            SteelPipe(d, 7);
+            d->m_nRotaryMethod = static_cast<int16_t>(rule);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(DetailDesign&)> setup;
+        bool twoPasses;
+        int frictionTables; // tables headed 最大周面摩擦 in column 5 (A1, C1)
+        const char* sandy;
+        const char* clayey;
+    } cases[] = {
+        {"driven", {}, false, 1, "2N           (≦100)", "Cまたは10N   (≦150)"},
+        {"cast-in-place, end-bearing, 1 D left out", cast(1, 0), true, 2, "5N           (≦200)",
+         "Cまたは10N   (≦150)"},
+        {"cast-in-place, end-bearing, 1 D counted", cast(1, 1), false, 1, "5N", "Cまたは10N"},
+        {"cast-in-place friction pile", cast(2, 0), false, 1, "5N", "Cまたは10N"},
+        {"rotary, highway rule", rotary(0), true, 1, "3N           (≦150)", "Cまたは10N   (≦100)"},
+        {"rotary, handbook rule", rotary(1), true, 1, "2N           (≦100)", "Cまたは10N   (≦80)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DetailDesign d(c.setup);
+        const CSijiCalc& e = d.Engine();
+        const DetailReport r = d.Write(6);
+        EXPECT_EQ(r.Count("周面摩擦力　UΣLi・fi"), c.twoPasses ? 2 : 1);
+        EXPECT_EQ(r.Has("押込み支持力算出用の周面摩擦力"), c.twoPasses);
+        EXPECT_EQ(r.Has("引抜き支持力算出用の周面摩擦力"), c.twoPasses);
+        EXPECT_EQ(r.Count("fi = " + std::string(c.sandy)), c.twoPasses ? 2 : 1);
+        EXPECT_EQ(r.Count("fi = " + std::string(c.clayey)), c.twoPasses ? 2 : 1);
+        const auto maxTables = TablesWith(r, 0, 5, "最大周面摩擦");
+        ASSERT_EQ(static_cast<int>(maxTables.size()), c.frictionTables);
+        // The push-in table lists the push-in layers, with the engine's sums below.
+        EXPECT_EQ(maxTables[0]->rows, e.m_PushLayers.m_nCount + 2);
+        const auto sums = TablesWith(r, 1, 3, "常　時");
+        ASSERT_GE(sums.size(), 1u);
+        const markup::Table& A2 = *sums[0];
+        EXPECT_EQ(Cell(A2, A2.rows - 1, 3), FormatDouble("%7.2f", e.m_aFrictionSum[0]));
+        if (c.twoPasses) {
+            ASSERT_EQ(sums.size(), 2u);
+            const markup::Table& pull = *sums[1];
+            EXPECT_EQ(Cell(pull, pull.rows - 1, 3), FormatDouble("%7.2f", e.m_aPullSum[0]));
+        }
+        if (std::string(c.what).find("rotary") != std::string::npos) {
+            const auto B1 = TablesWith(r, 0, 7, "γi・Li");
+            ASSERT_EQ(B1.size(), 1u);
+            EXPECT_EQ(B1[0]->rows, e.m_PullLayers.m_nCount + 3);
+            EXPECT_EQ(Cell(*B1[0], B1[0]->rows - 1, 7), FormatDouble("%7.2f", e.m_dOverburden));
+            EXPECT_EQ(sums[1]->rows, e.m_PullLayers.m_nCount + 4);
+        }
+        if (std::string(c.what) == "cast-in-place, end-bearing, 1 D left out") {
+            // The push-in layers stop 1 D above the tip: the last is 0.5 m shorter.
+            EXPECT_EQ(Cell(*maxTables[0], 4, 2), " 1.500");
+            EXPECT_EQ(Cell(*maxTables[1], 4, 2), " 2.000");
+        }
+    }
+}
+
+// Table A2 in the four combinations of the load states: its columns, header rows and notes, and
+// which state's values each column shows.
+TEST(SijiReportDetail, SkinFrictionStateColumns) {
+    DetailDesign d([](DetailDesign& s) {
+        for (int i = 0; i < 3; ++i) {
+            s->m_aStrataDE1[i] = 0.5;
+            s->m_aStrataDE2a[i] = 0.25;
+            s->m_aStrataDE2b[i] = 0.75;
+        }
+        s->m_nLevel2Ultimate = 1;
+    });
+    const CSijiCalc& e = d.Engine();
+    const struct {
+        const char* what;
+        int embedded, both, level2;
+        int cols, headerRows;
+        std::vector<std::string> notes;
+        std::vector<double> sums; // the footer from column 3
+    } cases[] = {
+        {"both cases",
+         0,
+         0,
+         0,
+         5,
+         2,
+         {"※Lv1地震時は液状化考慮の値です。", "　液状化無視は常時と同等です。"},
+         {e.m_aFrictionSum[0], e.m_aFrictionSum[1]}},
+        {"both cases, level 2",
+         0,
+         0,
+         1,
+         7,
+         3,
+         {"※Lv1地震時、Lv2地震時は液状化考慮の値です。", "　液状化無視は常時と同等です。"},
+         {e.m_aFrictionSum[0], e.m_aFrictionSum[1], e.m_aFrictionSum[2], e.m_aFrictionSum[3]}},
+        {"no liquefaction, level 2",
+         1,
+         0,
+         1,
+         6,
+         2,
+         {"※Lv1地震時、Lv2地震時は液状化無視の値です。"},
+         {e.m_aFrictionSum[0], e.m_aFrictionSum[0], e.m_aFrictionSum[0]}},
+        {"liquefied case only",
+         0,
+         1,
+         0,
+         5,
+         2,
+         {"※Lv1地震時は液状化考慮の値です。"},
+         {e.m_aFrictionSum[0], e.m_aFrictionSum[1]}},
+    };
+    ASSERT_NEAR(e.m_aFrictionSum[1], 0.5 * e.m_aFrictionSum[0], 1e-9);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d->m_nLiqEmbedded = static_cast<int16_t>(c.embedded);
+        d->m_nLiqCalcBoth = static_cast<int16_t>(c.both);
+        d->m_nLevel2Ultimate = static_cast<int16_t>(c.level2);
+        const DetailReport r = d.Write(6);
+        const auto tables = TablesWith(r, 0, 3, "周面摩擦力(kN)");
+        ASSERT_EQ(tables.size(), 1u);
+        const markup::Table& t = *tables[0];
+        const int n = e.m_PushLayers.m_nCount;
+        EXPECT_EQ(t.cols, c.cols);
+        EXPECT_EQ(t.rows, n + c.headerRows + 1);
+        ASSERT_EQ(t.notes.size(), c.notes.size());
+        for (std::size_t k = 0; k < c.notes.size(); ++k)
+            EXPECT_EQ(JoinedSpans(t.notes[k].spans), c.notes[k]);
+        EXPECT_EQ(Cell(t, 1, 4), "Lv1地震時");
+        if (c.cols == 7) {
+            EXPECT_EQ(Cell(t, 2, 5), "タイプI");
+            EXPECT_EQ(Cell(t, 2, 6), "タイプII");
+        }
+        if (c.cols == 6)
+            EXPECT_EQ(Cell(t, 1, 5), "Lv2地震時");
+        for (std::size_t k = 0; k < c.sums.size(); ++k)
+            EXPECT_EQ(Cell(t, t.rows - 1, 3 + static_cast<int>(k)), FormatDouble("%7.2f", c.sums[k])) << k;
+        // The last layer's row shows the same states as the footer.
+        const int last = t.rows - 2;
+        EXPECT_EQ(Cell(t, last, 4), FormatDouble("%7.2f", e.m_aFrictionRows[n - 1][c.embedded == 0 ? 1 : 0]));
+    }
+}
+
+// The cohesion of a sandy layer counts below N 5 only, and so it is shown; a different-length
+// design shows every given cohesion. A negative friction prints 0.00 while the sums stay.
+TEST(SijiReportDetail, SkinFrictionCohesionAndNegativeRows) {
+    auto sandy = [](double N, bool multi) {
+        return [=](DetailDesign& s) {
+            if (multi) {
+                s.DifferentLengths(9.0);
+                s.FillGroups(3);
+                for (int j = 0; j < 3; ++j)
+                    s->m_aNValues[j].dN = N;
+            } else {
+                for (int k = 0; k < s->m_nNValueCount; ++k)
+                    s->m_aNValues[k].dN = s->m_aNValues[k].dNCorrected = N;
+            }
+            s->m_aStrata[1].dCohesion = 20.0;
+            s->m_aStrata[2].dCohesion = -1.0;
+        };
+    };
+    const struct {
+        double N;
+        bool multi;
+        const char* cohesion; // of the sandy layer with c 20
+    } cases[] = {
+        {4.9, false, "  20.00"}, {5.0, false, "<none>"}, {4.9, true, "  20.00"}, {5.0, true, "  20.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.N) + (c.multi ? " different lengths" : " single length"));
+        DetailDesign d(sandy(c.N, c.multi));
+        ASSERT_NEAR(d.Engine().m_PushLayers.m_aN[1], c.N, 1e-9);
+        const DetailReport r = d.Write(6);
+        const auto A1 = TablesWith(r, 0, 5, "最大周面摩擦");
+        ASSERT_GE(A1.size(), 1u);
+        EXPECT_EQ(Cell(*A1[0], 3, 4), c.cohesion);
+        EXPECT_EQ(Cell(*A1[0], 4, 4), "<none>"); // a negative cohesion is not given
+        EXPECT_EQ(Cell(*A1[0], 3, 1), " ローム");
+        EXPECT_EQ(Cell(*A1[0], 2, 0), "1");
+    }
+
+    DetailDesign d;
+    CSijiCalc& e = d.Engine();
+    e.m_aMaxFriction[1] = -4.0;
+    e.m_aFrictionRows[1][0] = -25.0;
+    const DetailReport r = d.Write(6);
+    const markup::Table& A1 = *TablesWith(r, 0, 5, "最大周面摩擦").at(0);
+    const markup::Table& A2 = *TablesWith(r, 0, 3, "周面摩擦力(kN)").at(0);
+    EXPECT_EQ(Cell(A1, 3, 5), "  0.00");
+    EXPECT_EQ(Cell(A2, 3, 3), "   0.00");
+    EXPECT_EQ(Cell(A2, A2.rows - 1, 3), FormatDouble("%7.2f", e.m_aFrictionSum[0]));
+    EXPECT_EQ(Cell(A2, A2.rows - 1, 1), "UΣLi・fi");
+}
+
 } // namespace
 } // namespace zeko::test
