@@ -486,5 +486,212 @@ TEST(SijiReportDetail, SkinFrictionCohesionAndNegativeRows) {
     EXPECT_EQ(Cell(A2, A2.rows - 1, 1), "UΣLi・fi");
 }
 
+// The lines of the push-in and pull-out sections in the combinations of the load states: a line
+// without liquefaction stands bare below the line with liquefaction of its level and labelled
+// alone; the level-2 values are named as the ultimate values they are.
+TEST(SijiReportDetail, CapacityLinesByLoadStates) {
+    DetailDesign d([](DetailDesign& s) {
+        for (int i = 0; i < 3; ++i)
+            s->m_aStrataDE1[i] = 0.5;
+        s->m_nLevel2Ultimate = 1;
+    });
+    const CSijiCalc& e = d.Engine();
+    const std::string ru0 = FormatDouble("%8.2f", e.m_aRu[0]);
+    const std::string l1Labelled = "　　　    レベル1地震時 Ru =";
+    const std::string l1Bare = "　　　    　　　　　　  Ru =";
+    const std::string l2Labelled = "　　　    レベル2地震時 Ru =";
+    const struct {
+        const char* what;
+        int embedded, both;
+        std::vector<std::string> present, absent;
+    } cases[] = {
+        {"no liquefaction",
+         1,
+         0,
+         {l1Labelled + FormatDouble("%8.2f", e.m_dQd), l2Labelled,
+          "レベル2地震時   Ru =" + ru0 + " (kN)　(液状化無視)",
+          "レベル1地震時   Pa =", "レベル2地震時   Pu+W ="},
+         {"(液状化考慮)", "タイプI", l1Bare}},
+        {"both cases",
+         0,
+         0,
+         {l1Bare, "(液状化考慮 タイプI)", "(液状化考慮 タイプII)", "　　　    　　　　　　    Ru =" + ru0,
+          "　　　  　　　 　　　   Pu+W =", "　　　  　　　 　　　   Pa ="},
+         {"レベル2地震時   Ru =" + ru0 + " (kN)　(液状化無視)"}},
+        {"liquefied case only",
+         0,
+         1,
+         {"レベル2地震時   Ru =" + ru0 + " (kN)　(液状化無視)", "レベル2地震時 Ru =",
+          "レベル1地震時   Ra =" + FormatDouble("%8.2f", +d->m_dRaSeismic) +
+              " (kN)  ただし　安全率 : 2.0　(液状化無視)",
+          "レベル1地震時   Pa =" + FormatDouble("%8.2f", +d->m_dPaSeismic)},
+         {"(液状化無視)\n", l1Bare,
+          "レベル1地震時 Ru =" + FormatDouble("%8.2f", e.m_dQd) + " ×  0.196 + " +
+              FormatDouble("%7.2f", e.m_aFrictionSum[0]),
+          "Pu+W =" + FormatDouble("%8.2f", +d->m_dPuLevel2) + " (kN)　　　　　　　　(液状化無視)",
+          "液状化無視)　(レベル", "(レベル1地震時 液状化無視)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d->m_nLiqEmbedded = static_cast<int16_t>(c.embedded);
+        d->m_nLiqCalcBoth = static_cast<int16_t>(c.both);
+        const DetailReport r = d.Write(6);
+        for (const std::string& p : c.present)
+            EXPECT_TRUE(r.Has(p)) << p;
+        for (const std::string& p : c.absent)
+            EXPECT_FALSE(r.Has(p)) << p;
+        // Level-2 values are never called allowable.
+        EXPECT_FALSE(r.Has("Ra =" + FormatDouble("%8.2f", +d->m_dRuLevel2TypeI) + " (kN)　(液状化考慮"));
+        EXPECT_FALSE(r.Has("Pa =" + FormatDouble("%8.2f", +d->m_dPuLevel2)));
+        // The worked normal line: qd·A + ΣU·Li·fi.
+        EXPECT_TRUE(r.Has("常         時 Ru =" + FormatDouble("%8.2f", e.m_dQd) +
+                          " ×  0.196 +  314.16 =" + ru0 + " (kN)"));
+    }
+
+    // A rotary pile keeps its labelled level-1 line without liquefaction in the liquefied case.
+    DetailDesign rotary([](DetailDesign& s) {
+        SteelPipe(s, 7);
+        s->m_nLiqEmbedded = 0;
+        s->m_nLiqCalcBoth = 1;
+    });
+    const DetailReport r = rotary.Write(6);
+    EXPECT_TRUE(r.Has("　　　    レベル1地震時  Ru =" + FormatDouble("%8.2f", rotary.Engine().m_dQd) + " × " +
+                      FormatDouble("%6.3f", rotary.Engine().m_dWingArea)));
+    EXPECT_EQ(r.Count("(液状化無視)"), 3); // the level-1 lines of Ru, Ra and Pa
+    EXPECT_TRUE(r.Has("Pu= π・Dw・(Σγi・Li + γ"));
+    EXPECT_TRUE(r.Has("γ:支持層の土の有効単位体積重量　       8.00 (kN/m3)"));
+}
+
+// A cast-in-place pile prints both formula lines of Ra, the level-1 one with the liquefied Ru
+// even where the ground does not liquefy.
+TEST(SijiReportDetail, CastInPlaceRaFormula) {
+    DetailDesign d([](DetailDesign& s) {
+        s->m_nPileKind = kPileCastInPlace;
+        s->m_nMethod = 3;
+        s->m_dTipStrength = 3000.0;
+        s->m_nLiqEmbedded = 1;
+    });
+    const CSijiCalc& e = d.Engine();
+    const DetailReport r = d.Write(6);
+    const std::string rest =
+        "(" + FormatDouble("%8.2f", e.m_dWs) + ")+" + FormatDouble("%8.2f", e.m_dWs) + "-   20.00";
+    EXPECT_TRUE(r.Has("常         時  Ra = (" + FormatDouble("%8.2f", e.m_aRu[0]) + "-" + rest.substr(1)))
+        << rest;
+    EXPECT_TRUE(r.Has("レベル1地震時  Ra = (" + FormatDouble("%8.2f", e.m_aRu[1]) + "-" + rest.substr(1)));
+    // Ra = Ws + (Ru − Ws)·γ/n − W by hand.
+    const double ra = e.m_dWs + (e.m_aRu[0] - e.m_dWs) * 1.0 / 3.0 - 20.0;
+    EXPECT_TRUE(r.Has("常         時   Ra =" + FormatDouble("%8.2f", ra) + " (kN)  ただし　安全率 : 3.0"));
+    EXPECT_FALSE(r.Has("(液状化考慮)"));
+}
+
+struct NsfCase {
+    const char* what;
+    int type;
+    double neutral;
+    bool T1;
+    int aboveRows, belowRows;
+};
+
+// Negative skin friction: the friction above the neutral point (T1), its reduction, the friction
+// below (T2) and Ra'.
+TEST(SijiReportDetail, NegativeFriction) {
+    auto design = [](int type, double neutral) {
+        return [=](DetailDesign& s) {
+            s->m_nNegFriction = 2;
+            s->m_dNeutralPoint = neutral;
+            s->m_nNegFrictionType = static_cast<int16_t>(type);
+            s->m_nNegFrictionArrangement = 1;
+            s->m_aFrictionLayers[0] = {3.0, 10.0, 18.0};
+            s->m_nFrictionLayerCount = 1;
+            s->m_nGroupPileCount = 4;
+            s->m_dGroupPerimeter = 10.0;
+            s->m_dGroupBaseArea = 20.0;
+            s->m_dNegFrictionL1 = 2.0;
+            s->m_dNegFrictionL2 = 2.0;
+            s->m_aGroupSoilUnitWeight[0] = 18.0;
+            s.FillGroups(1);
+        };
+    };
+    const NsfCase cases[] = {
+        {"no reduction, neutral point at 6 m", 1, 6.0, true, 2, 2},
+        {"reduction (a): no table above the neutral point", 2, 6.0, false, 0, 2},
+        {"reduction (b)", 3, 6.0, true, 2, 2},
+        {"neutral point below the tip", 1, 12.0, true, 3, 0},
+    };
+    for (const NsfCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DetailDesign d(design(c.type, c.neutral));
+        const CSijiCalc& e = d.Engine();
+        const DetailReport r = d.Write(6);
+        EXPECT_EQ(r.Count("負の周面摩擦力を考慮した杭の許容支持力"), 2); // heading and caption
+        const auto layers = TablesWith(r, 1, 6, "常　時");
+        ASSERT_EQ(layers.size(), c.T1 ? 2u : 1u);
+        const markup::Table& T2 = *layers.back();
+        EXPECT_EQ(T2.rows, c.belowRows + 3);
+        EXPECT_EQ(Cell(T2, T2.rows - 1, 6), FormatDouble("%7.2f", e.m_aFrictionSumNsfBelowNeutral[0]));
+        if (c.T1) {
+            const markup::Table& T1 = *layers.front();
+            EXPECT_EQ(T1.rows, c.aboveRows + 3);
+            EXPECT_EQ(Cell(T1, T1.rows - 1, 6), FormatDouble("%7.2f", e.m_aNegFriction[0]));
+            // The clay layer's negative friction counts: 10·N = 40 over 3 m.
+            EXPECT_EQ(Cell(T1, 2, 5), " 40.00");
+            EXPECT_EQ(Cell(T1, 2, 6), FormatDouble("%7.2f", kPi * 0.5 * 40.0 * 3.0));
+        }
+        EXPECT_EQ(TablesWith(r, 0, 2, "τi").size(), c.type == 2 ? 1u : 0u);
+        EXPECT_EQ(r.Has("円筒半径"), c.type == 3);
+        // (L·Σli·τi + A·Σγi·li)/n = (10·3·10 + 20·18·3)/4 = 345.
+        if (c.type == 2)
+            EXPECT_TRUE(r.Has(" = 345.00 (kN)"));
+        if (c.type == 3)
+            EXPECT_TRUE(r.Has("常　時　Rnfi = " + FormatDouble("%7.2f", e.m_aRnfReduced[0]) + " (kN)"));
+        // Ra' = Ws' + (Ru' − Ws')/1.5 − (Rnf + W).
+        const double ra = e.m_dWsBelowNeutral + (e.m_dRuBelowNeutral - e.m_dWsBelowNeutral) / 1.5 -
+                          (e.m_aRnfReduced[0] + 20.0);
+        EXPECT_NEAR(+d->m_dRaNegFriction, ra, 1e-9);
+        EXPECT_TRUE(r.Has("　　　　　  = " + FormatDouble("%7.2f", ra) + " (kN)"));
+        EXPECT_TRUE(r.Has("常　時　Ru' = " + FormatDouble("%0.2f", e.m_dQd) + " × 0.196 + " +
+                          FormatDouble("%0.2f", e.m_aFrictionSumNsfBelowNeutral[0]) + " = " +
+                          FormatDouble("%0.2f", e.m_dRuBelowNeutral) + " (kN)"));
+    }
+}
+
+// Writing the chapter of a different-length design recalculates each No. and leaves the engine,
+// the result dialog and the record as they were, with No. 2 current.
+TEST(SijiReportDetail, DifferentLengthsLeaveTheDesignAsItWas) {
+    DetailDesign d([](DetailDesign& s) {
+        s.DifferentLengths(9.0);
+        s.FillGroups(3);
+        s->m_aGroupBearingPileLength[1] = 8.0;
+        s->m_aGroupBearingPileLength[2] = 7.0;
+    });
+    CSiji& siji = *d.siji;
+    siji.Create(nullptr);
+    siji.SelectPile(1, 0);
+    siji.Recalculate();
+    const CSijiCalc& e = d.Engine();
+    d->m_nReportMode = 3; // as the writer sets it
+    const std::vector<unsigned char> before = d.Snapshot();
+    const double qd = e.m_dQd, sum = e.m_aFrictionSum[0], ru = e.m_aRu[0], pull = e.m_aPullSum[0];
+    const std::string shown = siji.GetDlgItemText(IDC_SIJI_RA_NORMAL);
+    const std::string shownSum = siji.GetDlgItemText(IDC_SIJI_SUM_NORMAL);
+
+    const DetailReport r = d.Write(3);
+    // The conditions, the friction, Ra and Pa of each No.
+    for (int g = 1; g <= 3; ++g)
+        EXPECT_EQ(r.Count("　　　(" + std::to_string(g) + ") 杭種番号 " + std::to_string(g)), 4) << g;
+    EXPECT_EQ(r.Count("軸方向許容押し込み力"), 1);
+    EXPECT_TRUE(r.Has("　　　  1) 地盤から決まる杭の極限支持力"));
+
+    EXPECT_TRUE(d.Unchanged(before));
+
+    EXPECT_EQ(e.m_dQd, qd);
+    EXPECT_EQ(e.m_aFrictionSum[0], sum);
+    EXPECT_EQ(e.m_aRu[0], ru);
+    EXPECT_EQ(e.m_aPullSum[0], pull);
+    siji.ShowResults();
+    EXPECT_EQ(siji.GetDlgItemText(IDC_SIJI_RA_NORMAL), shown);
+    EXPECT_EQ(siji.GetDlgItemText(IDC_SIJI_SUM_NORMAL), shownSum);
+}
+
 } // namespace
 } // namespace zeko::test
