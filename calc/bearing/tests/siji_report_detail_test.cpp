@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <iostream>
+#include "platform/text.hpp"
 
 namespace zeko::test {
 namespace {
@@ -691,6 +693,101 @@ TEST(SijiReportDetail, DifferentLengthsLeaveTheDesignAsItWas) {
     siji.ShowResults();
     EXPECT_EQ(siji.GetDlgItemText(IDC_SIJI_RA_NORMAL), shown);
     EXPECT_EQ(siji.GetDlgItemText(IDC_SIJI_SUM_NORMAL), shownSum);
+}
+
+// Excerpts of the file as written for the hand-calculated design: U = π·0.5 = 1.571 m; sand N 10
+// over 4 m: fi = 2·10 = 20, U·4·20 = 125.66; sand N 30 over the last 2 m: fi = 60, U·2·60 =
+// 188.50; the weak clay adds nothing; Ru = qd·A + 314.16 with A = π·0.5²/4.
+TEST(SijiReportDetail, GoldenExcerpts) {
+    DetailDesign d;
+    const DetailReport r = d.Write(6);
+    auto cp932 = [](std::string text) {
+        std::string out;
+        for (char ch : text) {
+            if (ch == '\n')
+                out += '\r';
+            out += ch;
+        }
+        return ToCp932(out);
+    };
+    const char* const excerpts[] = {
+        R"(<TD=2,ROW=3,SCOL=0,ECOL=0,ALIGN=CENTER>
+<TD= ローム,ROW=3,SCOL=1,ECOL=1,ALIGN=LEFT>
+<TD= 4.000,ROW=3,SCOL=2,ECOL=2,ALIGN=CENTER>
+<TD= 125.66,ROW=3,SCOL=3,ECOL=3,ALIGN=CENTER>
+<TD= 125.66,ROW=3,SCOL=4,ECOL=4,ALIGN=CENTER>
+<TD=3,ROW=4,SCOL=0,ECOL=0,ALIGN=CENTER>
+<TD= ローム,ROW=4,SCOL=1,ECOL=1,ALIGN=LEFT>
+<TD= 2.000,ROW=4,SCOL=2,ECOL=2,ALIGN=CENTER>
+<TD= 188.50,ROW=4,SCOL=3,ECOL=3,ALIGN=CENTER>
+<TD= 188.50,ROW=4,SCOL=4,ECOL=4,ALIGN=CENTER>
+</LOOP>
+<FOTTER>
+<TL=9,SROW=5,SCOL=0,EROW=5,ECOL=2>
+<TL=9,SROW=5,SCOL=3,EROW=5,ECOL=3>
+<TL=9,SROW=5,SCOL=4,EROW=5,ECOL=4>
+<TD=UΣLi・fi,ROW=5,SCOL=1,ECOL=2,ALIGN=RIGHT>
+<TD= 314.16,ROW=5,SCOL=3,ECOL=3,ALIGN=CENTER>
+<TD= 314.16,ROW=5,SCOL=4,ECOL=4,ALIGN=CENTER>
+</FOTTER>
+</TABLE>
+<BR>
+<PRE>
+        U :杭の周長    1.571 (m)
+)",
+        R"(　　　    Ru　= qd・A　+　UΣLi・fi
+
+　　　    常         時 Ru = 7637.50 ×  0.196 +  314.16 = 1813.78 (kN)
+　　　    レベル1地震時 Ru = 7637.50 ×  0.196 +  314.16 = 1813.78 (kN) (液状化考慮)
+　　　    　　　　　　  Ru = 7637.50 ×  0.196 +  314.16 = 1813.78 (kN) (液状化無視)
+
+</PRE>
+)",
+        R"(　　　    常         時   Ra =  604.59 (kN)  ただし　安全率 : 3.0
+　　　    レベル1地震時   Ra =  906.89 (kN)  ただし　安全率 : 2.0　(液状化考慮)
+　　　    　　　　　      Ra =  906.89 (kN)  ただし　安全率 : 2.0　(液状化無視)
+)",
+        R"(　　　  常         時   Pa =   72.36 (kN)  ただし　安全率 : 6.0
+　　　  レベル1地震時   Pa =  124.72 (kN)  ただし　安全率 : 3.0　(液状化考慮)
+)",
+    };
+    for (const char* excerpt : excerpts)
+        EXPECT_NE(r.bytes.find(cp932(excerpt)), std::string::npos) << excerpt;
+    // 1813.78 / 3 + ... : the engine's Ra of the normal state.
+    EXPECT_NEAR(d.Engine().m_dRaNormalCopy, 1813.78 / 3.0, 0.005);
+}
+
+// A gravitational design's chapter is labelled in tf units throughout, its friction legend in
+// the engine's tf rule.
+TEST(SijiReportDetail, GravitationalChapter) {
+    DetailDesign d([](DetailDesign& s) {
+        s->m_nPileKind = kPileCastInPlace;
+        s->m_nMethod = 3;
+        s->m_dTipStrength = 3000.0;
+        s->m_nNegFriction = 2;
+        s->m_dNeutralPoint = 6.0;
+        s->m_nNegFrictionType = 2;
+        s->m_aFrictionLayers[0] = {3.0, 10.0, 18.0};
+        s->m_nFrictionLayerCount = 1;
+        s->m_nGroupPileCount = 4;
+        s->m_dGroupPerimeter = 10.0;
+        s->m_dGroupBaseArea = 20.0;
+        s->m_nLevel2Ultimate = 1;
+        s.Gravitational();
+        s.FillGroups(1);
+    });
+    const DetailReport r = d.Write(6);
+    ASSERT_TRUE(r.Has("引抜き支持力算出用の周面摩擦力"));
+    EXPECT_TRUE(r.Has("砂質土 : fi = 0.5N         (≦20)"));
+    EXPECT_TRUE(r.Has("粘性土 : fi = Cまたは1N    (≦15)"));
+    EXPECT_TRUE(r.Has("qd = 300.000 (tf/m2)"));
+    EXPECT_TRUE(r.Has("(tf)"));
+    for (const std::string& l : r.lines)
+        EXPECT_EQ(l.find("kN"), std::string::npos) << l;
+    for (const markup::Table& t : r.tables)
+        for (const markup::Cell& c : t.cells)
+            for (const auto& line : c.lines)
+                EXPECT_EQ(JoinedSpans(line).find("kN"), std::string::npos) << JoinedSpans(line);
 }
 
 } // namespace
