@@ -342,8 +342,7 @@ void CSiji::WriteNegativeFriction(CReportFile* report) {
         t.BeginHeader();
         for (int k = 0; k <= 5; ++k)
             t.Rule(9, 0, k, 1, k);
-        for (int k = 6; k < c; ++k)
-            t.Rule(9, 0, k, 0, k);
+        t.Rule(9, 0, 6, 0, c - 1);
         for (int k = 6; k < c; ++k)
             t.Rule(9, 1, k, 1, k);
         t.Head(0, 0, "No");
@@ -352,7 +351,7 @@ void CSiji::WriteNegativeFriction(CReportFile* report) {
         t.Head(0, 3, "平均N値");
         t.Head(0, 4, "粘着力");
         t.Head(0, 5, "最大周面摩擦");
-        t.Head(0, 6, 7, "周面摩擦力" + t.UnitText(UnitKind::Force));
+        t.Head(0, 6, c - 1, "周面摩擦力" + t.UnitText(UnitKind::Force));
         t.HeadUnit(1, 2);
         t.HeadUnit(1, 4);
         if (above)
