@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <iostream>
 #include "platform/text.hpp"
 
 namespace zeko::test {
@@ -788,6 +787,29 @@ TEST(SijiReportDetail, GravitationalChapter) {
         for (const markup::Cell& c : t.cells)
             for (const auto& line : c.lines)
                 EXPECT_EQ(JoinedSpans(line).find("kN"), std::string::npos) << JoinedSpans(line);
+}
+
+// A different-length design with two passes numbers each No. in both and closes each pass with a
+// page break.
+TEST(SijiReportDetail, TwoPassesOfThreeNos) {
+    DetailDesign d([](DetailDesign& s) {
+        s.DifferentLengths(9.0);
+        s->m_nPileKind = kPileCastInPlace;
+        s->m_nMethod = 3;
+        s->m_dTipStrength = 3000.0;
+        s.FillGroups(3);
+    });
+    const DetailReport r = d.Write(6);
+    EXPECT_EQ(r.Count("押込み支持力算出用の周面摩擦力"), 1);
+    EXPECT_EQ(r.Count("引抜き支持力算出用の周面摩擦力"), 1);
+    EXPECT_EQ(TablesWith(r, 0, 5, "最大周面摩擦").size(), 6u);
+    EXPECT_EQ(r.Count("砂質土 : fi = 5N"), 2); // the legend once a pass
+    const std::string pullPass =
+        ToCp932("</PROTECT>\r\n<RP><PROTECT>\r\n<PRE>\r\n\r\n<OUTLINE,LEVEL=3>　　引抜き");
+    const std::string pushIn =
+        ToCp932("</PROTECT>\r\n<RP><PROTECT>\r\n<PRE>\r\n<OUTLINE,LEVEL=3>　　軸方向許容押し込み力");
+    EXPECT_NE(r.bytes.find(pullPass), std::string::npos);
+    EXPECT_NE(r.bytes.find(pushIn), std::string::npos);
 }
 
 } // namespace
