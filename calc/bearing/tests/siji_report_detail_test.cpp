@@ -5,12 +5,12 @@
 #include "calc/bearing/tests/siji_detail_fixture.hpp"
 
 #include "input/framework/edit_helpers.hpp"
+#include "platform/text.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
-#include "platform/text.hpp"
 
 namespace zeko::test {
 namespace {
