@@ -427,8 +427,9 @@ TEST(SijiReportDetail, SkinFrictionStateColumns) {
             EXPECT_EQ(Cell(t, 2, 5), "タイプI");
             EXPECT_EQ(Cell(t, 2, 6), "タイプII");
         }
-        if (c.cols == 6)
+        if (c.cols == 6) {
             EXPECT_EQ(Cell(t, 1, 5), "Lv2地震時");
+        }
         for (std::size_t k = 0; k < c.sums.size(); ++k)
             EXPECT_EQ(Cell(t, t.rows - 1, 3 + static_cast<int>(k)), FormatDouble("%7.2f", c.sums[k])) << k;
         // The last layer's row shows the same states as the footer.
@@ -641,10 +642,12 @@ TEST(SijiReportDetail, NegativeFriction) {
         EXPECT_EQ(TablesWith(r, 0, 2, "τi").size(), c.type == 2 ? 1u : 0u);
         EXPECT_EQ(r.Has("円筒半径"), c.type == 3);
         // (L·Σli·τi + A·Σγi·li)/n = (10·3·10 + 20·18·3)/4 = 345.
-        if (c.type == 2)
+        if (c.type == 2) {
             EXPECT_TRUE(r.Has(" = 345.00 (kN)"));
-        if (c.type == 3)
+        }
+        if (c.type == 3) {
             EXPECT_TRUE(r.Has("常　時　Rnfi = " + FormatDouble("%7.2f", e.m_aRnfReduced[0]) + " (kN)"));
+        }
         // Ra' = Ws' + (Ru' − Ws')/1.5 − (Rnf + W).
         const double ra = e.m_dWsBelowNeutral + (e.m_dRuBelowNeutral - e.m_dWsBelowNeutral) / 1.5 -
                           (e.m_aRnfReduced[0] + 20.0);
