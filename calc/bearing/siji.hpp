@@ -131,6 +131,18 @@ class CSiji : public CDialog {
     void WriteBoringLogFigure(CReportFile* report);
     void WriteEmbedmentFigure(CReportFile* report);
     void WriteArrangementTable(CReportFile* report);
+    // The chapter's sections of the tip resistance, the skin friction, the allowable push-in and
+    // pull-out capacities and the negative skin friction.
+    void WriteTipResistance(CReportFile* report);
+    void WriteTipResistanceGroups(CReportFile* report);
+    void WriteSkinFriction(CReportFile* report);
+    void WriteAllowablePushIn(CReportFile* report);
+    void WriteAllowablePullOut(CReportFile* report);
+    void WriteNegativeFriction(CReportFile* report);
+    // Runs `body` for every pile-kind No. of the chapter's sections (0 for a single-length
+    // design). A different-length design makes each No. current and calculates it first, and is
+    // left afterwards as it was, with the No. that was current calculated again.
+    void ForEachReportGroup(const std::function<void(int g)>& body);
     // The tables that close the design conditions: strata (split in two when it has more than
     // eight columns), N values in two halves, the boundary nodes of a different-length design.
     void WriteStrataTable(CReportFile* report, int mode);

@@ -160,8 +160,19 @@ void CSiji::WriteDetailChapter(CReportFile* report) {
     WriteBoringLogFigure(report);
     WriteEmbedmentFigure(report);
     WriteArrangementTable(report);
-    // The calculation sections (tip resistance, friction, capacities, subgrade reaction, spring
-    // and ground checks) follow here as their writers come.
+    if (m_pRecord->m_nBearingType == 1) {
+        if (m_pRecord->m_nLengthMode == 1)
+            WriteTipResistanceGroups(report);
+        else
+            WriteTipResistance(report);
+        report->Printf("<RP>");
+    }
+    WriteSkinFriction(report);
+    WriteAllowablePushIn(report);
+    WriteAllowablePullOut(report);
+    if (m_pRecord->m_nNegFriction == 2)
+        WriteNegativeFriction(report);
+    // The subgrade reaction, spring and ground checks follow here as their writers come.
 }
 
 void CSiji::WriteBoringLogFigure(CReportFile* report) {
@@ -257,6 +268,11 @@ void CSiji::WriteBearingConditions(CReportFile* report, int mode) {
     const bool multi = r->m_nLengthMode == 1;
     const int G = ReportGroupCount(*r);
     const char* P = multi ? "  " : "";
+    // A different-length design makes each No. current to describe it; printing leaves the design
+    // as it was, with the No. that was current.
+    std::vector<unsigned char> before;
+    if (multi)
+        before.assign(r->Bytes(), r->Bytes() + sizeof(CDesignRecord));
     // A line with the prefix of the group blocks.
     auto line = [&](const std::string& text) { report->Printf("%s%s", P, text.c_str()); };
 
@@ -545,6 +561,8 @@ void CSiji::WriteBearingConditions(CReportFile* report, int mode) {
     report->Printf("　　　　杭基礎施工便覧　　　　　　　　　　　　社団法人日本道路協会(平成27年3月)\n\n");
     report->Printf("</PRE>");
     report->Printf("</PROTECT>\n");
+    if (multi)
+        std::memcpy(r->Bytes(), before.data(), before.size());
 }
 
 void CSiji::WriteStrataTable(CReportFile* report, int mode) {

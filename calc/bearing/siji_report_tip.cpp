@@ -1,0 +1,526 @@
+// The section 杭先端の極限支持力 of the bearing report's detailed chapter: the formula the pile's
+// kind, construction method, tip treatment and bearing method select, with the values of the one
+// pile of a single-length design, or the formula once and a table row per pile-kind No. of a
+// different-length design. The block follows the rule the engine used, and the factors and caps
+// printed are the engine's for the design's unit system.
+#include "calc/bearing/siji.hpp"
+#include "calc/bearing/siji_report_text.hpp"
+
+#include "report/report_file.hpp"
+#include "report/report_table.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zeko {
+
+namespace {
+
+// The rule that gave the tip resistance, as the engine chooses it.
+enum class TipRule {
+    Force,      // rock under a steel pipe: a force from qu, At and Ai
+    Rock,       // bearing method 4: min(3qu, kN)
+    Rotary,     // steel pipe installed by rotation
+    Input,      // cast-in-place pile or concrete placing: the input intensity
+    Driven,     // driven piles and final driving: from the design N and Df/D
+    CementMilk, // steel pipe with cement milk, steel-pipe soil-cement pile: kN, thin layer
+    ByN,        // every other pile: 150N or 200N
+};
+
+TipRule RuleOf(const CDesignRecord& r, const CSijiCalc& e) {
+    const int kind = r.m_nPileKind, method = r.m_nMethod, bm = r.m_nBearingMethod, tip = r.m_nTipTreatment;
+    if (e.m_bTipIsForce != 0)
+        return TipRule::Force;
+    if (bm == 4 && (kind == kPileCastInPlace || method == 5 || (method == 4 && tip == 2)))
+        return TipRule::Rock;
+    if (kind == kPileCastInPlace)
+        return TipRule::Input;
+    if (kind == kPileSteelPipe && method == 7)
+        return TipRule::Rotary;
+    if (kind == kPileHSteel || method == 1 || method == 2 || (method == 4 && tip == 1))
+        return TipRule::Driven;
+    if (method == 4 && tip != 2)
+        return TipRule::Input;
+    if ((kind == kPileSteelPipe && method == 4) || kind == kPileSoilCement || method == 6)
+        return TipRule::CementMilk;
+    return TipRule::ByN;
+}
+
+// The factors k of a rotary pile (qd = kN, capped at 50 N), sand and gravel, in SI units.
+double RotaryFactor(const CDesignRecord& r, bool sand) {
+    const bool wide = r.m_nWingRatio != 0;
+    if (r.m_nRotaryMethod == 0)
+        return sand ? (wide ? 100.0 : 120.0) : (wide ? 115.0 : 130.0);
+    return sand ? (wide ? 100.0 : 135.0) : 150.0;
+}
+
+const char* NGroundText(const CDesignRecord& r) {
+    return r.m_nTipGround == 1 ? "砂層" : "砂れき層";
+}
+
+const char* CastGroundText(const CDesignRecord& r) {
+    return r.m_nTipGround == 1 ? "砂れき層、砂層" : r.m_nTipGround == 2 ? "硬質粘性土層" : "良質な砂れき層";
+}
+
+// An area the engine holds in cm² in gravitational units, in m².
+double SquareMetres(double area, bool si) {
+    return si ? area : area / 10000.0;
+}
+
+// The tables of the different-length writer: a two-row header boxed per column, one row per No.
+struct GroupColumn {
+    int width;
+    std::string head0, head1;
+    std::function<std::string(CReportTableWriter&, int col, int g)> cell;
+};
+
+constexpr ReportTableForm kTipForm{.table = "<TABLE ROW=%d,COL=%d,ALIGN=CENTER>\n", .sup = SupCase::Upper};
+
+void WriteGroupTable(CReportFile* report, bool si, int n, const std::vector<GroupColumn>& cols) {
+    CReportTableWriter t(report, si, kTipForm);
+    std::vector<ReportColumn> columns{{6, "%d"}};
+    for (const GroupColumn& c : cols)
+        columns.push_back({c.width});
+    t.Open(n + 2, columns);
+    t.BeginHeader();
+    t.RuleColumns(9, 0, 1);
+    t.Head(0, 0, "杭種");
+    for (std::size_t k = 0; k < cols.size(); ++k) {
+        const int c = static_cast<int>(k) + 1;
+        t.Head(0, c, SijiUnits(cols[k].head0, si));
+        if (!cols[k].head1.empty())
+            t.Head(1, c, SijiUnits(cols[k].head1, si));
+    }
+    t.EndHeader();
+    t.BeginLoop();
+    if (n > 0)
+        t.RuleColumns(9, 2, n + 1);
+    for (int g = 0; g < n; ++g) {
+        t.Head(g + 2, 0, std::to_string(g + 1));
+        for (std::size_t k = 0; k < cols.size(); ++k) {
+            const int c = static_cast<int>(k) + 1;
+            t.Head(g + 2, c, cols[k].cell(t, c, g));
+        }
+    }
+    t.Close();
+}
+
+// A number cell of a group table.
+GroupColumn Col(int width, std::string head0, std::string head1, const char* format,
+                std::function<double(int g)> value) {
+    return {width, std::move(head0), std::move(head1),
+            [format, value](CReportTableWriter& t, int col, int g) {
+                return t.NumberText(col, format, value(g));
+            }};
+}
+
+} // namespace
+
+void CSiji::WriteTipResistance(CReportFile* report) {
+    const CDesignRecord& r = *m_pRecord;
+    const CSijiCalc& e = *m_pCalc;
+    const bool si = r.m_nUnitSI != 0;
+    const double u = si ? 1.0 : 0.1;
+    const SijiLines P(report, si);
+    const int kind = r.m_nPileKind;
+
+    P("<PROTECT>\n");
+    P("<PRE>\n");
+    P("<INDENT NO=0>\n");
+    P("<OUTLINE,LEVEL=3>　　杭先端の極限支持力</OUTLINE>\n\n");
+
+    // The thin-layer lines of an input α.
+    auto inputAlpha = [&]() {
+        P("　　　    qd' = α×qd = %0.2f (kN/m<SUP>2</SUP>)\n", {e.m_dQd});
+        P("　　　        ここに、α:薄層支持による補正係数 α = %0.3f\n", {+r.m_dThinLayerFactor});
+    };
+
+    switch (RuleOf(r, e)) {
+    case TipRule::Force: {
+        const double cap = si ? 10000.0 : 1000.0;
+        P("      Pu  = %s・qu<SUP>1/2</SUP>・At<SUP>2/5</SUP>・Ai<SUP>1/3</SUP>= %8.2f (kN)\n\n",
+          {SijiFactor(si ? 440.0 : 140.0), e.m_dQd});
+        P("　　　       qu:支持岩盤の一軸圧縮強度 %8.2f (kN/m<SUP>2</SUP>)\n", {+r.m_dTipStrength});
+        if (r.m_dTipStrength > cap)
+            P("　　　                   (＞%skN/m<SUP>2</SUP>)より  qu = %0.2f kN/m<SUP>2</SUP> とする。\n\n",
+              {SijiFactor(cap), cap});
+        else
+            P("\n");
+        P("　　　       At:鋼管杭の先端純断面積    %7.3f (m<SUP>2</SUP>)\n\n",
+          {SquareMetres(e.m_dNetArea, si)});
+        P("　　　       Ai:鋼管杭の先端閉塞面積    %7.3f (m<SUP>2</SUP>)\n\n",
+          {SquareMetres(e.m_dInnerArea, si)});
+        break;
+    }
+    case TipRule::Rock: {
+        const bool cast = kind == kPileCastInPlace;
+        const double k = (cast ? 60.0 : 200.0) * u;
+        const double cap = (cast ? 5000.0 : 10000.0) * u;
+        const double q = std::min(3.0 * r.m_dTipStrength, k * e.m_dTipN);
+        P("　　　        qd = min(3qu, %sN) = min(3 × %0.2f, %s × %.1f)\n",
+          {SijiFactor(k), +r.m_dTipStrength, SijiFactor(k), e.m_dTipN});
+        P("　　　           = %0.2f (kN/m<SUP>2</SUP>)\n", {q});
+        if (q > cap)
+            P("　　　               qd ＞ %s  よって  qd = %s (kN/m<SUP>2</SUP>)とする\n",
+              {SijiFactor(cap), SijiFactor(cap)});
+        break;
+    }
+    case TipRule::Rotary: {
+        const double k = RotaryFactor(r, r.m_nTipGround == 1) * u;
+        P("　　　　　　　杭先端位置のN値%6.1f  %s\n", {e.m_dTipN, NGroundText(r)});
+        P("　　　        qd = %s N = %s ×%0.1f = %0.1f (kN/m<SUP>2</SUP>)\n",
+          {SijiFactor(k), SijiFactor(k), e.m_dTipN, k * e.m_dTipN});
+        if (e.m_dTipN > 50.0)
+            P("　　　               qd ＞ %0.1f  よって  qd = %0.1f (kN/m<SUP>2</SUP>)とする\n",
+              {50.0 * k, 50.0 * k});
+        break;
+    }
+    case TipRule::Input: {
+        P("　　　杭先端の地盤種別   %s\n", {CastGroundText(r)});
+        const std::string qd = r.m_nTipGround == 2
+                                   ? SijiFormat("3qu = 3 × %0.2f = %0.2f (kN/m<SUP>2</SUP>)",
+                                                {+r.m_dTipStrength, 3.0 * r.m_dTipStrength})
+                                   : SijiFormat("%0.3f (kN/m<SUP>2</SUP>)", {+r.m_dTipStrength});
+        P("　　　        qd = %s\n\n", {qd});
+        // Only a cast-in-place pile is corrected for a thin bearing layer.
+        if (r.m_nBearingMethod != 3 || kind != kPileCastInPlace)
+            break;
+        P("　　　薄層支持による杭先端極限支持力度\n");
+        if (r.m_nThinLayerMode != 1) {
+            inputAlpha();
+            break;
+        }
+        const double D = r.m_dDiameter;
+        const double HD = std::max(+r.m_dThinLayerThickness, 0.0) / D;
+        auto legend = [&]() {
+            P("　　　   　　 ここに、H :有効層厚　　　　　　　　 %3.3f (m)\n", {+r.m_dThinLayerThickness});
+            P("　　　  　　  　　　　D :杭径　　　　　　　　　　 %3.3f (m)\n", {D});
+            P("　　　   　　 　　　　qu:下位粘性土の一軸圧縮強度 %6.2f (kN/m<SUP>2</SUP>)\n",
+              {+r.m_dLowerClayQu});
+        };
+        if (HD >= 1.0) {
+            P("　　　　　H/D = %0.2f 　よって、1≦H/D≦3　qd' = α・qd\n\n", {HD});
+            P("<math>\n");
+            P("　　　　　　　α = <box>1<over>2</box>(<box>H<over>D</box> - 1) - "
+              "<box>3qu<over>2qd</box>(<box>H<over>D</box> - 3)\n");
+            P("　　　　　　　　 = <box>1<over>2</box> × (%.2f - 1) - <box>3 × %.2f<over>2 × %.2f</box> × (%.2f - 3)\n",
+              {HD, +r.m_dLowerClayQu, +r.m_dTipStrength, HD});
+            P("　　　　　　　　 = %.3f\n", {e.m_dThinLayerAlpha});
+            P("</math>\n\n");
+            P("　　　  　　  qd' = α×qd = %0.2f (kN/m<SUP>2</SUP>)\n\n", {e.m_dQd});
+            legend();
+            P("　　　   　　 　　　　qd:支持層の極限支持力度　　 %6.2f (kN/m<SUP>2</SUP>)\n",
+              {+r.m_dTipStrength});
+            P("　　　    　　        α:薄層を考慮した支持力度の補正係数\n");
+        } else {
+            P("　　　　　H/D = %0.2f 　よって、H/D＜1　qd' = 3qu\n\n", {HD});
+            P("　　　    　　qd' = 3×qu = 3×%0.2f = %.2f (kN/m<SUP>2</SUP>)\n\n",
+              {+r.m_dLowerClayQu, e.m_dQd});
+            legend();
+        }
+        break;
+    }
+    case TipRule::Driven: {
+        const double N1 = e.m_dTipN, N2 = e.m_dAverageN4D;
+        const double mean = (N1 + N2) / 2.0;
+        P("      杭先端位置のN値  　　　　　　　　　　　   N<SUB>1</SUB> =%5.1f\n\n", {N1});
+        P("      杭先端から上方に4Dの範囲における平均N値   <UPL>N</UPL><SUB>2</SUB> =%5.1f\n\n", {N2});
+        const std::string design = N1 + N2 > 80.0
+                                       ? SijiFormat("%0.1f ＞ 40 よって設計用N値を 40 とする", {mean})
+                                       : SijiFormat("%0.1f", {mean});
+        P("      設計用N値　<UPL>N</UPL> = (N<SUB>1</SUB>+<UPL>N</UPL><SUB>2</SUB>)/2 = %s\n\n", {design});
+        const double Df = e.m_dEmbedDepth;
+        const double ratio = std::max(Df / r.m_dDiameter, 0.0);
+        P("      支持層への根入れ深さ   Df =%0.2f (m)\n\n", {Df});
+        P("        Df / D = %0.2f\n\n", {Df / r.m_dDiameter});
+        const double perN = kind == kPileSteelPipe && r.m_nDrivenTip != 1
+                                ? std::min(60.0 * ratio, 300.0)
+                                : std::min(40.0 * ratio + 100.0, 300.0);
+        P("      qd = %0.2f × <UPL>N</UPL> = %0.2f (kN/m<SUP>2</SUP>)\n", {perN * u, e.m_dQd});
+        break;
+    }
+    case TipRule::CementMilk: {
+        const double k = (r.m_nTipGround == 1 ? 150.0 : 200.0) * u;
+        P("　　　杭先端位置のN値%6.1f  %s\n\n", {e.m_dTipN, NGroundText(r)});
+        P("　　　　　qd = %s N = %s ×%0.1f = %0.1f (kN/m<SUP>2</SUP>)\n",
+          {SijiFactor(k), SijiFactor(k), e.m_dTipN, k * e.m_dTipN});
+        if (e.m_dTipN > 50.0)
+            P("          qd ＞ %0.1f  よって  qd = %0.1f (kN/m<SUP>2</SUP>)とする\n", {50.0 * k, 50.0 * k});
+        // Only a steel pipe with cement milk and a soil-cement pile are corrected for a thin layer.
+        if (r.m_nBearingMethod != 3)
+            break;
+        P("\n");
+        P("　　　薄層支持による杭先端極限支持力度\n\n");
+        if (r.m_nThinLayerMode != 1) {
+            inputAlpha();
+            break;
+        }
+        const bool pipe = kind == kPileSteelPipe;
+        const double Dr = pipe ? r.m_dDiameter + 0.2 : +r.m_dColumnDiameter;
+        const double h = pipe ? std::max(1.75 * r.m_dDiameter, 1.0) : 0.5 * r.m_dColumnDiameter;
+        const double Hp = r.m_dThinLayerThickness;
+        const double H = std::max(Hp - h, 0.0);
+        const double HD = H / Dr;
+        if (HD >= 1.0) {
+            P("　　　　　H/D = %0.2f 　よって、1≦H/D≦3　qd' = α・qd\n\n", {HD});
+            P("<math>\n");
+            P("　　　　　α = <box>1<over>2</box>(<box>H<over>D</box> - 1) - "
+              "<box>3qu<over>2qd</box>(<box>H<over>D</box> - 3)\n");
+            P("　　　　　　 = <box>1<over>2</box> × (%.2f - 1) - <box>3 × %.2f<over>2 × %.2f</box> × (%.2f - 3)\n",
+              {HD, +r.m_dLowerClayQu, e.m_dQdBearingLayer, HD});
+            P("　　　　　　 = %.3f\n", {e.m_dThinLayerAlpha});
+            P("</math>\n\n");
+            P("　  　　  qd' = α×qd = %0.2f (kN/m<SUP>2</SUP>)\n\n", {e.m_dQd});
+            P("　   　　 ここに、H :有効層厚で、H = H' - h         　　　　　　　　　　　　   %8.3f (m)\n",
+              {H});
+            P("　   　　 　　　　H':杭先端から薄層下端までの厚さ　 　　　　　　　　　　　　   %8.3f (m)\n",
+              {Hp});
+            if (pipe) {
+                P("　　 　　 　　　　h :杭先端から根固部底面までの厚さで1.75×鋼管径かつ1.0m以上　%8.3f (m)\n",
+                  {h});
+                P("　　　　  　　　　D :根固部の直径で、D=杭径+200mm   　　　　　　　　　　　　   %8.3f (m)\n",
+                  {Dr});
+            } else {
+                P("　　 　　 　　　　h :杭先端から根固部底面までの厚さで0.5×ソイルセメント柱径   %8.3f (m)\n",
+                  {h});
+                P("　　　　  　　　　D :ソイルセメント柱径　　　       　　　　　　　　　　　　   %8.3f (m)\n",
+                  {Dr});
+            }
+            P("　　 　　 　　　　qu:下位粘性土の一軸圧縮強度       　　　　　　　　　　　   　%8.2f (kN/m<SUP>2</SUP>)\n",
+              {+r.m_dLowerClayQu});
+            P("　　 　　 　　　　qd:支持層の極限支持力度　　       　　　　　　　　　　　　   %8.2f (kN/m<SUP>2</SUP>)\n",
+              {e.m_dQdBearingLayer});
+            P("　　  　　        α:薄層を考慮した支持力度の補正係数\n");
+        } else {
+            P("　　　H/D = %0.2f 　よって、H/D＜1　qd' = 3qu\n\n", {HD});
+            P("　　　　　qd' = 3×qu = 3×%0.2f = %.2f (kN/m<SUP>2</SUP>)\n\n", {+r.m_dLowerClayQu, e.m_dQd});
+            P("　　　 　 ここに、H :有効層厚で、H = H' - h         　　　　　　　　　　　　　　　%8.3f (m)\n",
+              {H});
+            P("　　　 　 　　　　H':杭先端から薄層下端までの厚さ　 　　　　　　　　　　　　　　　%8.3f (m)\n",
+              {Hp});
+            if (pipe) {
+                P("　　　 　 　　　　h :杭先端から根固部底面までの厚さで1.75×鋼管径かつ1.0m以上 　　%8.3f (m)\n",
+                  {h});
+                P("　　　    　　　　D :根固部の直径で、D=杭径+200mm   　　　　　　　　　　　　　　　%8.3f (m)\n",
+                  {Dr});
+            } else {
+                P("　　　   　　 　　h :杭先端から根固部底面までの厚さで0.5×ソイルセメント柱径　　　%8.3f (m)\n",
+                  {h});
+                P("　　　  　　  　　D :ソイルセメント柱径　　　       　　　　　　　　　　　　　　　%8.3f (m)\n",
+                  {Dr});
+            }
+            P("　　　   　　 　　qu:下位粘性土の一軸圧縮強度           　　　　　　　　　　　　　%8.2f (kN/m<SUP>2</SUP>)\n",
+              {+r.m_dLowerClayQu});
+        }
+        break;
+    }
+    case TipRule::ByN: {
+        const double k = (r.m_nTipGround == 1 ? 150.0 : 200.0) * u;
+        P("　　　　　　　杭先端位置のN値%6.1f  %s\n", {e.m_dTipN, NGroundText(r)});
+        P("　　　        qd = %s N = %s ×%0.1f = %0.1f (kN/m<SUP>2</SUP>)\n",
+          {SijiFactor(k), SijiFactor(k), e.m_dTipN, k * e.m_dTipN});
+        if (e.m_dTipN > 50.0)
+            P("　　　               qd ＞ %0.1f  よって  qd = %0.1f (kN/m<SUP>2</SUP>)とする\n",
+              {50.0 * k, 50.0 * k});
+        break;
+    }
+    }
+    P("</PRE>");
+    P("</PROTECT>\n");
+    P("<BR>\n");
+}
+
+void CSiji::WriteTipResistanceGroups(CReportFile* report) {
+    const CDesignRecord& r = *m_pRecord;
+    const CSijiCalc& e = *m_pCalc;
+    const bool si = r.m_nUnitSI != 0;
+    const double u = si ? 1.0 : 0.1;
+    const SijiLines P(report, si);
+    const int kind = r.m_nPileKind;
+    const int n =
+        std::clamp<int>(r.m_nSlopeDir != 0 ? r.m_nGroupRowsPerp : r.m_nGroupRowsAxis, 0, kMaxGroups);
+    const std::string stress = "(kN/m<SUP>2</SUP>)";
+
+    P("<PROTECT>\n");
+    P("<PRE>\n");
+    P("<INDENT NO=0>\n");
+    P("<OUTLINE,LEVEL=3>　　杭先端の極限支持力度</OUTLINE>\n\n");
+
+    auto qdColumn = [&](int width, std::string head0, std::string head1) {
+        return Col(width, std::move(head0), std::move(head1), "%10.3f",
+                   [&r](int g) { return +r.m_aGroupQd[g]; });
+    };
+    // The N-based table: tip N, ground, qd.
+    auto nTable = [&]() {
+        P("<INDENT NO=6>\n");
+        WriteGroupTable(report, si, n,
+                        {Col(14, "杭先端N値", "", "%6.1f", [&r](int g) { return +r.m_aGroupTipN[g]; }),
+                         {14, "杭先端地盤種類", "",
+                          [&r](CReportTableWriter&, int, int) { return std::string(NGroundText(r)); }},
+                         Col(14, "極限支持力度", stress, "%8.2f", [&r](int g) { return +r.m_aGroupQd[g]; })});
+    };
+
+    switch (RuleOf(r, e)) {
+    case TipRule::Force: {
+        const double cap = si ? 10000.0 : 1000.0;
+        P("　　　        Pu  = %s・qu<SUP>1/2</SUP>・At<SUP>2/5</SUP>・Ai<SUP>1/3</SUP>\n\n",
+          {SijiFactor(si ? 440.0 : 140.0)});
+        P("　　　　　　　  杭先端の地盤種別   岩盤\n");
+        P("　　　          qu ＞ %skN/m<SUP>2</SUP>)の場合は、qu = %0.2f kN/m<SUP>2</SUP> とする。\n\n",
+          {SijiFactor(cap), cap});
+        P("</PRE>");
+        P("<INDENT NO=6>\n");
+        WriteGroupTable(
+            report, si, n,
+            {Col(24, "支持岩盤の一軸圧縮強度", "qu " + stress, "%10.2f",
+                 [&r](int) { return +r.m_dTipStrength; }),
+             Col(16, "鋼管杭の先端", "純断面積 At(m<SUP>2</SUP>)", "%10.3f",
+                 [&e, si](int g) { return SquareMetres(e.m_aGroupNetArea[g], si); }),
+             Col(16, "鋼管杭の先端", "閉塞面積 Ai(m<SUP>2</SUP>)", "%10.3f",
+                 [&e, si](int g) { return SquareMetres(e.m_aGroupInnerArea[g], si); }),
+             Col(14, "杭先端の極限", "支持力 (kN)", "%10.2f", [&r](int g) { return +r.m_aGroupQd[g]; })});
+        break;
+    }
+    case TipRule::Rotary: {
+        // The factors and caps of the rotary rule the design uses.
+        const double ks = RotaryFactor(r, true) * u, kg = RotaryFactor(r, false) * u;
+        P("　　　　　　　qd = %sN (≦%s) 砂層\n", {SijiFactor(ks), SijiFactor(50.0 * ks)});
+        P("　　　　　　　qd = %sN (≦%s) 砂れき層\n", {SijiFactor(kg), SijiFactor(50.0 * kg)});
+        P("　　　　　　　  ここに、N:杭先端地盤のN値\n\n");
+        P("</PRE>\n");
+        nTable();
+        break;
+    }
+    case TipRule::Rock: {
+        // Bearing method 4: the rock formula of the single-length section.
+        const bool cast = kind == kPileCastInPlace;
+        const double k = (cast ? 60.0 : 200.0) * u;
+        const double cap = (cast ? 5000.0 : 10000.0) * u;
+        P("　　　　　　　qd = min(3qu, %sN) (≦%s)\n", {SijiFactor(k), SijiFactor(cap)});
+        P("　　　　　　　  ここに、qu:支持岩盤の一軸圧縮強度 %0.2f (kN/m<SUP>2</SUP>)\n",
+          {+r.m_dTipStrength});
+        P("　　　　　　　  　　　　N :杭先端地盤のN値\n\n");
+        P("</PRE>\n");
+        P("<INDENT NO=6>\n");
+        WriteGroupTable(report, si, n,
+                        {Col(14, "杭先端N値", "", "%6.1f", [&r](int g) { return +r.m_aGroupTipN[g]; }),
+                         Col(14, "極限支持力度", stress, "%8.2f", [&r](int g) { return +r.m_aGroupQd[g]; })});
+        break;
+    }
+    case TipRule::Input: {
+        const bool cast = kind == kPileCastInPlace;
+        if (cast && r.m_nBearingMethod == 3 && r.m_nThinLayerMode == 1) {
+            P("　　　杭先端の極限支持力度　qd' = α・qd　　(1≦H/D≦3)\n");
+            P("　　　　　　　　　　　　　　qd' = 3qu　 　　( 　H/D＜ 1)\n");
+            P("<math>\n");
+            P("　　　支持力度の補正係数　　α = <box>1<over>2</box>(<box>H<over>D</box> - 1) - "
+              "<box>3qu<over>2qd</box>(<box>H<over>D</box> - 3)\n");
+            P("</math>\n");
+            P("　　　杭先端の地盤種別　　  %s\n\n", {CastGroundText(r)});
+            P("　　　ここに、qd : 支持層の極限支持力度 (kN/m<sup>2</sup>)\n");
+            P("　　　　　　　qu : 下位粘性土の一軸圧縮強度 (kN/m<sup>2</sup>)\n");
+            P("　　　　　　　H  : 有効層厚 (m)\n");
+            P("　　　　　　　D  : 杭径 (m)\n");
+            P("\n");
+            P("</PRE>");
+            P("<INDENT NO=3>\n");
+            const double HD = std::max(+r.m_dThinLayerThickness, 0.0) / r.m_dDiameter;
+            auto dashed = [HD](const char* format, double v) {
+                return [format, v, HD](CReportTableWriter& t, int col, int) {
+                    return HD >= 1.0 ? t.NumberText(col, format, v) : std::string("---");
+                };
+            };
+            WriteGroupTable(
+                report, si, n,
+                {Col(8, "有効層厚", "H (m)", "%6.3f", [&r](int) { return +r.m_dThinLayerThickness; }),
+                 Col(6, "杭径", "D (m)", "%6.3f", [&r](int) { return +r.m_dDiameter; }),
+                 Col(6, "H/D", "", "%6.3f", [HD](int) { return HD; }),
+                 {12, "qd", stress, dashed("%10.3f", r.m_dTipStrength)},
+                 Col(12, "qu", stress, "%10.3f", [&r](int) { return +r.m_dLowerClayQu; }),
+                 {8, "補正係数", "α", dashed("%6.3f", e.m_dThinLayerAlpha)},
+                 qdColumn(12, "qd'", stress)});
+            break;
+        }
+        const bool hardClay = r.m_nTipGround == 2;
+        if (cast && r.m_nBearingMethod == 3) {
+            P("　　　杭先端の地盤種別   %s\n", {CastGroundText(r)});
+            P("\n");
+            P("</PRE>");
+            P("<INDENT NO=3>\n");
+            auto alpha =
+                Col(10, "補正係数", "α", "%6.3f", [&r](int g) { return +r.m_aGroupThinLayerFactor[g]; });
+            if (hardClay)
+                WriteGroupTable(report, si, n,
+                                {Col(20, "杭先端の一軸圧縮強度", "qu " + stress, "%10.3f",
+                                     [&r](int) { return +r.m_dTipStrength; }),
+                                 Col(24, "補正杭先端極限支持力度", "qd=3×qu " + stress, "%10.3f",
+                                     [&r](int) { return 3.0 * r.m_dTipStrength; }),
+                                 alpha, qdColumn(24, "補正杭先端極限支持力度", "qd'=qd×α " + stress)});
+            else
+                WriteGroupTable(report, si, n,
+                                {Col(20, "杭先端極限支持力度", "qd " + stress, "%10.3f",
+                                     [&r](int) { return +r.m_dTipStrength; }),
+                                 alpha, qdColumn(24, "補正杭先端極限支持力度", "qd'=qd×α " + stress)});
+            break;
+        }
+        if (!cast)
+            P("　　　杭の先端処理方法   コンクリート打設\n");
+        P("　　　杭先端の地盤種別   %s\n", {CastGroundText(r)});
+        P("\n");
+        P("</PRE>");
+        P("<INDENT NO=3>\n");
+        if (hardClay)
+            WriteGroupTable(report, si, n,
+                            {Col(20, "杭先端の一軸圧縮強度", "qu " + stress, "%10.3f",
+                                 [&r](int) { return +r.m_dTipStrength; }),
+                             qdColumn(24, "補正杭先端極限支持力度", "qd= 3×qu " + stress)});
+        else
+            WriteGroupTable(report, si, n, {qdColumn(20, "杭先端極限支持力度", "qd " + stress)});
+        break;
+    }
+    case TipRule::Driven: {
+        P("</PRE>");
+        P("<INDENT NO=3>\n");
+        auto design = [&r](int g) { return (r.m_aGroupTipN[g] + r.m_aGroupAverageN[g]) / 2.0; };
+        // The embedment the engine used: the converted one when the bearing layer is not clear.
+        auto embed = [&r](int g) {
+            return r.m_nBearingLayerUnclear != 0 ? +r.m_dConvEmbedDepth : +r.m_aGroupBearingEmbed[g];
+        };
+        WriteGroupTable(
+            report, si, n,
+            {Col(10, "杭先端", "N1値", "%6.2f", [&r](int g) { return +r.m_aGroupTipN[g]; }),
+             Col(14, "杭先端上4D", "区間平均N2値", "%6.2f", [&r](int g) { return +r.m_aGroupAverageN[g]; }),
+             Col(14, "設計N値", "N=(N1+N2)/2", "%6.2f", design),
+             Col(16, "支持層への根入", "れ深さ Df(m)", "%10.3f", embed),
+             Col(14, "根入れ比", "Df/D", "%10.3f", [&r, embed](int g) { return embed(g) / r.m_dDiameter; })});
+        P("<BR>\n");
+        WriteGroupTable(report, si, n,
+                        {Col(14, "qd/N", stress, "%10.3f",
+                             [&r, design](int g) {
+                                 const double N = std::min(design(g), 40.0);
+                                 return N != 0.0 ? r.m_aGroupQd[g] / N : 0.0;
+                             }),
+                         qdColumn(14, "qd=(qd/N)×N", stress)});
+        P("<PRE>\n");
+        P("　　　※設計N値は(≦40)として計算します。\n");
+        P("</PRE>\n");
+        break;
+    }
+    case TipRule::CementMilk:
+    case TipRule::ByN: {
+        const double k1 = 150.0 * u, k2 = 200.0 * u;
+        P("　　　　　　　qd = %sN (≦%s)  砂層\n", {SijiFactor(k1), SijiFactor(50.0 * k1)});
+        P("　　　　　　　qd = %sN (≦%s) 砂れき層\n", {SijiFactor(k2), SijiFactor(50.0 * k2)});
+        P("　　　　　　　  ここに、N:杭先端地盤のN値\n\n");
+        P("</PRE>\n");
+        nTable();
+        break;
+    }
+    }
+    P("</PROTECT>\n");
+    P("<BR>\n");
+}
+
+} // namespace zeko
