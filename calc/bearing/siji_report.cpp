@@ -4,6 +4,7 @@
 #include "calc/bearing/siji.hpp"
 
 #include "calc/bearing/embedment_tables.hpp"
+#include "calc/bearing/siji_report_piles.hpp"
 #include "platform/text.hpp"
 #include "record/unit_labels.hpp"
 #include "input/framework/edit_helpers.hpp"
@@ -154,6 +155,8 @@ void CSiji::WriteBearingReport() {
 }
 
 void CSiji::WriteDetailChapter(CReportFile* report) {
+    // The sections recalculate No. by No.: afterwards the No. current before is current again.
+    const CurrentPileKept kept(*this);
     report->Printf("<RP>\n");
     report->Printf("<PROTECT>");
     report->Printf("<PRE>\n");
@@ -163,6 +166,12 @@ void CSiji::WriteDetailChapter(CReportFile* report) {
     WriteArrangementTable(report);
     // The calculation sections (tip resistance, friction, capacities, subgrade reaction, spring
     // and ground checks) follow here as their writers come.
+    WriteSubgradeReaction(report);
+    WriteAxialSpring(report);
+    WriteGroundType(report);
+    WriteEmbedmentCheck(report);
+    if (m_pRecord->m_nConsolidationCheck == 1)
+        WriteConsolidation(report);
 }
 
 void CSiji::WriteBoringLogFigure(CReportFile* report) {
