@@ -226,6 +226,38 @@ TEST(SijiReportClosing, KhMeanValuesAndLayersAreTheEngines) {
     EXPECT_EQ(CellText(*tables[0], 4, 1), " ローム");
 }
 
+TEST(SijiReportClosing, HPileOfARetainingWallInBothDirections) {
+    ChapterDesign d([](ChapterDesign& s) {
+        s->m_nStructure = 1;
+        s->m_nPileKind = kPileHSteel;
+        s->m_nMethod = 1;
+        s->m_dDiameter = 0.3;
+        s->m_dCorrosion = 1.0;
+        s->m_dYoungModulus = 2.0e8;
+        s->m_dInertia = 0.000204;
+        s->m_dInertiaWeak = 0.00006;
+        s->m_nStrongAxis = 0;
+    });
+    const Chapter c = d.Write();
+    EXPECT_EQ(c.Count("断面方向の水平方向地盤反力係数"), 1);
+    EXPECT_EQ(c.Count("延長方向の水平方向地盤反力係数"), 1);
+    EXPECT_FALSE(c.Has("　水平方向地盤反力係数"));
+    const CSijiCalc& e = *d.siji->m_pCalc;
+    ASSERT_NE(e.m_aKh[0], e.m_aKh[1]);
+    for (int dir = 0; dir < 2; ++dir)
+        EXPECT_TRUE(c.Has("kH  =" + FormatNumber("%8.2f", e.m_aKh[dir]) + "    (kN/m3)")) << dir;
+    // The normal tables of the two directions; β of each layer with that direction's stiffness,
+    // the weak axis across the strong one, as the engine took it.
+    const std::vector<const Table*> tables = c.With(1, 4, "1/0.3αEo");
+    ASSERT_EQ(tables.size(), 6u);
+    const double D = 0.3, E = 2.0e8;
+    EXPECT_EQ(CellText(*tables[0], 3, 5),
+              FormatNumber("%8.5f", CalcBeta(e.m_aLayerKhBase[0][0], D, E, 0.000204, 1)));
+    EXPECT_EQ(CellText(*tables[3], 3, 5),
+              FormatNumber("%8.5f", CalcBeta(e.m_aLayerKhBase[1][0], D, E, 0.00006, 1)));
+    EXPECT_EQ(CellText(*tables[3], 3, 6), FormatNumber("%10.2f", e.m_aLayerKhBase[1][0]));
+}
+
 TEST(SijiReportClosing, GroupEffectOnAnAbutment) {
     ChapterDesign d([](ChapterDesign& s) {
         s->m_nGroupEffect = 1;
@@ -290,6 +322,15 @@ TEST(SijiReportClosing, AxialSpringByCase) {
          },
          {"a = 0.800"},
          {"10・D", "(L/D)"}},
+        {"SC pile on a PHC lower pile: the PHC modulus",
+         [](ChapterDesign& d) {
+             d->m_nPileKind = kPileSc;
+             d->m_dPipeThickness = 9.0;
+             d->m_nLowerPile = 1;
+             d->m_dYoungModulus = 2.0e8;
+         },
+         {"Ep:杭体の弾性係数    40000000 (kN/m2)"},
+         {"200000000"}},
         {"raked, vertical equivalent",
          [](ChapterDesign& d) {
              d->m_nRakedPile = 1;
