@@ -5,6 +5,8 @@
 #include "gui/fonts.hpp"
 #include "gui/grid_view.hpp"
 #include "gui/qt_convert.hpp"
+#include "gui/qt_dc.hpp"
+#include "platform/canvas_ctrl.hpp"
 #include "platform/tab_ctrl.hpp"
 
 #include <QEvent>
@@ -14,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
 #include <QHBoxLayout>
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -551,6 +555,46 @@ class DialogBinding : public Binding {
     bool m_ownCaption = false;
 };
 
+// A control the program draws: its face is painted through a canvas at the widget's size
+// whenever Qt paints it; an invalidated model repaints it.
+class CanvasView : public QFrame {
+  public:
+    CanvasView(CCanvasCtrl& canvas, QWidget* parent)
+        : QFrame(parent), m_canvas(canvas), m_alive(canvas.AliveToken()) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        if (m_alive.expired())
+            return;
+        const QRect inner = contentsRect();
+        QPainter painter(this);
+        painter.setClipRect(inner);
+        painter.translate(inner.topLeft());
+        CQtDC dc(painter);
+        m_canvas.Paint(dc, CRect(0, 0, inner.width(), inner.height()));
+    }
+
+  private:
+    CCanvasCtrl& m_canvas;
+    std::weak_ptr<bool> m_alive;
+};
+
+class CanvasBinding : public Binding {
+  public:
+    CanvasBinding(CWnd& w, QWidget* view) : Binding(w, view) { SyncAll(); }
+
+  protected:
+    void Sync(Change what) override {
+        if (what == Change::Paint || what == Change::Text)
+            Widget()->update();
+        else
+            Binding::Sync(what);
+    }
+};
+
 // A click anywhere in a check box's or radio's rectangle presses it, as on Windows (Qt takes only
 // clicks on the mark and the text).
 template <class Base> class WholeRectButton : public Base {
@@ -565,6 +609,11 @@ QWidget* MakeControl(CWnd& c, QWidget* parent) {
     QWidget* w = nullptr;
     switch (c.Kind()) {
     case ControlKind::Static: {
+        if (auto* canvas = dynamic_cast<CCanvasCtrl*>(&c)) {
+            w = new CanvasView(*canvas, parent);
+            new CanvasBinding(c, w);
+            break;
+        }
         auto* label = new QLabel(parent);
         new StaticBinding(c, label);
         w = label;

@@ -179,6 +179,20 @@ class CSiji : public CDialog {
     // Enter moves on to the next control, as Tab does.
     void OnOK() override;
 
+    // ---- the detailed chapter's closing sections, for every pile-kind No.
+    // kH per direction with a layer table per load state, the group factor μ and the corrected kH.
+    void WriteSubgradeReaction(CReportFile* report);
+    // One load state's layer table of direction 0 or 1 of No. `group`; kh and khRelaxed are that
+    // state's engine arrays before and after the displacement relaxation.
+    void WriteSubgradeLayerTable(CReportFile* report, int group, int direction, bool relaxed, short alpha,
+                                 const double (*kh)[30], const double (*khRelaxed)[30]);
+    void WriteAxialSpring(CReportFile* report);
+    // The ground type from TG at the footing centre (No. 1 of a different-length design).
+    void WriteGroundType(CReportFile* report);
+    // End-bearing piles: the required against the engine's embedment of every row or No.
+    void WriteEmbedmentCheck(CReportFile* report);
+    void WriteConsolidation(CReportFile* report);
+
     // Called after an edit in the dialog has changed the design (the window marks its document).
     std::function<void()> m_onDesignEdited;
 

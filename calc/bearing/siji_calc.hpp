@@ -21,6 +21,36 @@ struct LayerTable {
     double m_aN[30]{};
 };
 
+// The embedment rule of the pile rows into the bearing stratum, shared by the engine and the
+// embedment-check dialog, which runs on the input before any calculation. Coordinates are those
+// of the ground section; a single-length design measures from the ground (heads at -zf) and cuts
+// the piles at a level line, a different-length one at boundary line b.
+struct EmbedmentLine {
+    bool multi = false; // different lengths
+    int rows = 0;       // pile rows of the section
+    int b = 0;          // the bearing boundary: a line (different lengths) or a strata count
+    double ytop = 0.0;  // single length: the level of the bearing stratum's top
+};
+enum class EmbedmentFault { None, Rows, Boundary };
+// The rows and the bearing line of the design; a fault when the row count, the strata count or
+// the bearing boundary number is out of range (nothing usable then).
+EmbedmentFault FindEmbedmentLine(const CDesignRecord& r, EmbedmentLine* line);
+// The embedment of pile row `row` into the bearing stratum: the pile length (vertical for raked
+// piles taken with their vertical equivalent) less the farther of the two pile edges' distances
+// to the bearing top. False when an input of the row is not given or an edge misses the bearing
+// top: the row has no embedment then.
+bool PileRowEmbedment(const CDesignRecord& r, const EmbedmentLine& line, int row, double* embed);
+// Head and tip of pile row `row` in the ground section: heads on the footing's underside (y 0),
+// or at -zf with `fromGround`; vertical, or along angle ① of raked piles. The length is the row's
+// own in a different-length design, the first row's in a single-length one, plus the projection.
+void SectionPileLine(const CDesignRecord& r, int row, bool multi, bool fromGround, double* hx, double* hy,
+                     double* tx, double* ty);
+// The first crossing of the line (mode 2: unbounded) or segment (mode 0) from (x1, y1) to (x2, y2)
+// with boundary line j of the ground section, walked segment by segment up to the first node
+// without x; false when there is none or j is not a line of the table.
+bool CrossBoundaryLine(const CDesignRecord& r, int j, double x1, double y1, double x2, double y2, int mode,
+                       double* x, double* y);
+
 class CSijiCalc : public CKuiCalc {
   public:
     explicit CSijiCalc(CDesignRecord* record);
@@ -194,7 +224,7 @@ class CSijiCalc : public CKuiCalc {
     int RunSteps();
     int TipResistance();
     int PileLine(int row, bool differentLengths, double* hx, double* hy, double* tx, double* ty) const;
-    int BearingTop(bool multi, int* rows, int* b, double* ytop);
+    int BearingTop(EmbedmentLine* line);
     double AngleTwo() const;
     double VerticalCos() const;
     double BetaDepth() const;

@@ -49,16 +49,21 @@ int RowCount(const CDesignRecord* r, bool multi) {
 
 } // namespace
 
-// Head and tip of pile row `row` in the section (vertical, or along angle ①). The length is the
-// row's own in a different-length design, the first row's in a single-length one.
-int CSijiCalc::PileLine(int row, bool multi, double* hx, double* hy, double* tx, double* ty) const {
-    const CDesignRecord* r = m_pDesign;
-    const GroupGeom& head = Heads(r, multi)[row];
+bool CrossBoundaryLine(const CDesignRecord& r, int j, double x1, double y1, double x2, double y2, int mode,
+                       double* x, double* y) {
+    if (j < 0 || j >= static_cast<int>(sizeof r.m_aStrataBoundary / sizeof r.m_aStrataBoundary[0]))
+        return false;
+    return CrossBoundary(&r, j, x1, y1, x2, y2, mode, x, y);
+}
+
+void SectionPileLine(const CDesignRecord& r, int row, bool multi, bool fromGround, double* hx, double* hy,
+                     double* tx, double* ty) {
+    const GroupGeom& head = Heads(&r, multi)[row];
     *hx = -head.dPos;
-    *hy = multi ? 0.0 : -r->m_dFootingDepth;
+    *hy = fromGround ? -r.m_dFootingDepth : 0.0;
     const double S =
-        (multi ? r->m_aGroupBearingPileLength[row] : r->m_aGroupBearingPileLength[0]) + r->m_dProjection;
-    if (r->m_nRakedPile != 1) {
+        (multi ? r.m_aGroupBearingPileLength[row] : r.m_aGroupBearingPileLength[0]) + r.m_dProjection;
+    if (r.m_nRakedPile != 1) {
         *tx = *hx;
         *ty = *hy - S;
     } else {
@@ -66,6 +71,11 @@ int CSijiCalc::PileLine(int row, bool multi, double* hx, double* hy, double* tx,
         *tx = *hx - S * std::cos(kHalfPi - theta);
         *ty = *hy - S * std::sin(kHalfPi - theta);
     }
+}
+
+// The engine's pile line: a single-length design measures from the ground.
+int CSijiCalc::PileLine(int row, bool multi, double* hx, double* hy, double* tx, double* ty) const {
+    SectionPileLine(*m_pDesign, row, multi, !multi, hx, hy, tx, ty);
     return 0;
 }
 
@@ -174,62 +184,83 @@ short CSijiCalc::FindTipRow(int pile) {
     return result;
 }
 
-// The rows of the section and the bearing boundary b checked, and the level of the bearing
-// stratum's top that a single-length design cuts the piles at (never above the footing's
-// underside): 0, or -1 with the reason.
-int CSijiCalc::BearingTop(bool multi, int* rows, int* b, double* ytop) {
-    const CDesignRecord* r = m_pDesign;
-    *rows = RowCount(r, multi);
-    const int n = r->m_nStrataCount;
-    *b = std::max(multi ? r->m_nBearingBoundary : r->m_nBearingBoundary + 1, 0);
-    if (*rows < 1 || *rows > 30)
-        return Refuse("杭列数 (%d) が正しくありません。", *rows);
-    if (n < 1 || n > 30 || (multi ? *b >= n : *b > n))
-        return Refuse("支持層境界番号 (%d) が正しくありません。", r->m_nBearingBoundary + 1);
+EmbedmentFault FindEmbedmentLine(const CDesignRecord& r, EmbedmentLine* line) {
+    line->multi = r.m_nLengthMode == 1;
+    line->rows = RowCount(&r, line->multi);
+    const int n = r.m_nStrataCount;
+    line->b = std::max(line->multi ? r.m_nBearingBoundary : r.m_nBearingBoundary + 1, 0);
+    if (line->rows < 1 || line->rows > 30)
+        return EmbedmentFault::Rows;
+    if (n < 1 || n > 30 || (line->multi ? line->b >= n : line->b > n))
+        return EmbedmentFault::Boundary;
+    // The bearing stratum's top of a single-length design, never above the footing's underside.
     double top = 0.0;
-    for (int j = 0; j < *b; ++j)
-        top += r->m_aStrata[j].dThickness;
-    *ytop = -std::max(top, +r->m_dFootingDepth);
+    for (int j = 0; j < line->b; ++j)
+        top += r.m_aStrata[j].dThickness;
+    line->ytop = -std::max(top, +r.m_dFootingDepth);
+    return EmbedmentFault::None;
+}
+
+bool PileRowEmbedment(const CDesignRecord& r, const EmbedmentLine& line, int row, double* embed) {
+    const bool multi = line.multi;
+    if (row < 0 || row >= line.rows || row >= 30)
+        return false;
+    const GroupGeom& head = Heads(&r, multi)[row];
+    const double L = multi ? r.m_aGroupBearingPileLength[row] : r.m_aGroupBearingPileLength[0];
+    if (!IsEnteredFinite(head.dPos) || !IsEnteredFinite(L) || !IsEnteredFinite(r.m_dProjection) ||
+        !IsEnteredFinite(r.m_dFootingDepth) || !std::isfinite(line.ytop) ||
+        (r.m_nRakedPile == 1 && !IsEnteredFinite(head.dAngle)))
+        return false;
+    const double rad = EffectiveDiameter(r.m_nPileKind, r.m_dDiameter, r.m_dColumnDiameter) / 2.0;
+    if (!std::isfinite(rad))
+        return false;
+    const bool vertical = r.m_nRakedPile == 1 && r.m_nRakedLengthMode == 1;
+    double hx, hy, tx, ty;
+    SectionPileLine(r, row, multi, !multi, &hx, &hy, &tx, &ty);
+    const double S = L + r.m_dProjection;
+    const double P = vertical ? S * std::cos(Rad(head.dAngle)) : S;
+    double far = kNotEntered;
+    for (double d : {rad, -rad}) {
+        double px, py, qx, qy, x, y;
+        Parallel(hx, hy, tx, ty, d, &px, &py, &qx, &qy);
+        bool hit;
+        if (multi) {
+            hit = CrossBoundaryLine(r, line.b, px, py, qx, qy, 2, &x, &y);
+            if (hit && y > 0.0)
+                y = 0.0;
+        } else {
+            hit = LineToLine(px, py, qx, qy, -100.0, line.ytop, 100.0, line.ytop, &x, &y, 1) == -1;
+        }
+        // An edge that misses the bearing top has no embedment to speak of.
+        if (!hit)
+            return false;
+        const double dist = vertical ? std::fabs(py - y) : std::hypot(x - px, y - py);
+        far = std::max(far, dist);
+    }
+    *embed = P - far;
+    return true;
+}
+
+// The rows of the section and the bearing line checked: 0, or -1 with the reason.
+int CSijiCalc::BearingTop(EmbedmentLine* line) {
+    const EmbedmentFault fault = FindEmbedmentLine(*m_pDesign, line);
+    if (fault == EmbedmentFault::Rows)
+        return Refuse("杭列数 (%d) が正しくありません。", line->rows);
+    if (fault == EmbedmentFault::Boundary)
+        return Refuse("支持層境界番号 (%d) が正しくありません。", m_pDesign->m_nBearingBoundary + 1);
     return 0;
 }
 
 int CSijiCalc::PileLevelGeometry() {
     CDesignRecord* r = m_pDesign;
-    const bool multi = r->m_nLengthMode == 1;
-    int rows, b;
-    double ytop;
-    if (BearingTop(multi, &rows, &b, &ytop) != 0)
+    EmbedmentLine line;
+    if (BearingTop(&line) != 0)
         return -1;
-    const double rad = EffectiveDiameter(r->m_nPileKind, r->m_dDiameter, r->m_dColumnDiameter) / 2.0;
-    const bool vertical = r->m_nRakedPile == 1 && r->m_nRakedLengthMode == 1;
-
+    const int rows = line.rows;
     double embed[30];
-    for (int i = 0; i < rows; ++i) {
-        double hx, hy, tx, ty;
-        PileLine(i, multi, &hx, &hy, &tx, &ty);
-        const double S =
-            (multi ? r->m_aGroupBearingPileLength[i] : r->m_aGroupBearingPileLength[0]) + r->m_dProjection;
-        const double P = vertical ? S * std::cos(Rad(Heads(r, multi)[i].dAngle)) : S;
-        double far = kNotEntered;
-        for (double d : {rad, -rad}) {
-            double px, py, qx, qy, x, y;
-            Parallel(hx, hy, tx, ty, d, &px, &py, &qx, &qy);
-            bool hit;
-            if (multi) {
-                hit = CrossBoundary(r, b, px, py, qx, qy, 2, &x, &y);
-                if (hit && y > 0.0)
-                    y = 0.0;
-            } else {
-                hit = LineToLine(px, py, qx, qy, -100.0, ytop, 100.0, ytop, &x, &y, 1) == -1;
-            }
-            // An edge that misses the bearing top has no embedment to speak of.
-            if (!hit)
-                return Refuse("杭列%dの杭が支持層の上面と交わりません。", i + 1);
-            const double dist = vertical ? std::fabs(py - y) : std::hypot(x - px, y - py);
-            far = std::max(far, dist);
-        }
-        embed[i] = P - far;
-    }
+    for (int i = 0; i < rows; ++i)
+        if (!PileRowEmbedment(*r, line, i, &embed[i]))
+            return Refuse("杭列%dの杭が支持層の上面と交わりません。", i + 1);
     for (int i = 0; i < rows; ++i)
         r->m_aGroupBearingEmbed[i] = embed[i];
     return 0;
@@ -237,11 +268,12 @@ int CSijiCalc::PileLevelGeometry() {
 
 int CSijiCalc::RotaryPileLayers() {
     const CDesignRecord* r = m_pDesign;
-    const bool multi = r->m_nLengthMode == 1;
-    int rows, b;
-    double ytop;
-    if (BearingTop(multi, &rows, &b, &ytop) != 0)
+    EmbedmentLine line;
+    if (BearingTop(&line) != 0)
         return -1;
+    const bool multi = line.multi;
+    const int rows = line.rows, b = line.b;
+    const double ytop = line.ytop;
     const bool raked = r->m_nRakedPile == 1;
     const bool vertical = raked && r->m_nRakedLengthMode == 1;
     const GroupGeom* heads = Heads(r, multi);

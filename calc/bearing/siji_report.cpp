@@ -3,6 +3,8 @@
 // unit system, in the unit the engine computes it in.
 #include "calc/bearing/siji.hpp"
 
+#include "calc/bearing/embedment_tables.hpp"
+#include "calc/bearing/siji_report_piles.hpp"
 #include "platform/text.hpp"
 #include "record/unit_labels.hpp"
 #include "input/framework/edit_helpers.hpp"
@@ -153,6 +155,8 @@ void CSiji::WriteBearingReport() {
 }
 
 void CSiji::WriteDetailChapter(CReportFile* report) {
+    // The sections recalculate No. by No.: afterwards the No. current before is current again.
+    const CurrentPileKept kept(*this);
     report->Printf("<RP>\n");
     report->Printf("<PROTECT>");
     report->Printf("<PRE>\n");
@@ -172,7 +176,12 @@ void CSiji::WriteDetailChapter(CReportFile* report) {
     WriteAllowablePullOut(report);
     if (m_pRecord->m_nNegFriction == 2)
         WriteNegativeFriction(report);
-    // The subgrade reaction, spring and ground checks follow here as their writers come.
+    WriteSubgradeReaction(report);
+    WriteAxialSpring(report);
+    WriteGroundType(report);
+    WriteEmbedmentCheck(report);
+    if (m_pRecord->m_nConsolidationCheck == 1)
+        WriteConsolidation(report);
 }
 
 void CSiji::WriteBoringLogFigure(CReportFile* report) {
@@ -221,42 +230,12 @@ void CSiji::WriteEmbedmentFigure(CReportFile* report) {
 void CSiji::WriteArrangementTable(CReportFile* report) {
     const CDesignRecord* r = m_pRecord;
     const bool perp = r->m_nLengthMode == 1 && r->m_nSlopeDir != 0;
-    const int n = std::clamp<int>(perp ? r->m_nGroupRowsPerp : r->m_nGroupRowsAxis, 0, kMaxGroups);
     report->Printf("<PROTECT><PRE>\n\n");
     report->Printf(perp ? "                            杭配置　【直角方向】\n"
                         : "                            杭配置　【橋軸方向】\n");
     report->Printf("</PRE>\n");
     report->Printf("<INDENT NO=16>\n");
-    CReportTableWriter t(report, r->m_nUnitSI != 0);
-    t.Open(n + 1, {{4, "%2.0f"}, {10, "%7.3f"}, {10, "%7.3f"}, {10, "%7.3f"}});
-    t.BeginHeader();
-    t.Rule(11, 0, 0, 0, 3);
-    t.Head(0, 1, "距離 (m)");
-    t.Head(0, 2, "角度1(度)");
-    t.Head(0, 3, "角度2(度)");
-    t.EndHeader();
-    t.BeginLoop();
-    if (n > 0)
-        t.RuleColumns(9, 1, n);
-    for (int i = 0; i < n; ++i) {
-        const int row = i + 1;
-        const GroupGeom& g = perp ? r->m_aPileHeadsPerp[i] : r->m_aPileHeadsAxis[i];
-        t.Head(row, 0, FormatInt("%2d", row));
-        t.Number(row, 1, g.dPos);
-        if (r->m_nRakedPile == 1) {
-            t.Number(row, 2, g.dAngle);
-            if (perp)
-                t.Number(row, 3, r->m_aRakeAngleCross[i]);
-            else if (r->m_nLengthMode == 1 || i == 0)
-                t.Number(row, 3, r->m_aRakeAngleAxis[i]);
-            else
-                t.Head(row, 3, "---");
-        } else {
-            t.Head(row, 2, "---");
-            t.Head(row, 3, "---");
-        }
-    }
-    t.Close();
+    WritePileArrangementTable(report, *r, 10);
     report->Printf("<BR>\n");
     report->Printf("</PROTECT>\n");
 }
