@@ -66,7 +66,7 @@ void CSiji::WriteSubgradeReaction(CReportFile* report) {
     const short alpha = r->m_nE0Method == 1 || r->m_nE0Method == 4 ? 1 : 4;
     const bool hSteel = r->m_nPileKind == kPileHSteel;
 
-    ForEachReportPile(*this, [&](int g) {
+    ForEachReportGroup([&](int g) {
         const CSijiCalc& e = *m_pCalc;
         const int group = r->m_nLengthMode == 1 ? g : 0;
         for (int d = 0; d < (hSteel ? 2 : 1); ++d) {

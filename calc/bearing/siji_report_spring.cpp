@@ -44,7 +44,7 @@ void PileNumberLine(CReportFile* report, const CDesignRecord& r, int g, const ch
 
 } // namespace
 
-// ---- the walk over the Nos. and the guard of the current one
+// ---- the guard of the current No.
 
 CurrentPileKept::CurrentPileKept(CSiji& siji) : m_siji(siji) {
     const CDesignRecord* r = siji.m_pRecord;
@@ -66,27 +66,12 @@ CurrentPileKept::~CurrentPileKept() {
     std::memcpy(r->Bytes(), m_before.data(), m_before.size());
 }
 
-void ForEachReportPile(CSiji& siji, const std::function<void(int g)>& pass) {
-    CDesignRecord* r = siji.m_pRecord;
-    if (r->m_nLengthMode != 1) {
-        pass(0);
-        return;
-    }
-    const int n = r->GetGroupCount();
-    for (int g = 0; g < n; ++g) {
-        siji.SelectPile(g, 0);
-        if (siji.m_pCalc->SetPileStrata(r->m_nCurGroup) != 0 || siji.m_pCalc->Calculate() != 0)
-            continue;
-        pass(g);
-    }
-}
-
 // ---- the sections
 
 void CSiji::WriteAxialSpring(CReportFile* report) {
     CDesignRecord* r = m_pRecord;
     const SpringUnits u(r->m_nUnitSI != 0);
-    ForEachReportPile(*this, [&](int g) {
+    ForEachReportGroup([&](int g) {
         const CSijiCalc& e = *m_pCalc;
         const int kind = r->m_nPileKind;
         const double L = r->m_dBearingPileLength;
@@ -300,7 +285,7 @@ void CSiji::WriteConsolidation(CReportFile* report) {
     CDesignRecord* r = m_pRecord;
     const SpringUnits u(r->m_nUnitSI != 0);
     const char* unit = u.stressLower.c_str();
-    ForEachReportPile(*this, [&](int g) {
+    ForEachReportGroup([&](int g) {
         const CSijiCalc& e = *m_pCalc;
         const double qc = r->m_dStressAfter, pc = r->m_dYieldStress, sz = r->m_dStressBefore;
         const double load = e.m_dConsolidationLoad, limit = e.m_dConsolidationLimit;
