@@ -4,6 +4,8 @@
 #include "gui/program_table.hpp"
 
 #include "calc/bearing/siji.hpp"
+#include "calc/bearing/siji_calc.hpp"
+#include "calc/bearing/siji_chosyo.hpp"
 #include "calc/bearing/siji_wnd.hpp"
 #include "calc/stability/antei.hpp"
 #include "calc/stability/antei_wnd.hpp"
@@ -48,7 +50,17 @@ void InstallProgramTable() {
         CZekoDoc* doc = view.GetDocument();
         if (!doc || !doc->m_rec)
             return;
-        RunDesignReport(*doc->m_rec, doc->GetTitle(), view.m_pAntei ? &view.m_pAntei->m_KuiCalc : nullptr);
+        // The results of every calculation whose window is open go into the text.
+        ChosyoResultViews results;
+        SijiResultsView siji;
+        if (auto* wnd = dynamic_cast<CSijiWnd*>(view.m_pSijiWnd)) {
+            if (const CSiji* calc = wnd->Hosted(); calc != nullptr && calc->m_pCalc != nullptr) {
+                siji = SijiResultsViewOf(*calc->m_pCalc, *doc->m_rec);
+                results.siji = &siji;
+            }
+        }
+        RunDesignReport(*doc->m_rec, doc->GetTitle(), view.m_pAntei ? &view.m_pAntei->m_KuiCalc : nullptr, -1,
+                        {}, results);
     };
     table.pileComparison = [](const std::string& path, CDesignRecord& rec, CZekoView* view) {
         CAntei* antei = view ? view->m_pAntei : nullptr;

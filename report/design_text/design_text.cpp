@@ -8,6 +8,7 @@
 #include "platform/services.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
+#include "record/stress_results.hpp"
 #include "record/work_folder.hpp"
 #include "report/report_file.hpp"
 
@@ -55,6 +56,12 @@ struct Ctx {
     double e0 = 0.0;
     bool e0Valid = false;
     bool hingedPass = false; // the hinged-head pass of designs that calculate both head conditions
+    const SijiResultsView* s = nullptr;
+    const DanmenResultsView* dv = nullptr;
+    const StressItem* v = nullptr; // a stored stress result
+    const char* position = "";     // its position name
+    int seq = 0;                   // its index in the stress list
+    const KuiHedResultsView* h = nullptr;
 };
 
 struct Item {
@@ -148,7 +155,9 @@ const Item kSijiBasic[] = {
     {"杭種類", nullptr, [](const Ctx& x) { return T(PileKindText(x.r.m_nPileKind)); }},
     {"負周面摩擦力", nullptr,
      [](const Ctx& x) {
-         return T(Pick(x.r.m_nNsfType, {"考慮しない", "考慮する"}));
+         // The negative-friction option (1 not considered, 2 considered), not the reduction
+         // type that shares the friction-type name in the record.
+         return T(Pick(x.r.m_nNegFriction, {"考慮しない", "考慮する"}));
      }},
     {"杭径", "%.3f", [](const Ctx& x) { return D(x.r.m_dDiameter); }},
     {"ソイル径", "%.3f", [](const Ctx& x) { return D(x.r.m_dColumnDiameter); }},
@@ -711,6 +720,464 @@ const Item kResult4[] = {
      }},
 };
 
+// ---- bearing-capacity results
+
+// The tip closed by a driven steel pipe: the tip resistance comes from qu.
+bool PipeDrivenTip(const Ctx& x) {
+    return x.r.m_nPileKind == 1 && x.r.m_nMethod == 1 && x.r.m_nTipTreatment == 2;
+}
+bool NsfB(const Ctx& x) {
+    return x.r.m_nNegFriction == 2 && x.r.m_nFrictionType == 3;
+}
+double Or0(double v) {
+    return v == kNotEntered ? 0.0 : v;
+}
+// The soil names of the seismic ground classification; they differ from those of the input.
+std::string SijiSoilName(int code) {
+    return Pick(code, {" 玉石転石",
+                       " れき",
+                       " 砂",
+                       " 砂質土",
+                       " 粘性土",
+                       " シルト",
+                       " 粘土",
+                       " ローム",
+                       " 有機物",
+                       " 貝殻",
+                       " 埋め土その他",
+                       " 硬岩",
+                       " 軟岩、風化岩",
+                       " れき混じり粘土",
+                       " れき混じり砂",
+                       " れき混じりローム",
+                       " れき混じり粘性土",
+                       " 砂混じり粘土",
+                       " 砂混じりローム",
+                       " 有機物混じり粘土",
+                       " 貝混じり粘土"});
+}
+
+const Item kSijiTip[] = {
+    {"杭先端Ｎ値", "%.1f", [](const Ctx& x) { return D(x.s->tipN); }},
+    {"杭先端－４Ｄ平均Ｎ値", "%.1f", [](const Ctx& x) { return D(Or0(x.s->tipN4D)); }},
+    {"設計用Ｎ値", "%.1f",
+     [](const Ctx& x) {
+         const SijiResultsView& s = *x.s;
+         return D(s.tipN4D == kNotEntered ? s.tipN / 2.0 : (s.tipN + s.tipN4D) / 2.0);
+     }},
+    {"根入深Ｄf", "%.2f", [](const Ctx& x) { return D(x.r.m_dBearingEmbed); }},
+    {"極限支持力度ｑｄ", "%.2f", [](const Ctx& x) { return D(x.s->qd); }},
+    {"常周面摩擦力ＵΣＩ・ｆ", "%.2f", [](const Ctx& x) { return D(x.s->friction[0]); }},
+    {"震周面摩擦力ＵΣＩ・ｆ", "%.2f", [](const Ctx& x) { return D(x.s->friction[1]); }},
+    {"常極限支持力Ｒｕ", "%.2f", [](const Ctx& x) { return D(x.s->ru[0]); }},
+    {"震極限支持力Ｒｕ", "%.2f", [](const Ctx& x) { return D(x.s->ru[1]); }},
+    {"極限支持力Ｐu", "%.2f", [](const Ctx& x) { return D(x.s->qd); }, PipeDrivenTip},
+    {"一軸圧縮強度ｑu", "%.2f", [](const Ctx& x) { return D(x.r.m_dQu); }, PipeDrivenTip},
+    {"先端純断面積Ａt", "%.3f", [](const Ctx& x) { return D(x.s->netArea / 10000.0); }, PipeDrivenTip},
+    {"先端閉塞面積Ａi", "%.3f", [](const Ctx& x) { return D(x.s->plugArea / 10000.0); }, PipeDrivenTip},
+};
+
+const Item kSijiAllow[] = {
+    {"補正係数γ", "%.2f", [](const Ctx&) { return D(1.0); }},
+    {"常安全率押込ｎ", "%.1f", [](const Ctx& x) { return D(x.r.m_dSafetyPushNormal); }},
+    {"震安全率押込ｎ", "%.1f", [](const Ctx& x) { return D(x.r.m_dSafetyPushSeismic); }},
+    {"常極限支持力Ｒu", "%.2f", [](const Ctx& x) { return D(x.s->ru[0]); }},
+    {"震極限支持力Ｒu", "%.2f", [](const Ctx& x) { return D(x.s->ru[1]); }},
+    {"常押込支持力Ｒa", "%.2f", [](const Ctx& x) { return D(x.r.m_dPushIn); }},
+    {"震押込支持力Ｒa", "%.2f", [](const Ctx& x) { return D(x.r.m_dPushInL1Liq); }},
+    {"常安全率引抜ｎ", "%.1f", [](const Ctx& x) { return D(x.r.m_dSafetyPullNormal); }},
+    {"震安全率引抜ｎ", "%.1f", [](const Ctx& x) { return D(x.r.m_dSafetyPullSeismic); }},
+    {"常極限引抜力Ｐu", "%.2f", [](const Ctx& x) { return D(x.s->pu[0]); }},
+    {"震極限引抜力Ｐu", "%.2f", [](const Ctx& x) { return D(x.s->pu[1]); }},
+    {"杭内部有効重量Ｗ", "%.2f", [](const Ctx& x) { return D(x.r.m_dInnerSoilWeight); }},
+    {"常引抜力Ｐa", "%.2f", [](const Ctx& x) { return D(x.r.m_dPullOut); }},
+    {"震引抜力Ｐa", "%.2f", [](const Ctx& x) { return D(x.r.m_dPullOutL1Liq); }},
+    {"置換有効重量Ｗｓ", "%.2f", [](const Ctx& x) { return D(x.s->ws); },
+     [](const Ctx& x) { return Kind(x) == 4; }},
+};
+
+// Ws' and W: not for a driven steel pipe with a closed tip on the bearing layer.
+bool WsBelowNeutralValid(const Ctx& x) {
+    const CDesignRecord& r = x.r;
+    return !(r.m_nPileKind == 1 && r.m_nMethod == 1 && r.m_nBearingType == 1 && r.m_nTipTreatment == 2);
+}
+
+const Item kSijiReduction[] = {
+    {"常周面摩擦力Ｒnf", "%.2f", [](const Ctx& x) { return D(x.s->rnf[0]); }},
+    {"震周面摩擦力Ｒnf", "%.2f", [](const Ctx& x) { return D(x.s->rnf[1]); }},
+    {"常杭先端周面摩擦力ＵΣＩ・ｆ", "%.2f", [](const Ctx& x) { return D(x.s->tipFriction[0]); }},
+    {"震杭先端周面摩擦力ＵΣＩ・ｆ", "%.2f", [](const Ctx& x) { return D(x.s->tipFriction[1]); }},
+    {"常許容支持力Ｒa'", "%.2f", [](const Ctx& x) { return D(x.r.m_dPushInNsf); }},
+    {"常極限支持力Ｒu'", "%.2f", [](const Ctx& x) { return D(x.s->ru2[0]); }},
+    {"震極限支持力Ｒu'", "%.2f", [](const Ctx& x) { return D(x.s->ru2[1]); }},
+    {"置換有効重量Ｗｓ'", "%.2f", [](const Ctx& x) { return D(x.s->ws2); }, WsBelowNeutralValid},
+    {"杭内部有効重量Ｗ", "%.2f", [](const Ctx& x) { return D(x.r.m_dInnerSoilWeight); }, WsBelowNeutralValid},
+    {"常円筒半径ｒe", "%.2f", [](const Ctx& x) { return D(x.s->re[0]); }, NsfB},
+    {"震円筒半径ｒe", "%.2f", [](const Ctx& x) { return D(x.s->re[1]); }, NsfB},
+    {"杭径Ｄ", "%.2f", [](const Ctx& x) { return D(x.r.m_dDiameter); }, NsfB},
+    {"常周面摩擦力度ｆn", "%.2f", [](const Ctx& x) { return D(x.s->fn[0]); }, NsfB},
+    {"震周面摩擦力度ｆn", "%.2f", [](const Ctx& x) { return D(x.s->fn[1]); }, NsfB},
+    {"単位重量γs", "%.2f", [](const Ctx& x) { return D(x.r.m_aNsfStrata[0].dGamma); }, NsfB},
+    {"常面積Ａo", "%.2f", [](const Ctx& x) { return D(x.s->ao[0]); }, NsfB},
+    {"震面積Ａo", "%.2f", [](const Ctx& x) { return D(x.s->ao[1]); }, NsfB},
+    {"常負担面積Ａi", "%.2f", [](const Ctx& x) { return D(x.s->ai[0]); }, NsfB},
+    {"震負担面積Ａi", "%.2f", [](const Ctx& x) { return D(x.s->ai[1]); }, NsfB},
+    {"各常周面摩擦力Ｒnfi", "%.2f", [](const Ctx& x) { return D(x.s->rnfi[0]); }},
+    {"各震周面摩擦力Ｒnfi", "%.2f", [](const Ctx& x) { return D(x.s->rnfi[1]); }},
+};
+
+bool KhNormalSet(const Ctx& x) {
+    return x.s->khNormal != 0.0;
+}
+bool E0FromPlateOrN(const Ctx& x) {
+    return x.r.m_nE0Method == 1 || x.r.m_nE0Method == 4;
+}
+
+const Item kSijiKh[] = {
+    {"変形係数求方", nullptr,
+     [](const Ctx& x) {
+         const int m = x.r.m_nE0Method;
+         return T(m >= 1 && m <= 3 ? E0MethodText(m) : std::string("N値より推定する"));
+     },
+     KhNormalSet},
+    {"常係数α", nullptr, [](const Ctx& x) { return I(E0FromPlateOrN(x) ? 1 : 4); }, KhNormalSet},
+    {"震係数α", nullptr, [](const Ctx& x) { return I(E0FromPlateOrN(x) ? 2 : 8); }, KhNormalSet},
+    {"変形係数Ｅo", "%.2f", [](const Ctx& x) { return D(x.s->khE0); }, KhNormalSet},
+    {"特性値β", "%.5f", [](const Ctx& x) { return D(x.s->khBeta); }, KhNormalSet},
+    // 1/β of a β of 0 is not finite: written as 0 by the real-value rule.
+    {"特性値1/β", "%.3f", [](const Ctx& x) { return D(1.0 / x.s->khBeta / 100.0); }, KhNormalSet},
+    {"換算載荷幅ＢＨ", "%.2f", [](const Ctx& x) { return D(x.s->khBH); }, KhNormalSet},
+    {"常地盤反力係数ｋＨ", "%.2f", [](const Ctx& x) { return D(x.s->khNormal); }, KhNormalSet},
+    {"震地盤反力係数ｋＨ", "%.2f", [](const Ctx& x) { return D(x.s->khSeismic); },
+     [](const Ctx& x) { return x.s->khSeismic != 0.0; }},
+};
+
+const Item kSijiSpring[] = {
+    {"バネ定数", "%.f", [](const Ctx& x) { return D(x.s->kv); }},
+    {"純断面積", "%.f", [](const Ctx& x) { return D(x.s->netArea); }},
+    {"弾性係数", "%.f", [](const Ctx& x) { return D(x.r.m_dYoung / 10.0); }},
+    {"杭長ｌ", "%.2f",
+     [](const Ctx& x) {
+         const double tenD = 10.0 * x.r.m_dDiameter;
+         return D(tenD > x.r.m_dPileLength ? tenD : x.r.m_dPileLength);
+     }},
+    {"ａ", "%.3f", [](const Ctx& x) { return D(x.s->kvA); }},
+};
+
+// Layer x.i (from 1) of the seismic ground classification.
+double SeismicThickness(const Ctx& x) {
+    return x.s->layerDepth[x.i] - x.s->layerDepth[x.i - 1];
+}
+bool SeismicBaseSet(const Ctx& x) {
+    return x.r.m_dSeismicBase != 0.0;
+}
+
+const Item kSijiGroundType[] = {
+    {"No", nullptr, [](const Ctx& x) { return I(x.i); }},
+    {"土質", nullptr, [](const Ctx& x) { return T(SijiSoilName(x.r.m_aStrata[x.i - 1].nSoil)); },
+     SeismicBaseSet},
+    {"層厚", "%.3f", [](const Ctx& x) { return D(SeismicThickness(x)); }, SeismicBaseSet},
+    {"平均Ｎ値", "%.2f", [](const Ctx& x) { return D(x.s->layerN[x.i - 1]); }, SeismicBaseSet},
+    {"平均せん断弾性波速度Vsi", "%.2f", [](const Ctx& x) { return D(x.s->layerVs[x.i - 1]); },
+     SeismicBaseSet},
+    // A velocity of 0 gives no finite ratio: written as 0 by the real-value rule.
+    {"Hi/Vsi", "%.3f", [](const Ctx& x) { return D(SeismicThickness(x) / x.s->layerVs[x.i - 1]); },
+     SeismicBaseSet},
+    {"ＴＧ", "%.4f", [](const Ctx& x) { return D(x.s->groundPeriod); }, SeismicBaseSet},
+};
+
+const Item kSijiList[] = {
+    {"常許容押込力", "%.2f", [](const Ctx& x) { return D(x.r.m_dPushIn); }},
+    {"震許容押込力", "%.2f", [](const Ctx& x) { return D(x.r.m_dPushInL1Liq); }},
+    {"常周面摩擦考慮許容押込力", "%.2f", [](const Ctx& x) { return D(x.r.m_dPushInNsf); }},
+    {"震周面摩擦考慮許容押込力", nullptr, [](const Ctx&) { return T(""); }, [](const Ctx&) { return false; }},
+    {"常許容引抜力", "%.2f", [](const Ctx& x) { return D(x.r.m_dPullOut); }},
+    {"震許容引抜力", "%.2f", [](const Ctx& x) { return D(x.r.m_dPullOutL1Liq); }},
+    {"常地盤反力", "%.2f", [](const Ctx& x) { return D(x.s->khNormal); }},
+    {"震地盤反力", "%.2f", [](const Ctx& x) { return D(x.s->khSeismic); }},
+    {"常バネ定数", "%.2f", [](const Ctx& x) { return D(x.s->kv); }},
+    {"震バネ定数", "%.2f", [](const Ctx& x) { return D(x.s->kv); }},
+};
+
+// ---- section results
+
+const Item kDanmenSubgradeResult1[] = {
+    {"平均変形係数", "%.2f", [](const Ctx& x) { return D(x.dv->e0Mean); }},
+    {"１／β", "%.3f", [](const Ctx& x) { return D(1.0 / x.dv->beta / 100.0); }},
+    {"換算載荷幅", "%.2f", [](const Ctx& x) { return D(x.dv->bh); }},
+};
+
+const Item kDanmenSubgradeResult2[] = {
+    {"No", nullptr, [](const Ctx& x) { return I(x.i + 1); }},
+    {"層厚", "%.2f", [](const Ctx& x) { return D(x.r.m_aLayers[x.i].dThickness); }},
+    {"変形係数", "%.2f", [](const Ctx& x) { return D(x.r.m_aLayers[x.i].dE0); }},
+    {"常ＫH", "%.1f", [](const Ctx& x) { return D(x.dv->layerKh[0][x.i] * 1000.0); }},
+    {"常β", "%.5f", [](const Ctx& x) { return D(x.dv->layerBeta[0][x.i]); }},
+    {"震ＫH", "%.1f", [](const Ctx& x) { return D(x.dv->layerKh[1][x.i] * 1000.0); }},
+    {"震β", "%.5f", [](const Ctx& x) { return D(x.dv->layerBeta[1][x.i]); }},
+};
+
+double V(const Ctx& x, int k) {
+    return x.v->Slot(k);
+}
+template <int K> Val Slot(const Ctx& x) {
+    return D(V(x, K));
+}
+template <int K> Val SlotInt(const Ctx& x) {
+    const double v = V(x, K);
+    return I(std::fabs(v) < 1e9 ? static_cast<int>(v) : 0);
+}
+template <int K> bool Below99999(const Ctx& x) {
+    return V(x, K) < 99999.0;
+}
+// N/A and M/Z of a stored result; an area or modulus of 0 gives no finite value, written as 0.
+Val NOverA(const Ctx& x) {
+    return D(V(x, 2) / V(x, 6) * 1000.0);
+}
+Val MOverZ(const Ctx& x) {
+    return D(std::fabs(V(x, 1) / V(x, 7) * 100000.0));
+}
+
+// The items every stress section begins with; h is the slot of the head condition.
+const char* PileNoKey(const Ctx& x) {
+    return KindIn(x, {4, 5, 6}) ? "杭No" : "杭Ｎｏ";
+}
+int HeadSlot(int kind) {
+    return kind == 2 || kind == 4 ? 29 : kind == 6 ? 20 : 15;
+}
+
+const Item kStressHead[] = {
+    {"断面応力度Ｎｏ", nullptr, [](const Ctx& x) { return I(x.seq + 1); }},
+    {"荷重方向", nullptr,
+     [](const Ctx& x) {
+         const double d = V(x, 33);
+         return T(d == -99.0 ? "任意" : d == 1.0 ? "橋軸方向" : "直角方向");
+     }},
+    {"荷重状態", nullptr,
+     [](const Ctx& x) {
+         const double s = V(x, 35);
+         // A state outside the names (a damaged file) gives an empty text, as -1 does.
+         return T(s == -1.0 || !(std::fabs(s) < 1e6) ? "" : ChosyoLoadStateName(static_cast<int>(s)));
+     }},
+    {"浮力", nullptr, [](const Ctx& x) { return T(V(x, 34) == 0.0 ? "無視" : "考慮"); },
+     [](const Ctx& x) { return V(x, 34) != -99.0; }},
+    {"位置", nullptr, [](const Ctx& x) { return T(x.position); }},
+    {"杭Ｎｏ", nullptr,
+     [](const Ctx& x) {
+         const double n = V(x, 32);
+         return I(n == kNotEntered || !(std::fabs(n) < 1e9) ? 0 : static_cast<int>(n));
+     },
+     nullptr, PileNoKey},
+    {"杭頭条件", nullptr,
+     [](const Ctx& x) {
+         const double h = V(x, HeadSlot(Kind(x)));
+         return T(h == 1.0 ? "固定" : h == 2.0 ? "ヒンジ" : "");
+     }},
+    {"杭頭－距離", "%.3f", [](const Ctx& x) { return D(V(x, 0)); }},
+    {"曲げＭ", "%.2f", [](const Ctx& x) { return D(V(x, 1)); }},
+    {"軸力", "%.2f", [](const Ctx& x) { return D(V(x, 2)); }},
+    {"せん断力", "%.2f", [](const Ctx& x) { return D(V(x, 3)); }},
+};
+
+const Item kStressSteel[] = {
+    {"杭径", "%.2f", Slot<4>},       {"肉厚", "%.2f", Slot<5>},     {"断面積Ａ", "%.1f", Slot<6>},
+    {"断面係数Ｚ", "%.1f", Slot<7>}, {"Ｎ／Ａ", "%.1f", NOverA},    {"Ｍ／Ｚ", "%.1f", MOverZ},
+    {"σｍａｘ", "%.1f", Slot<11>},   {"σｍｉｎ", "%.1f", Slot<12>}, {"τ", "%.2f", Slot<17>},
+    {"σｃａ", "%.1f", Slot<13>},     {"σｔａ", "%.1f", Slot<14>},   {"τａ", "%.2f", Slot<19>},
+};
+
+const Item kStressRc[] = {
+    {"部材外半径ｒ", "%.2f", Slot<4>},
+    {"部材内半径ｒ0", "%.2f", Slot<8>},
+    {"鉄筋位置ｒｓ", "%.2f", Slot<5>},
+    {"鉄筋量Ａｓ", "%.3f", Slot<12>},
+    {"ヤング係数比ｎ", "%.f", Slot<7>},
+    {"ｎｐ＝ｎＡｓ/πｒ2", "%.5f", Slot<13>},
+    {"ｅ＝Ｍ／Ｎ", "%.2f", Slot<14>},
+    {"ｅ／ｒ", "%.3f", Slot<15>},
+    {"ｒ0／ｒ", "%.3f", Slot<9>},
+    {"ｒｓ／ｒ", "%.3f", Slot<16>},
+    {"Φ", "%.3f", Slot<18>},
+    {"Ｍ’＝Ｍ＋Ｎ×ｒ", "%.3f", Slot<17>},
+    {"Ｃ", "%.3f", Slot<19>},
+    {"Ｓ", "%.3f", Slot<20>},
+    {"Ｚ", "%.3f", Slot<10>},
+    {"σc", "%.1f", Slot<21>},
+    {"σs", "%.1f", Slot<22>},
+    {"τ", "%.2f", Slot<23>},
+    {"σca", "%.1f", Slot<24>},
+    {"σsa", "%.1f", Slot<25>},
+    {"τa1", "%.2f", Slot<26>},
+    {"ＣN", "%.2f", Slot<28>},
+    {"τa", "%.2f", Slot<30>},
+};
+
+const Item kStressPhc[] = {
+    {"杭径", "%.2f", Slot<4>},     {"肉厚", "%.2f", Slot<5>},
+    {"断面積Ａ", "%.1f", Slot<6>}, {"断面係数Ｚ", "%.1f", Slot<7>},
+    {"σｐ", "%.1f", Slot<8>},      {"Ｎ／Ａ", "%.1f", NOverA},
+    {"Ｍ／Ｚ", "%.1f", MOverZ},    {"σｍａｘ", "%.1f", Slot<11>},
+    {"σｍｉｎ", "%.1f", Slot<12>}, {"τ", "%.2f", Slot<17>},
+    {"σｃａ", "%.1f", Slot<13>},   {"σｔａ", "%.1f", Slot<14>},
+    {"τa1", "%.2f", Slot<19>},     {"ＣN", "%.2f", Slot<18>},
+    {"τa", "%.2f", Slot<16>},      {"Ps", "%.2f", Slot<50>, [](const Ctx& x) { return V(x, 54) == 2.0; }},
+};
+
+const Item kStressCastInPlace[] = {
+    {"部材半径ｒ", "%.2f", Slot<4>},
+    {"鉄筋位置ｒｓ", "%.2f", Slot<5>},
+    {"鉄筋量Ａｓ", "%.2f", Slot<12>},
+    {"ヤング係数比ｎ", "%.f", [](const Ctx&) { return D(15.0); }},
+    {"ｎｐ＝ｎＡｓ／πｒ2", "%.5f", Slot<13>},
+    {"ｅ＝Ｍ／Ｎ", "%.2f", Slot<14>, Below99999<14>},
+    {"ｅ／ｒ", "%.3f", Slot<15>, Below99999<14>},
+    {"ｒｓ／ｒ", "%.3f", Slot<16>},
+    {"Ｍ’＝Ｍ＋Ｎ×ｒ", "%.3f", Slot<17>},
+    {"Φ", "%.3f", Slot<18>, Below99999<18>},
+    {"Ｃ", "%.3f", Slot<19>, Below99999<19>},
+    {"Ｓ", "%.3f", Slot<20>, Below99999<20>},
+    {"σｃ", "%.1f", Slot<21>, Below99999<21>},
+    {"σｓ", "%.1f", Slot<22>, Below99999<22>},
+    {"τ", "%.2f", Slot<23>, Below99999<23>},
+    {"σｃａ", "%.1f", Slot<24>},
+    {"σｓａ", "%.1f", Slot<25>},
+    {"τａ1", "%.2f", Slot<26>},
+    {"Ｃe", "%.2f", Slot<31>},
+    {"Ｃpt", "%.2f", Slot<30>},
+    {"ＣN", "%.2f", Slot<27>},
+    {"τａ", "%.2f", Slot<28>},
+    {"鉄筋As１Ｄ", nullptr, SlotInt<6>},
+    {"鉄筋As１本数", nullptr, SlotInt<7>},
+    {"鉄筋As１ｃｔｃ", "%.1f", Slot<8>},
+    {"鉄筋As２Ｄ", nullptr, SlotInt<9>},
+    {"鉄筋As２本数", nullptr, SlotInt<10>},
+    {"鉄筋As２ｃｔｃ", "%.1f", Slot<11>},
+};
+
+const Item kStressHSteel[] = {
+    {"断面積Ａ", "%.1f", Slot<6>}, {"断面係数Ｚ", "%.1f", Slot<7>}, {"Ｎ／Ａ", "%.1f", NOverA},
+    {"Ｍ／Ｚ", "%.1f", MOverZ},    {"σｍａｘ", "%.1f", Slot<11>},   {"σｍｉｎ", "%.1f", Slot<12>},
+    {"τ", "%.2f", Slot<17>},       {"σｃａ", "%.1f", Slot<13>},     {"σｔａ", "%.1f", Slot<14>},
+    {"τa", "%.2f", Slot<19>},
+};
+
+const Item kStressSc[] = {
+    {"鋼管板厚中心位置ｒｓ", "%.2f", Slot<4>},
+    {"鋼材内半径ｒ0", "%.2f", Slot<5>},
+    {"ＳＣ内半径ｒi", "%.2f", Slot<6>},
+    {"鋼管断面積Ａｓ", "%.2f", Slot<7>},
+    {"ヤング係数比ｎ", "%.f", Slot<8>},
+    {"αs", "%.2f", Slot<9>},
+    {"α0", "%.2f", Slot<10>},
+    {"αi", "%.2f", Slot<11>},
+    {"σc", "%.2f", Slot<12>},
+    {"σs", "%.2f", Slot<13>},
+    {"σs'", "%.2f", Slot<14>},
+    {"τ", "%.2f", Slot<15>},
+    {"σca", "%.1f", Slot<16>},
+    {"σsa", "%.1f", Slot<17>},
+    {"σsa'", "%.1f", Slot<18>},
+    {"τa", "%.2f", Slot<19>},
+    {"肉厚", "%.2f", Slot<25>},
+};
+
+// ---- pile-head results
+
+const KuiHedResultsView& Hed(const Ctx& x) {
+    return *x.h;
+}
+// Check x.k, row x.row.
+const Item kHedHead[] = {
+    {"杭頭計算Ｎｏ", nullptr, [](const Ctx& x) { return I(x.row + 1); }},
+    {"荷重方向", nullptr,
+     [](const Ctx& x) { return T(Hed(x).dir[x.k][x.row] != 0 ? "橋軸方向" : "直角方向"); }},
+    {"荷重状態", nullptr, [](const Ctx& x) { return T(ChosyoLoadStateName(Hed(x).state[x.k][x.row])); }},
+};
+template <int Q> Val HedForce(const Ctx& x) {
+    return D(Hed(x).force[Q][x.row]);
+}
+template <int Q> Val HedForceSize(const Ctx& x) {
+    return D(std::fabs(Hed(x).force[Q][x.row]));
+}
+template <int Q> Val HedCheck(const Ctx& x) {
+    return D(Hed(x).check[Q][x.row]);
+}
+template <int Q> Val HedVirtual(const Ctx& x) {
+    return D(Hed(x).virtualRc[Q][x.row]);
+}
+// The bar diameter and count of a rebar code (diameter × 1000 + count).
+int RebarCode(const Ctx& x, int q) {
+    const double v = Hed(x).virtualRc[q][x.row];
+    return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0;
+}
+template <int Q> Val RebarDia(const Ctx& x) {
+    return I(RebarCode(x, Q) / 1000);
+}
+template <int Q> Val RebarCount(const Ctx& x) {
+    const int code = RebarCode(x, Q);
+    return I(code - 1000 * (code / 1000));
+}
+Val HedDiameter(const Ctx& x) {
+    return D(x.r.m_dDiameter * 100.0);
+}
+bool JointA(const Ctx& x) {
+    return x.r.m_nJointMethod == 1;
+}
+
+const Item kHedVertical[] = {
+    {"押込力", "%.2f", HedForce<0>},
+    {"杭径", "%.1f", HedDiameter},
+    {"垂直支圧応力度", "%.1f", HedCheck<0>},
+    {"許容支圧応力度", "%.1f", HedCheck<5>},
+};
+const Item kHedHorizontal[] = {
+    {"水平力", "%.2f", HedForceSize<6>},
+    {"ﾓｰﾒﾝﾄ", "%.1f", HedForceSize<11>, JointA},
+    {"杭径", "%.1f", HedDiameter},
+    {"埋込長", "%.1f", [](const Ctx& x) { return D(x.r.m_dHeadEmbed); }},
+    {"σch1", "%.1f", HedCheck<1>, JointA},
+    {"σch2", "%.1f", HedCheck<6>, JointA},
+    {"水平支圧応力度", "%.1f", HedCheck<11>},
+    {"許容支圧応力度", "%.1f", HedCheck<16>},
+};
+const Item kHedPunching[] = {
+    {"押込力", "%.2f", HedForce<2>},
+    {"杭径", "%.1f", HedDiameter},
+    {"杭頭－底版上面距離", "%.1f", [](const Ctx& x) { return D(x.r.m_dHeadToTop); }},
+    {"押抜せん断応力度", "%.1f", HedCheck<2>},
+    {"許容せん断応力度", "%.1f", HedCheck<7>},
+};
+const Item kHedHorizontalPunching[] = {
+    {"水平力", "%.2f", HedForceSize<8>},
+    {"杭径", "%.1f", HedDiameter},
+    {"埋込長", "%.1f", [](const Ctx& x) { return D(x.r.m_dHeadEmbed); }},
+    {"杭頭－底版側面距離", "%.1f", [](const Ctx& x) { return D(x.r.m_dFrontToSide); }},
+    {"押抜せん断応力度", "%.1f", HedCheck<3>},
+    {"許容せん断応力度", "%.1f", HedCheck<8>},
+};
+const Item kHedPullOut[] = {
+    {"引抜力", "%.2f", HedForce<4>},
+    {"杭径", "%.1f", HedDiameter},
+    {"引抜せん断有効高", "%.1f",
+     [](const Ctx& x) {
+         return D(KindIn(x, {1, 6}) ? x.r.m_dPullShearDepth : x.r.m_dHeadToTop);
+     }},
+    {"引抜せん断応力度", "%.1f", HedCheck<4>},
+    {"許容せん断応力度", "%.1f", HedCheck<9>},
+};
+const Item kHedVirtualRc[] = {
+    {"曲げＭ", "%.2f", HedVirtual<0>},       {"軸力", "%.2f", HedVirtual<1>},
+    {"部材半径ｒ", "%.2f", HedVirtual<2>},   {"鉄筋位置ｒｓ", "%.2f", HedVirtual<3>},
+    {"鉄筋量As", "%.3f", HedVirtual<4>},     {"ヤング係数比n", "%.f", HedVirtual<9>},
+    {"np=nAs/πｒ2", "%.5f", HedVirtual<10>}, {"ｅ=M/N", "%.2f", HedVirtual<11>},
+    {"ｅ/r", "%.3f", HedVirtual<12>},        {"rs/r", "%.3f", HedVirtual<13>},
+    {"M'=M+N*r", "%.3f", HedVirtual<14>},    {"φ", "%.3f", HedVirtual<15>},
+    {"C", "%.3f", HedVirtual<16>},           {"S", "%.3f", HedVirtual<17>},
+    {"σc", "%.1f", HedVirtual<18>},          {"σs", "%.f", HedVirtual<19>},
+    {"σca", "%.1f", HedVirtual<20>},         {"σsa", "%.1f", HedVirtual<21>},
+    {"鉄筋As１Ｄ", nullptr, RebarDia<5>},    {"鉄筋As１本数", nullptr, RebarCount<5>},
+    {"鉄筋As２Ｄ", nullptr, RebarDia<7>},    {"鉄筋As２本数", nullptr, RebarCount<7>},
+};
 } // namespace
 
 const char* ChosyoLoadStateName(int kind) {
@@ -747,8 +1214,9 @@ std::string ChosyoFileNameValue(const std::string& title) {
 }
 
 CChosyoText::CChosyoText(const CDesignRecord& record, std::string title, const CKuiCalc* antei,
-                         int sijiCalcLayers)
-    : m_rec(record), m_title(std::move(title)), m_pAntei(antei), m_nSijiCalcLayers(sijiCalcLayers) {}
+                         int sijiCalcLayers, ChosyoResultViews results)
+    : m_rec(record), m_title(std::move(title)), m_pAntei(antei), m_nSijiCalcLayers(sijiCalcLayers),
+      m_results(results) {}
 
 void CChosyoText::ChosyoPrintf(const char* format, ...) {
     va_list args;
@@ -792,6 +1260,15 @@ template <std::size_t N> void WriteItems(CChosyoText& out, const Item (&items)[N
 template <std::size_t N>
 void Section(CChosyoText& out, const char* name, const Item (&items)[N], const Ctx& x) {
     out.ChosyoHeading(name);
+    WriteItems(out, items, x);
+    out.ChosyoPrintf("\n");
+}
+
+// A stored stress result: the items every pile kind writes, then those of the kind.
+template <std::size_t N>
+void StressSection(CChosyoText& out, const char* name, const Item (&items)[N], const Ctx& x) {
+    out.ChosyoHeading(name);
+    WriteItems(out, kStressHead, x);
     WriteItems(out, items, x);
     out.ChosyoPrintf("\n");
 }
@@ -923,6 +1400,113 @@ void CChosyoText::ChosyoAnteiResults() {
     }
 }
 
+void CChosyoText::ChosyoSijiResults() {
+    if (m_results.siji == nullptr)
+        return;
+    Ctx x{m_rec, m_pAntei};
+    x.s = m_results.siji;
+    Section(*this, "結果・支持支持力計算", kSijiTip, x);
+    Section(*this, "結果・支持支持力", kSijiAllow, x);
+    Section(*this, "結果・支持低減方法", kSijiReduction, x);
+    Section(*this, "結果・支持水平方向地盤反力係数", kSijiKh, x);
+    Section(*this, "結果・支持杭軸方向バネ定数", kSijiSpring, x);
+    // Always one layer at least; the layer tables hold 30.
+    const int layers = std::max(1, Clamp(x.s->seismicLayers, 30));
+    for (x.i = 1; x.i <= layers; ++x.i)
+        Section(*this, "結果・支持耐震設計上の地盤種別", kSijiGroundType, x);
+    x.i = 0;
+    Section(*this, "結果・支持計算結果一覧", kSijiList, x);
+}
+
+void CChosyoText::ChosyoDanmenResults() {
+    if (m_results.danmen == nullptr)
+        return;
+    const CDesignRecord& r = m_rec;
+    Ctx x{r, m_pAntei};
+    x.dv = m_results.danmen;
+    Section(*this, "結果・断面地盤反力係数１", kDanmenSubgradeResult1, x);
+    const int layers = std::max(1, Clamp(r.m_nLayers, 30));
+    for (x.i = 0; x.i < layers; ++x.i)
+        Section(*this, "結果・断面地盤反力係数２", kDanmenSubgradeResult2, x);
+    x.i = 0;
+    const CStressResultList* list = x.dv->stress;
+    if (list == nullptr)
+        return;
+    for (int i = 0; i < list->GetSize(); ++i) {
+        const StressResult& result = list->GetAt(i);
+        const double zone = result.item.Slot(46);
+        if (zone != 1.0 && zone != 3.0)
+            continue;
+        x.v = &result.item;
+        x.seq = i;
+        const std::string position = ToUtf8(FieldText(result.szPosition));
+        x.position = position.c_str();
+        switch (r.m_nPileKind) {
+        case 1:
+            StressSection(*this, "結果・断面応力度(鋼管杭)", kStressSteel, x);
+            break;
+        case 2:
+            StressSection(*this, "結果・断面応力度(ＲＣ杭)", kStressRc, x);
+            break;
+        case 3:
+            StressSection(*this, "結果・断面応力度(ＰＨＣ杭)", kStressPhc, x);
+            break;
+        case 4:
+            StressSection(*this, "結果・断面応力度(場所打ち杭)", kStressCastInPlace, x);
+            break;
+        case 5:
+            StressSection(*this, "結果・断面応力度(Ｈ鋼杭)", kStressHSteel, x);
+            break;
+        case 6:
+            StressSection(*this, "結果・断面応力度(ＳＣ杭)", kStressSc, x);
+            break;
+        case 7:
+            StressSection(*this, "結果・断面応力度(鋼ソイル杭)", kStressSteel, x);
+            break;
+        default: // no pile kind: no stress section at all
+            return;
+        }
+    }
+}
+
+void CChosyoText::ChosyoKuiHedResults() {
+    if (m_results.kuihed == nullptr)
+        return;
+    Ctx x{m_rec, m_pAntei};
+    x.h = m_results.kuihed;
+    for (x.k = 0; x.k < KuiHedResultsView::kChecks; ++x.k) {
+        const int rows = Clamp(x.h->rows[x.k], KuiHedResultsView::kRows);
+        for (x.row = 0; x.row < rows; ++x.row) {
+            const auto section = [&](const char* name, const auto& items) {
+                ChosyoHeading(name);
+                WriteItems(*this, kHedHead, x);
+                WriteItems(*this, items, x);
+                ChosyoPrintf("\n");
+            };
+            switch (x.k) {
+            case 0:
+                section("結果・杭頭(垂直支圧応力度)", kHedVertical);
+                break;
+            case 1:
+                section("結果・杭頭(水平支圧応力度)", kHedHorizontal);
+                break;
+            case 2:
+                section("結果・杭頭(押抜せん断応力度)", kHedPunching);
+                break;
+            case 3:
+                section("結果・杭頭(平向押抜せん断応力度)", kHedHorizontalPunching);
+                break;
+            default:
+                if (JointA(x))
+                    section("結果・杭頭(引抜せん断応力度)", kHedPullOut);
+                else
+                    section("結果・杭頭(仮想鉄筋断面応力度)", kHedVirtualRc);
+                break;
+            }
+        }
+    }
+}
+
 int CChosyoText::WriteChosyoText() {
     for (const char* name : {"ゼコ", "入力１", "入力２", "入力３", "出力１", "出力２", "出力３"}) {
         ChosyoHeading(name);
@@ -932,13 +1516,15 @@ int CChosyoText::WriteChosyoText() {
     ChosyoAnteiInput();
     ChosyoDanmenInput();
     ChosyoKuiHedInput();
-    // Bearing, section and pile-head results need calculation objects this edition never makes.
+    ChosyoSijiResults();
     ChosyoAnteiResults();
+    ChosyoDanmenResults();
+    ChosyoKuiHedResults();
     return 1;
 }
 
 std::string RunDesignReport(const CDesignRecord& record, const std::string& title, const CKuiCalc* antei,
-                            int sijiCalcLayers, const FileWrapper& wrap) {
+                            int sijiCalcLayers, const FileWrapper& wrap, const ChosyoResultViews& results) {
     // Qrs2's folder comes from its INI beside zeko16's own profile; the process's current folder
     // is left alone, so nothing here depends on it.
     const Profile ini(Profile::DefaultPath().parent_path() / "Qrs2.INI");
@@ -955,7 +1541,7 @@ std::string RunDesignReport(const CDesignRecord& record, const std::string& titl
         return {};
     }
 
-    CChosyoText text(record, title, antei, sijiCalcLayers);
+    CChosyoText text(record, title, antei, sijiCalcLayers, results);
     const int written = text.WriteChosyoText();
     const std::string bytes = WithCrLf(ToCp932(text.Text()));
     const auto cannotCreate = [&](FileErrorCause cause) {

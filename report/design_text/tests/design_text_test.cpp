@@ -8,6 +8,7 @@
 #include "platform/headless.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
+#include "record/stress_results.hpp"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ std::unique_ptr<CDesignRecord> FixtureDesign() {
     r->m_dFootingDepth = kNotEntered;
     r->m_dPileLength = 20.0;
     r->m_nBearingType = 1;
-    r->m_nNsfType = 1;
+    r->m_nNegFriction = 1;
     r->m_nTipTreatment = 3;
     r->m_nTipGround = 2;
     r->m_dQu = 1234.5;
@@ -181,8 +182,8 @@ std::unique_ptr<CDesignRecord> FixtureDesign() {
 }
 
 std::string Write(const CDesignRecord& r, const CKuiCalc* antei = nullptr, int sijiLayers = -1,
-                  const std::string& title = "P1.KUI6") {
-    CChosyoText text(r, title, antei, sijiLayers);
+                  const std::string& title = "P1.KUI6", ChosyoResultViews results = {}) {
+    CChosyoText text(r, title, antei, sijiLayers, results);
     EXPECT_EQ(text.WriteChosyoText(), 1);
     return text.Text();
 }
@@ -525,6 +526,496 @@ TEST(DesignTextResults, PileForcesOfEachHeadCondition) {
 }
 
 // ---- the command
+
+// ---- bearing-capacity, section and pile-head results
+
+// The text from the first section named `first` on.
+std::string From(const std::string& text, const std::string& first) {
+    const std::size_t at = text.find("[Ext]\n" + first + "\n");
+    return at == std::string::npos ? std::string() : text.substr(at);
+}
+
+// A driven steel pipe with a closed tip, reduction (b) of negative skin friction, two seismic
+// layers.
+struct BearingResults {
+    BearingResults() {
+        r->m_nPileKind = 1;
+        r->m_nMethod = 1;
+        r->m_nTipTreatment = 2;
+        r->m_nBearingType = 2;
+        r->m_nNegFriction = 2;
+        r->m_nFrictionType = 3;
+        r->m_nE0Method = 2;
+        r->m_dBearingEmbed = 1.5;
+        r->m_dQu = 2500.0;
+        r->m_dDiameter = 0.8;
+        r->m_dYoung = 2.0e8;
+        r->m_dPileLength = 6.0;
+        r->m_dSeismicBase = 14.0;
+        r->m_dInnerSoilWeight = 55.5;
+        r->m_dPushIn = 1800.0;
+        r->m_dPushInL1Liq = 2700.0;
+        r->m_dPullOut = 400.0;
+        r->m_dPullOutL1Liq = 800.0;
+        r->m_dPushInNsf = 1200.25;
+        r->m_aNsfStrata[0].dGamma = 17.0;
+        r->m_aStrata[0].nSoil = 5;
+        r->m_aStrata[1].nSoil = 3;
+        v.tipN = 50.0;
+        v.tipN4D = 31.0;
+        v.qd = 9000.0;
+        v.kv = 654321.4;
+        v.kvA = 0.5123;
+        v.netArea = 246.1;
+        v.plugArea = 4778.4;
+        v.ws = 12.0;
+        v.ws2 = 9.5;
+        v.khBeta = 0.25;
+        v.khBH = 4.47;
+        v.khE0 = 5600.0;
+        v.khNormal = 21000.0;
+        v.khSeismic = 42000.0;
+        for (int j = 0; j < 2; ++j) {
+            v.friction[j] = 1000.0 + j;
+            v.tipFriction[j] = 700.0 + j;
+            v.rnf[j] = 300.0 + j;
+            v.rnfi[j] = 150.0 + j;
+            v.ru[j] = 5000.0 + j;
+            v.ru2[j] = 4000.0 + j;
+            v.pu[j] = 900.0 + j;
+        }
+        v.re[0] = 1.2;
+        v.ao[0] = 4.52;
+        v.ai[0] = 1.13;
+        v.fn[0] = 10.5;
+        v.re[1] = v.ao[1] = v.ai[1] = v.fn[1] = kNotEntered; // the calculation makes no seismic value
+        v.seismicLayers = 2;
+        v.layerDepth[0] = 0.0;
+        v.layerDepth[1] = 4.0;
+        v.layerDepth[2] = 14.0;
+        v.layerN[0] = 3.0;
+        v.layerN[1] = 25.5;
+        v.layerVs[0] = 144.2;
+        v.layerVs[1] = 234.0;
+        v.groundPeriod = 0.2818;
+    }
+    std::string Text() { return Write(*r, nullptr, -1, "P1.KUI6", {&v, nullptr, nullptr}); }
+
+    std::unique_ptr<CDesignRecord> r = FixtureDesign();
+    SijiResultsView v;
+};
+
+TEST(DesignTextBearingResults, WholeSectionsAsTheTablesGiveThem) {
+    BearingResults d;
+    const std::string expected = R"(# 結果・支持支持力計算
+杭先端Ｎ値=50.0
+杭先端－４Ｄ平均Ｎ値=31.0
+設計用Ｎ値=40.5
+根入深Ｄf=1.50
+極限支持力度ｑｄ=9000.00
+常周面摩擦力ＵΣＩ・ｆ=1000.00
+震周面摩擦力ＵΣＩ・ｆ=1001.00
+常極限支持力Ｒｕ=5000.00
+震極限支持力Ｒｕ=5001.00
+極限支持力Ｐu=9000.00
+一軸圧縮強度ｑu=2500.00
+先端純断面積Ａt=0.025
+先端閉塞面積Ａi=0.478
+# 結果・支持支持力
+補正係数γ=1.00
+常安全率押込ｎ=3.0
+震安全率押込ｎ=2.0
+常極限支持力Ｒu=5000.00
+震極限支持力Ｒu=5001.00
+常押込支持力Ｒa=1800.00
+震押込支持力Ｒa=2700.00
+常安全率引抜ｎ=6.0
+震安全率引抜ｎ=3.0
+常極限引抜力Ｐu=900.00
+震極限引抜力Ｐu=901.00
+杭内部有効重量Ｗ=55.50
+常引抜力Ｐa=400.00
+震引抜力Ｐa=800.00
+置換有効重量Ｗｓ=
+# 結果・支持低減方法
+常周面摩擦力Ｒnf=300.00
+震周面摩擦力Ｒnf=301.00
+常杭先端周面摩擦力ＵΣＩ・ｆ=700.00
+震杭先端周面摩擦力ＵΣＩ・ｆ=701.00
+常許容支持力Ｒa'=1200.25
+常極限支持力Ｒu'=4000.00
+震極限支持力Ｒu'=4001.00
+置換有効重量Ｗｓ'=9.50
+杭内部有効重量Ｗ=55.50
+常円筒半径ｒe=1.20
+震円筒半径ｒe=0.00
+杭径Ｄ=0.80
+常周面摩擦力度ｆn=10.50
+震周面摩擦力度ｆn=0.00
+単位重量γs=17.00
+常面積Ａo=4.52
+震面積Ａo=0.00
+常負担面積Ａi=1.13
+震負担面積Ａi=0.00
+各常周面摩擦力Ｒnfi=150.00
+各震周面摩擦力Ｒnfi=151.00
+# 結果・支持水平方向地盤反力係数
+変形係数求方=ボーリング孔内試験
+常係数α=4
+震係数α=8
+変形係数Ｅo=5600.00
+特性値β=0.25000
+特性値1/β=0.040
+換算載荷幅ＢＨ=4.47
+常地盤反力係数ｋＨ=21000.00
+震地盤反力係数ｋＨ=42000.00
+# 結果・支持杭軸方向バネ定数
+バネ定数=654321
+純断面積=246
+弾性係数=20000000
+杭長ｌ=8.00
+ａ=0.512
+# 結果・支持耐震設計上の地盤種別
+No=1
+土質= 粘性土
+層厚=4.000
+平均Ｎ値=3.00
+平均せん断弾性波速度Vsi=144.20
+Hi/Vsi=0.028
+ＴＧ=0.2818
+# 結果・支持耐震設計上の地盤種別
+No=2
+土質= 砂
+層厚=10.000
+平均Ｎ値=25.50
+平均せん断弾性波速度Vsi=234.00
+Hi/Vsi=0.043
+ＴＧ=0.2818
+# 結果・支持計算結果一覧
+常許容押込力=1800.00
+震許容押込力=2700.00
+常周面摩擦考慮許容押込力=1200.25
+震周面摩擦考慮許容押込力=
+常許容引抜力=400.00
+震許容引抜力=800.00
+常地盤反力=21000.00
+震地盤反力=42000.00
+常バネ定数=654321.40
+震バネ定数=654321.40
+)";
+    // The bearing results come after the pile-head input and before the stability results.
+    const std::string text = d.Text();
+    const std::string bearing = From(text, "結果・支持支持力計算");
+    EXPECT_EQ(bearing, Expand(expected, "P1."));
+    EXPECT_LT(text.find("入力・杭頭諸寸法"), text.find("結果・支持支持力計算"));
+}
+
+TEST(DesignTextBearingResults, EdgesOfTheCalculatedValues) {
+    struct Case {
+        const char* what;
+        void (*change)(BearingResults&);
+        const char* section;
+        const char* key;
+        const char* value;
+        int nth = 0;
+    } cases[] = {
+        {"4D average not computed", [](BearingResults& d) { d.v.tipN4D = kNotEntered; },
+         "結果・支持支持力計算", "杭先端－４Ｄ平均Ｎ値", "0.0"},
+        {"... and half the tip N as design N", [](BearingResults& d) { d.v.tipN4D = kNotEntered; },
+         "結果・支持支持力計算", "設計用Ｎ値", "25.0"},
+        {"kH 0 empties the kH section", [](BearingResults& d) { d.v.khNormal = 0.0; },
+         "結果・支持水平方向地盤反力係数", "特性値β", ""},
+        {"... but the seismic kH has its own condition", [](BearingResults& d) { d.v.khNormal = 0.0; },
+         "結果・支持水平方向地盤反力係数", "震地盤反力係数ｋＨ", "42000.00"},
+        {"β 0 gives no infinite 1/β", [](BearingResults& d) { d.v.khBeta = 0.0; },
+         "結果・支持水平方向地盤反力係数", "特性値1/β", "0"},
+        {"Vs 0 gives no infinite Hi/Vsi", [](BearingResults& d) { d.v.layerVs[1] = 0.0; },
+         "結果・支持耐震設計上の地盤種別", "Hi/Vsi", "0", 1},
+        {"no seismic base: layer items empty", [](BearingResults& d) { d.r->m_dSeismicBase = 0.0; },
+         "結果・支持耐震設計上の地盤種別", "土質", ""},
+        {"plate test: α 1 and 2", [](BearingResults& d) { d.r->m_nE0Method = 1; },
+         "結果・支持水平方向地盤反力係数", "震係数α", "2"},
+        {"E0 from N", [](BearingResults& d) { d.r->m_nE0Method = 4; }, "結果・支持水平方向地盤反力係数",
+         "変形係数求方", "N値より推定する"},
+        {"not a driven closed tip: no qu", [](BearingResults& d) { d.r->m_nTipTreatment = 1; },
+         "結果・支持支持力計算", "一軸圧縮強度ｑu", ""},
+        {"closed tip on the bearing layer: no Ws'", [](BearingResults& d) { d.r->m_nBearingType = 1; },
+         "結果・支持低減方法", "置換有効重量Ｗｓ'", ""},
+        {"reduction (a): no re", [](BearingResults& d) { d.r->m_nFrictionType = 2; }, "結果・支持低減方法",
+         "常円筒半径ｒe", ""},
+        {"RC kind: Ws written", [](BearingResults& d) { d.r->m_nPileKind = 4; }, "結果・支持支持力",
+         "置換有効重量Ｗｓ", "12.00"},
+        {"long pile: its own length", [](BearingResults& d) { d.r->m_dPileLength = 30.0; },
+         "結果・支持杭軸方向バネ定数", "杭長ｌ", "30.00"},
+    };
+    for (const Case& c : cases) {
+        BearingResults d;
+        c.change(d);
+        const auto sections = Named(Sections(d.Text()), c.section);
+        ASSERT_GT(sections.size(), static_cast<std::size_t>(c.nth)) << c.what;
+        EXPECT_EQ(sections[c.nth].Value(c.key), c.value) << c.what;
+    }
+}
+
+TEST(DesignTextBearingResults, SeismicLayerCountsFromTheCalculationAreBounded) {
+    for (const int layers : {0, -3, 1, 30, 31, 32767}) {
+        BearingResults d;
+        d.v.seismicLayers = layers;
+        const auto sections = Named(Sections(d.Text()), "結果・支持耐震設計上の地盤種別");
+        const std::size_t expected = std::clamp(layers, 1, 30);
+        ASSERT_EQ(sections.size(), expected) << layers;
+        EXPECT_EQ(sections.back().Value("No"), std::to_string(expected));
+    }
+}
+
+// A stress result record: slot values by index, a position name, the kind of record (v[46]).
+StressResult StressRecord(double zone, std::initializer_list<std::pair<int, double>> slots,
+                          const char* position = "Mmax") {
+    StressResult s{};
+    s.item.SetSlot(46, zone);
+    s.item.SetSlot(35, 1.0);
+    s.item.SetSlot(33, 1.0);
+    for (const auto& [k, v] : slots)
+        s.item.SetSlot(k, v);
+    CopyToField(s.szPosition, ToCp932(position));
+    return s;
+}
+
+struct SectionResults {
+    SectionResults() {
+        r->m_nLayers = 2;
+        r->m_aLayers[1].dThickness = 5.0;
+        r->m_aLayers[1].dE0 = 5600.0;
+        v.e0Mean = 3500.0;
+        v.beta = 0.4;
+        v.bh = 2.83;
+        v.layerKh[0][0] = 12.345;
+        v.layerKh[1][0] = 24.69;
+        v.layerBeta[0][0] = 0.41234;
+        v.layerBeta[1][0] = 0.49;
+        v.stress = &list;
+    }
+    std::vector<TextSection> Sections() { return zeko::Sections(Text()); }
+    std::string Text() { return Write(*r, nullptr, -1, "P1.KUI6", {nullptr, &v, nullptr}); }
+    std::vector<TextSection> Stress() {
+        std::vector<TextSection> out;
+        for (const TextSection& s : Sections())
+            if (s.name.rfind("結果・断面応力度", 0) == 0)
+                out.push_back(s);
+        return out;
+    }
+
+    std::unique_ptr<CDesignRecord> r = FixtureDesign();
+    CStressResultList list;
+    DanmenResultsView v;
+};
+
+TEST(DesignTextSectionResults, SubgradeSectionsAndAnEmptyStressList) {
+    SectionResults d;
+    const std::string expected = R"(# 結果・断面地盤反力係数１
+平均変形係数=3500.00
+１／β=0.025
+換算載荷幅=2.83
+# 結果・断面地盤反力係数２
+No=1
+層厚=20.00
+変形係数=2800.00
+常ＫH=12345.0
+常β=0.41234
+震ＫH=24690.0
+震β=0.49000
+# 結果・断面地盤反力係数２
+No=2
+層厚=5.00
+変形係数=5600.00
+常ＫH=0.0
+常β=0.00000
+震ＫH=0.0
+震β=0.00000
+)";
+    const std::string text = d.Text();
+    EXPECT_EQ(From(text, "結果・断面地盤反力係数１"), Expand(expected, "P1."));
+    EXPECT_TRUE(d.Stress().empty());
+}
+
+TEST(DesignTextSectionResults, StressRecordsByKindWithTheirRules) {
+    SectionResults d;
+    d.r->m_nPileKind = 3; // PHC
+    d.list.Add(StressRecord(1.0, {{0, 1.25},
+                                  {1, -150.0},
+                                  {2, 800.0},
+                                  {3, 60.0},
+                                  {6, 1000.0},
+                                  {7, 2000.0},
+                                  {15, 1.0},
+                                  {32, 3.0},
+                                  {34, 1.0},
+                                  {50, 12.5},
+                                  {54, 2.0}}));
+    d.list.Add(StressRecord(2.0, {}, "1/2Mmax")); // passed over: a gap in the numbering
+    d.list.Add(StressRecord(
+        3.0, {{33, -99.0}, {34, -99.0}, {35, -1.0}, {6, 0.0}, {7, 0.0}, {15, 2.0}, {32, kNotEntered}},
+        "Smax"));
+    d.list.Add(StressRecord(3.0, {{35, 57.0}, {34, 0.0}}, "Smax"));
+    const auto stress = d.Stress();
+    ASSERT_EQ(stress.size(), 3u);
+    EXPECT_EQ(stress[0].name, "結果・断面応力度(ＰＨＣ杭)");
+    EXPECT_EQ(stress[0].Value("断面応力度Ｎｏ"), "1");
+    EXPECT_EQ(stress[0].Value("荷重方向"), "橋軸方向");
+    EXPECT_EQ(stress[0].Value("荷重状態"), "常時");
+    EXPECT_EQ(stress[0].Value("浮力"), "考慮");
+    EXPECT_EQ(stress[0].Value("位置"), "Mmax");
+    EXPECT_EQ(stress[0].Value("杭Ｎｏ"), "3");
+    EXPECT_EQ(stress[0].Value("杭頭条件"), "固定");
+    EXPECT_EQ(stress[0].Value("杭頭－距離"), "1.250");
+    EXPECT_EQ(stress[0].Value("Ｎ／Ａ"), "800.0");
+    EXPECT_EQ(stress[0].Value("Ｍ／Ｚ"), "7500.0"); // a magnitude
+    EXPECT_EQ(stress[0].Value("Ps"), "12.50");
+
+    EXPECT_EQ(stress[1].Value("断面応力度Ｎｏ"), "3");
+    EXPECT_EQ(stress[1].Value("荷重方向"), "任意");
+    EXPECT_EQ(stress[1].Value("荷重状態"), "");
+    EXPECT_EQ(stress[1].Value("浮力"), "");
+    EXPECT_EQ(stress[1].Value("杭Ｎｏ"), "0");
+    EXPECT_EQ(stress[1].Value("杭頭条件"), "ヒンジ");
+    EXPECT_EQ(stress[1].Value("Ｎ／Ａ"), "0"); // no area: no infinite value
+    EXPECT_EQ(stress[1].Value("Ｍ／Ｚ"), "0");
+    EXPECT_EQ(stress[1].Value("Ps"), "");
+    EXPECT_EQ(stress[2].Value("荷重方向"), "橋軸方向");
+    EXPECT_EQ(stress[2].Value("荷重状態"), ""); // a state beyond the names (damaged file)
+    EXPECT_EQ(stress[2].Value("浮力"), "無視");
+
+    // Headings, the key of the pile number and the slot of the head condition follow the kind.
+    struct Kind {
+        int kind;
+        const char* heading;
+        const char* pileKey;
+        int headSlot;
+    } kinds[] = {
+        {1, "結果・断面応力度(鋼管杭)", "杭Ｎｏ", 15},   {2, "結果・断面応力度(ＲＣ杭)", "杭Ｎｏ", 29},
+        {4, "結果・断面応力度(場所打ち杭)", "杭No", 29}, {5, "結果・断面応力度(Ｈ鋼杭)", "杭No", 15},
+        {6, "結果・断面応力度(ＳＣ杭)", "杭No", 20},     {7, "結果・断面応力度(鋼ソイル杭)", "杭Ｎｏ", 15},
+    };
+    for (const Kind& k : kinds) {
+        SectionResults e;
+        e.r->m_nPileKind = static_cast<int16_t>(k.kind);
+        e.list.Add(StressRecord(1.0, {{k.headSlot, 2.0}, {32, 4.0}}));
+        const auto s = e.Stress();
+        ASSERT_EQ(s.size(), 1u) << k.kind;
+        EXPECT_EQ(s[0].name, k.heading);
+        EXPECT_EQ(s[0].Value(k.pileKey), "4") << k.kind;
+        EXPECT_EQ(s[0].Value("杭頭条件"), "ヒンジ") << k.kind;
+    }
+    SectionResults none;
+    none.r->m_nPileKind = 0;
+    none.list.Add(StressRecord(1.0, {}));
+    EXPECT_TRUE(none.Stress().empty());
+}
+
+TEST(DesignTextSectionResults, CastInPlaceValuesBeyondTheirLimitsAreEmpty) {
+    SectionResults d;
+    d.r->m_nPileKind = 4;
+    d.list.Add(StressRecord(
+        1.0,
+        {{14, 100000.0}, {15, 3.2}, {18, 99999.0}, {21, 5.5}, {6, 25.0}, {7, 12.0}, {9, 22.0}, {10, 6.0}}));
+    const auto s = d.Stress();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].Value("ｅ＝Ｍ／Ｎ"), "");
+    EXPECT_EQ(s[0].Value("ｅ／ｒ"), "");
+    EXPECT_EQ(s[0].Value("Φ"), "");
+    EXPECT_EQ(s[0].Value("σｃ"), "5.5");
+    EXPECT_EQ(s[0].Value("ヤング係数比ｎ"), "15");
+    EXPECT_EQ(s[0].Value("鉄筋As１Ｄ"), "25");
+    EXPECT_EQ(s[0].Value("鉄筋As１本数"), "12");
+    EXPECT_EQ(s[0].Value("鉄筋As２Ｄ"), "22");
+    EXPECT_EQ(s[0].Value("鉄筋As２本数"), "6");
+}
+
+struct PileHeadResults {
+    PileHeadResults() {
+        r->m_dDiameter = 0.6;
+        r->m_dHeadEmbed = 10.0;
+        r->m_dHeadToTop = 100.0;
+        r->m_dFrontToSide = 25.0;
+        r->m_dPullShearDepth = 80.0;
+        r->m_nJointMethod = 1;
+    }
+    std::vector<TextSection> Sections() {
+        return zeko::Sections(Write(*r, nullptr, -1, "P1.KUI6", {nullptr, nullptr, &v}));
+    }
+    std::unique_ptr<CDesignRecord> r = FixtureDesign();
+    KuiHedResultsView v;
+};
+
+TEST(DesignTextPileHeadResults, RowsOfEachCheck) {
+    PileHeadResults d;
+    d.v.rows[0] = 1;
+    d.v.dir[0][0] = 1;
+    d.v.state[0][0] = 2;
+    d.v.force[0][0] = 850.0;
+    d.v.check[0][0] = 3.01;
+    d.v.check[5][0] = 8.4;
+    d.v.rows[1] = 2;
+    d.v.force[6][1] = -120.5; // magnitudes, whatever the sign
+    d.v.force[11][1] = -45.25;
+    d.v.check[1][1] = 1.5;
+    d.v.rows[4] = 1;
+    d.v.force[4][0] = 95.0;
+    const auto all = d.Sections();
+    const auto vertical = Named(all, "結果・杭頭(垂直支圧応力度)");
+    ASSERT_EQ(vertical.size(), 1u);
+    EXPECT_EQ(vertical[0].Value("杭頭計算Ｎｏ"), "1");
+    EXPECT_EQ(vertical[0].Value("荷重方向"), "橋軸方向");
+    EXPECT_EQ(vertical[0].Value("荷重状態"), "地震時");
+    EXPECT_EQ(vertical[0].Value("押込力"), "850.00");
+    EXPECT_EQ(vertical[0].Value("杭径"), "60.0");
+    EXPECT_EQ(vertical[0].Value("垂直支圧応力度"), "3.0");
+    EXPECT_EQ(vertical[0].Value("許容支圧応力度"), "8.4");
+    const auto horizontal = Named(all, "結果・杭頭(水平支圧応力度)");
+    ASSERT_EQ(horizontal.size(), 2u);
+    EXPECT_EQ(horizontal[1].Value("杭頭計算Ｎｏ"), "2");
+    EXPECT_EQ(horizontal[1].Value("荷重方向"), "直角方向");
+    EXPECT_EQ(horizontal[1].Value("水平力"), "120.50");
+    EXPECT_EQ(horizontal[1].Value("ﾓｰﾒﾝﾄ"), "45.2");
+    EXPECT_EQ(horizontal[1].Value("σch1"), "1.5");
+    EXPECT_TRUE(Named(all, "結果・杭頭(押抜せん断応力度)").empty()); // no rows, no section
+    const auto pull = Named(all, "結果・杭頭(引抜せん断応力度)");
+    ASSERT_EQ(pull.size(), 1u);
+    EXPECT_EQ(pull[0].Value("引抜せん断有効高"), "100.0"); // PHC: the head-to-top distance
+    EXPECT_TRUE(Named(all, "結果・杭頭(仮想鉄筋断面応力度)").empty());
+
+    // Nothing at all without rows; row counts beyond the tables are bounded.
+    PileHeadResults empty;
+    EXPECT_EQ(Write(*empty.r), Write(*empty.r, nullptr, -1, "P1.KUI6", {nullptr, nullptr, &empty.v}));
+    PileHeadResults many;
+    many.v.rows[2] = 5000;
+    EXPECT_EQ(Named(many.Sections(), "結果・杭頭(押抜せん断応力度)").size(), 50u);
+}
+
+TEST(DesignTextPileHeadResults, JointMethodBWritesTheVirtualSection) {
+    PileHeadResults d;
+    d.r->m_nJointMethod = 2;
+    d.v.rows[1] = 1;
+    d.v.force[11][0] = 45.0;
+    d.v.rows[4] = 1;
+    d.v.virtualRc[5][0] = 25 * 1000 + 12;
+    d.v.virtualRc[7][0] = 19 * 1000 + 8;
+    d.v.virtualRc[19][0] = 145.6;
+    const auto all = d.Sections();
+    const auto horizontal = Named(all, "結果・杭頭(水平支圧応力度)");
+    ASSERT_EQ(horizontal.size(), 1u);
+    EXPECT_EQ(horizontal[0].Value("ﾓｰﾒﾝﾄ"), "");
+    EXPECT_EQ(horizontal[0].Value("σch1"), "");
+    EXPECT_EQ(horizontal[0].Value("σch2"), "");
+    const auto virtualRc = Named(all, "結果・杭頭(仮想鉄筋断面応力度)");
+    ASSERT_EQ(virtualRc.size(), 1u);
+    EXPECT_EQ(virtualRc[0].Value("鉄筋As１Ｄ"), "25");
+    EXPECT_EQ(virtualRc[0].Value("鉄筋As１本数"), "12");
+    EXPECT_EQ(virtualRc[0].Value("鉄筋As２Ｄ"), "19");
+    EXPECT_EQ(virtualRc[0].Value("鉄筋As２本数"), "8");
+    EXPECT_EQ(virtualRc[0].Value("σs"), "146");
+    EXPECT_TRUE(Named(all, "結果・杭頭(引抜せん断応力度)").empty());
+}
 
 class DesignReportCommand : public ::testing::Test {
   protected:

@@ -1,0 +1,64 @@
+// The bearing results of the design-documentation text from a calculation done by hand (the
+// design of siji_calc_test.cpp): the engine's values reach their items in the text's units.
+#include "calc/bearing/siji_chosyo.hpp"
+#include "calc/bearing/tests/bearing_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace zeko::test {
+namespace {
+
+// The value line after "[key]" in the first section named `section`.
+std::string ValueOf(const std::string& text, const std::string& section, const std::string& key) {
+    const std::size_t at = text.find("[Ext]\n" + section + "\n");
+    if (at == std::string::npos)
+        return "<no section>";
+    const std::size_t k = text.find("\n[" + key + "]\n", at);
+    const std::size_t end = text.find("\n\n", at);
+    if (k == std::string::npos || k > end)
+        return "<no item>";
+    const std::size_t v = k + key.size() + 4;
+    return text.substr(v, text.find('\n', v) - v);
+}
+
+TEST(BearingDesignText, HandCalculationReachesTheText) {
+    Bearing b;
+    ASSERT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+    const SijiResultsView view = SijiResultsViewOf(*b.calc, *b.rec);
+    CChosyoText text(*b.rec, "P1.KUI6", nullptr, -1, {&view, nullptr, nullptr});
+    text.WriteChosyoText();
+    const std::string& t = text.Text();
+    struct Item {
+        const char* section;
+        const char* key;
+        const char* value;
+    } items[] = {
+        {"結果・支持支持力計算", "杭先端Ｎ値", "30.0"},
+        {"結果・支持支持力計算", "杭先端－４Ｄ平均Ｎ値", "28.8"}, // 28.75
+        {"結果・支持支持力計算", "設計用Ｎ値", "29.4"},           // 29.375
+        {"結果・支持支持力計算", "極限支持力度ｑｄ", "7637.50"},
+        {"結果・支持支持力計算", "常周面摩擦力ＵΣＩ・ｆ", "314.16"},
+        {"結果・支持支持力計算", "常極限支持力Ｒｕ", "1813.78"},
+        {"結果・支持支持力", "常押込支持力Ｒa", "604.59"},
+        {"結果・支持杭軸方向バネ定数", "バネ定数", "456008"},
+        {"結果・支持杭軸方向バネ定数", "純断面積", "1056"}, // 0.1055575 m² in cm²
+        {"結果・支持杭軸方向バネ定数", "ａ", "0.972"},
+        {"結果・支持耐震設計上の地盤種別", "ＴＧ", "0.2580"},
+        {"結果・支持計算結果一覧", "常許容押込力", "604.59"},
+    };
+    for (const Item& i : items)
+        EXPECT_EQ(ValueOf(t, i.section, i.key), i.value) << i.key;
+    // One ground-type section per layer of the engine's seismic table.
+    EXPECT_EQ(view.seismicLayers, b.calc->m_SeismicLayers.m_nCount);
+    std::size_t sections = 0;
+    for (std::size_t at = t.find("\n結果・支持耐震設計上の地盤種別\n"); at != std::string::npos;
+         at = t.find("\n結果・支持耐震設計上の地盤種別\n", at + 1))
+        ++sections;
+    EXPECT_EQ(sections, static_cast<std::size_t>(std::max<int>(1, view.seismicLayers)));
+}
+
+} // namespace
+} // namespace zeko::test
