@@ -496,7 +496,8 @@ TEST(SijiReportClosing, DifferentLengthsLeaveTheCurrentNoAsItWas) {
 
     const Chapter c = d.Write();
     // Every per-No. section numbers its three Nos.; the ground type speaks of the footing centre.
-    EXPECT_EQ(c.Count("(3) 杭種番号 3"), 3); // kH, spring, consolidation
+    // skin friction, push-in, pull-out, kH, spring, consolidation
+    EXPECT_EQ(c.Count("(3) 杭種番号 3"), 6);
     EXPECT_TRUE(c.Has("※底版中心での耐震設計上の地盤面で判定しています。"));
     const std::vector<const Table*> check = c.With(0, 1, "必要根入長");
     ASSERT_EQ(check.size(), 1u);
