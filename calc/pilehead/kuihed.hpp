@@ -283,6 +283,8 @@ class CKuiHed : public CDialog {
     double m_dKindBar2Count[kKinds] = {};
     int m_bFillingGrid = 0;
     int m_nEditFlag = 0;
+    // A check of this session produced rows: closing the frame then keeps the session.
+    int m_bWorked = 0;
 
     // The grids, bound to the template's controls when the window is created.
     CKuiGrid m_gridCases{IDC_KUIHED_CASE_GRID};
