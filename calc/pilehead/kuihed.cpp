@@ -366,13 +366,14 @@ int CKuiHed::Init(int mode, CWnd*, CDesignRecord* record) {
     if (record == nullptr)
         return -1;
     CDesignRecord* r = record;
-    if (!(r->m_dHeadToTop > kNotEntered))
-        r->m_dHeadToTop = 0.0;
+    // The report reads the record as it is: a distance not entered prints as such.
     if (mode == 3) {
         WriteReport();
         m_nMode = 1;
         return 0;
     }
+    if (!(r->m_dHeadToTop > kNotEntered))
+        r->m_dHeadToTop = 0.0;
     if (mode != 1)
         return 0;
 
