@@ -425,7 +425,8 @@ void CKuiHed::WriteDesignConditions(CReportFile& f, int) {
                       ? 1
                       : std::clamp<int>(r.m_nSlopeDir != 0 ? r.m_nRowsPerp : r.m_nRowsAxis, 0, kKinds);
     const bool methodA = r.m_nConnection == 1;
-    const bool yield = r.m_nVirtualMethod == 0;
+    // The yield check is an option of method B only.
+    const bool yield = !methodA && r.m_nVirtualMethod == 0;
     for (int g = 0; g < n; ++g) {
         if (g > 0)
             f.Printf("<PROTECT><PRE>\n");
@@ -480,7 +481,7 @@ void CKuiHed::WriteDesignConditions(CReportFile& f, int) {
                      r.m_dBarAllowSeismic);
         else
             f.Printf("　　               レベル1地震時　　 　    ---  (N/mm<SUP>2</SUP>)\n<BR>\n");
-        if (yield && !methodA) {
+        if (yield) {
             f.Printf("　　軸方向鉄筋の降伏点                   %s  (N/mm<SUP>2</SUP>)\n\n",
                      Num("%5.0f", r.m_dYieldMain).c_str());
             f.Printf("　　斜引張鉄筋の降伏点                   %s  (N/mm<SUP>2</SUP>)\n\n",
@@ -508,7 +509,7 @@ void CKuiHed::WriteDesignConditions(CReportFile& f, int) {
                      Num("%6.1f", CmToMm(r.m_dVirtualCover)).c_str());
             f.Printf("　　1段目鉄筋と2段目鉄筋の離れ　　      %s  (mm)\n<BR>\n",
                      Num("%6.1f", CmToMm(r.m_dLayerDistance)).c_str());
-            if (!yield)
+            if (r.m_nVirtualMethod != 0)
                 f.Printf("　　鉄筋応力度計算位置　　　　　 %s\n<BR>\n",
                          r.m_nBarStressPos == 1 ? "鉄筋の図心位置" : "最遠鉄筋位置");
         } else if (r.m_nPileKind == kPileSteelPipe) {

@@ -286,6 +286,11 @@ TEST(KuiHedReport, YieldDetailsFromTheFirstRow) {
     EXPECT_EQ(Count(t, "<TD=PN=1200.00, ROW=0, SCOL=1, ECOL=2, ARRANG=2, ALIGN=CENTER>"), 1);
     EXPECT_EQ(Count(t, "<RP>"), 1);
     EXPECT_EQ(Count(t, "L0 = <BOX>σsa･Ast<OVER>τ0a･u</BOX> =  500.0 (mm)  =  35.00･D =  500.0 (mm)"), 1);
+    // Without lateral bars the confined concrete's slope cannot be worked out: "---".
+    k.m_dSavedVirtualValues[15][0] = 0.0;
+    const std::string none = d.Text(6);
+    EXPECT_EQ(Count(none, "<OVER>s・d</BOX>= 0.00000\n"), 1);
+    EXPECT_EQ(Count(none, "<OVER>ρs・σsy</BOX>= --- (N/mm<sup>2</sup>)"), 1);
 }
 
 // The summary keeps, per kind No., the row with the largest ratio; the first of equal ones.
