@@ -7,6 +7,7 @@
 #include "calc/bearing/siji_calc.hpp"
 #include "calc/bearing/siji_chosyo.hpp"
 #include "calc/bearing/siji_wnd.hpp"
+#include "calc/pilehead/kuihed_wnd.hpp"
 #include "calc/stability/antei.hpp"
 #include "calc/stability/antei_wnd.hpp"
 #include "calc/stability/input_report.hpp"
@@ -41,6 +42,18 @@ void InstallProgramTable() {
     ProgramTable& table = GetProgramTable();
     table.calcs[kProgramStability].resultWindow = MakeResultWindowFactory<CAnteiWnd, CAntei>();
     table.calcs[kProgramBearing].resultWindow = MakeResultWindowFactory<CSijiWnd, CSiji>();
+    table.calcs[kProgramPileHead].resultWindow = MakeResultWindowFactory<CKuiHedWnd, CKuiHed>();
+    table.calcs[kProgramPileHead].openSession = [](CMainFrame* main, CZekoView* view, CZekoDoc* doc,
+                                                   bool visible, std::unique_ptr<CWnd>* calc,
+                                                   std::unique_ptr<CZekoFrameWnd>* frame) {
+        KuiHedSession s =
+            OpenKuiHedSession(main, view, doc, doc != nullptr ? doc->m_rec.get() : nullptr, visible);
+        if (s.frame == nullptr)
+            return false;
+        *calc = std::move(s.calc);
+        *frame = std::move(s.frame);
+        return true;
+    };
     table.calcs[kProgramBearing].figure = [] { return std::unique_ptr<IDesignFigure>(new SoilFigure); };
     table.printDialog = [](IPrintView& view, int kind, short unitSI, int calcBits) {
         CPrintSelectDlg dlg(&view, kind, unitSI, calcBits);

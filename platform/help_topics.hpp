@@ -61,6 +61,8 @@ enum class HelpTopicId {
     SectionHSteelConstants,
     SectionScConstants,
     SectionCutoff,
+    // The pile-head result frame.
+    PileHeadResultWindow,
 };
 
 struct HelpTopic {

@@ -31,6 +31,7 @@ constexpr UnitRow kUnits[] = {
     {UnitKind::ForcePerRadian, "kN/rad", "tf/rad", "kN/rad", "tf/rad", 1.0},
     {UnitKind::MomentPerLength, "kN･m/m", "tf･m/m", "kN･m/m", "tf･m/m", 1.0},
     {UnitKind::MomentPerRadian, "kN･m/rad", "tf･m/rad", "kN･m/rad", "tf･m/rad", 1.0},
+    {UnitKind::MaterialStress, "N/mm<sup>2</sup>", "kgf/cm<sup>2</sup>", "N/m㎡", "kgf/c㎡", 1.0},
 };
 
 const UnitRow& RowOf(UnitKind kind) {

@@ -23,6 +23,7 @@ enum class UnitKind {
     ForcePerRadian,      // kN/rad, tf/rad
     MomentPerLength,     // kN･m/m, tf･m/m
     MomentPerRadian,     // kN･m/rad, tf･m/rad
+    MaterialStress,      // stresses of concrete and bars: N/mm², kgf/cm²
 };
 
 // Every kind, for the tests that walk the table.
@@ -40,6 +41,7 @@ inline constexpr UnitKind kAllUnitKinds[] = {
     UnitKind::ForcePerRadian,
     UnitKind::MomentPerLength,
     UnitKind::MomentPerRadian,
+    UnitKind::MaterialStress,
 };
 
 // The label in report mark-up ("kN/m<sup>2</sup>"); `si` is the design's m_nUnitSI != 0.

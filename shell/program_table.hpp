@@ -21,6 +21,7 @@ namespace zeko {
 class CMainFrame;
 class CReportFile;
 class CZekoDoc;
+class CZekoFrameWnd;
 class CZekoView;
 struct CDesignRecord;
 
@@ -94,6 +95,14 @@ class IDesignFigure {
 
 using DesignFigureFactory = std::function<std::unique_ptr<IDesignFigure>()>;
 
+// Opens a calculation whose object lives in its window (the pile head) in one step: a new object
+// on the document's record, prepared, and its window created for the view (shown when
+// `visible`). True when both were made and handed to the caller; false when nothing opened (the
+// calculation has told the user why).
+using CalcSessionOpener =
+    std::function<bool(CMainFrame* mainFrame, CZekoView* view, CZekoDoc* doc, bool visible,
+                       std::unique_ptr<CWnd>* calc, std::unique_ptr<CZekoFrameWnd>* frame)>;
+
 // The calculations by their place on the calculation bar.
 enum ProgramCalc : int {
     kProgramBearing = 0,   // 杭の支持力計算, ID_CALC_SIJI
@@ -107,7 +116,8 @@ struct ProgramCalcEntry {
     const char* name = ""; // as in the window captions: "杭の安定計算"
     int printBit = 0;      // its bit among the print dialog's calculations
     ResultWindowFactory resultWindow;
-    DesignFigureFactory figure; // drawn by the view in the calculation's draw mode
+    DesignFigureFactory figure;    // drawn by the view in the calculation's draw mode
+    CalcSessionOpener openSession; // the pile head's command: object and window together
 };
 
 // Runs the print dialog modally: kind 0 paper, 1 preview; the design's unit switch; the bits of the
@@ -133,10 +143,10 @@ inline constexpr const char* kPageDrawingsEntry = "入力画面の図";
 
 struct ProgramTable {
     ProgramCalcEntry calcs[kProgramCalcs] = {
-        {"杭の支持力計算", 1, {}, {}},
-        {"杭の安定計算", 2, {}, {}},
-        {"杭の断面計算", 4, {}, {}},
-        {"杭頭処理", 8, {}, {}},
+        {"杭の支持力計算", 1, {}, {}, {}},
+        {"杭の安定計算", 2, {}, {}, {}},
+        {"杭の断面計算", 4, {}, {}, {}},
+        {"杭頭処理", 8, {}, {}, {}},
     };
     PrintDialogRunner printDialog;
     DesignReportCommand designReport;

@@ -320,8 +320,14 @@ void CZekoView::OnCalc(UINT id) {
     switch (id) {
     case ID_CALC_SIJI:
     case ID_CALC_DANMEN:
-    case ID_CALC_KUIHED:
         AfxMessageBox(kCannotCalculate, MB_OK);
+        return;
+    case ID_CALC_KUIHED:
+        if (!IsCalcEnabled(id)) {
+            AfxMessageBox(kCannotCalculate, MB_OK);
+            return;
+        }
+        OpenPileHead(*doc);
         return;
     case ID_CALC_ANTEI:
         CalcStability(*doc);
@@ -396,6 +402,25 @@ void CZekoView::CalcStability(CZekoDoc& doc) {
     // and tell it (each step only when the one before succeeded).
     if (CZekoApp* app = GetZekoApp())
         LinkedCalcDone(app->LinkState(), doc, &m_pAntei->m_KuiCalc);
+}
+
+void CZekoView::OpenPileHead(CZekoDoc& doc) {
+    if (m_pKuiHedWnd) {
+        ActivateResultWindow(GetMainFrame(), *m_pKuiHedWnd);
+        return;
+    }
+    const CalcSessionOpener& open = GetProgramTable().calcs[kProgramPileHead].openSession;
+    if (!open) {
+        RefuseMissingEntry(ResultWindowEntryName(kProgramPileHead));
+        return;
+    }
+    std::unique_ptr<CWnd> calc;
+    std::unique_ptr<CZekoFrameWnd> frame;
+    if (!open(GetMainFrame(), this, &doc, true, &calc, &frame))
+        return;
+    // The previous object goes only now: its frame is closed, its session kept in the record.
+    m_pKuiHed = std::move(calc);
+    m_pKuiHedWnd = frame.release();
 }
 
 std::filesystem::path CZekoView::LiquefactionFolder(const CZekoDoc& doc) const {

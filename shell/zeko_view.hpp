@@ -126,6 +126,9 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView, public I
     CZekoFrameWnd* m_pKuiHedWnd = nullptr;
     // The stability calculation object the result window shows (owned).
     CAntei* m_pAntei = nullptr;
+    // The pile-head calculation object, which lives in its frame (owned; kept after the frame
+    // closes until the next one opens).
+    std::unique_ptr<CWnd> m_pKuiHed;
     // The input sheets while they run (markers only).
     CPropertySheet* m_pSijiIn = nullptr;
     CAnteiIn* m_pAnteiIn = nullptr;
@@ -150,6 +153,8 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView, public I
     // The displacement-relaxation check: false (after its message) when no layer liquefies.
     bool RelaxationCheckPasses(const CDesignRecord& rec) const;
     void CalcStability(CZekoDoc& doc);
+    // The pile-head command: the open frame comes forward, else a new session opens.
+    void OpenPileHead(CZekoDoc& doc);
     // Where the liquefaction exchange files live.
     std::filesystem::path LiquefactionFolder(const CZekoDoc& doc) const;
     void DestroyResultWindows();

@@ -283,6 +283,10 @@ void CKuiHed::TakeOverStoredResults(const KuiHedResults& s) {
     std::memcpy(m_dSavedValue3, s.m_dSavedValue3, sizeof m_dSavedValue3);
     std::memcpy(m_dSavedValue4, s.m_dSavedValue4, sizeof m_dSavedValue4);
     std::memcpy(m_dSavedVirtualValues, s.m_dSavedVirtualValues, sizeof s.m_dSavedVirtualValues);
+    // Values 23 to 29 of the saved rows live in the second reserved area (zeros in older files);
+    // the working ones come back when the checks re-run.
+    std::memcpy(&m_dSavedVirtualValues[KuiHedResults::kStoredVirtual][0], s.m_reserved2,
+                sizeof(double) * (30 - KuiHedResults::kStoredVirtual) * kRows);
     std::memcpy(m_nSavedDir, s.m_nSavedDir, sizeof m_nSavedDir);
     std::memcpy(m_szSavedCase, s.m_szSavedCase, sizeof m_szSavedCase);
     std::memcpy(m_nSavedBuoyancy, s.m_nSavedBuoyancy, sizeof m_nSavedBuoyancy);
@@ -362,13 +366,14 @@ int CKuiHed::Init(int mode, CWnd*, CDesignRecord* record) {
     if (record == nullptr)
         return -1;
     CDesignRecord* r = record;
-    if (!(r->m_dHeadToTop > kNotEntered))
-        r->m_dHeadToTop = 0.0;
+    // The report reads the record as it is: a distance not entered prints as such.
     if (mode == 3) {
         WriteReport();
         m_nMode = 1;
         return 0;
     }
+    if (!(r->m_dHeadToTop > kNotEntered))
+        r->m_dHeadToTop = 0.0;
     if (mode != 1)
         return 0;
 
@@ -504,6 +509,8 @@ int CKuiHed::RunCurrentCheck() {
         break;
     }
     const int bit = 1 << m_nStep;
+    if (result != 0)
+        m_bWorked = 1;
     if (result != 0)
         r->m_nKuiHedChecks = static_cast<int16_t>(r->m_nKuiHedChecks | bit);
     else

@@ -11,8 +11,12 @@
 #include "record/design_record.hpp"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zeko {
+
+class CReportFile;
 
 // Control ids of the two templates.
 enum : int {
@@ -82,6 +86,25 @@ struct KuiHedDisplayRow {
     double v[24] = {};
 };
 
+// One row of a pile-head report table: a copy of one saved row of a check.
+struct HedReportRow {
+    double virt[30] = {};   // the virtual-section slots (check 4, method B)
+    double value[4] = {};   // check values 1 to 4
+    short dir = 0;          // 1 or 2
+    char caseName[50] = {}; // CP932
+    short loadState = 0;    // 1..8
+    double factor = 0.0;    // allowable-stress increase factor
+    double N = 0.0, H = 0.0, M = 0.0;
+    short kind = 0;         // pile-kind No. index (0 in a single-length design)
+    short buoyancy = 0;     // 2: buoyancy considered
+    short liquefaction = 0; // -1 not applicable, 0 not considered, else considered
+    short caseCode = 0;
+};
+using HedReportRows = std::vector<HedReportRow>;
+
+// The load-state texts of the report tables, by load state 1..7 (entry 0 unused).
+extern const char* const ReportLoadStateNames[8];
+
 const DialogTemplate& KuiHedTemplate();
 const DialogTemplate& KuiHedManualTemplate();
 
@@ -110,8 +133,53 @@ class CKuiHed : public CDialog {
     bool OnInitDialog() override;
     void OnCancel() override;
 
-    // The report into the record's open report file.
+    // The report into the record's open report file, for the record's output mode. It reads the
+    // saved set and leaves the dialog's working state and the record's current pile-head fields
+    // as they were.
     int WriteReport();
+    void WriteDesignConditions(CReportFile& f, int mode);
+    void WriteResultSummary(CReportFile& f);
+    void WriteCheckDetails(CReportFile& f);
+    // The saved rows of `check` (of pile-kind No. index `kind`, -1: all), reduced to the
+    // governing row per kind unless `details` is 1.
+    void PrepareReportRows(HedReportRows& rows, int details, int check, int kind) const;
+    void BuildReportRows(HedReportRows& rows, int check, int kind) const;
+    // Keeps one row per kind index, the one with the largest ratio; the rows left.
+    int KeepGoverningRows(HedReportRows& rows, int check) const;
+    // -1 when row j governs row i (its ratio is strictly larger), else 1.
+    static int CompareCheck0Rows(const HedReportRow& i, const HedReportRow& j);
+    static int CompareCheck1Rows(const HedReportRow& i, const HedReportRow& j);
+    static int CompareCheck2Rows(const HedReportRow& i, const HedReportRow& j);
+    static int CompareCheck3Rows(const HedReportRow& i, const HedReportRow& j);
+    static int ComparePullOutRows(const HedReportRow& i, const HedReportRow& j);
+    int CompareVirtualStressRows(const HedReportRow& i, const HedReportRow& j) const;
+    static int CompareVirtualYieldRows(const HedReportRow& i, const HedReportRow& j);
+    // Texts of a row (UTF-8).
+    static std::string NormaliseLoadStateName(const char* cp932Name, int caseCode);
+    static const char* BuoyancyText(int code);
+    static const char* LiquefactionText(int code);
+    const char* DirectionName(int direction) const;
+    // The 割増係数 text: the load-state name, or the factor of a user factor (state 8).
+    static std::string LoadStateText(const HedReportRow& row);
+    // The check tables (details 0: summary, 1: details).
+    void WriteVerticalBearingTable(CReportFile& f, int details);
+    void WriteHorizontalBearingTable(CReportFile& f, int details);
+    void WriteHorizontalBearingTableByKind(CReportFile& f, int details);
+    void WritePunchingShearTable(CReportFile& f, int details);
+    void WriteHorizontalPunchingTable(CReportFile& f, int details);
+    void WriteHorizontalPunchingTableByKind(CReportFile& f, int details);
+    void WriteFootingBarTable(CReportFile& f, int details);
+    void WriteFootingBarTableByKind(CReportFile& f, int details);
+    void WritePullOutTable(CReportFile& f, int details);
+    void WritePullOutTableByKind(CReportFile& f, int details);
+    void WriteVirtualYieldSummary(CReportFile& f, int details);
+    void WriteVirtualYieldSummaryByKind(CReportFile& f, int details);
+    void WriteVirtualStressTable(CReportFile& f, int details);
+    void WriteVirtualStressTableByKind(CReportFile& f, int details);
+    void WriteVirtualYieldDetails(CReportFile& f, int details);
+    void WriteVirtualYieldDetailsByKind(CReportFile& f, int details);
+    // The anchorage length of the main bars: kind 0 (single length) or every kind No.
+    void WriteAnchorage(CReportFile& f, bool byKind);
 
     // The five checks; each returns non-zero when it produced rows.
     int CheckVerticalBearing();
@@ -283,6 +351,8 @@ class CKuiHed : public CDialog {
     double m_dKindBar2Count[kKinds] = {};
     int m_bFillingGrid = 0;
     int m_nEditFlag = 0;
+    // A check of this session produced rows: closing the frame then keeps the session.
+    int m_bWorked = 0;
 
     // The grids, bound to the template's controls when the window is created.
     CKuiGrid m_gridCases{IDC_KUIHED_CASE_GRID};

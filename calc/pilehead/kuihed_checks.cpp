@@ -351,9 +351,4 @@ double CKuiHed::ResultCheck(int k, int r) const {
     }
 }
 
-// Until the report is built it writes nothing.
-int CKuiHed::WriteReport() {
-    return 0;
-}
-
 } // namespace zeko

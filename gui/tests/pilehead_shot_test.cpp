@@ -1,12 +1,17 @@
 // The pile-head dialog on an offscreen Qt: template 4000 on its first check with the largest
 // axial forces chosen, and template 4003 with manual load rows. The screenshots go into the
 // build folder for a look; the widgets must show what the dialog model holds.
+#include "calc/pilehead/kuihed_wnd.hpp"
 #include "calc/pilehead/tests/kuihed_fixture.hpp"
+#include "gui/main_window.hpp"
+#include "gui/result_window.hpp"
 #include "gui/renderer.hpp"
 #include "gui/tests/qt_test_app.hpp"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -103,6 +108,46 @@ TEST(PileHeadShot, VirtualSectionOnTheLastCheck) {
                   QString::fromUtf8("《仮想鉄筋コンクリート断面の応力度》"));
     });
     o->DestroyWindow();
+}
+
+// The frame as the pile-head command opens it: the dialog at its size above the bar of seven
+// buttons, the first check's rows chosen.
+TEST(PileHeadShot, TheFrameWithItsBar) {
+    App();
+    HeadlessSession session;
+    InstallFocusTracking();
+    InstallResultWindows(nullptr);
+    HeadDesign d;
+    CDocument doc;
+    doc.SetTitle("A1橋台.KUI6");
+    KuiHedSession s = OpenKuiHedSession(nullptr, nullptr, &doc, d.r, true);
+    ASSERT_NE(s.frame, nullptr);
+    session.driver.SetWindow(s.calc.get());
+    session.driver.Click(IDC_KUIHED_AUTO1);
+    Settle();
+    ResultWindowHost* host = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<ResultWindowHost*>(w); h && h->isVisible())
+            host = h;
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->windowTitle(), QString::fromUtf8("杭頭処理(A1橋台.KUI6)"));
+    auto* scroll = host->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(scroll->widget(), nullptr);
+    EXPECT_EQ(scroll->widget()->size(), QSize(s.frame->m_rcDialog.w, s.frame->m_rcDialog.h));
+    QStringList buttons;
+    for (QPushButton* b : host->findChildren<QPushButton*>())
+        if (b->isVisible() && !b->text().isEmpty())
+            buttons << b->text();
+    for (const char* text : {"前の設計項目", "次の設計項目", "保存", "破棄", "印刷", "終了", "ヘルプ"})
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(text))) << text;
+    host->grab().save(ZEKO_SCREENSHOT_DIR "/pilehead_frame.png");
+    host->close();
+    Settle();
+    EXPECT_FALSE(s.frame->IsCreated());
+    s.frame.reset();
+    s.calc.reset();
+    Settle();
 }
 
 } // namespace

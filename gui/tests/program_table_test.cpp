@@ -4,6 +4,7 @@
 #include "gui/program_table.hpp"
 
 #include "calc/bearing/siji_wnd.hpp"
+#include "calc/pilehead/kuihed_wnd.hpp"
 #include "calc/stability/antei.hpp"
 #include "calc/stability/antei_wnd.hpp"
 #include "engine/tests/design_fixture.hpp"
@@ -67,6 +68,29 @@ TEST_F(InstalledTable, TheBearingWindowIsTheRealOneOnItsCalculation) {
     EXPECT_STREQ(real->RuntimeClassName(), "CSijiWnd");
     auto antei = std::make_unique<CAntei>(d.get());
     EXPECT_EQ(make(antei.get(), d.get()), nullptr);
+}
+
+TEST_F(InstalledTable, ThePileHeadWindowAndItsRoadAreTheRealOnes) {
+    test::Design d;
+    const ProgramCalcEntry& entry = GetProgramTable().calcs[kProgramPileHead];
+    EXPECT_EQ(entry.printBit, 8);
+    ASSERT_TRUE(entry.resultWindow);
+    ASSERT_TRUE(entry.openSession);
+    auto kuihed = std::make_unique<CKuiHed>(d.get());
+    std::unique_ptr<IResultWindow> wnd = entry.resultWindow(kuihed.get(), d.get());
+    ASSERT_NE(wnd, nullptr);
+    auto* real = dynamic_cast<CKuiHedWnd*>(&wnd->Window());
+    ASSERT_NE(real, nullptr);
+    EXPECT_EQ(real->Hosted(), kuihed.get());
+    EXPECT_STREQ(real->RuntimeClassName(), "CKuiHedWnd");
+    auto antei = std::make_unique<CAntei>(d.get());
+    EXPECT_EQ(entry.resultWindow(antei.get(), d.get()), nullptr);
+    // Without a document the road opens nothing.
+    std::unique_ptr<CWnd> calc;
+    std::unique_ptr<CZekoFrameWnd> frame;
+    EXPECT_FALSE(entry.openSession(nullptr, nullptr, nullptr, false, &calc, &frame));
+    EXPECT_EQ(calc, nullptr);
+    EXPECT_EQ(frame, nullptr);
 }
 
 TEST_F(InstalledTable, ThePageDrawingsAreRegistered) {
