@@ -64,8 +64,9 @@ void WriteSectionTable(CReportFile* f, const CDesignRecord& r, const StressResul
     fill(5, "%9.1f", Cut(s, 526));
     t.Head(6, 1, 1, Format("D %2d -%3d 本", +r.m_nBarDia, +r.m_nBarCount));
     t.Head(6, 2, 2, Format("D %2d -%3d 本", +r.m_nFillBarDia, +r.m_nFillBarCount));
-    t.Head(7, 1, 1, t.NumberText(1, "%5.3f", Cut(s, 822)) + "Ac1=" +
-                        t.NumberText(1, "%7.1f", Cut(s, 822) * Cut(s, 830)));
+    t.Head(7, 1, 1,
+           t.NumberText(1, "%5.3f", Cut(s, 822)) +
+               "Ac1=" + t.NumberText(1, "%7.1f", Cut(s, 822) * Cut(s, 830)));
     t.RuleColumns(9, 8, 8);
     label(8, " ヤング係数比  n");
     body(8, "%9.3f", 15.0);
@@ -158,8 +159,8 @@ void CDanmen::WriteCutoffCheck(CReportFile* f) {
                 continue;
             const StressResult& s = *rec;
             const bool wall = r->m_nStructure != 0;
-            std::string heading = Cut(s, 854) == 1.0 ? (wall ? "断面方向 " : "橋軸方向 ")
-                                                     : (wall ? "延長方向 " : "直角方向 ");
+            std::string heading =
+                Cut(s, 854) == 1.0 ? (wall ? "断面方向 " : "橋軸方向 ") : (wall ? "延長方向 " : "直角方向 ");
             heading += ToUtf8(FieldText(s.szCutoffCase));
             heading += Cut(s, 862) == 0.0 ? " 浮力無視" : " 浮力考慮";
             const int liquefaction = static_cast<int>(Cut(s, 950));
@@ -207,8 +208,8 @@ void CDanmen::WriteCutoffCheck(CReportFile* f) {
             const double m = std::fabs(Cut(s, 542));
             f->Printf("<PRE>\n");
             f->Printf("　　　  抵抗モーメント Ma = Ma1 + Ma2\n");
-            f->Printf("　　　                    = %0.2f + %0.2f = %0.2f %s %0.2f (kN･m)\n", ma1, ma2, ma1 + ma2,
-                      m < std::fabs(ma1 + ma2) ? "＞" : "＜", m);
+            f->Printf("　　　                    = %0.2f + %0.2f = %0.2f %s %0.2f (kN･m)\n", ma1, ma2,
+                      ma1 + ma2, m < std::fabs(ma1 + ma2) ? "＞" : "＜", m);
             f->Printf("<BR>\n");
             f->Printf("</PRE></PROTECT>\n");
 
@@ -218,21 +219,24 @@ void CDanmen::WriteCutoffCheck(CReportFile* f) {
             f->Printf("<PROTECT><PRE>\n");
             f->Printf("　　　(2)せん断力に対する照査\n");
             if (r->m_nHeadFix == 3)
-                f->Printf(source == 1.0 || source == 11.0 ? "　　  　杭頭条件 : ヒンジ\n" : "　　  　杭頭条件 : 固定\n");
+                f->Printf(source == 1.0 || source == 11.0 ? "　　  　杭頭条件 : ヒンジ\n"
+                                                          : "　　  　杭頭条件 : 固定\n");
             f->Printf("　　  　照査位置 : 杭頭\n");
             f->Printf("　　　　杭体部分の許容せん断力(Ha1)\n\n");
             const double tau = r->m_dAllowShear * factor;
             const bool areas = r->m_nCutoffRectConvert != 0;
             if (r->m_nCutoffShearMethod == 1) {
                 if (!areas) {
-                    f->Printf("　　　　　Ha1 = CN・τcp・b・d = %0.3f × %0.3f × %0.1f × %0.1f = %0.2f×10<SUP>3</SUP> "
-                              "(N)= %6.2f (kN)\n\n",
-                              cn, tau, Cut(s, 894), Cut(s, 902), ha1, ha1);
+                    f->Printf(
+                        "　　　　　Ha1 = CN・τcp・b・d = %0.3f × %0.3f × %0.1f × %0.1f = %0.2f×10<SUP>3</SUP> "
+                        "(N)= %6.2f (kN)\n\n",
+                        cn, tau, Cut(s, 894), Cut(s, 902), ha1, ha1);
                 } else {
                     const double ro = Cut(s, 486), ri = Cut(s, 494);
-                    f->Printf("　　　　　Ha1 = CN・τcp・Ac1 = %0.3f × %0.3f × %0.1f = %0.2f×10<SUP>3</SUP> (N)= %6.2f "
-                              "(kN)\n\n",
-                              cn, tau, kPiCutoff * (ro * ro - ri * ri), ha1, ha1);
+                    f->Printf(
+                        "　　　　　Ha1 = CN・τcp・Ac1 = %0.3f × %0.3f × %0.1f = %0.2f×10<SUP>3</SUP> (N)= %6.2f "
+                        "(kN)\n\n",
+                        cn, tau, kPiCutoff * (ro * ro - ri * ri), ha1, ha1);
                 }
                 f->Printf("　　　　　CN  :軸方向圧縮力による補正係数\n");
                 f->Printf("　　　　　     CN=1+M0/M　ただし、1≦CN≦2\n");
@@ -252,15 +256,18 @@ void CDanmen::WriteCutoffCheck(CReportFile* f) {
                     f->Printf("　　　　　d   :有効高 (mm)\n\n");
                 }
             } else {
-                f->Printf("　　　　　Ha1 = Sc + Ss = %0.3f×10<SUP>3</SUP> + %0.3f×10<SUP>3</SUP> = %0.2f×10<SUP>3</SUP> "
-                          "(N)= %6.2f (kN)\n\n",
-                          Cut(s, 926), Cut(s, 934), ha1, ha1);
-                f->Printf("　　　　　　　Sc = τa・CN・b・d = %0.3f × %0.3f × %0.1f × %0.1f = %0.2f×10<SUP>3</SUP> (N)\n\n",
-                          tau, cn, Cut(s, 894), Cut(s, 902), Cut(s, 926));
+                f->Printf(
+                    "　　　　　Ha1 = Sc + Ss = %0.3f×10<SUP>3</SUP> + %0.3f×10<SUP>3</SUP> = %0.2f×10<SUP>3</SUP> "
+                    "(N)= %6.2f (kN)\n\n",
+                    Cut(s, 926), Cut(s, 934), ha1, ha1);
+                f->Printf(
+                    "　　　　　　　Sc = τa・CN・b・d = %0.3f × %0.3f × %0.1f × %0.1f = %0.2f×10<SUP>3</SUP> (N)\n\n",
+                    tau, cn, Cut(s, 894), Cut(s, 902), Cut(s, 926));
                 f->Printf("<MATH>\n");
-                f->Printf("　　　　　　　Ss = <box>Aw・σsa・d・(sinθ+cosθ)<over>1.15・s</box> = <box>%0.1f × %0.1f × "
-                          "%0.1f × 1.0<over>1.15 × %0.1f</box> = %0.2f×10<SUP>3</SUP> (N)\n\n",
-                          +r->m_dCutoffSpiralArea, Cut(s, 942), Cut(s, 902), +r->m_dCutoffSpiralPitch, Cut(s, 934));
+                f->Printf(
+                    "　　　　　　　Ss = <box>Aw・σsa・d・(sinθ+cosθ)<over>1.15・s</box> = <box>%0.1f × %0.1f × "
+                    "%0.1f × 1.0<over>1.15 × %0.1f</box> = %0.2f×10<SUP>3</SUP> (N)\n\n",
+                    +r->m_dCutoffSpiralArea, Cut(s, 942), Cut(s, 902), +r->m_dCutoffSpiralPitch, Cut(s, 934));
                 f->Printf("</MATH>\n");
                 f->Printf("　　　　　Sc  :コンクリートの負担するせん断力 (N)\n");
                 f->Printf("　　　　　Ss  :斜引張鉄筋の負担するせん断力 (N)\n");
@@ -289,13 +296,15 @@ void CDanmen::WriteCutoffCheck(CReportFile* f) {
             f->Printf("　　　  中詰め部分の許容せん断力(Ha2)\n\n");
             if (!areas) {
                 f->Printf("　　　　  Ha2 = Ce・CN・Cpt・τcc・b・d\n");
-                f->Printf("　　　　      = %1.3f×1.000×%1.3f×%1.3f×%.1f×%.1f = %6.2f×10<SUP>3</SUP> (N)= %6.2f (kN)\n\n",
-                          Cut(s, 886), Cut(s, 878), tauCc, Cut(s, 910), Cut(s, 918), ha2, ha2);
+                f->Printf(
+                    "　　　　      = %1.3f×1.000×%1.3f×%1.3f×%.1f×%.1f = %6.2f×10<SUP>3</SUP> (N)= %6.2f (kN)\n\n",
+                    Cut(s, 886), Cut(s, 878), tauCc, Cut(s, 910), Cut(s, 918), ha2, ha2);
             } else {
                 const double ri = Cut(s, 494);
                 f->Printf("　　　　  Ha2 = Ce・CN・Cpt・τcc・Ac2\n");
-                f->Printf("　　　　      = %1.3f×1.000×%1.3f×%1.3f×%6.1f = %6.2f×10<SUP>3</SUP> (N)= %6.2f (kN)\n\n",
-                          Cut(s, 886), Cut(s, 878), tauCc, kPiCutoff * ri * ri, ha2, ha2);
+                f->Printf(
+                    "　　　　      = %1.3f×1.000×%1.3f×%1.3f×%6.1f = %6.2f×10<SUP>3</SUP> (N)= %6.2f (kN)\n\n",
+                    Cut(s, 886), Cut(s, 878), tauCc, kPiCutoff * ri * ri, ha2, ha2);
             }
             f->Printf("　　　　　Ce  :有効高に関する補正係数\n");
             f->Printf("　　　　　CN  :軸方向圧縮力による補正係数\n");

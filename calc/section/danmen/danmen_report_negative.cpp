@@ -74,7 +74,8 @@ void CDanmen::WriteNegativeFrictionCheck(CReportFile* f, int summary) {
             f->Printf("　　　　　　Pa  : 杭の耐力 (kN)\n");
             f->Printf("　　　　　　P0  : 死荷重による杭頭反力 (kN)\n");
             f->Printf("　　　　　　Pnf : 負の周面摩擦力 (kN)\n");
-            f->Printf("　　　　　　W'  : 中立点より上部部分の杭の有効重量 %8.2f (kN)\n", +r->m_aNfEffectiveWeight[i]);
+            f->Printf("　　　　　　W'  : 中立点より上部部分の杭の有効重量 %8.2f (kN)\n",
+                      +r->m_aNfEffectiveWeight[i]);
             if (steel) {
                 f->Printf("　　　　　　σy : 鋼材の降伏点　　　　　　　　　　 %8.2f (N/mm<sup>2</sup>)\n",
                           +r->m_aNfYieldPoint[i]);
@@ -83,7 +84,8 @@ void CDanmen::WriteNegativeFrictionCheck(CReportFile* f, int summary) {
             } else {
                 f->Printf("　　　　　　σck: 杭体コンクリートの設計基準強度　 %8.2f (N/mm<sup>2</sup>)\n",
                           +r->m_aNfConcreteStrength[i]);
-                f->Printf("　　　　　　Ac  : 杭の断面積　　　　　　　　　　　 %8.5f (m<sup>2</sup>)\n", b.m_dConcreteArea);
+                f->Printf("　　　　　　Ac  : 杭の断面積　　　　　　　　　　　 %8.5f (m<sup>2</sup>)\n",
+                          b.m_dConcreteArea);
                 f->Printf("　　　　　　σy : 鋼材の降伏点　　　　　　　　　　 %8.2f (N/mm<sup>2</sup>)\n",
                           +r->m_aNfYieldPoint[i]);
                 f->Printf("　　　　　　As  : 鋼材の断面積　　　　　　　　　　 %8.1f (mm<sup>2</sup>)\n",
@@ -133,7 +135,8 @@ void CDanmen::WriteNegativeFrictionCheck(CReportFile* f, int summary) {
             t.Number(tr, 4, "%6.2f", b.m_dFrictionForce, " ");
             t.Number(tr, 5, "%6.2f", b.m_aExternalForce[row], " ");
             const bool over = b.m_aExternalForce[row] > b.m_dResistance;
-            t.Head(tr, 6, 6, std::string(over ? "＞ " : "≦") + " " + t.NumberText(6, "%6.2f", b.m_dResistance),
+            t.Head(tr, 6, 6,
+                   std::string(over ? "＞ " : "≦") + " " + t.NumberText(6, "%6.2f", b.m_dResistance),
                    kReportCenter, " ");
         }
         t.Close();

@@ -144,9 +144,11 @@ void CDanmen::WritePhcStressTable(CReportFile* f, int detail, int filter) {
             f->Printf("<TD= σmax           (N/mm<SUP>2</SUP>), ROW=18, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
             f->Printf("<TD= σmin           (N/mm<SUP>2</SUP>), ROW=19, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
             const char* tau = "<TD= τ              (N/mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n";
-            const char* tauA1 = "<TD= τa1            (N/mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n";
+            const char* tauA1 =
+                "<TD= τa1            (N/mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n";
             const char* cn = "<TD= CN                                , ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n";
-            const char* tauA = "<TD= τa             (N/mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n";
+            const char* tauA =
+                "<TD= τa             (N/mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n";
             const char* sc = "<TD= Sc              (kN)              , ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n";
             const char* ss = "<TD= Ss                                , ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n";
             const char* ps = "<TD= Ps              (kN)              , ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n";
@@ -165,9 +167,12 @@ void CDanmen::WritePhcStressTable(CReportFile* f, int detail, int filter) {
                 f->Printf(ps, t++);
             }
             if (!lower || effective) {
-                f->Printf("<TD= 鋼材配置半径    (mm)              , ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", t++);
-                f->Printf("<TD= 有効幅          (mm)              , ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", t++);
-                f->Printf("<TD= 有効高          (mm)              , ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", t++);
+                f->Printf("<TD= 鋼材配置半径    (mm)              , ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n",
+                          t++);
+                f->Printf("<TD= 有効幅          (mm)              , ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n",
+                          t++);
+                f->Printf("<TD= 有効高          (mm)              , ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n",
+                          t++);
             }
             const char* v1 = "<TD=%10.1f,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n";
             const char* v2 = "<TD=%10.2f,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n";
@@ -431,10 +436,15 @@ void CDanmen::WriteScStressTable(CReportFile* f, int detail) {
                 const struct {
                     int byte;
                     const char* format;
-                } cells[] = {{32, v2},  {40, v2},  {48, v2},  {184, v2}, {200, v1}, {208, v1}, {56, v2},
-                             {64, "<TD=%10.3f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n"},
-                             {72, v2},  {80, v2},  {88, v2},  {96, v2},  {104, v2}, {112, v2}, {120, v2},
-                             {128, v1}, {136, v1}, {144, v1}};
+                } cells[] = {{32, v2},  {40, v2},
+                             {48, v2},  {184, v2},
+                             {200, v1}, {208, v1},
+                             {56, v2},  {64, "<TD=%10.3f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n"},
+                             {72, v2},  {80, v2},
+                             {88, v2},  {96, v2},
+                             {104, v2}, {112, v2},
+                             {120, v2}, {128, v1},
+                             {136, v1}, {144, v1}};
                 int row = 11;
                 for (const auto& x : cells)
                     Value(f, x.format, At(s, x.byte), row++, c);

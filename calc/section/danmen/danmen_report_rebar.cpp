@@ -208,9 +208,9 @@ void CDanmen::WriteRebarAmountRows(CReportFile* f, int i) {
         cell(3, 4, "D" + Num("%0.0f", v.head[0].dia), " ");
     if (v.head[1].dia > 0.0)
         cell(4, 4, "D" + Num("%0.0f", v.head[1].dia), " ");
-    const std::string amounts = v.changeArea > 0.0 ? Num("%.1f", v.changeArea) + " / " +
-                                                         Num("%.1f", v.headArea) + " mm<SUP>2</SUP>"
-                                                   : "－ / " + Num("%.1f", v.headArea) + " mm<SUP>2</SUP>";
+    const std::string amounts =
+        v.changeArea > 0.0 ? Num("%.1f", v.changeArea) + " / " + Num("%.1f", v.headArea) + " mm<SUP>2</SUP>"
+                           : "－ / " + Num("%.1f", v.headArea) + " mm<SUP>2</SUP>";
     cell(5, 2, amounts, "   ");
     cell(5, 3, Num("%.1f", amin), " ");
     cell(5, 4, Num("%.1f", amax), " ");
@@ -321,7 +321,8 @@ void CDanmen::WriteRebarAmountCheck(CReportFile* f) {
                   minOk ? "≦" : "＞ ", ac, minOk ? "OK" : "NG");
         const bool diaOk = v.dmin >= 22.0;
         pass = pass && diaOk;
-        f->Printf("　　　鉄筋径照査　　D%2.0f  %s  D22 (%s)\n\n", v.dmin, diaOk ? "≧" : "＜ ", diaOk ? "OK" : "NG");
+        f->Printf("　　　鉄筋径照査　　D%2.0f  %s  D22 (%s)\n\n", v.dmin, diaOk ? "≧" : "＜ ",
+                  diaOk ? "OK" : "NG");
         f->Printf("　　　鉄筋間隔照査\n\n");
         f->Printf("　　　　鉄筋径の2倍            W = 2 × D + D  = %6.1f mm\n", w1);
         f->Printf("　　　　粗骨材の最大寸法の2倍  W = 2 × Dk + D = %6.1f mm\n\n", w2);
@@ -343,7 +344,8 @@ void CDanmen::WriteRebarAmountCheck(CReportFile* f) {
         pass = pass && hoopOk;
         f->Printf("　　　　AS = %6.1f mm<SUP>2</SUP> %s %6.1f mm<SUP>2</SUP> (%s)\n\n", v.hoopArea,
                   hoopOk ? "≧" : "＜", asReq, hoopOk ? "OK" : "NG");
-        f->Printf(pass ? "　　　よって、杭体は規定を満足している。\n\n" : "　　　よって、杭体は規定を満足していない。\n\n");
+        f->Printf(pass ? "　　　よって、杭体は規定を満足している。\n\n"
+                       : "　　　よって、杭体は規定を満足していない。\n\n");
         f->Printf("</PRE></PROTECT>\n");
         f->Printf("<BR>\n");
     }

@@ -135,7 +135,8 @@ void CDanmen::WriteRingDesignSummary(CReportFile* f) {
         head(3, 2, pair(v.m_dSigmaS, lying.sign, 1.5 * e.m_dSigmaSaLying, "%8.1f"), kReportCenter, "  ");
         head(4, 2, Num("%12.4f", v.m_dHangM / 1e6), kReportCenter, wide);
         head(5, 2, Num("%12.4f", v.m_dHangW1 / 1000.0), kReportCenter, wide);
-        head(6, 2, pair(v.m_dHangSigma, bending.sign, 1.5 * e.m_dSigmaSaLifting, "%8.1f"), kReportCenter, "  ");
+        head(6, 2, pair(v.m_dHangSigma, bending.sign, 1.5 * e.m_dSigmaSaLifting, "%8.1f"), kReportCenter,
+             "  ");
         head(7, 2, pair(v.m_dHangTau, shear.sign, 1.5 * e.m_dTauA, "%8.1f"), kReportCenter, "  ");
         head(8, 2, pair(v.m_dWk, bolt.sign, e.m_dBoltLoad, "%8.3f"), kReportCenter, "  ");
         head(3, 3, lying.word, kReportCenter, "  ");
@@ -185,22 +186,25 @@ void CDanmen::WriteRingDesignDetails(CReportFile* f) {
             f->Printf("　　　　　　　　2段目　　\t\t\tD%2d-%3.0f本 ピッチ %6.1f (mm)\n", +e.m_nMainBarDia[1],
                       +e.m_dMainBarCount[1], +e.m_dMainBarPitch[1]);
         } else {
-            f->Printf("　　軸方向鉄筋   　　              D%2d-%3.0f本 ピッチ %6.1f (mm)\n", +e.m_nMainBarDia[0],
-                      +e.m_dMainBarCount[0], +e.m_dMainBarPitch[0]);
+            f->Printf("　　軸方向鉄筋   　　              D%2d-%3.0f本 ピッチ %6.1f (mm)\n",
+                      +e.m_nMainBarDia[0], +e.m_dMainBarCount[0], +e.m_dMainBarPitch[0]);
         }
         f->Printf("\n");
         if (twoTier) {
-            f->Printf("　　帯鉄筋       　　      1段目   D%2.0f ピッチ %.1f (mm)\n", +e.m_dHoopDia, +e.m_dHoopPitch[0]);
-            f->Printf("　　　　　       　　      2段目   D%2.0f ピッチ %.1f (mm)\n", +e.m_dHoopDia, +e.m_dHoopPitch[1]);
+            f->Printf("　　帯鉄筋       　　      1段目   D%2.0f ピッチ %.1f (mm)\n", +e.m_dHoopDia,
+                      +e.m_dHoopPitch[0]);
+            f->Printf("　　　　　       　　      2段目   D%2.0f ピッチ %.1f (mm)\n", +e.m_dHoopDia,
+                      +e.m_dHoopPitch[1]);
             f->Printf("　　帯鉄筋の直径  　　D3\t1段目   %8.1f (mm)\n", v.m_dD3[0]);
             f->Printf("　　　　　　　　  　　  \t2段目   %8.1f (mm)\n", v.m_dD3[1]);
         } else {
-            f->Printf("　　帯鉄筋       　　              D%2.0f ピッチ %.1f (mm)\n", +e.m_dHoopDia, +e.m_dHoopPitch[0]);
+            f->Printf("　　帯鉄筋       　　              D%2.0f ピッチ %.1f (mm)\n", +e.m_dHoopDia,
+                      +e.m_dHoopPitch[0]);
             f->Printf("　　帯鉄筋の直径  　　D3\t\t\t%8.1f (mm)\n", v.m_dD3[0]);
         }
         f->Printf("\n");
-        f->Printf("　　補強リング(%s)　t = %.0f (mm) %s 直径 D2=%.1f (mm)\n", SteelName(e), +e.m_dRingThickness,
-                  SteelTypeName(e.m_nSteelType), v.m_dD2);
+        f->Printf("　　補強リング(%s)　t = %.0f (mm) %s 直径 D2=%.1f (mm)\n", SteelName(e),
+                  +e.m_dRingThickness, SteelTypeName(e.m_nSteelType), v.m_dD2);
         f->Printf("\n");
 
         const double w = twoTier ? v.m_dW1 + v.m_dW2 : v.m_dW1;
@@ -210,9 +214,10 @@ void CDanmen::WriteRingDesignDetails(CReportFile* f) {
         auto load = [&](int layer, const char* head, double result) {
             f->Printf("<MATH>\n");
             f->Printf(head, +e.m_dAnchorFactor);
-            f->Printf("　　   = <box>%.0f×%.4f×%.3f+(%.3f/%.4f)×(π×%.4f+%.0f×%.4f)×%.4f<over>2×π×%.4f</box>\n",
-                      v.m_dN1[layer], v.m_dQ1[layer] / 1000.0, v.m_dL1[layer], v.m_dL1[layer],
-                      v.m_dL2[layer] / 1000.0, v.m_dD3[layer] / 1000.0, +e.m_dAnchorFactor, d, q2, R2);
+            f->Printf(
+                "　　   = <box>%.0f×%.4f×%.3f+(%.3f/%.4f)×(π×%.4f+%.0f×%.4f)×%.4f<over>2×π×%.4f</box>\n",
+                v.m_dN1[layer], v.m_dQ1[layer] / 1000.0, v.m_dL1[layer], v.m_dL1[layer],
+                v.m_dL2[layer] / 1000.0, v.m_dD3[layer] / 1000.0, +e.m_dAnchorFactor, d, q2, R2);
             f->Printf("</MATH>\n");
             f->Printf("　　   = %.4f (kN/m)\n", result);
             f->Printf("\n");
@@ -228,8 +233,9 @@ void CDanmen::WriteRingDesignDetails(CReportFile* f) {
         }
         const double phi = v.m_dPhi;
         f->Printf("　　Mo = w・R1<sup>2</sup>・(1/2+cosφ+φsinφ-πsinφ+sin<sup>2</sup>φ)\n");
-        f->Printf("　　   = %.4f×%.4f<sup>2</sup>×(1/2+cos(%.4f)+%.4f×sin(%.4f)-π×sin(%.4f)+sin<sup>2</sup>(%.4f))\n", w,
-                  R1, phi, phi, phi, phi, phi);
+        f->Printf(
+            "　　   = %.4f×%.4f<sup>2</sup>×(1/2+cos(%.4f)+%.4f×sin(%.4f)-π×sin(%.4f)+sin<sup>2</sup>(%.4f))\n",
+            w, R1, phi, phi, phi, phi, phi);
         f->Printf("　　   = %.4f (kN・m)\n", v.m_dMo);
         f->Printf("\n");
         f->Printf("　　No = w・R1・(sin<sup>2</sup>φ-1/2)\n");
@@ -253,8 +259,8 @@ void CDanmen::WriteRingDesignDetails(CReportFile* f) {
             f->Printf("　　    = %.4f / %.8f - %.4f / %.8f\n", v.m_dMo, Z, -v.m_dNo, A);
         f->Printf("　　    = %.0f (kN/m<sup>2</sup>)\n", v.m_dSigmaS * 1000.0);
         const Verdict lying = Against(v.m_dSigmaS, e.m_dSigmaSaLying);
-        f->Printf("　　    = %.1f (N/mm<sup>2</sup>)　%s　σsa = %.1f (N/mm<sup>2</sup>)　　%s\n", v.m_dSigmaS, lying.sign,
-                  1.5 * e.m_dSigmaSaLying, lying.word);
+        f->Printf("　　    = %.1f (N/mm<sup>2</sup>)　%s　σsa = %.1f (N/mm<sup>2</sup>)　　%s\n", v.m_dSigmaS,
+                  lying.sign, 1.5 * e.m_dSigmaSaLying, lying.word);
 
         f->Printf("</PRE></PROTECT>\n");
         f->Printf("<PROTECT><PRE>\n");
@@ -273,7 +279,8 @@ void CDanmen::WriteRingDesignDetails(CReportFile* f) {
             }
         };
         perLayer("　　　　　　n1  ：軸方向鉄筋の本数", v.m_dN1, "%10.0f", 1.0, "本");
-        perLayer("　　　　　　L1  ：1本の補強リングに作用する鉄筋の重量が最大となる長さ", v.m_dL1, "%10.4f", 1.0, "m");
+        perLayer("　　　　　　L1  ：1本の補強リングに作用する鉄筋の重量が最大となる長さ", v.m_dL1, "%10.4f",
+                 1.0, "m");
         perLayer("　　　　　　q1  ：軸方向鉄筋の単位長さ当たりの重量", v.m_dQ1, "%10.4f", 0.001, "kN/m");
         perLayer("　　　　　　L2  ：帯鉄筋の間隔", v.m_dL2, "%10.1f", 1.0, "mm");
         Legend(f, "　　　　　　q2  ：帯鉄筋の単位長さ当たりの重量", Num("%10.4f", q2), "kN/m");
@@ -315,15 +322,15 @@ void CDanmen::WriteRingDesignDetails(CReportFile* f) {
         f->Printf("　　τ = W1 / A\n");
         f->Printf("　　   = %.3f / %.8f\n", W1, hangA);
         f->Printf("　　   = %.0f (kN/m<sup>2</sup>)\n", v.m_dHangTau * 1000.0);
-        f->Printf("　　   = %.1f (N/mm<sup>2</sup>)　%s　τa = %.1f　　%s\n", v.m_dHangTau, shear.sign, 1.5 * e.m_dTauA,
-                  shear.word);
+        f->Printf("　　   = %.1f (N/mm<sup>2</sup>)　%s　τa = %.1f　　%s\n", v.m_dHangTau, shear.sign,
+                  1.5 * e.m_dTauA, shear.word);
         f->Printf("\n");
         const Verdict bending = Against(v.m_dHangSigma, e.m_dSigmaSaLifting);
         f->Printf("　　σ = M / Z\n");
         f->Printf("　　   = %.4f / %.8f\n", M, hangZ);
         f->Printf("　　   = %.0f (kN/m<sup>2</sup>)\n", v.m_dHangSigma * 1000.0);
-        f->Printf("　　   = %.1f (N/mm<sup>2</sup>)　%s　σa = %.1f (N/mm<sup>2</sup>)　　%s\n", v.m_dHangSigma,
-                  bending.sign, 1.5 * e.m_dSigmaSaLifting, bending.word);
+        f->Printf("　　   = %.1f (N/mm<sup>2</sup>)　%s　σa = %.1f (N/mm<sup>2</sup>)　　%s\n",
+                  v.m_dHangSigma, bending.sign, 1.5 * e.m_dSigmaSaLifting, bending.word);
 
         f->Printf("</PRE></PROTECT>\n");
         f->Printf("<PROTECT><PRE>\n");

@@ -81,20 +81,22 @@ TEST_F(PhcTables, FixedRowsKeepTheirPlaceAndTheMethodEmptiesCells) {
         d->m_nRectConvert = static_cast<int16_t>(row.rect);
         const std::string text = Write([&](CReportFile* f) { dlg->WritePhcStressTable(f, 1, 0); });
         EXPECT_TRUE(Has(text, "<TABLE ROW=32, COL=2,ALIGN=CENTER>\n"));
-        EXPECT_TRUE(Has(text, "<TL=9, SROW=21, SCOL=1, EROW=28, ECOL=1>\n<TL=9, SROW=29, SCOL=1, EROW=31, ECOL=1>\n"));
+        EXPECT_TRUE(Has(
+            text, "<TL=9, SROW=21, SCOL=1, EROW=28, ECOL=1>\n<TL=9, SROW=29, SCOL=1, EROW=31, ECOL=1>\n"));
         // Every label keeps its row whatever the method.
-        EXPECT_TRUE(Has(text, "<TD= τ              (N/mm<SUP>2</SUP>), ROW=20, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
-                              "<TD= σca            (N/mm<SUP>2</SUP>), ROW=21, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
-                              "<TD= σca'           (N/mm<SUP>2</SUP>), ROW=22, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
-                              "<TD= τa1            (N/mm<SUP>2</SUP>), ROW=23, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
-                              "<TD= CN                                , ROW=24, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
-                              "<TD= τa             (N/mm<SUP>2</SUP>), ROW=25, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
-                              "<TD= Sc              (kN)              , ROW=26, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
-                              "<TD= Ss                                , ROW=27, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
-                              "<TD= Ps              (kN)              , ROW=28, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
-                              "<TD= 鋼材配置半径    (mm)              , ROW=29, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
-                              "<TD= 有効幅          (mm)              , ROW=30, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
-                              "<TD= 有効高          (mm)              , ROW=31, SCOL=0, ECOL=0, ALIGN=LEFT>\n"));
+        EXPECT_TRUE(Has(text,
+                        "<TD= τ              (N/mm<SUP>2</SUP>), ROW=20, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
+                        "<TD= σca            (N/mm<SUP>2</SUP>), ROW=21, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
+                        "<TD= σca'           (N/mm<SUP>2</SUP>), ROW=22, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
+                        "<TD= τa1            (N/mm<SUP>2</SUP>), ROW=23, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
+                        "<TD= CN                                , ROW=24, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
+                        "<TD= τa             (N/mm<SUP>2</SUP>), ROW=25, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
+                        "<TD= Sc              (kN)              , ROW=26, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
+                        "<TD= Ss                                , ROW=27, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
+                        "<TD= Ps              (kN)              , ROW=28, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
+                        "<TD= 鋼材配置半径    (mm)              , ROW=29, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
+                        "<TD= 有効幅          (mm)              , ROW=30, SCOL=0, ECOL=0, ALIGN=LEFT>\n"
+                        "<TD= 有効高          (mm)              , ROW=31, SCOL=0, ECOL=0, ALIGN=LEFT>\n"));
         EXPECT_TRUE(Has(text, "<TD=   1004.00 B種,ROW=11,SCOL=1,ECOL=1,ALIGN=CENTER>\n"));
         EXPECT_TRUE(Has(text, "<TD=    1013.0,ROW=21,SCOL=1,ECOL=1,ALIGN=CENTER>\n"));
         EXPECT_TRUE(Has(text, Cell2(152, 23, 1) + Cell2(144, 24, 1)));
@@ -171,14 +173,16 @@ TEST_F(PhcTables, HeadingsOfADifferentLengthDesign) {
         Add(g, r);
     }
     std::string text = Write([&](CReportFile* f) { dlg->WritePhcStressTable(f, 1, 2); });
-    EXPECT_EQ(text.rfind("<PRE>\n<RP>\n<OUTLINE,LEVEL=3>    杭種番号 1 (PHC杭)</OUTLINE>\n\n</PRE>\n", 0), 0u);
+    EXPECT_EQ(text.rfind("<PRE>\n<RP>\n<OUTLINE,LEVEL=3>    杭種番号 1 (PHC杭)</OUTLINE>\n\n</PRE>\n", 0),
+              0u);
     EXPECT_TRUE(Has(text, "<PRE>\n<RP>\n<OUTLINE,LEVEL=3>    杭種番号 2 (PHC杭)</OUTLINE>\n\n</PRE>\n"));
     text = Write([&](CReportFile* f) { dlg->WritePhcStressTable(f, 0, 2); });
     EXPECT_EQ(text.rfind("<PRE>\n<OUTLINE,LEVEL=3>    応力度計算</OUTLINE>\n\n<RP>\n"
                          "<OUTLINE,LEVEL=4>      杭種番号 1 (PHC杭)</OUTLINE>\n\n</PRE>\n",
                          0),
               0u);
-    EXPECT_TRUE(Has(text, "<RP>\n<PRE>\n<RP>\n<OUTLINE,LEVEL=4>      杭種番号 2 (PHC杭)</OUTLINE>\n\n</PRE>\n"));
+    EXPECT_TRUE(
+        Has(text, "<RP>\n<PRE>\n<RP>\n<OUTLINE,LEVEL=4>      杭種番号 2 (PHC杭)</OUTLINE>\n\n</PRE>\n"));
 }
 
 struct CastInPlace : PhcTables {
@@ -207,8 +211,9 @@ TEST_F(CastInPlace, RowCountsLayersAndFillers) {
         d->m_nStressPosition = 1;
         const std::string text = Write([&](CReportFile* f) { dlg->WriteCastInPlaceStressTable(f, 1); });
         EXPECT_TRUE(Has(text, Format("<TABLE ROW=%d, COL=2, ALIGN=CENTER>\n", row.rows)));
-        EXPECT_TRUE(Has(text, Format("<TD= 必要スターラップ(mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0,ALIGN=LEFT>\n",
-                                     row.last)));
+        EXPECT_TRUE(
+            Has(text, Format("<TD= 必要スターラップ(mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0,ALIGN=LEFT>\n",
+                             row.last)));
         EXPECT_TRUE(Has(text, Format("<TL=9, SROW=%d, SCOL=1, EROW=%d, ECOL=1>\n", row.last - 5, row.last)));
         EXPECT_TRUE(Has(text, "<TD=D25 - 20本, ROW=14, SCOL=1, ECOL=1, ALIGN=CENTER>\n"
                               "<TD=ctc 150,ROW=15,SCOL=1,ECOL=1,ALIGN=CENTER>\n"));
@@ -230,7 +235,8 @@ TEST_F(CastInPlace, RowCountsLayersAndFillers) {
     const std::string text = Write([&](CReportFile* f) { dlg->WriteCastInPlaceStressTable(f, 1); });
     EXPECT_TRUE(Has(text, "<TD=D22 - 10本,ROW=16,SCOL=1,ECOL=1,ALIGN=CENTER>\n"
                           "<TD=ctc 300,ROW=17,SCOL=1,ECOL=1,ALIGN=CENTER>\n"));
-    EXPECT_TRUE(text.ends_with("</TABLE>\n<BR>\n<PRE>\n    鉄筋応力度は最遠鉄筋の応力度である\n\n</PRE>\n</PROTECT>\n"));
+    EXPECT_TRUE(text.ends_with(
+        "</TABLE>\n<BR>\n<PRE>\n    鉄筋応力度は最遠鉄筋の応力度である\n\n</PRE>\n</PROTECT>\n"));
 }
 
 TEST_F(PhcTables, ScRowCounts) {
@@ -254,10 +260,13 @@ TEST_F(PhcTables, ScRowCounts) {
         EXPECT_TRUE(Has(text, Format("EROW=%d,ECOL=1>\n", row.rows - 1)));
         EXPECT_TRUE(Has(text, "<TD= SC杭,\t\t\t\t\t　 ROW=2, SCOL=0, ECOL=0, ALIGN=CENTER>\n"));
         // τa sits at row 29 without the concrete-area shear, CN at row 30 with it.
-        if (row.area == 1)
-            EXPECT_TRUE(Has(text, Format("<TD=%10.2f, ROW=30, SCOL=1, ECOL=1, ALIGN=CENTER>\n", 1000.0 + 176 / 8)));
-        else
-            EXPECT_TRUE(Has(text, Format("<TD=%10.2f, ROW=29, SCOL=1, ECOL=1, ALIGN=CENTER>\n", 1000.0 + 152 / 8)));
+        if (row.area == 1) {
+            EXPECT_TRUE(
+                Has(text, Format("<TD=%10.2f, ROW=30, SCOL=1, ECOL=1, ALIGN=CENTER>\n", 1000.0 + 176 / 8)));
+        } else {
+            EXPECT_TRUE(
+                Has(text, Format("<TD=%10.2f, ROW=29, SCOL=1, ECOL=1, ALIGN=CENTER>\n", 1000.0 + 152 / 8)));
+        }
         EXPECT_TRUE(text.ends_with("</LOOP>\n</TABLE>\n</PROTECT>\n<BR>\n"));
     }
 }
