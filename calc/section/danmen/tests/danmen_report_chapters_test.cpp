@@ -732,3 +732,65 @@ TEST_F(Negative, ARequestedButUncomputedNoGetsItsBlock) {
 }
 
 } // namespace
+
+namespace {
+
+// Which chapters the summary and the details write after the tables of each pile kind.
+TEST_F(Rings, WhereTheChaptersGo) {
+    StressResult s;
+    std::memset(&s, 0, sizeof s);
+    s.item.SetSlot(368 / 8, 1.0);
+    std::strcpy(s.szPosition, "Mmax");
+    s.bShown = 1;
+    dlg->m_aStressResults[0].Add(s);
+    Bars(0, 22, 20, 150);
+    Ring(0, 1);
+    d->m_nAnteiDone = 1;
+    d->m_nSijiDone = 1;
+    d->m_nNegFriction = 2;
+    d->m_aNfCheck[0] = 1;
+    dlg->m_aNegFrictionResults[0].m_nCaseCount = 1;
+    dlg->m_aNegFrictionResults[0].m_bCalculated = 1;
+    auto summary = [&] { return Write([&](CReportFile* f) { dlg->WriteResultSummary(f, 5); }); };
+    auto details = [&] {
+        return Write([&](CReportFile* f) {
+            dlg->WriteStressChapters(f);
+            dlg->WriteClosingChapters(f, 0);
+        });
+    };
+    auto order = [](const std::string& text, std::initializer_list<const char*> pieces) {
+        std::size_t at = 0;
+        for (const char* p : pieces) {
+            at = text.find(p, at);
+            if (at == std::string::npos)
+                return std::string(p);
+        }
+        return std::string();
+    };
+    EXPECT_EQ(order(summary(), {"部材半径", "最小最大鉄筋量</OUTLINE>", "負の周面摩擦による杭体照査",
+                                "鉄筋かご補強リングの設計"}),
+              "");
+    EXPECT_EQ(order(details(), {"部材半径", "最小最大鉄筋量の照査", "負の周面摩擦による杭体照査",
+                                "鉄筋かご補強リングの設計", "固定金具1個当りの計算"}),
+              "");
+    d->m_nNegFriction = 1;
+    EXPECT_FALSE(Has(details(), "負の周面摩擦"));
+
+    // A PHC pile: the cut-off chapter in the details only; no rings for other kinds.
+    d->m_nPileKind = kPilePhc;
+    d->m_aCutoff[0] = 2;
+    d->m_nHeadFix = 2;
+    EXPECT_FALSE(Has(summary(), "杭頭カットオフの照査"));
+    EXPECT_FALSE(Has(summary(), "鉄筋かご"));
+    EXPECT_TRUE(Has(details(), "<OUTLINE,LEVEL=2>　杭頭カットオフの照査</OUTLINE>"));
+
+    // An SC pile with a PHC lower pile: its table in the details only.
+    d->m_nPileKind = kPileSc;
+    s.item.SetSlot(160 / 8, -999.0);
+    dlg->m_aStressResults[0].Add(s);
+    EXPECT_FALSE(Has(summary(), "<TD=PHC杭,"));
+    EXPECT_TRUE(Has(details(), "<TD=PHC杭,"));
+    EXPECT_TRUE(Has(details(), "<TD= SC杭,"));
+}
+
+} // namespace
