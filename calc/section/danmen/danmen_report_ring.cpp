@@ -51,12 +51,14 @@ constexpr ReportTableForm kRingSummaryForm{
     .cell = "ROW=%d, SCOL=%d, ECOL=%d, ALIGN=%s>\n",
 };
 
-// A legend line: its text padded to the value column, the value field and its unit.
-constexpr int kLegendColumn = 66;
-void Legend(CReportFile* f, const std::string& text, const std::string& value, const char* unit) {
+// A legend line: its text padded to a fixed column, the layer of a two-tier ring (or blanks),
+// the value field and its unit, so that the values line up under each other.
+constexpr int kLegendColumn = 70;
+void Legend(CReportFile* f, const std::string& text, const std::string& value, const char* unit,
+            const char* tier = "     ") {
     const int used = static_cast<int>(ToCp932(text).size());
     const std::string pad(static_cast<std::size_t>(std::max(1, kLegendColumn - used)), ' ');
-    f->Printf("%s%s%10s (%s)\n", text.c_str(), pad.c_str(), value.c_str(), unit);
+    f->Printf("%s%s%s %10s (%s)\n", text.c_str(), pad.c_str(), tier, value.c_str(), unit);
 }
 
 std::string Num(const char* format, double v) {
@@ -271,12 +273,9 @@ void CDanmen::WriteRingDesignDetails(CReportFile* f) {
         const int layers = twoTier ? 2 : 1;
         auto perLayer = [&](const char* text, const double* values, const char* format, double scale,
                             const char* unit) {
-            for (int l = 0; l < layers; ++l) {
-                std::string line = l == 0 ? std::string(text) : std::string("　　　　　　");
-                if (twoTier)
-                    line += l == 0 ? "　1段目" : "　2段目";
-                Legend(f, line, Num(format, values[l] * scale), unit);
-            }
+            for (int l = 0; l < layers; ++l)
+                Legend(f, l == 0 ? std::string(text) : std::string(), Num(format, values[l] * scale), unit,
+                       twoTier ? (l == 0 ? "1段目" : "2段目") : "     ");
         };
         perLayer("　　　　　　n1  ：軸方向鉄筋の本数", v.m_dN1, "%10.0f", 1.0, "本");
         perLayer("　　　　　　L1  ：1本の補強リングに作用する鉄筋の重量が最大となる長さ", v.m_dL1, "%10.4f",

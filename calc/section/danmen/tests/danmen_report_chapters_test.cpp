@@ -318,7 +318,7 @@ TEST_F(Rings, TwoTierAgainstSingle) {
     EXPECT_TRUE(Has(text, "　　   = 130.0 (N/mm<sup>2</sup>)　＞　τa = 120.0　　OUT\n"));
     EXPECT_TRUE(Has(text, "　　   = 5.000 (kN)　≦　5.000　　OK\n"));
     EXPECT_EQ(Count(text, "　　　　　　n1  ：軸方向鉄筋の本数"), 1);
-    EXPECT_TRUE(Has(text, "　　　　　　　2段目"));
+    EXPECT_TRUE(Has(text, std::string(70, ' ') + "2段目         12 (本)\n"));
 
     Ring(0, 1);
     text = Write([&](CReportFile* f) { dlg->WriteRingDesign(f, 0); });
