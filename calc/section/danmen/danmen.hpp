@@ -185,6 +185,10 @@ class CDanmen : public CDialog {
     // The pile-kind Nos. the design conditions describe: the rows of the slope direction.
     int DesignConditionKinds() const;
     void WritePileBodyLoads(CReportFile* report);
+    // The subsection 地盤反力係数 (danmen_report_subgrade.cpp): per No. and subgrade variant the
+    // engine's stored values made current (LoadSubgradeVariant) and printed by the subgrade writer.
+    void WriteSubgradeSection(CReportFile* report, int mode);
+    void LoadSubgradeVariant(int kindNo, int variant);
     void WriteResultSummary(CReportFile* report, int mode);
     void WriteStressDetails(CReportFile* report, int mode);
     void WriteStressChapters(CReportFile* report);

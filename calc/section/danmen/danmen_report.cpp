@@ -171,7 +171,6 @@ int CDanmen::DesignConditionKinds() const {
 }
 
 void CDanmen::WriteDesignConditions(CReportFile* f, int mode) {
-    (void)mode;
     CDesignRecord* r = m_pRecord;
     const int n = DesignConditionKinds();
     f->Printf("<PROTECT><PRE>\n");
@@ -203,6 +202,7 @@ void CDanmen::WriteDesignConditions(CReportFile* f, int mode) {
         WritePileLines(f, g);
         f->Printf("</PRE></PROTECT>\n");
     }
+    WriteSubgradeSection(f, mode);
     WritePileBodyLoads(f);
 }
 
