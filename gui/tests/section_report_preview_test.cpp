@@ -1,7 +1,8 @@
 // Section reports laid out by our output tool: the details of a PHC design whose pile head is
 // cut off (stress table and cut-off check, the cut-off computed by the section engine) and the
 // result summary and details of a cast-in-place design with its reinforcement check, rebar-cage
-// rings and negative skin friction. Their pages go into the build folder as pictures.
+// rings and negative skin friction, and its design conditions with the subgrade subsection. Their pages go
+// into the build folder as pictures.
 #include "calc/section/danmen/tests/danmen_fixture.hpp"
 #include "calc/stability/tests/report_capture.hpp"
 #include "gui/tests/qt_test_app.hpp"
@@ -273,6 +274,9 @@ TEST(SectionReportPreview, CastInPlaceDesignWithItsChapters) {
     const std::string details = WriteReport(d, dlg, folder, 6, "cast_details.prn");
     EXPECT_GE(Shoot(summary, "section_report_cast_summary", 5), 3u);
     EXPECT_GE(Shoot(details, "section_report_cast_details", 8), 3u);
+    // The design conditions with the subgrade-reaction subsection and its strata figure.
+    const std::string conditions = WriteReport(d, dlg, folder, 4, "cast_conditions.prn");
+    EXPECT_GE(Shoot(conditions, "section_report_cast_conditions", 4), 2u);
 }
 
 } // namespace
