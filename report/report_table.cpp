@@ -143,7 +143,7 @@ void CReportTableWriter::Cell(int row, int scol, int ecol, const std::string& te
     if (align < 0)
         align = Column(scol).align;
     align = std::clamp(align, 0, 2);
-    std::string line = "<TD=" + text + ",";
+    std::string line = std::string(m_form.cellLead) + "<TD=" + text + ",";
     if (gap != nullptr)
         line += gap;
     else if (!m_bHeader)

@@ -49,6 +49,7 @@ struct ReportTableForm {
     // width (a full-width character counts two), so that their "ROW=" lines up; 0: no padding.
     int headPad = 0;
     SupCase sup = SupCase::Lower; // the superscript tags of Unit, UnitText and HeadUnit
+    const char* cellLead = "";    // written before each cell's "<TD="
 };
 
 // The compact form: no blanks anywhere.

@@ -158,6 +158,25 @@ class CDanmen : public CDialog {
     void WriteHSteelStressTable(CReportFile* report, int detail);
     void WriteRcStressTable(CReportFile* report, int detail);
     void WriteSoilCementPipeStressTable(CReportFile* report, int detail);
+    // PHC tables (danmen_report_phc.cpp): filter 0 a PHC design, 2 the PHC lower pile of an SC
+    // design. Cast-in-place and SC tables beside them.
+    void WritePhcStressTable(CReportFile* report, int detail, int filter);
+    void WriteCastInPlaceStressTable(CReportFile* report, int detail);
+    void WriteScStressTable(CReportFile* report, int detail);
+    // The minimum/maximum reinforcement of cast-in-place piles (danmen_report_rebar.cpp): the
+    // summary table of each computed No. and the detailed chapter.
+    void WriteRebarAmountSummary(CReportFile* report);
+    void WriteRebarAmountRows(CReportFile* report, int kindNo);
+    void WriteRebarAmountCheck(CReportFile* report);
+    // The rebar-cage rings (danmen_report_ring.cpp): summary 1 the result summary's tables,
+    // 0 the detailed calculation; nothing when no No. has a complete entry and a valid result.
+    void WriteRingDesign(CReportFile* report, int summary);
+    void WriteRingDesignSummary(CReportFile* report);
+    void WriteRingDesignDetails(CReportFile* report);
+    // The PHC pile-head cut-off check (danmen_report_cutoff.cpp) of the Mmax rows.
+    void WriteCutoffCheck(CReportFile* report);
+    // The pile body under negative skin friction (danmen_report_negative.cpp).
+    void WriteNegativeFrictionCheck(CReportFile* report, int summary);
     // The report into the record's bound report file, in the record's output mode (1-3 with
     // the title, 4 design conditions, 5 result summary, 6 details). Leaves the pile-kind No.
     // current as it found it. 0.
@@ -166,9 +185,16 @@ class CDanmen : public CDialog {
     // The pile-kind Nos. the design conditions describe: the rows of the slope direction.
     int DesignConditionKinds() const;
     void WritePileBodyLoads(CReportFile* report);
+    // The subsection 地盤反力係数 (danmen_report_subgrade.cpp): per No. and subgrade variant the
+    // engine's stored values made current (LoadSubgradeVariant) and printed by the subgrade writer.
+    void WriteSubgradeSection(CReportFile* report, int mode);
+    void LoadSubgradeVariant(int kindNo, int variant);
     void WriteResultSummary(CReportFile* report, int mode);
     void WriteStressDetails(CReportFile* report, int mode);
     void WriteStressChapters(CReportFile* report);
+    // After the tables of the summary (1) or the details (0): the negative skin friction check
+    // when it was considered, and the rebar-cage rings of a cast-in-place pile.
+    void WriteClosingChapters(CReportFile* report, int summary);
     // The chapter 断面計算: forces along every pile with results and its moment figure
     // ("DANMS<No. index>-<pair index>.EMF" in the work folder).
     void WriteSectionForces(CReportFile* report);

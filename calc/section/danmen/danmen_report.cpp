@@ -171,7 +171,6 @@ int CDanmen::DesignConditionKinds() const {
 }
 
 void CDanmen::WriteDesignConditions(CReportFile* f, int mode) {
-    (void)mode;
     CDesignRecord* r = m_pRecord;
     const int n = DesignConditionKinds();
     f->Printf("<PROTECT><PRE>\n");
@@ -203,6 +202,7 @@ void CDanmen::WriteDesignConditions(CReportFile* f, int mode) {
         WritePileLines(f, g);
         f->Printf("</PRE></PROTECT>\n");
     }
+    WriteSubgradeSection(f, mode);
     WritePileBodyLoads(f);
 }
 
@@ -509,6 +509,7 @@ void CDanmen::WriteResultSummary(CReportFile* f, int mode) {
     f->Printf("<OUTLINE,LEVEL=2>　計算結果一覧表</OUTLINE>\n\n");
     f->Printf("</PRE>\n");
     WriteKindTables(f, 0);
+    WriteClosingChapters(f, 1);
 }
 
 void CDanmen::WriteStressDetails(CReportFile* f, int mode) {
@@ -519,6 +520,15 @@ void CDanmen::WriteStressDetails(CReportFile* f, int mode) {
     f->Printf("<OUTLINE,LEVEL=2>　応力度計算</OUTLINE>\n\n");
     f->Printf("</PRE>\n");
     WriteStressChapters(f);
+    WriteClosingChapters(f, 0);
+}
+
+void CDanmen::WriteClosingChapters(CReportFile* f, int summary) {
+    const CDesignRecord* r = m_pRecord;
+    if (r->m_nAnteiDone == 1 && r->m_nSijiDone == 1 && r->m_nNegFriction == 2)
+        WriteNegativeFrictionCheck(f, summary);
+    if (r->m_nPileKind == kPileCastInPlace)
+        WriteRingDesign(f, summary);
 }
 
 void CDanmen::WriteStressChapters(CReportFile* f) {
@@ -539,8 +549,27 @@ void CDanmen::WriteKindTables(CReportFile* f, int detail) {
     case kPileSoilCement:
         WriteSoilCementPipeStressTable(f, detail);
         break;
+    case kPilePhc:
+        WritePhcStressTable(f, detail, 0);
+        if (detail == 1)
+            WriteCutoffCheck(f);
+        break;
+    case kPileCastInPlace:
+        WriteCastInPlaceStressTable(f, detail);
+        if (HasRebarAmountCheck() == 1) {
+            if (detail == 1)
+                WriteRebarAmountCheck(f);
+            else
+                WriteRebarAmountSummary(f);
+        }
+        break;
+    case kPileSc:
+        WriteScStressTable(f, detail);
+        // The PHC lower pile has its table in the details only.
+        if (detail == 1)
+            WritePhcStressTable(f, detail, 2);
+        break;
     default:
-        // The PHC, cast-in-place and SC tables and their chapters come with their own writers.
         break;
     }
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 using namespace zeko;
 using namespace zeko::test;
@@ -78,7 +79,11 @@ TEST_F(Report, ChaptersOfEachMode) {
         EXPECT_EQ(Has(text, "<OUTLINE,LEVEL=2>　断面計算</OUTLINE>"), row.details);
         EXPECT_EQ(Has(text, "<OUTLINE,LEVEL=2>　応力度計算</OUTLINE>"), row.details);
     }
-    EXPECT_NE(Whole(2).find("</PRE></PROTECT>\n<RP>\n<PRE>\n<OUTLINE,LEVEL=2>　計算結果一覧表"),
+    // The design conditions end with the subgrade subsection's figure, then the summary's page.
+    EXPECT_NE(Whole(2).find("KUILAY1-0-0.EMF\",ALIGN=CENTER, SIZE=60%>\n<BR>\n</PROTECT>\n<PROTECT>\n<PRE>\n"
+                            "　　　杭頭剛性係数"),
+              std::string::npos);
+    EXPECT_NE(Whole(2).find("</PROTECT>\n<BR>\n<RP>\n<PRE>\n<OUTLINE,LEVEL=2>　計算結果一覧表"),
               std::string::npos);
     // An empty title writes the heading alone.
     std::memset(d->m_szTitle, 0, sizeof d->m_szTitle);
@@ -108,7 +113,11 @@ TEST_F(Report, SteelPipeConditionsLineByLine) {
         "　　　杭の許容曲げ応力度                140  (N/mm<SUP>2</SUP>)\n\n"
         "　　　許容せん断応力度　　　　        80.00  (N/mm<SUP>2</SUP>)\n\n"
         "</PRE></PROTECT>\n";
-    EXPECT_EQ(text, expected);
+    EXPECT_EQ(text.substr(0, expected.size()), expected);
+    // The subgrade subsection follows the pile's block.
+    EXPECT_EQ(text.substr(expected.size())
+                  .rfind("<RP>\n<PRE>\n<OUTLINE,LEVEL=3>　　地盤反力係数</OUTLINE>\n\n</PRE>\n", 0),
+              0u);
 }
 
 TEST_F(Report, PileKindLines) {
@@ -238,6 +247,113 @@ TEST_F(Report, HorizontalLoadsOnThePileBody) {
     // No loads on any case: nothing.
     d->m_aCasePileLoad[1] = 0;
     EXPECT_FALSE(Has(Conditions(), "杭体に作用する水平荷重"));
+}
+
+} // namespace
+
+namespace {
+
+int Count(const std::string& text, const std::string& piece) {
+    int n = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(Report, SubgradeSubsectionPerNoAndVariant) {
+    d->m_nLengthMode = 1;
+    d->m_nSlopeDir = 0;
+    d->m_nGroupRowsAxis = 2;
+    d.Group(1, 25.0, 0.0, kPileKv, 2.0e7);
+    dlg = std::make_unique<CDanmen>(d.get(), nullptr);
+    const CDanmenCalc& e = *dlg->m_pCalc;
+    std::string text = Conditions();
+    EXPECT_EQ(Count(text, "<OUTLINE,LEVEL=3>　　地盤反力係数</OUTLINE>"), 1);
+    EXPECT_TRUE(Has(text, "</PROTECT>\n<BR>\n<RP>\n<PRE>\n　　(2) 杭種番号 2\n\n</PRE>\n"));
+    // Each No. prints its own stored values and figure.
+    const double kh[2] = {e.m_dGroupKhValues[3][0][0], e.m_dGroupKhValues[3][1][0]};
+    EXPECT_NE(kh[0], kh[1]);
+    const std::size_t second = text.find("　　(2) 杭種番号 2", text.find("地盤反力係数"));
+    for (int g = 0; g < 2; ++g) {
+        const std::string line = Format("収束KH   %9.1f (kN/m<SUP>3</SUP>)", kh[g]);
+        const std::size_t at = text.find(line);
+        ASSERT_NE(at, std::string::npos) << g;
+        EXPECT_EQ(at > second, g == 1);
+        EXPECT_TRUE(Has(text, Format("KUILAY1-0-%d.EMF", g)));
+    }
+
+    // The variants, each with its figure: H-steel piles add the perpendicular base values; the
+    // group effect its kH, for both directions at once when the two spacings agree.
+    struct Row {
+        int kind, effect;
+        double axis, perp;
+        std::vector<int> variants;
+    } rows[] = {
+        {kPileSteelPipe, 0, kNotEntered, kNotEntered, {0}},
+        {kPileHSteel, 0, kNotEntered, kNotEntered, {0, 1}},
+        {kPileSteelPipe, 1, 2.5, 2.5, {0, 2}},
+        {kPileSteelPipe, 1, kNotEntered, 3.0, {0, 2}},
+        {kPileSteelPipe, 1, 2.5, 3.0, {0, 2, 3}},
+        {kPileHSteel, 1, 2.5, 3.0, {0, 1, 2, 3}},
+    };
+    d->m_nLengthMode = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Format("kind %d, effect %d, spacings %g %g", row.kind, row.effect, row.axis, row.perp));
+        d->m_nPileKind = static_cast<int16_t>(row.kind);
+        d->m_nGroupEffect = static_cast<int16_t>(row.effect);
+        d->m_dGroupEffectAxis = row.axis;
+        d->m_dGroupEffectPerp = row.perp;
+        dlg = std::make_unique<CDanmen>(d.get(), nullptr);
+        text = folder.Written([&](CReportFile* f) { dlg->WriteSubgradeSection(f, 1); });
+        std::size_t at = 0;
+        for (int v : row.variants) {
+            at = text.find(Format("KUILAY1-%d-0.EMF", v), at);
+            EXPECT_NE(at, std::string::npos) << v;
+        }
+        EXPECT_EQ(Count(text, "収束KH"), static_cast<int>(row.variants.size()));
+    }
+    EXPECT_TRUE(Has(text, "　　　1)基本値　橋軸方向\n\n"));
+}
+
+TEST_F(Report, SubgradeVariantLoadsItsDirection) {
+    d->m_nGroupEffect = 1;
+    dlg = std::make_unique<CDanmen>(d.get(), nullptr);
+    CDanmenCalc& e = *dlg->m_pCalc;
+    // Distinct stored values per direction and distinct factors per direction.
+    for (int i = 0; i < 30; ++i) {
+        d->m_aGroupKh1[0][0][i] = 100.0 + i;
+        d->m_aGroupKh1[0][1][i] = 200.0 + i;
+        d->m_aGroupKh4[0][0][i] = 300.0 + i;
+        d->m_aGroupKh4[0][1][i] = 400.0 + i;
+        d->m_aPileLayers[0].dMuAxis[i] = 0.5;
+        d->m_aPileLayers[0].dMuPerp[i] = 0.25;
+    }
+    struct Row {
+        const char* why;
+        int variant;
+        double axis, perp;
+        double kh1, kh4; // layer 0 of the used and unrelaxed arrays
+        int stored;      // the spring-coefficient set
+    } rows[] = {
+        {"base values: bridge axis", 0, 2.5, 3.0, 100.0, 300.0, 0},
+        {"base values: perpendicular", 1, 2.5, 3.0, 200.0, 400.0, 1},
+        {"group effect along the axis", 2, 2.5, 3.0, 50.0, 150.0, 2},
+        {"group effect, no spacing given: the axis", 2, kNotEntered, kNotEntered, 50.0, 150.0, 2},
+        {"group effect, only the perpendicular spacing", 2, kNotEntered, 3.0, 50.0, 100.0, 3},
+        {"group effect perpendicular", 3, 2.5, 3.0, 50.0, 100.0, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        d->m_dGroupEffectAxis = row.axis;
+        d->m_dGroupEffectPerp = row.perp;
+        dlg->LoadSubgradeVariant(0, row.variant);
+        EXPECT_DOUBLE_EQ(e.LayerArray1()[0], row.kh1);
+        EXPECT_DOUBLE_EQ(e.LayerArray4()[0], row.kh4);
+        EXPECT_EQ(e.m_dK1[0], e.m_dGroupK[0][0][row.stored][0]);
+        EXPECT_EQ(e.m_dKHinge[2], e.m_dGroupK[4][0][row.stored][2]);
+        const int d0 = row.stored == 1 || row.stored == 3 ? 1 : 0;
+        EXPECT_EQ(e.m_dKh, e.m_dGroupKhValues[3][0][d0]);
+    }
 }
 
 } // namespace
