@@ -7,6 +7,8 @@
 #include "calc/bearing/siji_calc.hpp"
 #include "calc/bearing/siji_chosyo.hpp"
 #include "calc/bearing/siji_wnd.hpp"
+#include "calc/pilehead/kuihed.hpp"
+#include "calc/pilehead/kuihed_chosyo.hpp"
 #include "calc/pilehead/kuihed_wnd.hpp"
 #include "calc/stability/antei.hpp"
 #include "calc/stability/antei_wnd.hpp"
@@ -71,6 +73,11 @@ void InstallProgramTable() {
                 siji = SijiResultsViewOf(*calc->m_pCalc, *doc->m_rec);
                 results.siji = &siji;
             }
+        }
+        KuiHedResultsView kuihed;
+        if (const auto* calc = dynamic_cast<const CKuiHed*>(view.m_pKuiHed.get())) {
+            kuihed = KuiHedResultsViewOf(*calc);
+            results.kuihed = &kuihed;
         }
         RunDesignReport(*doc->m_rec, doc->GetTitle(), view.m_pAntei ? &view.m_pAntei->m_KuiCalc : nullptr, -1,
                         {}, results);
