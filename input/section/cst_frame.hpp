@@ -34,6 +34,9 @@ struct SectionEdit {
     const char* fmt;
     const char* emptyText;
     bool filtered = true; // keystrokes filtered while typed
+    // Shown and read as the stored value times this (a length kept in cm and typed in mm: 10);
+    // the range and format apply to the shown number.
+    double scale = 1.0;
 };
 
 // Rows of a page template: label, unit and edit, laid out by the page.
@@ -80,6 +83,10 @@ class CIDCstFrame : public CIACom {
     // Before an edit of the page's own is left-aligned for editing (a page re-shows a value in
     // its editing format here).
     virtual void BeforeEditFocus(int id) { (void)id; }
+    // E (1325) or I (1024) read as the pages that keep a stored value do: an emptied edit keeps
+    // it, a number outside the range is refused (with a beep when `beep`), and the edit then shows
+    // the stored value in exponent form. E is read with `modulusFormat`.
+    void ReadKeptModulusOrInertia(int id, const char* modulusFormat, bool beep);
     // Whether the page edits E and I itself in the edits 1325 and 1024.
     virtual bool EditsModulusAndInertia() const { return true; }
     // The notes drawn blue.
@@ -112,6 +119,7 @@ class CIDCstFrame : public CIACom {
 
   private:
     void ReadModulus();
+    void ReadScaledEdit(CWnd* edit, const SectionEdit& e, DoubleField field);
     void ReadInertia();
 };
 
