@@ -61,6 +61,10 @@ enum class HelpTopicId {
     SectionHSteelConstants,
     SectionScConstants,
     SectionCutoff,
+    // The pile-head input sheet, one topic per page.
+    PileHeadTitle,
+    PileHeadBasicData,
+    PileHeadDimensions,
 };
 
 struct HelpTopic {
