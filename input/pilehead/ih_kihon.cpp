@@ -94,20 +94,21 @@ DialogTemplate BuildTemplate() {
          Radio(kGrade24, "２４", {176, 73, 40, 10}), Radio(kGrade27, "２７", {222, 73, 40, 10}),
          Radio(kGrade30, "３０", {268, 73, 40, 10}), Radio(kGradeOther, "その他", {314, 73, 50, 10})}));
     c.push_back(GroupBox(-1, "鉄筋の許容引張応力度の基準値", {123, 88, 247, 24}));
-    c.push_back(Static(2950, "常　 時　　(N/m㎡)：", {130, 99, 68, 8}));
-    c.push_back(Edit(kBarAllow, {198, 97, 44, 12}).Right().Border());
-    c.push_back(Static(2951, "レベル１地震時　　(N/m㎡)：", {248, 99, 76, 8}));
-    c.push_back(Edit(kBarAllowEq, {322, 97, 44, 12}).Right().Border());
+    c.push_back(Static(2950, "常　 時　　(N/m㎡)：", {130, 99, 64, 8}));
+    c.push_back(Edit(kBarAllow, {194, 97, 44, 12}).Right().Border());
+    c.push_back(Static(2951, "レベル１地震時　　(N/m㎡)：", {242, 99, 84, 8}));
+    c.push_back(Edit(kBarAllowEq, {326, 97, 40, 12}).Right().Border());
 
-    // The radios come first so that they form one group; the pictures start the next.
-    ControlTemplate pictureA = Button(kPictureA, "SETUGO1.BMP", {16, 126, 72, 48}).Group().TabStop();
+    // The radios come first so that they form one group; the pictures start the next. The
+    // pictures have no caption: the drawing is the button's face.
+    ControlTemplate pictureA = Button(kPictureA, "", {16, 126, 66, 48}).Group().TabStop();
     pictureA.bitmap = CIHKihon::kBitmapA;
-    ControlTemplate pictureB = Button(kPictureB, "SETUGO2.BMP", {192, 126, 72, 48}).TabStop();
+    ControlTemplate pictureB = Button(kPictureB, "", {194, 126, 66, 48}).TabStop();
     pictureB.bitmap = CIHKihon::kBitmapB;
     c.push_back(
         GroupBox(4102, "結合方法", {9, 116, 361, 64},
-                 {Radio(kJointA, "旧方法Ａ(道示Ⅳ H14.3準拠)", {92, 146, 96, 10}).Group().TabStop(),
-                  Radio(kJointB, "方法Ｂ(道示Ⅳ H24.3準拠)", {268, 146, 96, 10}), pictureA, pictureB}));
+                 {Radio(kJointA, "旧方法Ａ(道示Ⅳ H14.3準拠)", {86, 146, 104, 10}).Group().TabStop(),
+                  Radio(kJointB, "方法Ｂ(道示Ⅳ H24.3準拠)", {264, 146, 104, 10}), pictureA, pictureB}));
 
     c.push_back(GroupBox(kBearingBox, "支圧応力度および押抜きせん断応力度の計算", {9, 184, 178, 34},
                          {Radio(kBearingNo, "計算しない", {16, 195, 60, 10}).Group().TabStop(),
@@ -300,6 +301,9 @@ bool CIHKihon::OnSetActive() {
     m_nVirtualRadio = r.m_nVirtualRcCheck;
     m_nCompressionRadio = r.m_nHeadCompression;
     UpdateData(false);
+    SetDlgItemText(2950, "常　 時　　(N/m㎡)：");
+    SetDlgItemText(kBondLabel, "常　 時　　(N/m㎡)：");
+    SetDlgItemText(2951, "レベル１地震時　　(N/m㎡)：");
     for (int id : {kDiameter, kSoilCement, kSteelPipe, kBarAllow, kBarAllowEq})
         ShowEdit(id);
     ShowDiameterControls();

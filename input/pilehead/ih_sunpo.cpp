@@ -97,7 +97,7 @@ void AddRow(std::vector<ControlTemplate>& c, int x, int y, int label, const char
 
 DialogTemplate BuildTemplate() {
     using namespace dlg;
-    DialogTemplate t{CIHSunpo::kTemplateId, "諸寸法", {0, 0, 379, 300}, "ＭＳ Ｐゴシック", 9, {}};
+    DialogTemplate t{CIHSunpo::kTemplateId, "諸寸法", {0, 0, 379, 306}, "ＭＳ Ｐゴシック", 9, {}};
     auto& c = t.controls;
     c.push_back(Static(-1, "杭種：", {9, 8, 24, 8}));
     c.push_back(Static(kKindName, "", {33, 8, 120, 8}));
@@ -142,7 +142,7 @@ DialogTemplate BuildTemplate() {
          Radio(kMomentLarger, "杭頭モーメントと地中部モーメントを比較して大きい方（杭頭部設計曲げﾓｰﾒﾝﾄ）",
                {16, 173, 340, 10})}));
 
-    c.push_back(GroupBox(1236, "斜引張鉄筋", {9, 190, 361, 34}));
+    c.push_back(GroupBox(1236, "斜引張鉄筋", {9, 190, 361, 40}));
     c.push_back(Static(1237, "鉄筋径 D", {16, 203, 34, 8}));
     c.push_back(Edit(kDiagDia, {50, 201, 24, 12}).Right().Border());
     c.push_back(Static(1242, "－", {77, 203, 8, 8}));
@@ -152,18 +152,18 @@ DialogTemplate BuildTemplate() {
     c.push_back(Edit(kDiagPitch, {178, 201, 36, 12}).Right().Border());
     c.push_back(Static(1240, "有効長 (mm):", {222, 203, 50, 8}));
     c.push_back(Edit(kDiagLength, {272, 201, 40, 12}).Right().Border());
-    c.push_back(Static(1241, "鉄筋量 (m㎡):", {16, 214, 56, 8}));
-    c.push_back(Edit(kDiagArea, {72, 212, 60, 12}).Right().Border());
+    c.push_back(Static(1241, "鉄筋量 (m㎡):", {16, 217, 56, 8}));
+    c.push_back(Edit(kDiagArea, {72, 215, 60, 12}).Right().Border());
 
     c.push_back(
-        GroupBox(3614, "底版コンクリートの許容応力度（設計基準強度がその他の場合）", {9, 228, 361, 66}));
-    AddRow(c, 16, 240, 3621, "コンクリート設計基準強度", 104, 3670, "(N/m㎡)：", 34, kStrength, 36);
-    AddRow(c, 16, 253, 3611, "コンクリート許容圧縮応力度", 104, 3658, "(N/m㎡)：", 34, kConcAllow, 36);
-    AddRow(c, 16, 266, 3612, "コンクリート許容せん断応力度", 104, 2620, "(N/m㎡)：", 34, kShearAllow, 36);
-    AddRow(c, 16, 279, 3613, "コンクリート許容付着応力度", 104, 3660, "(N/m㎡)：", 34, kBondAllow, 36);
-    AddRow(c, 193, 240, 3615, "許容支圧応力度（水平方向）", 104, 3661, "(N/m㎡)：", 34, kBearingH, 36);
-    AddRow(c, 193, 253, 3616, "許容支圧応力度（鉛直方向）", 104, 3662, "(N/m㎡)：", 34, kBearingV, 36);
-    AddRow(c, 193, 266, 4112, "コンクリートヤング係数", 104, 4115, "(N/m㎡)：", 34, kYoung, 36);
+        GroupBox(3614, "底版コンクリートの許容応力度（設計基準強度がその他の場合）", {9, 234, 361, 66}));
+    AddRow(c, 16, 246, 3621, "コンクリート設計基準強度", 104, 3670, "(N/m㎡)：", 34, kStrength, 36);
+    AddRow(c, 16, 259, 3611, "コンクリート許容圧縮応力度", 104, 3658, "(N/m㎡)：", 34, kConcAllow, 36);
+    AddRow(c, 16, 272, 3612, "コンクリート許容せん断応力度", 104, 2620, "(N/m㎡)：", 34, kShearAllow, 36);
+    AddRow(c, 16, 285, 3613, "コンクリート許容付着応力度", 104, 3660, "(N/m㎡)：", 34, kBondAllow, 36);
+    AddRow(c, 193, 246, 3615, "許容支圧応力度（水平方向）", 104, 3661, "(N/m㎡)：", 34, kBearingH, 36);
+    AddRow(c, 193, 259, 3616, "許容支圧応力度（鉛直方向）", 104, 3662, "(N/m㎡)：", 34, kBearingV, 36);
+    AddRow(c, 193, 272, 4112, "コンクリートヤング係数", 104, 4115, "(N/m㎡)：", 34, kYoung, 36);
     return t;
 }
 
