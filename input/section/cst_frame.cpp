@@ -85,6 +85,24 @@ void CIDCstFrame::FillKindNoSelector() {
     }
 }
 
+void CIDCstFrame::ReadRectConvert(int& radio, ShortField field) {
+    UpdateData(true);
+    if (radio >= 0 && radio != field.Get()) {
+        field.Set(static_cast<int16_t>(radio));
+        SetModified();
+    }
+}
+
+void CIDCstFrame::LoadKindNo(int k) {
+    if (m_pRec != nullptr && k >= 0 && k < kMaxGroups)
+        MoveKindNo(k, false);
+}
+
+void CIDCstFrame::StoreKindNo(int k) {
+    if (m_pRec != nullptr && k >= 0 && k < kMaxGroups)
+        MoveKindNo(k, true);
+}
+
 void CIDCstFrame::OnSelectKindNo() {
     auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kKindNoSelector));
     if (m_pRec == nullptr || combo == nullptr)

@@ -139,32 +139,16 @@ void CIDCst4::DoDataExchange(CDataExchange* pDX) {
     DDX_Radio(pDX, kCentroid, m_nPositionRadio);
 }
 
-void CIDCst4::LoadKindNo(int k) {
-    if (k < 0 || k >= kMaxGroups)
-        return;
+void CIDCst4::MoveKindNo(int k, bool store) {
     CDesignRecord& r = *m_pRec;
-    r.m_dEmbedLength = r.m_aEmbedLength[k];
-    r.m_dProjection = r.m_aProjection[k];
-    r.m_dYoungModulus = r.m_aYoungModulus[k];
-    r.m_dInertia = r.m_aInertia[k];
-    r.m_dBarCover = r.m_aBarCover[k];
-    r.m_dRebarLayerGap = r.m_aRebarLayerGap[k];
-    r.m_dStirrupPitch = r.m_aStirrupPitch[k];
-    r.m_dKv = r.m_aKv[k];
-}
-
-void CIDCst4::StoreKindNo(int k) {
-    if (k < 0 || k >= kMaxGroups)
-        return;
-    CDesignRecord& r = *m_pRec;
-    r.m_aEmbedLength[k] = r.m_dEmbedLength;
-    r.m_aProjection[k] = r.m_dProjection;
-    r.m_aYoungModulus[k] = r.m_dYoungModulus;
-    r.m_aInertia[k] = r.m_dInertia;
-    r.m_aBarCover[k] = r.m_dBarCover;
-    r.m_aRebarLayerGap[k] = r.m_dRebarLayerGap;
-    r.m_aStirrupPitch[k] = r.m_dStirrupPitch;
-    r.m_aKv[k] = r.m_dKv;
+    Move(ZEKO_FIELD(r.m_dEmbedLength), ZEKO_FIELD(r.m_aEmbedLength[k]), store);
+    Move(ZEKO_FIELD(r.m_dProjection), ZEKO_FIELD(r.m_aProjection[k]), store);
+    Move(ZEKO_FIELD(r.m_dYoungModulus), ZEKO_FIELD(r.m_aYoungModulus[k]), store);
+    Move(ZEKO_FIELD(r.m_dInertia), ZEKO_FIELD(r.m_aInertia[k]), store);
+    Move(ZEKO_FIELD(r.m_dBarCover), ZEKO_FIELD(r.m_aBarCover[k]), store);
+    Move(ZEKO_FIELD(r.m_dRebarLayerGap), ZEKO_FIELD(r.m_aRebarLayerGap[k]), store);
+    Move(ZEKO_FIELD(r.m_dStirrupPitch), ZEKO_FIELD(r.m_aStirrupPitch[k]), store);
+    Move(ZEKO_FIELD(r.m_dKv), ZEKO_FIELD(r.m_aKv[k]), store);
 }
 
 void CIDCst4::EnableLevel1Shear() {

@@ -28,8 +28,6 @@ class CIDCst4 : public CIDCstFrame {
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnSetActive() override;
     bool OnKillActive() override;
-    void LoadKindNo(int k) override;
-    void StoreKindNo(int k) override;
 
     void OnShearMethod();
     void OnStressPosition();
@@ -48,6 +46,7 @@ class CIDCst4 : public CIDCstFrame {
     double* m_pKeptShearEqHead;
 
   protected:
+    void MoveKindNo(int k, bool store) override;
     std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     void AfterNoChange(int id) override;
