@@ -339,6 +339,9 @@ void CIHKihon::OnPileKind() {
         EnableJointA(true);
     }
     ShowBondControls();
+    // Method A takes the new kind's bond stress (Ｈ鋼杭 has none and keeps what was entered).
+    if (r.m_nHeadJoint == 1)
+        SetBondDefault();
 }
 
 void CIHKihon::OnFootingGrade() {

@@ -85,6 +85,20 @@ TEST_F(PileHeadSheetTest, BondStressDefaultsByKindAndGrade) {
     }
 }
 
+TEST_F(PileHeadSheetTest, AKindChangeUnderMethodATakesTheKindsBondStress) {
+    CompleteDesign(*work);
+    work->m_nHeadJoint = 1;
+    work->m_dHeadBondAllowA = 0.85;
+    Open(kBasic);
+    ui.driver.Click(1328); // ＲＣ杭
+    EXPECT_EQ(+work->m_dHeadBondAllowA, 0.14);
+    ui.driver.SetText(4126, "0.5");
+    ui.driver.Tab();
+    ui.driver.Click(1331); // Ｈ鋼杭: no default, the value stays
+    EXPECT_EQ(+work->m_dHeadBondAllowA, 0.5);
+    EXPECT_EQ(Text(4126), "0.50");
+}
+
 TEST_F(PileHeadSheetTest, TheStressCheckDisablesTheYieldPoints) {
     CompleteDesign(*work);
     Open(kBasic);
