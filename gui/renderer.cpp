@@ -282,7 +282,7 @@ class ButtonBinding : public Binding {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_button && event->type() == QEvent::Resize && Model()) {
-            if (Model()->GetStyle() & StylePushLike)
+            if ((Model()->GetStyle() & StylePushLike) || IsPictureButton())
                 ShowBitmap();
             Fit();
         }
@@ -296,6 +296,12 @@ class ButtonBinding : public Binding {
     }
 
   private:
+    // A bitmap button without a caption, which shows only its drawing.
+    bool IsPictureButton() const {
+        auto* b = dynamic_cast<CButton*>(Model());
+        return b != nullptr && b->GetBitmap() != 0 && b->GetWindowText().empty();
+    }
+
     // The face the parent gives the button at this drawing, or the inherited one.
     void ShowFace() {
         COLORREF face = 0;
@@ -336,6 +342,14 @@ class ButtonBinding : public Binding {
             m_button->setText({});
             m_button->setIcon(QIcon(pixmap));
             m_button->setIconSize(pixmap.size());
+            return;
+        }
+        if (Model()->GetWindowText().empty()) {
+            // A picture button: the drawing fills the button.
+            const QPixmap pixmap = RenderBitmap(id, m_button->size() - QSize(6, 6));
+            m_button->setIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));
+            if (!pixmap.isNull())
+                m_button->setIconSize(pixmap.size());
             return;
         }
         const int side = std::max(16, m_button->fontMetrics().height() + 4);

@@ -63,6 +63,10 @@ enum class HelpTopicId {
     SectionCutoff,
     // The pile-head result frame.
     PileHeadResultWindow,
+    // The pile-head input sheet, one topic per page.
+    PileHeadTitle,
+    PileHeadBasicData,
+    PileHeadDimensions,
 };
 
 struct HelpTopic {

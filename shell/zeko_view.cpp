@@ -7,6 +7,7 @@
 #include "input/bearing/siji_in.hpp"
 #include "input/framework/ia_com.hpp"
 #include "input/liquefaction/in_eki_sheet.hpp"
+#include "input/pilehead/kui_hed_in.hpp"
 #include "input/section/danmn_in.hpp"
 #include "input/stability/antei_in.hpp"
 #include "platform/text.hpp"
@@ -200,6 +201,7 @@ void CZekoView::OnInput(UINT id) {
             main->m_wndCalcBar.m_nSelectedCalc = ID_CALC_KUIHED;
         }
         m_nDrawMode = ID_CALC_KUIHED;
+        result = RunPileHeadSheet(work.get(), Caption("杭頭処理入力", doc));
         break;
     case ID_INPUT_EKI:
         if (main) {
@@ -272,6 +274,19 @@ int CZekoView::RunSectionSheet(CDesignRecord* work, const std::string& caption) 
     const int result = sheet->DoModalWithFont(nullptr, 0);
     sheet.reset();
     m_pDanmnIn = nullptr;
+    return result;
+}
+
+int CZekoView::RunPileHeadSheet(CDesignRecord* work, const std::string& caption) {
+    CDesignRecord& rec = *GetDocument()->m_rec;
+    auto sheet =
+        std::make_unique<CKuiHedIn>(caption.c_str(), this, static_cast<UINT>(m_nStartPage), work, &rec);
+    m_pKuiHedIn = sheet.get();
+    sheet->m_showHelpTopic = [](HelpTopicId topic) { ::zeko::ShowHelpTopic(topic); };
+    // The sheet takes the renderer's dialog font.
+    const int result = sheet->DoModalWithFont(nullptr, 0);
+    sheet.reset();
+    m_pKuiHedIn = nullptr;
     return result;
 }
 

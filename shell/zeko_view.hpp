@@ -148,6 +148,7 @@ class CZekoView : public CView, public IZekoDocView, public IPrintView, public I
     int RunBearingSheet(CDesignRecord* work, const std::string& caption);
     // Runs the section sheet on `work`; its modal result.
     int RunSectionSheet(CDesignRecord* work, const std::string& caption);
+    int RunPileHeadSheet(CDesignRecord* work, const std::string& caption);
     int RunLiquefactionSheet(CDesignRecord* work, const std::string& caption);
     void PrepareLinkedStart(CDesignRecord& rec);
     // The displacement-relaxation check: false (after its message) when no layer liquefies.

@@ -100,7 +100,7 @@ TEST(SectionPagesShot, EveryPageOfTheSectionSheetRendersWhole) {
     // Other pile kinds swap the 杭の定数 page.
     for (auto [radio, name] :
          {std::pair{1327, "steel_pipe"}, std::pair{1328, "rc"}, std::pair{1333, "soil_cement"},
-          std::pair{1331, "h_steel"}, std::pair{1332, "sc"}}) {
+          std::pair{1331, "h_steel"}, std::pair{1332, "sc"}, std::pair{1330, "cast_in_place"}}) {
         ASSERT_TRUE(driver.SelectPage(1));
         ASSERT_TRUE(driver.Click(radio));
         ASSERT_TRUE(driver.SelectPage(2));

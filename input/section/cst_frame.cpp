@@ -85,6 +85,24 @@ void CIDCstFrame::FillKindNoSelector() {
     }
 }
 
+void CIDCstFrame::ReadRectConvert(int& radio, ShortField field) {
+    UpdateData(true);
+    if (radio >= 0 && radio != field.Get()) {
+        field.Set(static_cast<int16_t>(radio));
+        SetModified();
+    }
+}
+
+void CIDCstFrame::LoadKindNo(int k) {
+    if (m_pRec != nullptr && k >= 0 && k < kMaxGroups)
+        MoveKindNo(k, false);
+}
+
+void CIDCstFrame::StoreKindNo(int k) {
+    if (m_pRec != nullptr && k >= 0 && k < kMaxGroups)
+        MoveKindNo(k, true);
+}
+
 void CIDCstFrame::OnSelectKindNo() {
     auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kKindNoSelector));
     if (m_pRec == nullptr || combo == nullptr)
@@ -110,7 +128,13 @@ void CIDCstFrame::ShowEdit(int id) {
     CWnd* edit = GetDlgItem(id);
     if (e == nullptr || edit == nullptr || m_pRec == nullptr)
         return;
-    ShowEditValue(edit, e->field(*m_pRec), e->min, e->max, e->fmt);
+    if (e->scale == 1.0) {
+        ShowEditValue(edit, e->field(*m_pRec), e->min, e->max, e->fmt);
+        return;
+    }
+    const double stored = e->field(*m_pRec).Get();
+    double shown = IsEntered(stored) ? stored * e->scale : kNotEntered;
+    ShowEditValue(edit, &shown, e->min, e->max, e->fmt);
 }
 
 void CIDCstFrame::ShowEdits(std::initializer_list<int> ids) {
@@ -251,6 +275,49 @@ void CIDCstFrame::ReadInertia() {
     SetModified();
 }
 
+void CIDCstFrame::ReadScaledEdit(CWnd* edit, const SectionEdit& e, DoubleField field) {
+    const double stored = field.Get();
+    double shown = IsEntered(stored) ? stored * e.scale : kNotEntered;
+    if (ReadEditValue(edit, &shown, e.max, e.min, e.fmt, e.emptyText)) {
+        field.Set(IsEntered(shown) ? shown / e.scale : kNotEntered);
+        SetModified();
+        AfterChange(e.id);
+    } else {
+        // An emptied edit clears the value it showed.
+        if (!IsEntered(shown))
+            field.Set(kNotEntered);
+        AfterNoChange(e.id);
+    }
+}
+
+void CIDCstFrame::ReadKeptModulusOrInertia(int id, const char* modulusFormat, bool beep) {
+    CWnd* edit = GetDlgItem(id);
+    if (edit == nullptr || m_pRec == nullptr || IsClosingFocus())
+        return;
+    CDesignRecord& r = *m_pRec;
+    const bool isE = id == kYoung;
+    const DoubleField field = isE ? ZEKO_FIELD(r.m_dYoungModulus) : ZEKO_FIELD(r.m_dInertia);
+    const double min = isE ? 1.0 : 1e-10;
+    const double max = isE ? 1e100 : 99.0;
+    double local = field.Get();
+    ReadEditValue(edit, &local, max, min, isE ? modulusFormat : "%2.8f", nullptr);
+    if (!IsEntered(local)) {
+        // An emptied edit keeps the stored value.
+        SetEditRightAligned(edit);
+        return;
+    }
+    if (local >= min && local <= max) {
+        if (local != field.Get()) {
+            field.Set(local);
+            SetModified();
+        }
+    } else if (beep) {
+        MessageBeep(0);
+    }
+    edit->SetWindowText(FormatEditValue(field.Get(), isE ? "%10.1e" : "%10.4e"));
+    SetEditRightAligned(edit);
+}
+
 void CIDCstFrame::OnEditKillFocus(UINT uid) {
     const int id = static_cast<int>(uid);
     CWnd* edit = GetDlgItem(id);
@@ -272,6 +339,11 @@ void CIDCstFrame::OnEditKillFocus(UINT uid) {
     if (e == nullptr)
         return;
     const DoubleField field = e->field(r);
+    if (e->scale != 1.0) {
+        ReadScaledEdit(edit, *e, field);
+        SetEditRightAligned(edit);
+        return;
+    }
     if (ReadEditValue(edit, field, e->max, e->min, e->fmt, e->emptyText)) {
         SetModified();
         // The shear stresses of the kind the sheet opened with are kept for a return to it.

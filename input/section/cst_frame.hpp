@@ -34,6 +34,9 @@ struct SectionEdit {
     const char* fmt;
     const char* emptyText;
     bool filtered = true; // keystrokes filtered while typed
+    // Shown and read as the stored value times this (a length kept in cm and typed in mm: 10);
+    // the range and format apply to the shown number.
+    double scale = 1.0;
 };
 
 // Rows of a page template: label, unit and edit, laid out by the page.
@@ -54,9 +57,10 @@ class CIDCstFrame : public CIACom {
 
     bool OnInitDialog() override;
 
-    // The current pile fields from (Load) or into (Store) the tables at kind No. k.
-    virtual void LoadKindNo(int k) = 0;
-    virtual void StoreKindNo(int k) = 0;
+    // The current pile fields from (Load) or into (Store) the tables at kind No. k; a No. outside
+    // the tables moves nothing.
+    void LoadKindNo(int k);
+    void StoreKindNo(int k);
 
     // E with "%10.1e" and I with "%10.4e"; a value not entered leaves its edit empty.
     void ShowModulusAndInertia();
@@ -66,6 +70,15 @@ class CIDCstFrame : public CIACom {
     double* m_pKeptShearHead;
 
   protected:
+    // The page's per-No. values: each current field with its table entry at k (a valid No.),
+    // moved by Move in the direction asked.
+    virtual void MoveKindNo(int k, bool store) = 0;
+    template <class T> static void Move(FieldRef<T> current, FieldRef<T> entry, bool store) {
+        if (store)
+            entry.Set(current.Get());
+        else
+            current.Set(entry.Get());
+    }
     // The page's numeric edits read through the table (E and I are handled by the frame).
     virtual std::span<const SectionEdit> Edits() const = 0;
     // After an edit of the table took a new value (the page is already marked modified).
@@ -80,6 +93,10 @@ class CIDCstFrame : public CIACom {
     // Before an edit of the page's own is left-aligned for editing (a page re-shows a value in
     // its editing format here).
     virtual void BeforeEditFocus(int id) { (void)id; }
+    // E (1325) or I (1024) read as the pages that keep a stored value do: an emptied edit keeps
+    // it, a number outside the range is refused (with a beep when `beep`), and the edit then shows
+    // the stored value in exponent form. E is read with `modulusFormat`.
+    void ReadKeptModulusOrInertia(int id, const char* modulusFormat, bool beep);
     // Whether the page edits E and I itself in the edits 1325 and 1024.
     virtual bool EditsModulusAndInertia() const { return true; }
     // The notes drawn blue.
@@ -101,6 +118,9 @@ class CIDCstFrame : public CIACom {
     void ReadBarDiameter(int id, FieldRef<int16_t> field);
     void ReadBarCount(int id, FieldRef<int16_t> field, bool beep);
     void ShowShort(int id, FieldRef<int16_t> field, short min, short max);
+    // The 矩形換算 radios (index 0 する, 1 しない) read into `field`, marking the page modified when
+    // the choice changed.
+    void ReadRectConvert(int& radio, ShortField field);
     // E, I, stress and area labels by the design's unit system.
     bool IsSI() const;
     const SectionEdit* FindEdit(int id) const;
@@ -112,6 +132,7 @@ class CIDCstFrame : public CIACom {
 
   private:
     void ReadModulus();
+    void ReadScaledEdit(CWnd* edit, const SectionEdit& e, DoubleField field);
     void ReadInertia();
 };
 

@@ -1,7 +1,6 @@
 // The section input sheet: page set, buttons, notices from the pages and the cancel question.
 #include "input/section/danmn_in.hpp"
 
-#include "input/section/id_cst4.hpp"
 #include "platform/commands.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
@@ -54,14 +53,16 @@ CDanmnIn::CDanmnIn(const char* caption, CWnd* parentView, UINT startPage, CDesig
     m_pCst1 = std::make_unique<CIDCst1>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
     m_pCst2 = std::make_unique<CIDCst2>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
     m_pCst3 = std::make_unique<CIDCst3>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
+    m_pCst4 = std::make_unique<CIDCst4>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearEq, &m_dKeptShearHead,
+                                        &m_dKeptShearEqHead);
     m_pCst5 = std::make_unique<CIDCst5>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
     m_pCst6 = std::make_unique<CIDCst6>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
     m_pCst7 = std::make_unique<CIDCst7>(&m_nOpenPileKind, &m_dKeptShear, &m_dKeptShearHead);
 
     m_pageHyodai.m_pRec = working;
     for (CIACom* page : std::initializer_list<CIACom*>{
-             m_pKihon.get(), m_pHanryoku.get(), m_pCst1.get(), m_pCst2.get(), m_pCst3.get(), m_pCst5.get(),
-             m_pCst6.get(), m_pCst7.get(), &m_pageCutoff, &m_pageKuiJoken})
+             m_pKihon.get(), m_pHanryoku.get(), m_pCst1.get(), m_pCst2.get(), m_pCst3.get(), m_pCst4.get(),
+             m_pCst5.get(), m_pCst6.get(), m_pCst7.get(), &m_pageCutoff, &m_pageKuiJoken})
         page->m_pRec = working;
 
     AddPage(&m_pageHyodai);
@@ -91,6 +92,8 @@ CIDCstFrame* CDanmnIn::PileConstantsPage(int kind) const {
         return m_pCst2.get();
     case 3:
         return m_pCst3.get();
+    case 4:
+        return m_pCst4.get();
     case 5:
         return m_pCst5.get();
     case 6:
@@ -109,6 +112,7 @@ std::vector<CPropertyPage*> CDanmnIn::AllPages() const {
             m_pCst1.get(),
             m_pCst2.get(),
             m_pCst3.get(),
+            m_pCst4.get(),
             m_pCst5.get(),
             m_pCst6.get(),
             m_pCst7.get(),
@@ -147,6 +151,8 @@ std::optional<HelpTopicId> CDanmnIn::ActivePageHelp() const {
         return HelpTopicId::SectionRcConstants;
     if (page == m_pCst3.get())
         return HelpTopicId::SectionPhcConstants;
+    if (page == m_pCst4.get())
+        return HelpTopicId::SectionCastInPlaceConstants;
     if (page == m_pCst5.get())
         return HelpTopicId::SectionHSteelConstants;
     if (page == m_pCst6.get())

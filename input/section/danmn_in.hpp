@@ -7,6 +7,7 @@
 #include "input/section/id_cst1.hpp"
 #include "input/section/id_cst2.hpp"
 #include "input/section/id_cst3.hpp"
+#include "input/section/id_cst4.hpp"
 #include "input/section/id_cst5.hpp"
 #include "input/section/id_cst6.hpp"
 #include "input/section/id_cst7.hpp"
@@ -52,6 +53,7 @@ class CDanmnIn : public CInputSheet {
     std::unique_ptr<CIDCst1> m_pCst1;
     std::unique_ptr<CIDCst2> m_pCst2;
     std::unique_ptr<CIDCst3> m_pCst3;
+    std::unique_ptr<CIDCst4> m_pCst4;
     std::unique_ptr<CIDCst5> m_pCst5;
     std::unique_ptr<CIDCst6> m_pCst6;
     std::unique_ptr<CIDCst7> m_pCst7;

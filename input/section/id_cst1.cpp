@@ -101,30 +101,15 @@ void CIDCst1::DoDataExchange(CDataExchange* pDX) {
     DDX_Radio(pDX, kWeldNo, m_nSiteWeldRadio);
 }
 
-void CIDCst1::LoadKindNo(int k) {
-    if (k < 0 || k >= kMaxGroups)
-        return;
+void CIDCst1::MoveKindNo(int k, bool store) {
     CDesignRecord& r = *m_pRec;
-    r.m_dThickness = r.m_aThickness[k];
-    r.m_dCorrosion = r.m_aCorrosion[k];
-    r.m_dEmbedLength = r.m_aEmbedLength[k];
-    r.m_dProjection = r.m_aProjection[k];
-    r.m_dYoungModulus = r.m_aYoungModulus[k];
-    r.m_dInertia = r.m_aInertia[k];
-    r.m_dKv = r.m_aKv[k];
-}
-
-void CIDCst1::StoreKindNo(int k) {
-    if (k < 0 || k >= kMaxGroups)
-        return;
-    CDesignRecord& r = *m_pRec;
-    r.m_aThickness[k] = r.m_dThickness;
-    r.m_aCorrosion[k] = r.m_dCorrosion;
-    r.m_aEmbedLength[k] = r.m_dEmbedLength;
-    r.m_aProjection[k] = r.m_dProjection;
-    r.m_aYoungModulus[k] = r.m_dYoungModulus;
-    r.m_aInertia[k] = r.m_dInertia;
-    r.m_aKv[k] = r.m_dKv;
+    Move(ZEKO_FIELD(r.m_dThickness), ZEKO_FIELD(r.m_aThickness[k]), store);
+    Move(ZEKO_FIELD(r.m_dCorrosion), ZEKO_FIELD(r.m_aCorrosion[k]), store);
+    Move(ZEKO_FIELD(r.m_dEmbedLength), ZEKO_FIELD(r.m_aEmbedLength[k]), store);
+    Move(ZEKO_FIELD(r.m_dProjection), ZEKO_FIELD(r.m_aProjection[k]), store);
+    Move(ZEKO_FIELD(r.m_dYoungModulus), ZEKO_FIELD(r.m_aYoungModulus[k]), store);
+    Move(ZEKO_FIELD(r.m_dInertia), ZEKO_FIELD(r.m_aInertia[k]), store);
+    Move(ZEKO_FIELD(r.m_dKv), ZEKO_FIELD(r.m_aKv[k]), store);
 }
 
 bool CIDCst1::OnSetActive() {

@@ -23,8 +23,6 @@ class CIDCst1 : public CIDCstFrame {
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnSetActive() override;
     bool OnKillActive() override;
-    void LoadKindNo(int k) override;
-    void StoreKindNo(int k) override;
 
     void OnSiteWeldCheck();
     void OnRecalc();
@@ -35,6 +33,7 @@ class CIDCst1 : public CIDCstFrame {
     int m_nSiteWeldRadio = -1;
 
   protected:
+    void MoveKindNo(int k, bool store) override;
     std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     void AfterNoChange(int id) override;

@@ -148,36 +148,18 @@ void CIDCst2::DoDataExchange(CDataExchange* pDX) {
     DDX_Radio(pDX, kRectYes, m_nRectRadio);
 }
 
-void CIDCst2::LoadKindNo(int k) {
-    if (k < 0 || k >= kMaxGroups)
-        return;
+void CIDCst2::MoveKindNo(int k, bool store) {
     CDesignRecord& r = *m_pRec;
-    r.m_nPileClass = r.m_aPileClass[k];
-    r.m_dThickness = r.m_aThickness[k];
-    r.m_dEmbedLength = r.m_aEmbedLength[k];
-    r.m_dProjection = r.m_aProjection[k];
-    r.m_dYoungModulus = r.m_aYoungModulus[k];
-    r.m_dInertia = r.m_aInertia[k];
-    r.m_dBarCover = r.m_aBarCover[k];
-    r.m_nBarDia = r.m_aBarDia[k];
-    r.m_nBarCount = r.m_aBarCount[k];
-    r.m_dKv = r.m_aKv[k];
-}
-
-void CIDCst2::StoreKindNo(int k) {
-    if (k < 0 || k >= kMaxGroups)
-        return;
-    CDesignRecord& r = *m_pRec;
-    r.m_aPileClass[k] = r.m_nPileClass;
-    r.m_aThickness[k] = r.m_dThickness;
-    r.m_aEmbedLength[k] = r.m_dEmbedLength;
-    r.m_aProjection[k] = r.m_dProjection;
-    r.m_aYoungModulus[k] = r.m_dYoungModulus;
-    r.m_aInertia[k] = r.m_dInertia;
-    r.m_aBarCover[k] = r.m_dBarCover;
-    r.m_aBarDia[k] = r.m_nBarDia;
-    r.m_aBarCount[k] = r.m_nBarCount;
-    r.m_aKv[k] = r.m_dKv;
+    Move(ZEKO_FIELD(r.m_nPileClass), ZEKO_FIELD(r.m_aPileClass[k]), store);
+    Move(ZEKO_FIELD(r.m_dThickness), ZEKO_FIELD(r.m_aThickness[k]), store);
+    Move(ZEKO_FIELD(r.m_dEmbedLength), ZEKO_FIELD(r.m_aEmbedLength[k]), store);
+    Move(ZEKO_FIELD(r.m_dProjection), ZEKO_FIELD(r.m_aProjection[k]), store);
+    Move(ZEKO_FIELD(r.m_dYoungModulus), ZEKO_FIELD(r.m_aYoungModulus[k]), store);
+    Move(ZEKO_FIELD(r.m_dInertia), ZEKO_FIELD(r.m_aInertia[k]), store);
+    Move(ZEKO_FIELD(r.m_dBarCover), ZEKO_FIELD(r.m_aBarCover[k]), store);
+    Move(ZEKO_FIELD(r.m_nBarDia), ZEKO_FIELD(r.m_aBarDia[k]), store);
+    Move(ZEKO_FIELD(r.m_nBarCount), ZEKO_FIELD(r.m_aBarCount[k]), store);
+    Move(ZEKO_FIELD(r.m_dKv), ZEKO_FIELD(r.m_aKv[k]), store);
 }
 
 void CIDCst2::ShowSectionValues() {
@@ -330,11 +312,7 @@ void CIDCst2::OnShearMethod() {
 void CIDCst2::OnRectConvert() {
     if (m_pRec == nullptr)
         return;
-    UpdateData(true);
-    if (m_nRectRadio >= 0 && m_nRectRadio != m_pRec->m_nRectConvert) {
-        m_pRec->m_nRectConvert = static_cast<int16_t>(m_nRectRadio);
-        SetModified();
-    }
+    ReadRectConvert(m_nRectRadio, ZEKO_FIELD(m_pRec->m_nRectConvert));
 }
 
 void CIDCst2::OnRecalc() {

@@ -23,8 +23,6 @@ class CIDCst2 : public CIDCstFrame {
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnSetActive() override;
     bool OnKillActive() override;
-    void LoadKindNo(int k) override;
-    void StoreKindNo(int k) override;
 
     void OnPileClass();
     void OnShearMethod();
@@ -42,6 +40,7 @@ class CIDCst2 : public CIDCstFrame {
     double m_dCoverMm = 0.0;
 
   protected:
+    void MoveKindNo(int k, bool store) override;
     std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     void AfterNoChange(int id) override;

@@ -166,44 +166,22 @@ void CIDCst3::DoDataExchange(CDataExchange* pDX) {
     DDX_Radio(pDX, kCutoffNo, m_nCutoffRadio);
 }
 
-void CIDCst3::LoadKindNo(int k) {
-    if (k < 0 || k >= kMaxGroups)
-        return;
+void CIDCst3::MoveKindNo(int k, bool store) {
     CDesignRecord& r = *m_pRec;
-    r.m_nPileClass = r.m_aPileClass[k];
-    r.m_dThickness = r.m_aThickness[k];
-    r.m_dEmbedLength = r.m_aEmbedLength[k];
-    r.m_dProjection = r.m_aProjection[k];
-    r.m_dYoungModulus = r.m_aYoungModulus[k];
-    r.m_dInertia = r.m_aInertia[k];
-    r.m_dSectionArea = r.m_aSectionArea[k];
-    r.m_dSectionModulus = r.m_aSectionModulus[k];
-    r.m_dKv = r.m_aKv[k];
-    r.m_dPrestress = r.m_aPrestress[k];
-    r.m_dAllowTension = r.m_aAllowTension[k];
-    r.m_dAllowTensionEq = r.m_aAllowTensionEq[k];
-    r.m_nCutoff = r.m_aCutoff[k];
-    r.m_dBarCover = r.m_aBarCover[k];
-}
-
-void CIDCst3::StoreKindNo(int k) {
-    if (k < 0 || k >= kMaxGroups)
-        return;
-    CDesignRecord& r = *m_pRec;
-    r.m_aPileClass[k] = r.m_nPileClass;
-    r.m_aThickness[k] = r.m_dThickness;
-    r.m_aEmbedLength[k] = r.m_dEmbedLength;
-    r.m_aProjection[k] = r.m_dProjection;
-    r.m_aYoungModulus[k] = r.m_dYoungModulus;
-    r.m_aInertia[k] = r.m_dInertia;
-    r.m_aSectionArea[k] = r.m_dSectionArea;
-    r.m_aSectionModulus[k] = r.m_dSectionModulus;
-    r.m_aKv[k] = r.m_dKv;
-    r.m_aPrestress[k] = r.m_dPrestress;
-    r.m_aAllowTension[k] = r.m_dAllowTension;
-    r.m_aAllowTensionEq[k] = r.m_dAllowTensionEq;
-    r.m_aCutoff[k] = r.m_nCutoff;
-    r.m_aBarCover[k] = r.m_dBarCover;
+    Move(ZEKO_FIELD(r.m_nPileClass), ZEKO_FIELD(r.m_aPileClass[k]), store);
+    Move(ZEKO_FIELD(r.m_dThickness), ZEKO_FIELD(r.m_aThickness[k]), store);
+    Move(ZEKO_FIELD(r.m_dEmbedLength), ZEKO_FIELD(r.m_aEmbedLength[k]), store);
+    Move(ZEKO_FIELD(r.m_dProjection), ZEKO_FIELD(r.m_aProjection[k]), store);
+    Move(ZEKO_FIELD(r.m_dYoungModulus), ZEKO_FIELD(r.m_aYoungModulus[k]), store);
+    Move(ZEKO_FIELD(r.m_dInertia), ZEKO_FIELD(r.m_aInertia[k]), store);
+    Move(ZEKO_FIELD(r.m_dSectionArea), ZEKO_FIELD(r.m_aSectionArea[k]), store);
+    Move(ZEKO_FIELD(r.m_dSectionModulus), ZEKO_FIELD(r.m_aSectionModulus[k]), store);
+    Move(ZEKO_FIELD(r.m_dKv), ZEKO_FIELD(r.m_aKv[k]), store);
+    Move(ZEKO_FIELD(r.m_dPrestress), ZEKO_FIELD(r.m_aPrestress[k]), store);
+    Move(ZEKO_FIELD(r.m_dAllowTension), ZEKO_FIELD(r.m_aAllowTension[k]), store);
+    Move(ZEKO_FIELD(r.m_dAllowTensionEq), ZEKO_FIELD(r.m_aAllowTensionEq[k]), store);
+    Move(ZEKO_FIELD(r.m_nCutoff), ZEKO_FIELD(r.m_aCutoff[k]), store);
+    Move(ZEKO_FIELD(r.m_dBarCover), ZEKO_FIELD(r.m_aBarCover[k]), store);
 }
 
 double CIDCst3::TensionEqFromPrestress(double prestress, bool si) {
@@ -390,11 +368,7 @@ void CIDCst3::OnShearMethod() {
 void CIDCst3::OnRectConvert() {
     if (m_pRec == nullptr)
         return;
-    UpdateData(true);
-    if (m_nRectRadio >= 0 && m_nRectRadio != m_pRec->m_nRectConvert) {
-        m_pRec->m_nRectConvert = static_cast<int16_t>(m_nRectRadio);
-        SetModified();
-    }
+    ReadRectConvert(m_nRectRadio, ZEKO_FIELD(m_pRec->m_nRectConvert));
     EnableShearGroups();
 }
 

@@ -25,8 +25,6 @@ class CIDCst3 : public CIDCstFrame {
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnSetActive() override;
     bool OnKillActive() override;
-    void LoadKindNo(int k) override;
-    void StoreKindNo(int k) override;
 
     void OnPileClass();
     void OnCutoff();
@@ -48,6 +46,7 @@ class CIDCst3 : public CIDCstFrame {
     int m_nRectRadio = -1;
 
   protected:
+    void MoveKindNo(int k, bool store) override;
     std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     void AfterNoChange(int id) override;

@@ -142,36 +142,18 @@ bool CIDCst5::OnInitDialog() {
     return true;
 }
 
-void CIDCst5::LoadKindNo(int k) {
-    if (k < 0 || k >= kMaxGroups)
-        return;
+void CIDCst5::MoveKindNo(int k, bool store) {
     CDesignRecord& r = *m_pRec;
-    r.m_dCorrosion = r.m_aCorrosion[k];
-    r.m_dEmbedLength = r.m_aEmbedLength[k];
-    r.m_dProjection = r.m_aProjection[k];
-    r.m_dYoungModulus = r.m_aYoungModulus[k];
-    r.m_dSectionArea = r.m_aSectionArea[k];
-    r.m_dInertia = r.m_aInertia[k];
-    r.m_dSectionModulus = r.m_aSectionModulus[k];
-    r.m_dKv = r.m_aKv[k];
-    r.m_dInertiaWeak = r.m_aInertiaWeak[k];
-    r.m_dModulusWeak = r.m_aModulusWeak[k];
-}
-
-void CIDCst5::StoreKindNo(int k) {
-    if (k < 0 || k >= kMaxGroups)
-        return;
-    CDesignRecord& r = *m_pRec;
-    r.m_aCorrosion[k] = r.m_dCorrosion;
-    r.m_aEmbedLength[k] = r.m_dEmbedLength;
-    r.m_aProjection[k] = r.m_dProjection;
-    r.m_aYoungModulus[k] = r.m_dYoungModulus;
-    r.m_aSectionArea[k] = r.m_dSectionArea;
-    r.m_aInertia[k] = r.m_dInertia;
-    r.m_aSectionModulus[k] = r.m_dSectionModulus;
-    r.m_aKv[k] = r.m_dKv;
-    r.m_aInertiaWeak[k] = r.m_dInertiaWeak;
-    r.m_aModulusWeak[k] = r.m_dModulusWeak;
+    Move(ZEKO_FIELD(r.m_dCorrosion), ZEKO_FIELD(r.m_aCorrosion[k]), store);
+    Move(ZEKO_FIELD(r.m_dEmbedLength), ZEKO_FIELD(r.m_aEmbedLength[k]), store);
+    Move(ZEKO_FIELD(r.m_dProjection), ZEKO_FIELD(r.m_aProjection[k]), store);
+    Move(ZEKO_FIELD(r.m_dYoungModulus), ZEKO_FIELD(r.m_aYoungModulus[k]), store);
+    Move(ZEKO_FIELD(r.m_dSectionArea), ZEKO_FIELD(r.m_aSectionArea[k]), store);
+    Move(ZEKO_FIELD(r.m_dInertia), ZEKO_FIELD(r.m_aInertia[k]), store);
+    Move(ZEKO_FIELD(r.m_dSectionModulus), ZEKO_FIELD(r.m_aSectionModulus[k]), store);
+    Move(ZEKO_FIELD(r.m_dKv), ZEKO_FIELD(r.m_aKv[k]), store);
+    Move(ZEKO_FIELD(r.m_dInertiaWeak), ZEKO_FIELD(r.m_aInertiaWeak[k]), store);
+    Move(ZEKO_FIELD(r.m_dModulusWeak), ZEKO_FIELD(r.m_aModulusWeak[k]), store);
 }
 
 void CIDCst5::ShowSectionValues() {

@@ -24,8 +24,6 @@ class CIDCst5 : public CIDCstFrame {
     bool OnInitDialog() override;
     bool OnSetActive() override;
     bool OnKillActive() override;
-    void LoadKindNo(int k) override;
-    void StoreKindNo(int k) override;
 
     void OnSizeSelect();
     void OnStrongAxis();
@@ -43,6 +41,7 @@ class CIDCst5 : public CIDCstFrame {
     int m_nStrongAxis = 0;
 
   protected:
+    void MoveKindNo(int k, bool store) override;
     std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     bool ReadIntegerEdit(int id) override;

@@ -135,43 +135,22 @@ bool CIDCst6::OnInitDialog() {
     return CIDCstFrame::OnInitDialog();
 }
 
-void CIDCst6::LoadKindNo(int k) {
-    if (k < 0 || k >= kMaxGroups)
-        return;
+void CIDCst6::MoveKindNo(int k, bool store) {
     CDesignRecord& r = *m_pRec;
-    r.m_dPipeThickness = r.m_aPipeThickness[k];
-    r.m_dCorrosion = r.m_aCorrosion[k];
-    r.m_dThickness = r.m_aThickness[k];
-    r.m_dEmbedLength = r.m_aEmbedLength[k];
-    r.m_dProjection = r.m_aProjection[k];
-    r.m_dYoungModulus = r.m_aYoungModulus[k];
-    r.m_dInertia = r.m_aInertia[k];
-    r.m_dPipeArea = r.m_aPipeArea[k];
-    r.m_dSectionArea = r.m_aSectionArea[k];
-    r.m_dSectionModulus = r.m_aSectionModulus[k];
-    r.m_dKv = r.m_aKv[k];
-    r.m_nLowerPile = r.m_aLowerPile[k];
+    Move(ZEKO_FIELD(r.m_dPipeThickness), ZEKO_FIELD(r.m_aPipeThickness[k]), store);
+    Move(ZEKO_FIELD(r.m_dCorrosion), ZEKO_FIELD(r.m_aCorrosion[k]), store);
+    Move(ZEKO_FIELD(r.m_dThickness), ZEKO_FIELD(r.m_aThickness[k]), store);
+    Move(ZEKO_FIELD(r.m_dEmbedLength), ZEKO_FIELD(r.m_aEmbedLength[k]), store);
+    Move(ZEKO_FIELD(r.m_dProjection), ZEKO_FIELD(r.m_aProjection[k]), store);
+    Move(ZEKO_FIELD(r.m_dYoungModulus), ZEKO_FIELD(r.m_aYoungModulus[k]), store);
+    Move(ZEKO_FIELD(r.m_dInertia), ZEKO_FIELD(r.m_aInertia[k]), store);
+    Move(ZEKO_FIELD(r.m_dPipeArea), ZEKO_FIELD(r.m_aPipeArea[k]), store);
+    Move(ZEKO_FIELD(r.m_dSectionArea), ZEKO_FIELD(r.m_aSectionArea[k]), store);
+    Move(ZEKO_FIELD(r.m_dSectionModulus), ZEKO_FIELD(r.m_aSectionModulus[k]), store);
+    Move(ZEKO_FIELD(r.m_dKv), ZEKO_FIELD(r.m_aKv[k]), store);
+    Move(ZEKO_FIELD(r.m_nLowerPile), ZEKO_FIELD(r.m_aLowerPile[k]), store);
     // The concrete shear stress has no per-No. table: every No. holds the design's value.
-    r.m_dAllowShear = r.m_aAllowShear[k];
-}
-
-void CIDCst6::StoreKindNo(int k) {
-    if (k < 0 || k >= kMaxGroups)
-        return;
-    CDesignRecord& r = *m_pRec;
-    r.m_aPipeThickness[k] = r.m_dPipeThickness;
-    r.m_aCorrosion[k] = r.m_dCorrosion;
-    r.m_aThickness[k] = r.m_dThickness;
-    r.m_aEmbedLength[k] = r.m_dEmbedLength;
-    r.m_aProjection[k] = r.m_dProjection;
-    r.m_aYoungModulus[k] = r.m_dYoungModulus;
-    r.m_aInertia[k] = r.m_dInertia;
-    r.m_aPipeArea[k] = r.m_dPipeArea;
-    r.m_aSectionArea[k] = r.m_dSectionArea;
-    r.m_aSectionModulus[k] = r.m_dSectionModulus;
-    r.m_aKv[k] = r.m_dKv;
-    r.m_aLowerPile[k] = r.m_nLowerPile;
-    r.m_aAllowShear[k] = r.m_dAllowShear;
+    Move(ZEKO_FIELD(r.m_dAllowShear), ZEKO_FIELD(r.m_aAllowShear[k]), store);
 }
 
 void CIDCst6::ShowSectionValues() {
@@ -247,24 +226,7 @@ void CIDCst6::BeforeEditFocus(int id) {
 bool CIDCst6::ReadIntegerEdit(int id) {
     if (id != kYoung && id != kInertia)
         return false;
-    CDesignRecord& r = *m_pRec;
-    CWnd* edit = GetDlgItem(id);
-    if (IsClosingFocus())
-        return true;
-    const bool isE = id == kYoung;
-    const DoubleField field = isE ? ZEKO_FIELD(r.m_dYoungModulus) : ZEKO_FIELD(r.m_dInertia);
-    const double min = isE ? 1.0 : 1e-10, max = isE ? 1e100 : 99.0;
-    double local = field.Get();
-    ReadEditValue(edit, &local, max, min, isE ? "%11.0f" : "%2.8f", nullptr);
-    // An emptied edit keeps the stored value.
-    if (IsEntered(local)) {
-        if (local >= min && local <= max && local != field.Get()) {
-            field.Set(local);
-            SetModified();
-        }
-        edit->SetWindowText(FormatEditValue(field.Get(), isE ? "%10.1e" : "%10.4e"));
-    }
-    SetEditRightAligned(edit);
+    ReadKeptModulusOrInertia(id, "%11.0f", false);
     return true;
 }
 
@@ -324,11 +286,7 @@ void CIDCst6::OnShearArea() {
 void CIDCst6::OnRectConvert() {
     if (m_pRec == nullptr)
         return;
-    UpdateData(true);
-    if (m_nRectRadio >= 0 && m_nRectRadio != m_pRec->m_nRectConvert) {
-        m_pRec->m_nRectConvert = static_cast<int16_t>(m_nRectRadio);
-        SetModified();
-    }
+    ReadRectConvert(m_nRectRadio, ZEKO_FIELD(m_pRec->m_nRectConvert));
 }
 
 void CIDCst6::OnRecalc() {

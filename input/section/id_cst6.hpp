@@ -25,8 +25,6 @@ class CIDCst6 : public CIDCstFrame {
     bool OnInitDialog() override;
     bool OnSetActive() override;
     bool OnKillActive() override;
-    void LoadKindNo(int k) override;
-    void StoreKindNo(int k) override;
 
     void OnShearArea();
     void OnRectConvert();
@@ -42,6 +40,7 @@ class CIDCst6 : public CIDCstFrame {
     int m_nRectRadio = -1;
 
   protected:
+    void MoveKindNo(int k, bool store) override;
     std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     void AfterNoChange(int id) override;

@@ -104,32 +104,16 @@ void CIDCst7::DoDataExchange(CDataExchange* pDX) {
     DDX_Radio(pDX, kWeldNo, m_nSiteWeldRadio);
 }
 
-void CIDCst7::LoadKindNo(int k) {
-    if (k < 0 || k >= kMaxGroups)
-        return;
+void CIDCst7::MoveKindNo(int k, bool store) {
     CDesignRecord& r = *m_pRec;
-    r.m_dPipeThickness = r.m_aPipeThickness[k];
-    r.m_dCorrosion = r.m_aCorrosion[k];
-    r.m_dEmbedLength = r.m_aEmbedLength[k];
-    r.m_dProjection = r.m_aProjection[k];
-    r.m_dYoungModulus = r.m_aYoungModulus[k];
-    r.m_dInertia = r.m_aInertia[k];
-    r.m_dSectionModulus = r.m_aSectionModulus[k];
-    r.m_dKv = r.m_aKv[k];
-}
-
-void CIDCst7::StoreKindNo(int k) {
-    if (k < 0 || k >= kMaxGroups)
-        return;
-    CDesignRecord& r = *m_pRec;
-    r.m_aPipeThickness[k] = r.m_dPipeThickness;
-    r.m_aCorrosion[k] = r.m_dCorrosion;
-    r.m_aEmbedLength[k] = r.m_dEmbedLength;
-    r.m_aProjection[k] = r.m_dProjection;
-    r.m_aYoungModulus[k] = r.m_dYoungModulus;
-    r.m_aInertia[k] = r.m_dInertia;
-    r.m_aSectionModulus[k] = r.m_dSectionModulus;
-    r.m_aKv[k] = r.m_dKv;
+    Move(ZEKO_FIELD(r.m_dPipeThickness), ZEKO_FIELD(r.m_aPipeThickness[k]), store);
+    Move(ZEKO_FIELD(r.m_dCorrosion), ZEKO_FIELD(r.m_aCorrosion[k]), store);
+    Move(ZEKO_FIELD(r.m_dEmbedLength), ZEKO_FIELD(r.m_aEmbedLength[k]), store);
+    Move(ZEKO_FIELD(r.m_dProjection), ZEKO_FIELD(r.m_aProjection[k]), store);
+    Move(ZEKO_FIELD(r.m_dYoungModulus), ZEKO_FIELD(r.m_aYoungModulus[k]), store);
+    Move(ZEKO_FIELD(r.m_dInertia), ZEKO_FIELD(r.m_aInertia[k]), store);
+    Move(ZEKO_FIELD(r.m_dSectionModulus), ZEKO_FIELD(r.m_aSectionModulus[k]), store);
+    Move(ZEKO_FIELD(r.m_dKv), ZEKO_FIELD(r.m_aKv[k]), store);
 }
 
 void CIDCst7::ShowSectionValues() {
@@ -177,38 +161,11 @@ bool CIDCst7::OnSetActive() {
     return CIDCstFrame::OnSetActive();
 }
 
-void CIDCst7::ReadKeptValue(int id) {
-    CDesignRecord& r = *m_pRec;
-    CWnd* edit = GetDlgItem(id);
-    if (IsClosingFocus())
-        return;
-    const bool isE = id == kYoung;
-    const DoubleField field = isE ? ZEKO_FIELD(r.m_dYoungModulus) : ZEKO_FIELD(r.m_dInertia);
-    const double min = isE ? 1.0 : 1e-10;
-    const double max = isE ? 1e100 : 99.0;
-    double local = field.Get();
-    ReadEditValue(edit, &local, max, min, isE ? "%100.0f" : "%2.8f", nullptr);
-    if (!IsEntered(local)) {
-        // An emptied edit keeps the stored value.
-        SetEditRightAligned(edit);
-        return;
-    }
-    if (local >= min && local <= max) {
-        if (local != field.Get()) {
-            field.Set(local);
-            SetModified();
-        }
-    } else {
-        MessageBeep(0);
-    }
-    edit->SetWindowText(FormatEditValue(field.Get(), isE ? "%10.1e" : "%10.4e"));
-    SetEditRightAligned(edit);
-}
-
 bool CIDCst7::ReadIntegerEdit(int id) {
     if (id != kYoung && id != kInertia)
         return false;
-    ReadKeptValue(id);
+    // An out-of-range value from a file is refused with a beep.
+    ReadKeptModulusOrInertia(id, "%100.0f", true);
     return true;
 }
 

@@ -23,8 +23,6 @@ class CIDCst7 : public CIDCstFrame {
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnSetActive() override;
     bool OnKillActive() override;
-    void LoadKindNo(int k) override;
-    void StoreKindNo(int k) override;
 
     void OnSiteWeldCheck();
     void OnRecalc();
@@ -37,14 +35,13 @@ class CIDCst7 : public CIDCstFrame {
     int m_nSiteWeldRadio = -1;
 
   protected:
+    void MoveKindNo(int k, bool store) override;
     std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     bool ReadIntegerEdit(int id) override;
     std::vector<int> Notes() const override { return {1225}; }
 
   private:
-    // E or I: an emptied edit keeps the stored value; a stored value outside the range beeps.
-    void ReadKeptValue(int id);
     void EnableSiteWeld();
 };
 

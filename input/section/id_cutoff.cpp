@@ -137,28 +137,14 @@ void CIDCutoff::DoDataExchange(CDataExchange* pDX) {
     DDX_Radio(pDX, kRectYes, m_nRectRadio);
 }
 
-void CIDCutoff::LoadKindNo(int k) {
-    if (k < 0 || k >= kMaxGroups)
-        return;
+void CIDCutoff::MoveKindNo(int k, bool store) {
     CDesignRecord& r = *m_pRec;
-    r.m_nBarDia = r.m_aBarDia[k];
-    r.m_nBarCount = r.m_aBarCount[k];
-    r.m_dBarCover = r.m_aBarCover[k];
-    r.m_nFillBarDia = r.m_aFillBarDia[k];
-    r.m_nFillBarCount = r.m_aFillBarCount[k];
-    r.m_dRebarLayerGap = r.m_aRebarLayerGap[k];
-}
-
-void CIDCutoff::StoreKindNo(int k) {
-    if (k < 0 || k >= kMaxGroups)
-        return;
-    CDesignRecord& r = *m_pRec;
-    r.m_aBarDia[k] = r.m_nBarDia;
-    r.m_aBarCount[k] = r.m_nBarCount;
-    r.m_aBarCover[k] = r.m_dBarCover;
-    r.m_aFillBarDia[k] = r.m_nFillBarDia;
-    r.m_aFillBarCount[k] = r.m_nFillBarCount;
-    r.m_aRebarLayerGap[k] = r.m_dRebarLayerGap;
+    Move(ZEKO_FIELD(r.m_nBarDia), ZEKO_FIELD(r.m_aBarDia[k]), store);
+    Move(ZEKO_FIELD(r.m_nBarCount), ZEKO_FIELD(r.m_aBarCount[k]), store);
+    Move(ZEKO_FIELD(r.m_dBarCover), ZEKO_FIELD(r.m_aBarCover[k]), store);
+    Move(ZEKO_FIELD(r.m_nFillBarDia), ZEKO_FIELD(r.m_aFillBarDia[k]), store);
+    Move(ZEKO_FIELD(r.m_nFillBarCount), ZEKO_FIELD(r.m_aFillBarCount[k]), store);
+    Move(ZEKO_FIELD(r.m_dRebarLayerGap), ZEKO_FIELD(r.m_aRebarLayerGap[k]), store);
 }
 
 void CIDCutoff::ShowMm(int id, double cm) {
@@ -295,11 +281,7 @@ void CIDCutoff::OnShearMethod() {
 void CIDCutoff::OnRectConvert() {
     if (m_pRec == nullptr)
         return;
-    UpdateData(true);
-    if (m_nRectRadio >= 0 && m_nRectRadio != m_pRec->m_nCutoffRectConvert) {
-        m_pRec->m_nCutoffRectConvert = static_cast<int16_t>(m_nRectRadio);
-        SetModified();
-    }
+    ReadRectConvert(m_nRectRadio, ZEKO_FIELD(m_pRec->m_nCutoffRectConvert));
     EnableGroups();
 }
 

@@ -24,8 +24,6 @@ class CIDCutoff : public CIDCstFrame {
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnSetActive() override;
     bool OnKillActive() override;
-    void LoadKindNo(int k) override;
-    void StoreKindNo(int k) override;
 
     void OnShearMethod();
     void OnRectConvert();
@@ -38,6 +36,7 @@ class CIDCutoff : public CIDCstFrame {
     double m_dMm = 0.0; // a cover or position in mm while it is edited
 
   protected:
+    void MoveKindNo(int k, bool store) override;
     std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     bool ReadIntegerEdit(int id) override;

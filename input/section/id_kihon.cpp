@@ -245,8 +245,9 @@ void CIDKihon::SetShearDefaults(int kind) {
             const bool alone = r.m_nShearMethod == 1;
             const double normal = alone ? row.concreteOnly : row.withBars;
             r.m_dAllowShear = si ? normal : normal * 10.0;
+            // The level-1 value has its own slot (record+8130); record+8020 is the head copy.
             if (si)
-                r.m_dAllowShearEq = alone ? row.eqConcreteOnly : row.eqWithBars;
+                r.m_dAllowStress2 = alone ? row.eqConcreteOnly : row.eqWithBars;
         }
         r.m_dAllowShearHead = r.m_dAllowShear;
         break;

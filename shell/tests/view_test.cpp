@@ -10,6 +10,7 @@
 #include "input/bearing/siji_in.hpp"
 #include "input/liquefaction/in_eki_sheet.hpp"
 #include "input/stability/antei_in.hpp"
+#include "input/pilehead/kui_hed_in.hpp"
 #include "input/section/danmn_in.hpp"
 #include "platform/text.hpp"
 #include "record/vocabulary.hpp"
@@ -120,6 +121,30 @@ TEST_F(ViewTest, TheSectionInputOpensOnAWorkingCopyAndOkCopiesItBack) {
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(View().m_nDrawMode, ID_CALC_DANMEN);
     EXPECT_EQ(Main().m_wndPageBar1.m_nKind, static_cast<int>(kPagesSection));
+}
+
+// The pile-head sheet: greyed like the section sheet, reached by a direct call.
+TEST_F(ViewTest, ThePileHeadInputOpensOnAWorkingCopyAndOkCopiesItBack) {
+    CDesignRecord* seenInSheet = nullptr;
+    std::string caption;
+    run.ui.services.Then([&] {
+        auto* sheet = dynamic_cast<CKuiHedIn*>(View().m_pKuiHedIn);
+        seenInSheet = sheet ? sheet->m_pWork : nullptr;
+        caption = sheet ? sheet->GetWindowText() : "";
+        run.ui.driver.SetText(4605, "杭頭の標題");
+        run.ui.driver.Tab();
+        run.ui.driver.Click(IDOK);
+    });
+    View().OnInput(ID_INPUT_KUIHED);
+    EXPECT_FALSE(run.ui.services.StepsLeft()) << "the sheet ran";
+    ASSERT_NE(seenInSheet, nullptr);
+    EXPECT_NE(seenInSheet, &Rec()) << "the sheet edits a working copy";
+    EXPECT_EQ(caption.rfind("杭頭処理入力(", 0), 0u) << caption;
+    EXPECT_EQ(View().m_pKuiHedIn, nullptr);
+    EXPECT_EQ(ToUtf8(FieldText(Rec().m_szTitle)), "杭頭の標題");
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(View().m_nDrawMode, ID_CALC_KUIHED);
+    EXPECT_EQ(Main().m_wndPageBar1.m_nKind, static_cast<int>(kPagesPileHead));
 }
 
 TEST_F(ViewTest, CancelLeavesTheDesignButDropsTheValidMarkWhenALiquefactionOptionChanged) {

@@ -34,6 +34,7 @@ TEST_F(SectionSheetTest, ThePageSetFollowsThePileKindAndTheCutOffOfAnyNo) {
         {"steel pipe", 1, -1, kPlain},
         {"RC", 2, -1, kPlain},
         {"PHC without cut-off", 3, -1, kPlain},
+        {"cast-in-place", 4, -1, kPlain},
         {"H-steel", 5, -1, kPlain},
         {"SC", 6, -1, kPlain},
         {"steel-pipe soil-cement", 7, -1, kPlain},

@@ -3,9 +3,13 @@
 #include "input/section/tests/section_sheet_fixture.hpp"
 
 #include "engine/catalogue.hpp"
+#include "platform/file.hpp"
+#include "record/design_file.hpp"
 
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 namespace zeko::testing {
 namespace {
@@ -57,11 +61,11 @@ TEST_F(SectionPageTest, CastInPlaceShearByConcreteRow) {
         const char* what;
         double conc;
         int method;
-        double shear, head; // the level-1 value shares the head value's slot
+        double shear, head, level1; // the level-1 value has its own slot beside the head copy
     };
     const Case cases[] = {
-        {"8.5 takes row 8, concrete alone", 8.5, 1, 0.23, 0.23},
-        {"11 keeps the values, head copies", 11.0, 1, 0.5, 0.5},
+        {"8.5 takes row 8, concrete alone", 8.5, 1, 0.23, 0.23, 0.35},
+        {"11 keeps the values, head copies", 11.0, 1, 0.5, 0.5, 0.7},
     };
     for (const Case& c : cases) {
         rec = CDesignRecord::Create();
@@ -72,11 +76,13 @@ TEST_F(SectionPageTest, CastInPlaceShearByConcreteRow) {
         rec->m_dAllowShear = 0.5;
         rec->m_dAllowShearEq = 0.6;
         rec->m_dAllowShearHead = 0.9;
+        rec->m_dAllowStress2 = 0.7;
         OnePageSheet<CIDKihon> sheet(rec.get());
         sheet.Open(ui);
         ui.driver.Click(1330); // 場所打ち杭
         EXPECT_EQ(+rec->m_dAllowShear, c.shear) << c.what;
         EXPECT_EQ(+rec->m_dAllowShearHead, c.head) << c.what;
+        EXPECT_EQ(+rec->m_dAllowStress2, c.level1) << c.what;
     }
 }
 
@@ -402,6 +408,177 @@ TEST_F(SectionPageTest, CutOffPerNoGreyingFillingStrengthAndCover) {
     EXPECT_EQ(ui.services.Beeps(), 0);
 }
 
+// ---- 場所打ち杭
+
+void CastInPlace(CDesignRecord& r, int nos, int si) {
+    r.m_nUnitSI = static_cast<int16_t>(si);
+    r.m_nPileKind = 4;
+    r.m_nLengthMode = nos > 1 ? 1 : 0;
+    r.m_nGroupRowsAxis = static_cast<int16_t>(nos);
+    r.m_dDiameter = 1.2;
+    r.m_nShearMethod = 1;
+    r.m_nStressPosition = 1;
+    for (int i = 0; i < nos; ++i) {
+        r.m_aEmbedLength[i] = 15.0 + i;
+        r.m_aProjection[i] = 0.0;
+        r.m_aBarCover[i] = 16.0;
+        r.m_aRebarLayerGap[i] = 10.0;
+        r.m_aStirrupPitch[i] = 150.0;
+    }
+}
+
+TEST_F(SectionPageTest, CastInPlaceDefaultsInBothUnitSystems) {
+    for (int si : {1, 0}) {
+        rec = CDesignRecord::Create();
+        CastInPlace(*rec, 1, si);
+        rec->m_dAllowTension = kNotEntered;
+        rec->m_dAllowTensionEq = 0.0;
+        rec->m_aYoungModulus[0] = kNotEntered;
+        OnePageSheet<CIDCst4> sheet(rec.get());
+        sheet.Open(ui);
+        EXPECT_EQ(+rec->m_dAllowTension, 160.0) << si;
+        EXPECT_EQ(+rec->m_dAllowTensionEq, 200.0) << si;
+        EXPECT_EQ(+rec->m_dYoungModulus, 2.5e7) << si;
+        EXPECT_EQ(sheet.Text(1325), "2.5e+07") << si;
+        EXPECT_EQ(sheet.Text(2950), si ? "(kN/㎡)：" : "(tf/㎡)：");
+        EXPECT_EQ(sheet.Text(2955), "(mm)：");
+        sheet.Leave(ui);
+        EXPECT_EQ(+rec->m_aYoungModulus[0], 2.5e7) << si;
+    }
+}
+
+TEST_F(SectionPageTest, CastInPlaceShearFollowsConcreteAndMethod) {
+    constexpr double kKept = 9.5; // a level-1 value that no row gives
+    struct Case {
+        const char* what;
+        int si;
+        const char* conc;
+        int method; // 1 by its radio, 2 by the other
+        double shear, level1;
+    };
+    const Case cases[] = {
+        {"SI 8, concrete alone", 1, "8", 1, 0.23, 0.35},
+        {"SI 8, with the bars", 1, "8", 2, 1.7, 1.7},
+        {"SI 8.9 counts as 8", 1, "8.9", 1, 0.23, 0.35},
+        {"SI 11 is no row", 1, "11", 1, 0.5, kKept},
+        {"gravitational 80, concrete alone", 0, "80", 1, 2.3, kKept},
+        {"gravitational 80, with the bars", 0, "80", 2, 17.0, kKept},
+        {"gravitational 85 is no row", 0, "85", 1, 0.5, kKept},
+    };
+    for (const Case& c : cases) {
+        rec = CDesignRecord::Create();
+        CastInPlace(*rec, 1, c.si);
+        rec->m_dAllowShear = 0.5;
+        rec->m_dAllowStress2 = kKept;
+        OnePageSheet<CIDCst4> sheet(rec.get());
+        sheet.Open(ui);
+        ui.driver.SetText(1058, c.conc);
+        ui.driver.Tab();
+        if (c.method == 2)
+            ui.driver.Click(1044);
+        EXPECT_EQ(+rec->m_dAllowShear, c.shear) << c.what;
+        EXPECT_EQ(+rec->m_dAllowStress2, c.level1) << c.what;
+        EXPECT_EQ(+rec->m_dAllowShearHead, c.shear) << c.what;
+        EXPECT_EQ(+rec->m_dAllowShearEqHead, c.level1) << c.what;
+    }
+}
+
+TEST_F(SectionPageTest, CastInPlaceMethodTwoKeepsTheLevel1EditDisabled) {
+    CastInPlace(*rec, 1, 1);
+    OnePageSheet<CIDCst4> sheet(rec.get());
+    sheet.Open(ui);
+    EXPECT_TRUE(sheet.Enabled(2621));
+    ui.driver.Click(1044);
+    EXPECT_FALSE(sheet.Enabled(2621));
+    EXPECT_FALSE(sheet.Enabled(2960));
+    sheet.LeaveAndReturn(ui);
+    EXPECT_EQ(+rec->m_nShearMethod, 2);
+    EXPECT_FALSE(sheet.Enabled(2621));
+    EXPECT_FALSE(sheet.Enabled(2960));
+    ui.driver.Click(1043);
+    EXPECT_TRUE(sheet.Enabled(2621));
+}
+
+TEST_F(SectionPageTest, CastInPlaceCoverInMillimetresAndEmptiedEdits) {
+    CastInPlace(*rec, 1, 1);
+    rec->m_dAllowShear = 0.3;
+    OnePageSheet<CIDCst4> sheet(rec.get());
+    sheet.Open(ui);
+    EXPECT_EQ(sheet.Text(1026), "160.0");
+    EXPECT_EQ(sheet.Text(1029), "100.0");
+    ui.driver.SetText(1026, "75");
+    ui.driver.Tab();
+    EXPECT_EQ(+rec->m_dBarCover, 7.5);
+    EXPECT_EQ(sheet.Text(1026), "75.0");
+    ui.driver.SetText(1029, "123456"); // beyond 9999 mm: refused
+    ui.driver.Tab();
+    EXPECT_EQ(+rec->m_dRebarLayerGap, 10.0);
+    EXPECT_EQ(sheet.Text(1029), "100.0");
+    sheet.page.SetModified(false);
+    ui.driver.SetText(1030, "");
+    ui.driver.Tab();
+    EXPECT_EQ(+rec->m_dStirrupPitch, 0.0);
+    EXPECT_TRUE(sheet.page.IsModified());
+    ui.driver.SetText(2620, "");
+    ui.driver.Tab();
+    EXPECT_FALSE(IsEntered(rec->m_dAllowShear));
+    // An emptied E keeps the stored value; a changed one is stored whole.
+    ui.driver.SetText(1325, "");
+    ui.driver.Tab();
+    EXPECT_EQ(+rec->m_dYoungModulus, 2.5e7);
+    ui.driver.SetText(1325, "30000000");
+    ui.driver.Tab();
+    EXPECT_EQ(+rec->m_dYoungModulus, 3.0e7);
+    EXPECT_EQ(sheet.Text(1325), "3.0e+07");
+    sheet.Leave(ui);
+    EXPECT_EQ(+rec->m_aBarCover[0], 7.5);
+    EXPECT_EQ(+rec->m_aStirrupPitch[0], 0.0);
+}
+
+TEST_F(SectionPageTest, CastInPlaceLaterNosEditOnlyTheirOwnValues) {
+    CastInPlace(*rec, 3, 1);
+    rec->m_nShearMethod = 1;
+    OnePageSheet<CIDCst4> sheet(rec.get());
+    sheet.Open(ui);
+    ui.driver.SetText(1031, "1.5");
+    ui.driver.Tab();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(+rec->m_aInertia[i], kPi / 64 * std::pow(1.5, 4), 1e-12) << i;
+    ui.driver.ChooseItem(1294, 1);
+    for (int id : {1031, 1036, 1043, 1044, 1058, 1045, 1046, 1167, 1168, 2620, 2621, 1049, 1050})
+        EXPECT_FALSE(sheet.Enabled(id)) << id;
+    for (int id : {1294, 1033, 1325, 1024, 1026, 1029, 1030, 1121})
+        EXPECT_TRUE(sheet.Enabled(id)) << id;
+    EXPECT_EQ(sheet.Text(1033), "16.000");
+    ui.driver.SetText(1026, "90");
+    ui.driver.Tab();
+    ui.driver.ChooseItem(1294, 0);
+    EXPECT_EQ(+rec->m_aBarCover[1], 9.0);
+    EXPECT_EQ(+rec->m_aBarCover[0], 16.0);
+    EXPECT_EQ(sheet.Text(1026), "160.0");
+}
+
+TEST_F(SectionPageTest, CastInPlaceKeptShearFollowsOnlyTheOpeningKind) {
+    for (int open : {4, 1}) {
+        rec = CDesignRecord::Create();
+        CastInPlace(*rec, 1, 1);
+        double s = 0, seq = 0, h = 0, heq = 0;
+        OnePageSheet<CIDCst4> sheet(rec.get(), &open, &s, &seq, &h, &heq);
+        sheet.Open(ui);
+        ui.driver.SetText(2620, "0.4");
+        ui.driver.Tab();
+        ui.driver.SetText(2621, "0.6");
+        ui.driver.Tab();
+        EXPECT_EQ(+rec->m_dAllowShearHead, 0.4);
+        EXPECT_EQ(+rec->m_dAllowShearEqHead, 0.6);
+        const bool kept = open == 4;
+        EXPECT_EQ(s, kept ? 0.4 : 0.0) << open;
+        EXPECT_EQ(h, kept ? 0.4 : 0.0) << open;
+        EXPECT_EQ(seq, kept ? 0.6 : 0.0) << open;
+        EXPECT_EQ(heq, kept ? 0.6 : 0.0) << open;
+    }
+}
+
 // ---- 鋼管ソイルセメント杭
 
 void SoilCement(CDesignRecord& r, int nos) {
@@ -586,6 +763,37 @@ TEST_F(SectionPageTest, ScDiameterTakesTheCatalogueThicknessAndKeepsATypedOne) {
     ui.driver.SetText(1195, "7");
     ui.driver.Tab();
     EXPECT_EQ(+rec->m_aInertia[0], +rec->m_dInertia); // stored at once
+}
+
+TEST_F(SectionPageTest, ScConcreteShearSurvivesSaveAndReload) {
+    // The concrete shear has no per-No. table: its one value must reach the file.
+    Sc(*rec, 2);
+    auto path = std::filesystem::temp_directory_path() / "zeko_i54_sc_shear.KUI6";
+    {
+        OnePageSheet<CIDCst6> sheet(rec.get());
+        sheet.Open(ui);
+        ui.driver.SetText(2621, "0.95");
+        ui.driver.Tab();
+        ui.driver.ChooseItem(1294, 1);
+        EXPECT_EQ(sheet.Text(2621), "0.95");
+        sheet.Leave(ui);
+    }
+    std::array<std::uint8_t, 50> header{};
+    FillDesignHeaderTemplate(DesignHeader(header));
+    CalcResultStoreOwner stored;
+    ASSERT_EQ(SaveDesignFile(path, rec.get(), DesignHeader(header), stored.Get()), 1);
+    std::ifstream in(path, std::ios::binary);
+    MemoryFile file(std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), {}));
+    in.close();
+    std::filesystem::remove(path);
+    auto reread = CDesignRecord::Create();
+    CalcResultStoreOwner results;
+    std::string message;
+    ASSERT_EQ(ReadDesignFile(file, *reread, results, 0, &message), 0) << message;
+    EXPECT_EQ(+reread->m_dConcreteShear, 0.95);
+    OnePageSheet<CIDCst6> sheet(reread.get());
+    sheet.Open(ui);
+    EXPECT_EQ(sheet.Text(2621), "0.95");
 }
 
 } // namespace

@@ -1,0 +1,117 @@
+// The pile-head input sheet rendered on an offscreen Qt: a steel-pipe design of two pile-kind Nos.
+// shows 標題, 基本データ (with both connection pictures) and 諸寸法; then 旧方法Ａ and the grade
+// その他 show the other state of each page. Each page is written as a screenshot into the build
+// folder for a look.
+#include "gui/renderer.hpp"
+#include "gui/tests/qt_test_app.hpp"
+#include "input/pilehead/kui_hed_in.hpp"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/headless.hpp"
+#include "platform/text.hpp"
+#include "record/design_record.hpp"
+
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
+}
+
+namespace zeko {
+namespace {
+
+using test::App;
+using test::Settle;
+
+template <class T> T* Find(QWidget* root, int id) {
+    return root->findChild<T*>(QString("ctl%1").arg(id));
+}
+
+std::unique_ptr<CDesignRecord> SteelPipeDesign() {
+    auto rec = CDesignRecord::Create();
+    ResetDesignRecord(rec.get());
+    CDesignRecord& r = *rec;
+    CopyToField(r.m_szTitle, ToCp932("Ａ橋　Ｐ１橋脚"));
+    r.m_nPileKind = 1;
+    r.m_dDiameter = 1.0;
+    r.m_nLengthMode = 1;
+    r.m_nGroupRowsAxis = 2;
+    r.m_nCurGroup = 0;
+    r.m_nAnteiDone = 1;
+    r.m_nHeadJoint = 2;
+    r.m_nBearingCalc = 1;
+    r.m_nVirtualRcCheck = 0;
+    r.m_nFootingGrade = 1;
+    r.m_dHeadBarAllow = 180.0;
+    r.m_dHeadBarAllowEq = 300.0;
+    r.m_dYieldMain = 345.0;
+    r.m_dYieldDiagonal = 345.0;
+    r.m_dHeadAnchorFactor = 35.0;
+    for (int g = 0; g < 2; ++g) {
+        r.m_aHeadEmbed[g] = 10.0;
+        r.m_aHeadToTop[g] = 150.0;
+        r.m_aFrontToSide[g] = 80.0;
+        r.m_aVirtualCover[g] = 10.0;
+        r.m_aVirtualLayerGap[g] = 0.0;
+        r.m_aHeadStressPos[g] = 1;
+        r.m_aHeadMoment[g] = 1;
+        r.m_aDiagBarDia[g] = 13;
+        r.m_aDiagBarCount[g] = 4;
+        r.m_aDiagBarArea[g] = 506.8;
+        r.m_aDiagBarPitch[g] = 150.0;
+        r.m_aDiagEffLength[g] = 800.0;
+    }
+    return rec;
+}
+
+TEST(PileHeadPagesShot, EveryPageOfThePileHeadSheetRendersWhole) {
+    App();
+    HeadlessSession ui;
+    auto rec = SteelPipeDesign();
+    CKuiHedIn sheet("杭頭処理入力(shot)", nullptr, 0, rec.get(), nullptr);
+    ASSERT_TRUE(sheet.Create());
+
+    QWidget window;
+    window.setWindowTitle(QString::fromUtf8(sheet.GetWindowText().c_str()));
+    QWidget* content = Render(sheet, &window);
+    content->move(6, 6);
+    window.resize(content->sizeHint() + QSize(12, 12));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settle();
+
+    HeadlessDriver driver(&sheet);
+    const auto shoot = [&](const char* name) {
+        Settle();
+        window.resize(content->sizeHint() + QSize(12, 12));
+        Settle();
+        window.grab().save(QString(ZEKO_SCREENSHOT_DIR "/pilehead_page_%1.png").arg(name));
+    };
+    const char* const names[] = {"title", "basic", "dimensions"};
+    ASSERT_EQ(sheet.GetPageCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(driver.SelectPage(i));
+        shoot(names[i]);
+    }
+    ASSERT_TRUE(driver.SelectPage(1));
+    Settle();
+    // Both connection pictures are drawn on their buttons.
+    for (int id : {4101, 4103}) {
+        auto* button = Find<QPushButton>(content, id);
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_FALSE(button->icon().isNull()) << id;
+    }
+    ASSERT_TRUE(driver.Click(4606)); // 旧方法Ａ
+    ASSERT_TRUE(driver.Click(4118)); // その他
+    shoot("basic_method_a");
+    ASSERT_TRUE(driver.SelectPage(2));
+    EXPECT_EQ(Find<QLineEdit>(content, 4129)->text(), QString("100.00"));
+    shoot("dimensions_method_a");
+    sheet.DestroyWindow();
+}
+
+} // namespace
+} // namespace zeko
