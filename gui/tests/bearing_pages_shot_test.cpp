@@ -1,5 +1,5 @@
 // The bearing input pages 標題, 杭条件, 杭配置, 基本データ(１), 基本データ(２) and the three
-// negative-skin-friction pages and Ｎ値データ rendered on an offscreen
+// negative-skin-friction pages, 地層データ and Ｎ値データ rendered on an offscreen
 // Qt inside their sheet: a PHC pier design with negative skin friction is shown page by page and
 // written as screenshots into the build folder for a look; the widgets must show what the page
 // model holds.
@@ -7,7 +7,9 @@
 #include "gui/tests/qt_test_app.hpp"
 #include "input/bearing/siji_in.hpp"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -148,6 +150,29 @@ TEST(BearingPagesShot, TheFirstPagesShowWhatTheModelHolds) {
     EXPECT_FALSE(Find<QRadioButton>(content, 1062)->isEnabled()) << "PHC piles are not cast in place";
     EXPECT_TRUE(AnyEditShows(content, 1129, "3.000")); // 1129 is also an edit of 基本データ(１)
     window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_kihon2.png");
+
+    // 地層データ: three strata of a pier with negative skin friction and the group effect.
+    const int16_t soils[] = {5, 3, 2};
+    for (int i = 0; i < 3; ++i) {
+        work->m_aStrata[i].nSoil = soils[i];
+        work->m_aStrata[i].nSoilType = static_cast<int16_t>(i == 0 ? 1 : 0);
+        work->m_aStrata[i].dCohesion = i == 0 ? 15.0 : 0.0;
+        work->m_aStrata[i].dE0 = 2800.0 * (i + 1);
+        work->m_aStrataNsfCohesion[i] = i == 0 ? 12.0 : 0.0;
+        work->m_aStrataDE1[i] = i == 1 ? 0.667 : 1.0;
+    }
+    work->m_nBearingBoundary = 1;
+    ASSERT_TRUE(driver.SelectPage(sheet.GetPageIndex(&sheet.m_pageChiso)));
+    Settle();
+    EXPECT_EQ(driver.Grid(CISChiso::kGrid).GetTextMatrix(3, 6), "----");
+    EXPECT_EQ(Find<QLineEdit>(content, CISChiso::kBoundary)->text(), QString("2"));
+    window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_chiso.png");
+    // The columns on the right.
+    for (auto* grid : content->findChildren<QAbstractScrollArea*>(QString("ctl%1").arg(CISChiso::kGrid)))
+        if (grid->isVisible())
+            grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    Settle();
+    window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_chiso_right.png");
 
     ASSERT_TRUE(driver.SelectPage(sheet.GetPageIndex(&sheet.m_pageSyuhen3)));
     Settle();
