@@ -29,6 +29,7 @@ enum : long {
     kColDE1 = 10,
     kColDE2b = 12,
     kColModulus = 13,
+    kColN = 14, // the N of a different-length design, which has no thickness column
 };
 
 const char* const kSoilNames[21] = {
@@ -75,6 +76,7 @@ constexpr Column kColumns[] = {
     {kColMuAxis, 0.0, 999.999, "%3.3f"},    {kColMuPerp, 0.0, 999.999, "%3.3f"},
     {kColDE1, 0.0, 1.0, "%2.3f"},           {11, 0.0, 1.0, "%2.3f"},
     {kColDE2b, 0.0, 1.0, "%2.3f"},          {kColModulus, 0.01, 9999999.0, "%7.2f"},
+    {kColN, 0.0, 99.999, "%2.3f"},
 };
 
 const Column* FindColumn(long col) {
@@ -105,6 +107,8 @@ DoubleField FieldOf(CDesignRecord& r, int i, long col) {
         return ZEKO_FIELD(r.m_aStrataDE2a[i]);
     case kColDE2b:
         return ZEKO_FIELD(r.m_aStrataDE2b[i]);
+    case kColN:
+        return ZEKO_FIELD(r.m_aNValues[i].dN);
     default:
         return ZEKO_FIELD(r.m_aStrata[i].dE0);
     }
@@ -147,8 +151,37 @@ const DialogTemplate& ChisoTemplate() {
 
 } // namespace
 
-CISChiso::CISChiso() : CISCom(1004) {
-    SetTemplate(&ChisoTemplate());
+CISChiso::CISChiso() : CISChiso(1004, &ChisoTemplate(), false) {}
+
+CISChiso::CISChiso(UINT templateId, const DialogTemplate* tmpl, bool coordinates)
+    : CISCom(templateId), m_bCoords(coordinates) {
+    SetTemplate(tmpl);
+}
+
+long CISChiso::Col(long logical) const {
+    if (!m_bCoords)
+        return logical == kColN ? -1 : logical;
+    switch (logical) {
+    case kColThickness:
+        return -1;
+    case kColSoil:
+        return 2;
+    case kColKind:
+        return 3;
+    case kColUnitWeight:
+        return 4;
+    case kColN:
+        return 5;
+    default:
+        return logical;
+    }
+}
+
+long CISChiso::Logical(long col) const {
+    if (!m_bCoords || col < 2 || col > 5)
+        return col;
+    static const long kLogical[] = {kColSoil, kColKind, kColUnitWeight, kColN};
+    return kLogical[col - 2];
 }
 
 const MessageMap* CISChiso::GetMessageMap() const {
@@ -195,13 +228,13 @@ bool CISChiso::IsGrey(long row, long col) const {
 // estimated from N.
 bool CISChiso::Locked(long col) const {
     const CDesignRecord& r = *m_pRec;
-    return (col >= kColDE1 && col <= kColDE2b && r.m_nLiqEmbedded != 0) ||
+    return (!m_bCoords && col >= kColDE1 && col <= kColDE2b && r.m_nLiqEmbedded != 0) ||
            (col == kColModulus && r.m_nE0Method == 4);
 }
 
 long CISChiso::LastOpenColumn() const {
     long col = kColDE2b;
-    while (col > kColThickness && m_grid.GetColWidth(col) == 0)
+    while (col > 2 && m_grid.GetColWidth(col) == 0)
         --col;
     return col;
 }
@@ -215,31 +248,65 @@ void CISChiso::LayOut() {
     const bool si = r.m_nUnitSI != 0;
     const bool nsf = r.m_nNegFriction != 1;
     const char* stress = si ? "(kN/㎡)" : "(tf/㎡)";
+    const bool group = r.m_nGroupEffect != 0;
+    const bool level2 = r.m_nLevel2Ultimate == 1;
+    const bool rotated = r.m_nPileKind == 1 && r.m_nMethod == 7;
+    const std::string cohesion = (nsf ? "支持力計算用\n粘着力" : "粘着力\n") + std::string(stress);
+    const std::string nsfCohesion = nsf ? "負の周面摩擦用\n粘着力" + std::string(stress) : "";
+    const std::string unitWeight = si ? "有効単位体積\n重量 (kN/m3)" : "有効単位体積\n重量 (tf/m3)";
+    const std::string modulus = si ? "変形係数\n(kN/㎡)" : "変形係数\n(kgf/c㎡)";
+    if (m_bCoords) {
+        const std::string headers[kGridCols] = {"地\n層",
+                                                "",
+                                                "土　質\n",
+                                                "土質種類\n",
+                                                unitWeight,
+                                                "Ｎ値\n",
+                                                cohesion,
+                                                nsfCohesion,
+                                                "群杭の影響\n軸方向μ",
+                                                "群杭の影響\n直角方向μ",
+                                                nsf ? "低減係数DE\nﾚﾍﾞﾙ1" : "低減係数DE\nレベル1",
+                                                "低減係数DE\nﾚﾍﾞﾙ2ﾀｲﾌﾟ1",
+                                                "低減係数DE\nﾚﾍﾞﾙ2ﾀｲﾌﾟ2",
+                                                modulus};
+        const bool shown[kGridCols] = {
+            true, false,  true,   true,  rotated,
+            true, true,   nsf,    group, group && (r.m_nStructure != 0 || r.m_nPier != 0),
+            true, level2, level2, true};
+        const int widths[kGridCols] = {450,  0,    1650, 1000, 1450, 850,  nsf ? 1450 : 1000,
+                                       1450, 1200, 1200, 1200, 1200, 1200, 1000};
+        for (long col = 0; col < kGridCols; ++col) {
+            g.SetColWidth(col, shown[col] ? widths[col] : 0);
+            g.SetColHidden(col, !shown[col]);
+            g.SetTextMatrix(0, col, headers[col]);
+            g.SetColAlignment(col, col <= 3 ? flexAlignCenterCenter : flexAlignRightCenter);
+        }
+        g.SetCell(CellProperty::Alignment, 0, 0, 0, kGridCols - 1, flexAlignCenterCenter);
+        for (long row = kFirstRow; row < kGridRows; ++row)
+            g.SetCellInt(row, 0, static_cast<int>(row - kFirstRow + 1), "%2d", 0);
+        return;
+    }
     const std::string headers[kGridCols] = {
         "№\n",
         "",
         "層厚\n(m)",
         "土　質\n",
         "土質種類\n",
-        si ? "有効単位体積\n重量 (kN/m3)" : "有効単位体積\n重量 (tf/m3)",
-        (nsf ? "支持力計算用\n粘着力" : "粘着力\n") + std::string(stress),
-        nsf ? "負の周面摩擦用\n粘着力" + std::string(stress) : "",
+        unitWeight,
+        cohesion,
+        nsfCohesion,
         "群杭の影響\n軸方向μ",
         "群杭の影響\n直角方向μ",
         "低減係数DE\nレベル1地震",
         "低減係数DE\nﾚﾍﾞﾙ2ﾀｲﾌﾟ1",
         "低減係数DE\nﾚﾍﾞﾙ2ﾀｲﾌﾟ2",
-        si ? "変形係数\n(kN/㎡)" : "変形係数\n(kgf/c㎡)",
+        modulus,
     };
-    const bool group = r.m_nGroupEffect != 0;
-    const bool level2 = r.m_nLevel2Ultimate == 1;
-    const bool shown[kGridCols] = {true,   false,
-                                   true,   true,
-                                   true,   r.m_nPileKind == 1 && r.m_nMethod == 7,
-                                   true,   nsf,
-                                   group,  group && (r.m_nStructure != 0 || r.m_nPier != 0),
-                                   true,   level2,
-                                   level2, true};
+    const bool shown[kGridCols] = {
+        true,    false,  true,   true,  true,
+        rotated, true,   nsf,    group, group && (r.m_nStructure != 0 || r.m_nPier != 0),
+        true,    level2, level2, true};
     const int widths[kGridCols] = {450,  0,    720,  1650, 1000, 1450, 1450,
                                    1450, 1200, 1200, 1200, 1200, 1200, 1000};
     for (long col = 0; col < kGridCols; ++col) {
@@ -258,31 +325,37 @@ void CISChiso::ShowStratum(int i, bool withNames) {
     CDesignRecord& r = *m_pRec;
     CKuiGrid& g = m_grid;
     const long row = kFirstRow + i;
-    const auto show = [&](long col, const char* otherText, double otherValue) {
-        const Column& c = *FindColumn(col);
-        const DoubleField f = FieldOf(r, i, col);
-        if (!g.SetCellValueInRange(row, col, f.Get(), c.min, c.max, c.format, otherText) &&
+    // Columns are named by the single-length layout; Col() places them.
+    const auto show = [&](long logical, const char* otherText, double otherValue) {
+        const Column& c = *FindColumn(logical);
+        const DoubleField f = FieldOf(r, i, logical);
+        if (!g.SetCellValueInRange(row, Col(logical), f.Get(), c.min, c.max, c.format, otherText) &&
             IsEntered(otherValue))
             f.Set(otherValue);
     };
-    const auto paint = [&](long col, COLORREF colour) {
+    const auto paint = [&](long logical, COLORREF colour) {
+        const long col = Col(logical);
         g.SetCell(CellProperty::BackColor, row, col, row, col, static_cast<long>(colour));
     };
     if (withNames) {
-        for (long col = kColThickness; col <= kColUnitWeight; ++col)
-            paint(col, CKuiGrid::kWhite);
-        show(kColThickness, "", kNotEntered);
+        for (long col = 2; col <= 5; ++col)
+            g.SetCell(CellProperty::BackColor, row, col, row, col, static_cast<long>(CKuiGrid::kWhite));
+        if (m_bCoords)
+            show(kColN, "0.000", 0.0);
+        else
+            show(kColThickness, "", kNotEntered);
         const int soil = r.m_aStrata[i].nSoil;
-        g.SetTextMatrix(row, kColSoil, soil >= 1 && soil <= 21 ? kSoilNames[soil - 1] : "");
+        g.SetTextMatrix(row, Col(kColSoil), soil >= 1 && soil <= 21 ? kSoilNames[soil - 1] : "");
         const int kind = r.m_aStrata[i].nSoilType;
-        g.SetTextMatrix(row, kColKind, kind == 0 || kind == 1 ? kKinds[kind] : "");
-        if (g.GetColWidth(kColUnitWeight) > 0)
+        g.SetTextMatrix(row, Col(kColKind), kind == 0 || kind == 1 ? kKinds[kind] : "");
+        if (g.GetColWidth(Col(kColUnitWeight)) > 0)
             show(kColUnitWeight, "", kNotEntered);
         else
-            g.SetTextMatrix(row, kColUnitWeight, "");
+            g.SetTextMatrix(row, Col(kColUnitWeight), "");
     }
     paint(kColCohesion, CKuiGrid::kWhite);
-    if (r.m_aStrata[i].nSoilType == 0)
+    // A different-length design shows and edits the cohesion of a sandy stratum like any other.
+    if (r.m_aStrata[i].nSoilType == 0 && !m_bCoords)
         g.SetTextMatrix(row, kColCohesion, "----");
     else
         show(kColCohesion, "0.00", 0.0);
@@ -420,7 +493,7 @@ bool CISChiso::OnSetActive() {
     WriteNotes();
     ShowStatus();
     // A ground that does not liquefy reduces nothing.
-    if (r.m_nLiqEmbedded != 0 && r.m_nE0Method != 4) {
+    if (!m_bCoords && r.m_nLiqEmbedded != 0 && r.m_nE0Method != 4) {
         for (int i = 0; i < Count(); ++i) {
             r.m_aStrataDE1[i] = 1.0;
             r.m_aStrataDE2a[i] = 1.0;
@@ -451,16 +524,17 @@ void CISChiso::OnBeforeEditGrid(long row, long col, bool* cancel) {
         return;
     }
     const CDesignRecord& r = *m_pRec;
-    if (col == kColSoil) {
+    const long lc = Logical(col);
+    if (lc == kColSoil) {
         m_grid.SetComboList(SoilNameList());
         const int soil = r.m_aStrata[i].nSoil;
         m_grid.SetComboIndex(soil >= 1 && soil <= 21 ? soil - 1 : 3);
-    } else if (col == kColKind) {
+    } else if (lc == kColKind) {
         m_grid.SetComboList("砂質土|粘性土");
         m_grid.SetComboIndex(0);
     } else {
         m_grid.SetComboList("");
-        if (col == kColCohesion && r.m_aStrata[i].nSoilType == 0)
+        if (!m_bCoords && lc == kColCohesion && r.m_aStrata[i].nSoilType == 0)
             *cancel = true;
     }
 }
@@ -472,26 +546,29 @@ void CISChiso::OnAfterEditGrid(long row, long col) {
     CDesignRecord& r = *m_pRec;
     CKuiGrid& g = m_grid;
     const std::string text = g.GetTextMatrix(row, col);
-    if (col == kColSoil || col == kColKind) {
+    const long lc = Logical(col);
+    if (lc == kColSoil || lc == kColKind) {
         int index = -1;
-        const int n = col == kColSoil ? 21 : 2;
+        const int n = lc == kColSoil ? 21 : 2;
         for (int k = 0; k < n; ++k) {
-            if (text == (col == kColSoil ? kSoilNames[k] : kKinds[k]))
+            if (text == (lc == kColSoil ? kSoilNames[k] : kKinds[k]))
                 index = k;
         }
-        if (col == kColSoil && index >= 0 && r.m_aStrata[i].nSoil != index + 1) {
+        if (lc == kColSoil && index >= 0 && r.m_aStrata[i].nSoil != index + 1) {
             r.m_aStrata[i].nSoil = static_cast<int16_t>(index + 1);
             SetModified();
-        } else if (col == kColKind && index >= 0 && r.m_aStrata[i].nSoilType != index) {
+        } else if (lc == kColKind && index >= 0 && r.m_aStrata[i].nSoilType != index) {
             r.m_aStrata[i].nSoilType = static_cast<int16_t>(index);
             SetModified();
-            // A sandy stratum has no cohesion.
-            if (index == 0)
-                r.m_aStrata[i].dCohesion = 0.0;
-            ShowStratum(i, false);
+            // A sandy stratum has no cohesion (a different-length design keeps the one entered).
+            if (!m_bCoords) {
+                if (index == 0)
+                    r.m_aStrata[i].dCohesion = 0.0;
+                ShowStratum(i, false);
+            }
         }
-    } else if (const Column* c = FindColumn(col)) {
-        const DoubleField f = FieldOf(r, i, col);
+    } else if (const Column* c = FindColumn(lc)) {
+        const DoubleField f = FieldOf(r, i, lc);
         const double old = f.Get();
         double x = 0.0;
         if (!ParseDouble(text, &x) || x == old) {
@@ -555,7 +632,7 @@ void CISChiso::OnBeforeCellChangeGrid(long, long, long newRow, long newCol, bool
         return;
     const CDesignRecord& r = *m_pRec;
     if (newRow - 1 > Count() || (r.m_nE0Method == 4 && newCol == kColModulus) ||
-        (r.m_nLiqEmbedded != 0 && newCol == kColDE1)) {
+        (!m_bCoords && r.m_nLiqEmbedded != 0 && newCol == kColDE1)) {
         *cancel = true;
         return;
     }
@@ -590,13 +667,19 @@ void CISChiso::MoveStrata(int from, int to) {
     r.m_aStrataUnitWeight[to] = r.m_aStrataUnitWeight[from];
     r.m_aStrataMuAxis[to] = r.m_aStrataMuAxis[from];
     r.m_aStrataMuPerp[to] = r.m_aStrataMuPerp[from];
+    if (m_bCoords)
+        r.m_aNValues[to] = r.m_aNValues[from];
 }
 
 // A stratum as Insert makes it (thickness, unit weight and μ not entered, the other values
 // their defaults) or as Delete leaves the vacated last entry (every value not entered).
 void CISChiso::ResetStratum(int i, bool inserted) {
     CDesignRecord& r = *m_pRec;
-    r.m_aStrata[i].dThickness = kNotEntered;
+    // Thicknesses of a different-length design are derived from the boundary lines.
+    if (!m_bCoords)
+        r.m_aStrata[i].dThickness = kNotEntered;
+    else if (inserted)
+        r.m_aNValues[i].dN = 0.0;
     r.m_aStrata[i].nSoil = 0;
     r.m_aStrata[i].nSoilType = static_cast<int16_t>(inserted ? -1 : 0);
     r.m_aStrata[i].dCohesion = inserted ? 0.0 : kNotEntered;
@@ -616,7 +699,8 @@ void CISChiso::OnAddStratum() {
     CDesignRecord& r = *m_pRec;
     const int n = Count();
     if (n >= kMaxStrata) {
-        MessageBeep(0);
+        if (!m_bCoords)
+            MessageBeep(0);
         return;
     }
     r.m_aStrata[n].nSoilType = -1;
@@ -641,6 +725,7 @@ void CISChiso::OnAddStratum() {
     m_grid.SetEditable(flexEDKbdMouse);
     m_grid.SetSelectionMode(flexSelectionFree);
     m_bFilling = 0;
+    StrataChanged();
 }
 
 void CISChiso::OnInsertStratum() {
@@ -667,6 +752,7 @@ void CISChiso::OnInsertStratum() {
     m_grid.SetFocus();
     m_grid.SetSelectionMode(flexSelectionFree);
     m_bFilling = 0;
+    StrataChanged();
 }
 
 void CISChiso::OnDeleteStratum() {
@@ -675,7 +761,11 @@ void CISChiso::OnDeleteStratum() {
     CDesignRecord& r = *m_pRec;
     const int n = Count();
     const long row = m_grid.GetRow();
-    if (row - 1 > n || m_grid.GetSelectionMode() != flexSelectionByRow || n < 1 || row < kFirstRow) {
+    const bool chosen = row - 1 <= n && m_grid.GetSelectionMode() == flexSelectionByRow;
+    // Without a chosen stratum a different-length design stays silent.
+    if (m_bCoords && !chosen)
+        return;
+    if (!chosen || n < 1 || row < kFirstRow) {
         MessageBeep(0);
         return;
     }
@@ -694,6 +784,7 @@ void CISChiso::OnDeleteStratum() {
     m_grid.SetFocus();
     ApplyBoundaryRule(n, at, -1);
     m_grid.SetSelectionMode(flexSelectionFree);
+    StrataChanged();
 }
 
 void CISChiso::OnPreview() {

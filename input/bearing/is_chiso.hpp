@@ -37,7 +37,7 @@ class CISChiso : public CISCom {
     void OnAddStratum();
     void OnInsertStratum();
     void OnDeleteStratum();
-    void OnPreview();
+    virtual void OnPreview();
     void OnKillFocusBoundary();
 
     // The group-pile factor μ of a pile spacing (m): 1 − 0.2 (2.5 − s/D) below 2.5 D, else 1.
@@ -58,6 +58,24 @@ class CISChiso : public CISCom {
 
     int m_bFilling = 0;
 
+  protected:
+    // The page of a different-length design on its own template: the same strata grid without
+    // the thickness column (thicknesses come from the boundary lines) and with the N of each
+    // stratum.
+    CISChiso(UINT templateId, const DialogTemplate* tmpl, bool coordinates);
+    // Grid column of a column of the single-length layout (the N has its own number), and back;
+    // -1 for a column the layout does not have.
+    long Col(long logical) const;
+    long Logical(long col) const;
+    // After Add, Insert and Delete.
+    virtual void StrataChanged() {}
+    virtual void WriteNotes();
+    virtual void ShowStatus();
+    int Count() const;
+
+    const bool m_bCoords;
+    CKuiGrid m_grid{kGrid};
+
   private:
     void OnBeforeEditGrid(long row, long col, bool* cancel);
     void OnAfterEditGrid(long row, long col);
@@ -68,12 +86,10 @@ class CISChiso : public CISCom {
     void OnMouseDownGrid(short, short, float x, float);
     void OnClickGrid();
 
-    int Count() const;
     void LayOut();
     void ShowStratum(int i, bool withNames);
     void ShowAll(bool withNames);
     void GreyRowsBelow();
-    void WriteNotes();
     void ShowBoundary();
     void ApplyBoundaryRule(int oldCount, int at, int shift);
     bool IsGrey(long row, long col) const;
@@ -81,9 +97,6 @@ class CISChiso : public CISCom {
     long LastOpenColumn() const;
     void MoveStrata(int from, int to);
     void ResetStratum(int i, bool inserted);
-    void ShowStatus();
-
-    CKuiGrid m_grid{kGrid};
 };
 
 } // namespace zeko

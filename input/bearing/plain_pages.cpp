@@ -1,6 +1,5 @@
 // The bearing pages that show no controls yet: their templates carry only the caption, and
 // leaving one runs its completeness check, as every bearing page does.
-#include "input/bearing/is_chiso1.hpp"
 #include "input/bearing/is_kuicst.hpp"
 
 #include "record/design_record.hpp"
@@ -26,14 +25,6 @@ CISKuiCst::CISKuiCst() : CISCom(1003) {
     SetTemplate(&PlainTemplate(1003, "杭の定数"));
 }
 bool CISKuiCst::OnKillActive() {
-    CheckInput(m_pRec);
-    return CISCom::OnKillActive();
-}
-
-CISChiso1::CISChiso1() : CISCom(1034) {
-    SetTemplate(&PlainTemplate(1034, "地層データ"));
-}
-bool CISChiso1::OnKillActive() {
     CheckInput(m_pRec);
     return CISCom::OnKillActive();
 }
