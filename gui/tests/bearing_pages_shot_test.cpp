@@ -197,5 +197,57 @@ TEST(BearingPagesShot, TheFirstPagesShowWhatTheModelHolds) {
     SetCatalogueFolder({});
 }
 
+TEST(BearingPagesShot, TheStrataOfDifferentLengthsShowTheirBoundaryLines) {
+    App();
+    HeadlessSession ui;
+    SetCatalogueFolder(std::filesystem::path(ZEKO_TEST_DATA) / "engine" / "data");
+    auto doc = PierDesign();
+    CDesignRecord& r = *doc;
+    r.m_nLengthMode = 1;
+    r.m_nNegFriction = 1;
+    r.m_nLiqEmbedded = 0;
+    r.m_nE0Method = 1;
+    for (int j = 0; j < 30; ++j)
+        for (int k = 0; k < 60; ++k)
+            r.m_aStrataBoundary[j][k] = kNotEntered;
+    // Three lines under a ground that falls to the right; the second meets the first at x = 4.
+    const double lines[3][3][2] = {{{-8.0, -3.0}, {4.0, -5.0}, {8.0, -6.0}},
+                                   {{-8.0, -7.0}, {4.0, -5.0}, {8.0, -9.0}},
+                                   {{-8.0, -25.0}, {0.0, -26.0}, {8.0, -27.0}}};
+    const double n[] = {4.0, 12.0, 50.0};
+    for (int j = 0; j < 3; ++j) {
+        for (int k = 0; k < 3; ++k) {
+            r.m_aStrataBoundary[j][k] = lines[j][k][0];
+            r.m_aStrataBoundary[j][30 + k] = lines[j][k][1];
+        }
+        r.m_aStrata[j].nSoil = static_cast<int16_t>(j == 0 ? 7 : 3);
+        r.m_aStrata[j].nSoilType = static_cast<int16_t>(j == 0 ? 1 : 0);
+        r.m_aStrata[j].dCohesion = j == 0 ? 20.0 : 0.0;
+        r.m_aStrata[j].dE0 = 2800.0 * (j + 1);
+        r.m_aNValues[j].dN = n[j];
+    }
+    auto work = CDesignRecord::Create();
+    CopyDesignRecord(work.get(), doc.get());
+    CSijiIn sheet("杭の支持力計算入力(P1)", nullptr, 0, work.get(), doc.get());
+    ASSERT_TRUE(sheet.Create());
+
+    QWidget window;
+    window.setWindowTitle(QString::fromUtf8(sheet.GetWindowText().c_str()));
+    QWidget* content = Render(sheet, &window);
+    content->move(6, 6);
+    window.resize(content->sizeHint() + QSize(12, 12));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settle();
+    HeadlessDriver driver(&sheet);
+    ASSERT_TRUE(driver.SelectPage(sheet.GetPageIndex(&sheet.m_pageChiso1)));
+    Settle();
+    EXPECT_EQ(driver.Grid(CISChiso1::kCoordinates).GetTextMatrix(3, 3), "4.000");
+    EXPECT_EQ(driver.Grid(CISChiso::kGrid).GetTextMatrix(4, 5), "50.000");
+    window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_chiso1.png");
+    sheet.DestroyWindow();
+    SetCatalogueFolder({});
+}
+
 } // namespace
 } // namespace zeko
