@@ -68,6 +68,7 @@ constexpr HelpTopic kTopics[] = {
     {HelpTopicId::BearingNValues, "Html/支持力計算/11 N値データ/0000.html", "支持力計算 Ｎ値データ"},
     {HelpTopicId::LiquefactionTitle, "Html/液状化/01 標題/0000.html", "液状化 標題"},
     {HelpTopicId::LiquefactionBasicData, "Html/液状化/02 基本データ/0000.html", "液状化 基本データ"},
+    {HelpTopicId::LiquefactionSoilConstants, "Html/液状化/03 土質定数/0000.html", "液状化 土質定数"},
     {HelpTopicId::LiquefactionNData, "Html/液状化/05 N値データ/0000.html", "液状化 N値データ"},
     {HelpTopicId::BearingResultWindow, "Html/計算結果/02 支持力計算/0000.html", "支持力計算の計算結果"},
     {HelpTopicId::PileHeadResultWindow, "Html/計算結果/05 杭頭処理/0000.html", "杭頭処理の計算"},

@@ -47,6 +47,7 @@ enum class HelpTopicId {
     // The liquefaction input sheet.
     LiquefactionTitle,
     LiquefactionBasicData,
+    LiquefactionSoilConstants,
     LiquefactionNData,
     // The bearing result window.
     BearingResultWindow,

@@ -6,6 +6,7 @@
 #include "calc/bearing/siji_calc.hpp"
 
 #include "cross/cross.hpp"
+#include "engine/strata_section.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -128,34 +129,10 @@ int CSijiCalc::SetPileStrata(int pile) {
             thick[j] = std::fabs(level - above);
         }
     } else {
-        double y0[30];
-        for (int j = 0; j < n; ++j) {
-            auto bx = [r, j](int k) { return +r->m_aStrataBoundary[j][k]; };
-            auto by = [r, j](int k) { return +r->m_aStrataBoundary[j][30 + k]; };
-            bool found = false;
-            for (int k = 0; k < 29 && !found; ++k) {
-                if (!IsEntered(bx(k + 1)))
-                    break;
-                if (!IsEnteredFinite(bx(k)) || !IsEnteredFinite(by(k)) || !IsEnteredFinite(bx(k + 1)) ||
-                    !IsEnteredFinite(by(k + 1)))
-                    break;
-                // A node at x = 0 gives its own level (a vertical segment there has no slope).
-                if (std::fabs(bx(k)) <= 0.0001) {
-                    y0[j] = by(k);
-                    found = true;
-                } else if (std::fabs(bx(k + 1)) <= 0.0001) {
-                    y0[j] = by(k + 1);
-                    found = true;
-                } else if (bx(k) < 0.0 && 0.0 < bx(k + 1)) {
-                    y0[j] = (by(k + 1) - by(k)) / (bx(k + 1) - bx(k)) * (0.0 - bx(k)) + by(k);
-                    found = true;
-                }
-            }
-            if (!found)
-                return Refuse("地層%dの境界線が底版中心 (x = 0) にかかっていません。", j + 1);
-        }
-        for (int j = 0; j < n; ++j)
-            thick[j] = j == 0 ? r->m_dFootingDepth - y0[0] : y0[j - 1] - y0[j];
+        const int missing = DeriveCentreStrata(*r);
+        if (missing != 0)
+            return Refuse("地層%dの境界線が底版中心 (x = 0) にかかっていません。", missing);
+        return 0;
     }
 
     double depth = 0.0;

@@ -1,5 +1,5 @@
-// The bearing input pages 標題, 杭条件, 杭配置, 基本データ(１), 基本データ(２), 杭の定数, the three
-// negative-skin-friction pages and Ｎ値データ rendered on an offscreen
+// The bearing input pages 標題, 杭条件, 杭配置, 基本データ(１), 基本データ(２), 杭の定数, 地層データ,
+// the three negative-skin-friction pages and Ｎ値データ rendered on an offscreen
 // Qt inside their sheet: a PHC pier design with negative skin friction is shown page by page and
 // written as screenshots into the build folder for a look; the widgets must show what the page
 // model holds.
@@ -7,8 +7,10 @@
 #include "gui/tests/qt_test_app.hpp"
 #include "input/bearing/siji_in.hpp"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -150,6 +152,29 @@ TEST(BearingPagesShot, TheFirstPagesShowWhatTheModelHolds) {
     EXPECT_TRUE(AnyEditShows(content, 1129, "3.000")); // 1129 is also an edit of 基本データ(１)
     window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_kihon2.png");
 
+    // 地層データ: three strata of a pier with negative skin friction and the group effect.
+    const int16_t soils[] = {5, 3, 2};
+    for (int i = 0; i < 3; ++i) {
+        work->m_aStrata[i].nSoil = soils[i];
+        work->m_aStrata[i].nSoilType = static_cast<int16_t>(i == 0 ? 1 : 0);
+        work->m_aStrata[i].dCohesion = i == 0 ? 15.0 : 0.0;
+        work->m_aStrata[i].dE0 = 2800.0 * (i + 1);
+        work->m_aStrataNsfCohesion[i] = i == 0 ? 12.0 : 0.0;
+        work->m_aStrataDE1[i] = i == 1 ? 0.667 : 1.0;
+    }
+    work->m_nBearingBoundary = 1;
+    ASSERT_TRUE(driver.SelectPage(sheet.GetPageIndex(&sheet.m_pageChiso)));
+    Settle();
+    EXPECT_EQ(driver.Grid(CISChiso::kGrid).GetTextMatrix(3, 6), "----");
+    EXPECT_EQ(Find<QLineEdit>(content, CISChiso::kBoundary)->text(), QString("2"));
+    window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_chiso.png");
+    // The columns on the right.
+    for (auto* grid : content->findChildren<QAbstractScrollArea*>(QString("ctl%1").arg(CISChiso::kGrid)))
+        if (grid->isVisible())
+            grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    Settle();
+    window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_chiso_right.png");
+
     ASSERT_TRUE(driver.SelectPage(sheet.GetPageIndex(&sheet.m_pageSyuhen3)));
     Settle();
     EXPECT_TRUE(AnyEditShows(content, 1138, "18.00"));
@@ -244,6 +269,58 @@ TEST(BearingPagesShot, PileConstantsPageShowsEachKindInItsUnits) {
         window.grab().save(QString(ZEKO_SCREENSHOT_DIR "/") + row.file);
         sheet.DestroyWindow();
     }
+    SetCatalogueFolder({});
+}
+
+TEST(BearingPagesShot, TheStrataOfDifferentLengthsShowTheirBoundaryLines) {
+    App();
+    HeadlessSession ui;
+    SetCatalogueFolder(std::filesystem::path(ZEKO_TEST_DATA) / "engine" / "data");
+    auto doc = PierDesign();
+    CDesignRecord& r = *doc;
+    r.m_nLengthMode = 1;
+    r.m_nNegFriction = 1;
+    r.m_nLiqEmbedded = 0;
+    r.m_nE0Method = 1;
+    for (int j = 0; j < 30; ++j)
+        for (int k = 0; k < 60; ++k)
+            r.m_aStrataBoundary[j][k] = kNotEntered;
+    // Three lines under a ground that falls to the right; the second meets the first at x = 4.
+    const double lines[3][3][2] = {{{-8.0, -3.0}, {4.0, -5.0}, {8.0, -6.0}},
+                                   {{-8.0, -7.0}, {4.0, -5.0}, {8.0, -9.0}},
+                                   {{-8.0, -25.0}, {0.0, -26.0}, {8.0, -27.0}}};
+    const double n[] = {4.0, 12.0, 50.0};
+    for (int j = 0; j < 3; ++j) {
+        for (int k = 0; k < 3; ++k) {
+            r.m_aStrataBoundary[j][k] = lines[j][k][0];
+            r.m_aStrataBoundary[j][30 + k] = lines[j][k][1];
+        }
+        r.m_aStrata[j].nSoil = static_cast<int16_t>(j == 0 ? 7 : 3);
+        r.m_aStrata[j].nSoilType = static_cast<int16_t>(j == 0 ? 1 : 0);
+        r.m_aStrata[j].dCohesion = j == 0 ? 20.0 : 0.0;
+        r.m_aStrata[j].dE0 = 2800.0 * (j + 1);
+        r.m_aNValues[j].dN = n[j];
+    }
+    auto work = CDesignRecord::Create();
+    CopyDesignRecord(work.get(), doc.get());
+    CSijiIn sheet("杭の支持力計算入力(P1)", nullptr, 0, work.get(), doc.get());
+    ASSERT_TRUE(sheet.Create());
+
+    QWidget window;
+    window.setWindowTitle(QString::fromUtf8(sheet.GetWindowText().c_str()));
+    QWidget* content = Render(sheet, &window);
+    content->move(6, 6);
+    window.resize(content->sizeHint() + QSize(12, 12));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settle();
+    HeadlessDriver driver(&sheet);
+    ASSERT_TRUE(driver.SelectPage(sheet.GetPageIndex(&sheet.m_pageChiso1)));
+    Settle();
+    EXPECT_EQ(driver.Grid(CISChiso1::kCoordinates).GetTextMatrix(3, 3), "4.000");
+    EXPECT_EQ(driver.Grid(CISChiso::kGrid).GetTextMatrix(4, 5), "50.000");
+    window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_chiso1.png");
+    sheet.DestroyWindow();
     SetCatalogueFolder({});
 }
 

@@ -1,4 +1,4 @@
-// The liquefaction input pages 標題 and 基本データ rendered on an offscreen Qt and written as
+// The liquefaction input pages rendered on an offscreen Qt and written as
 // screenshots into the build folder for a look: the widgets show what the working copy holds,
 // the khg edits follow the choice between computed and entered values.
 #include "gui/renderer.hpp"
@@ -67,6 +67,32 @@ TEST(LiquefactionPagesShot, TitleAndBasicDataShowTheWorkingCopy) {
     EXPECT_EQ(Find<QLineEdit>(content, 1045)->text(), QString("0.45"));
     EXPECT_TRUE(Find<QLineEdit>(content, 1095)->isEnabled());
     window.grab().save(ZEKO_SCREENSHOT_DIR "/page_eki_kihon.png");
+
+    // 土質定数: a sandy stratum asking IP (FC 40), one not (FC 20), one of kind 3 without
+    // the grain values, and a stratum still empty; the first row current.
+    const EkiStratum strata[] = {
+        {2.0, 2.0, 17.0, 18.0, 8.0, 1, 3, 40.0, 0.15, 0.02, 12.5},
+        {3.5, 5.5, 18.0, 19.0, 9.0, 2, 15, 20.0, 1.2, 0.1, kNotEntered},
+        {4.0, 9.5, 16.0, 17.0, 7.0, 3, 7, kNotEntered, kNotEntered, kNotEntered, kNotEntered},
+        {kNotEntered, kNotEntered, kNotEntered, kNotEntered, kNotEntered, 0, 0, kNotEntered, kNotEntered,
+         kNotEntered, kNotEntered},
+    };
+    r.m_nEkiStrataCount = 4;
+    for (int i = 0; i < 4; ++i)
+        r.m_aEkiStrata[i] = strata[i];
+    ASSERT_TRUE(driver.SelectPage(2));
+    driver.ClickCell(CEkiDositPage::kGrid, CEkiDositPage::kFirstRow, 4);
+    Settle();
+    EXPECT_EQ(Find<QLineEdit>(content, CEkiDositPage::kSoilNumberText)->text(), QString::fromUtf8(" 3:砂"));
+    window.grab().save(ZEKO_SCREENSHOT_DIR "/page_eki_dosit.png");
+
+    r.m_nEkiNCount = 3;
+    r.m_aEkiNValues[0] = {1.0, 4.0, 4.0};
+    r.m_aEkiNValues[1] = {2.0, 7.0, 6.5};
+    r.m_aEkiNValues[2] = {3.0, 12.0, 12.0};
+    ASSERT_TRUE(driver.SelectPage(3));
+    Settle();
+    window.grab().save(ZEKO_SCREENSHOT_DIR "/page_eki_n.png");
     sheet.DestroyWindow();
 }
 

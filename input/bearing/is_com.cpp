@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace zeko {
 
@@ -35,6 +36,22 @@ void TellCatalogueFailure(int status, const char* name) {
 }
 
 } // namespace
+
+namespace {
+EmbedCheckRunner& EmbedCheck() {
+    static EmbedCheckRunner run;
+    return run;
+}
+} // namespace
+
+void SetEmbedCheckRunner(EmbedCheckRunner run) {
+    EmbedCheck() = std::move(run);
+}
+
+void RunEmbedCheck(CDesignRecord* working) {
+    if (EmbedCheck())
+        EmbedCheck()(working);
+}
 
 const char* BearingPileKindText(int kind) {
     static const char* const kTexts[] = {

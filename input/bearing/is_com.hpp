@@ -8,6 +8,7 @@
 
 #include "input/framework/ia_com.hpp"
 
+#include <functional>
 #include <initializer_list>
 
 namespace zeko {
@@ -42,6 +43,13 @@ class CISCom : public CIACom {
     void RecalcHSteelSection();
     void RecalcScSection();
 };
+
+// The embedment-length check dialog that the strata pages' プレビュー opens on the sheet's
+// working copy. The dialog lives beside the bearing engine, a layer above the input pages, so
+// the program installs how to run it; until then the button does nothing.
+using EmbedCheckRunner = std::function<void(CDesignRecord* working)>;
+void SetEmbedCheckRunner(EmbedCheckRunner run);
+void RunEmbedCheck(CDesignRecord* working);
 
 // The text of a pile kind as the bearing pages show it; empty for a kind outside 1..7.
 const char* BearingPileKindText(int kind);

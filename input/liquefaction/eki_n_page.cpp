@@ -29,8 +29,9 @@ const DialogTemplate& EkiNTemplate() {
             Button(CISN::kAddRow, "Ｎ値追加", {210, 18, 70, 16}),
             Button(CISN::kInsertRow, "Ｎ値挿入", {210, 40, 70, 16}),
             Button(CISN::kDeleteRow, "Ｎ値削除", {210, 62, 70, 16}),
-            Static(-1, "Ｎ値の総数：    （MAX80)", {210, 88, 100, 10}),
-            Static(CISN::kRowCount, "0", {272, 88, 30, 10}),
+            Static(-1, "Ｎ値の総数：", {210, 88, 60, 10}),
+            Static(CISN::kRowCount, "0", {272, 88, 18, 10}),
+            Static(-1, "（MAX80)", {292, 88, 40, 10}),
             Static(kNoteOrder, "※Ｎ値は深度の浅いものから順に入力してください。", {210, 106, 160, 20}),
             Static(kNoteSurface, "完成時または貫入試験時の地表面のどちらか高い方から入力してください。",
                    {210, 128, 160, 20}),
@@ -95,44 +96,55 @@ bool CEkiNPage::OnSetActive() {
     return CISCom::OnSetActive();
 }
 
-int CEkiNPage::CheckPileTip() {
-    const CDesignRecord& r = *m_pRec;
+bool CEkiNPage::RowsComplete(const CDesignRecord& r) {
+    const int n = std::clamp<int>(r.m_nEkiNCount, 0, kMaxRows);
+    bool complete = n > 0;
+    for (int k = 0; k < n; ++k)
+        complete = complete && RowComplete(r, k);
+    return complete;
+}
+
+bool CEkiNPage::ReachesPileTip(const CDesignRecord& r) {
     if (!IsEntered(r.m_dFootingDepth) || !IsEntered(r.m_dEmbedLength))
-        return 0;
+        return true;
     const double tip = r.m_dFootingDepth + r.m_dEmbedLength;
     double deepest = -1e8;
     const int n = std::clamp<int>(r.m_nEkiNCount, 0, kMaxRows);
     for (int k = 0; k < n; ++k)
         deepest = std::max(deepest, +r.m_aEkiNValues[k].dDepth);
-    if (tip - deepest > 0.001) {
-        SetStatusText("入力された深度の下端が杭先端より上です。");
-        return 1;
+    return tip - deepest <= 0.001;
+}
+
+bool CEkiNPage::WithinStrata(const CDesignRecord& r) {
+    const int n = std::clamp<int>(r.m_nEkiNCount, 0, kMaxRows);
+    if (n == 0)
+        return true;
+    // A thickness not entered adds nothing rather than pulling the sum to -1e200.
+    double total = 0.0;
+    const int strata = std::clamp<int>(r.m_nEkiStrataCount, 0, 30);
+    for (int i = 0; i < strata; ++i) {
+        if (IsEntered(r.m_aEkiStrata[i].dThickness))
+            total += r.m_aEkiStrata[i].dThickness;
     }
-    return 0;
+    return total - r.m_aEkiNValues[n - 1].dDepth >= 0.0;
+}
+
+int CEkiNPage::CheckPileTip() {
+    if (ReachesPileTip(*m_pRec))
+        return 0;
+    SetStatusText("入力された深度の下端が杭先端より上です。");
+    return 1;
 }
 
 bool CEkiNPage::OnKillActive() {
     if (m_pRec != nullptr) {
         CDesignRecord& r = *m_pRec;
-        const int n = std::clamp<int>(r.m_nEkiNCount, 0, kMaxRows);
-        bool complete = n > 0;
-        for (int k = 0; k < n; ++k)
-            complete = complete && RowComplete(r, k);
-        bool set = complete && CheckPileTip() == 0;
-        if (set) {
-            // A thickness not entered adds nothing rather than pulling the sum to -1e200.
-            double total = 0.0;
-            const int strata = std::clamp<int>(r.m_nEkiStrataCount, 0, 30);
-            for (int i = 0; i < strata; ++i) {
-                if (IsEntered(r.m_aEkiStrata[i].dThickness))
-                    total += r.m_aEkiStrata[i].dThickness;
-            }
-            if (total - r.m_aEkiNValues[n - 1].dDepth < 0.0) {
-                set = false;
-                AfxMessageBox(
-                    "土質定数の最下層より下の位置にN値データがあります。地層を追加するか、N値データを削除してください。",
-                    MB_OK);
-            }
+        bool set = RowsComplete(r) && CheckPileTip() == 0;
+        if (set && !WithinStrata(r)) {
+            set = false;
+            AfxMessageBox(
+                "土質定数の最下層より下の位置にN値データがあります。地層を追加するか、N値データを削除してください。",
+                MB_OK);
         }
         r.m_nEkiStatus =
             static_cast<int16_t>(set ? r.m_nEkiStatus | kEkiBitNData : r.m_nEkiStatus & ~kEkiBitNData);

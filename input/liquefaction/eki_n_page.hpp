@@ -21,6 +21,13 @@ class CEkiNPage : public CISN {
     // 1 mm below the deepest N row; 0 otherwise or when the tip is not entered.
     int CheckPileTip();
 
+    // The rules of the N-data bit, which the strata page applies too: every row has its depth,
+    // N and corrected N; the rows reach the pile tip (true when the tip is not entered); the
+    // deepest row lies within the strata.
+    static bool RowsComplete(const CDesignRecord& r);
+    static bool ReachesPileTip(const CDesignRecord& r);
+    static bool WithinStrata(const CDesignRecord& r);
+
   protected:
     ShortField CountField() override;
     DoubleField CellField(int k, int col) override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "input/framework/input_sheet.hpp"
+#include "input/liquefaction/eki_dosit_page.hpp"
 #include "input/liquefaction/eki_hyodai_page.hpp"
 #include "input/liquefaction/eki_kihon_page.hpp"
 #include "input/liquefaction/eki_n_page.hpp"
@@ -16,6 +17,7 @@ class CInEkiSheet : public CInputSheet {
 
     CEkiHyodaiPage m_pageHyodai;
     CEkiKihonPage m_pageKihon;
+    CEkiDositPage m_pageDosit;
     CEkiNPage m_pageN;
 
   protected:

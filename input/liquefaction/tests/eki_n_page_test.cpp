@@ -23,7 +23,7 @@ class EkiNPageTest : public InputSheetTest {
   protected:
     std::unique_ptr<CInEkiSheet> Sheet() {
         auto sheet =
-            std::make_unique<CInEkiSheet>("液状化の入力(test)", &view, 2, work.get(), doc.m_rec.get());
+            std::make_unique<CInEkiSheet>("液状化の入力(test)", &view, 3, work.get(), doc.m_rec.get());
         page = sheet->GetPageCount() - 1;
         return sheet;
     }
