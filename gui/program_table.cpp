@@ -5,6 +5,8 @@
 
 #include "calc/bearing/siji.hpp"
 #include "calc/bearing/siji_wnd.hpp"
+#include "calc/section/danmen/danmen.hpp"
+#include "calc/section/danmen/danmen_wnd.hpp"
 #include "calc/stability/antei.hpp"
 #include "calc/stability/antei_wnd.hpp"
 #include "calc/stability/input_report.hpp"
@@ -39,6 +41,7 @@ void InstallProgramTable() {
     ProgramTable& table = GetProgramTable();
     table.calcs[kProgramStability].resultWindow = MakeResultWindowFactory<CAnteiWnd, CAntei>();
     table.calcs[kProgramBearing].resultWindow = MakeResultWindowFactory<CSijiWnd, CSiji>();
+    table.calcs[kProgramSection].resultWindow = MakeResultWindowFactory<CDanmenWnd, CDanmen>();
     table.calcs[kProgramBearing].figure = [] { return std::unique_ptr<IDesignFigure>(new SoilFigure); };
     table.printDialog = [](IPrintView& view, int kind, short unitSI, int calcBits) {
         CPrintSelectDlg dlg(&view, kind, unitSI, calcBits);

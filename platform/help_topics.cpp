@@ -67,6 +67,8 @@ constexpr HelpTopic kTopics[] = {
     {HelpTopicId::LiquefactionBasicData, "Html/液状化/02 基本データ/0000.html", "液状化 基本データ"},
     {HelpTopicId::LiquefactionNData, "Html/液状化/05 N値データ/0000.html", "液状化 N値データ"},
     {HelpTopicId::BearingResultWindow, "Html/計算結果/02 支持力計算/0000.html", "支持力計算の計算結果"},
+    {HelpTopicId::SectionResultWindow, "Html/計算結果/04 断面計算/計算結果画面/0000.html",
+     "断面計算の計算結果"},
 };
 
 } // namespace

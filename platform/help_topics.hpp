@@ -61,6 +61,8 @@ enum class HelpTopicId {
     SectionHSteelConstants,
     SectionScConstants,
     SectionCutoff,
+    // The section result window.
+    SectionResultWindow,
 };
 
 struct HelpTopic {
