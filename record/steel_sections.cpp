@@ -6,6 +6,7 @@
 #include "record/design_record.hpp"
 
 #include <cmath>
+#include <iterator>
 
 namespace zeko {
 namespace {
@@ -53,6 +54,24 @@ double EnteredOrUnset(double value) {
 }
 
 } // namespace
+
+int HSteelIndexOf(double size) {
+    const double product = size * 1000.0;
+    if (!(std::fabs(product) < 1e9))
+        return -1;
+    const int mm = static_cast<int>(product);
+    for (int i = 0; i < static_cast<int>(std::size(kHSteelSizes)); ++i)
+        if (kHSteelSizes[i].nominal == mm)
+            return i;
+    return -1;
+}
+
+double HSteelSizeOf(int index) {
+    static constexpr double kSizes[] = {0.100, 0.125, 0.150, 0.175, 0.200, 0.250, 0.300, 0.350, 0.400};
+    if (index < 0 || index > 8)
+        return kNotEntered;
+    return kSizes[index];
+}
 
 void CDesignRecord::CalcSteelPipeSections() {
     if (m_nPileKind != kPileSteelPipe)

@@ -1,4 +1,4 @@
-// The bearing input pages 標題, 杭条件, 杭配置, 基本データ(１), 基本データ(２) and the three
+// The bearing input pages 標題, 杭条件, 杭配置, 基本データ(１), 基本データ(２), 杭の定数, the three
 // negative-skin-friction pages and Ｎ値データ rendered on an offscreen
 // Qt inside their sheet: a PHC pier design with negative skin friction is shown page by page and
 // written as screenshots into the build folder for a look; the widgets must show what the page
@@ -8,6 +8,7 @@
 #include "input/bearing/siji_in.hpp"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -169,6 +170,80 @@ TEST(BearingPagesShot, TheFirstPagesShowWhatTheModelHolds) {
     EXPECT_EQ(driver.Grid(CISN::kGrid).GetTextMatrix(3, 4), "8.000");
     window.grab().save(ZEKO_SCREENSHOT_DIR "/page_siji_n.png");
     sheet.DestroyWindow();
+    SetCatalogueFolder({});
+}
+
+// 杭の定数 for three designs: a cast-in-place pile in SI units, a driven steel pipe in
+// gravitational units and an SC pile with a PHC lower pile; the page must show the model's
+// values and labels in its widgets.
+TEST(BearingPagesShot, PileConstantsPageShowsEachKindInItsUnits) {
+    App();
+    HeadlessSession ui;
+    SetCatalogueFolder(std::filesystem::path(ZEKO_TEST_DATA) / "engine" / "data");
+    const struct {
+        const char* file;
+        int kind, method, tip, si;
+        double D;
+        const char* diameterText;
+        int checkedRadio;
+        int labelId;
+        const char* label;
+    } rows[] = {
+        {"page_siji_kuicst_cast.png", kPileCastInPlace, 3, 3, 1, 1.2, "1.2000", 1146, 1217,
+         "杭先端地盤の極限支持力度(kN/㎡)："},
+        {"page_siji_kuicst_steel_tf.png", kPileSteelPipe, 1, 0, 0, 0.6, "0.6000", 1136, 2952, "(tf/㎡)："},
+        {"page_siji_kuicst_sc_lower.png", kPileSc, 4, 3, 1, 0.6, "0.6000", 1149, 1215,
+         "湿 潤 重 量　(kN/m3)："},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        auto doc = PierDesign();
+        CDesignRecord& d = *doc;
+        d.m_nUnitSI = row.si;
+        d.m_dUnitFactor = row.si ? 9.80665 : 1.0;
+        d.m_nPileKind = static_cast<int16_t>(row.kind);
+        d.m_nMethod = static_cast<int16_t>(row.method);
+        d.m_nTipTreatment = static_cast<int16_t>(row.tip);
+        d.m_dDiameter = row.D;
+        d.m_nBearingMethod = 0;
+        d.m_nTipGround = 1;
+        d.m_dTipStrength = kNotEntered;
+        d.m_aGroupBearingPileLength[0] = 18.0;
+        d.m_aGroupCorrosion[0] = 1.0;
+        d.m_aGroupWallThickness[0] = row.kind == kPileSteelPipe ? 12.0 : kNotEntered;
+        d.m_aGroupPipeThickness[0] = 9.0;
+        d.m_aGroupLowerPile[0] = row.kind == kPileSc ? 1 : 0;
+        d.m_aGroupEffWeightMode[0] = 0;
+        d.m_aGroupSoilWetWeight[0] = row.si ? 18.0 : 1.8;
+        d.m_aGroupSoilSubWeight[0] = row.si ? 8.0 : 0.8;
+        d.m_dYoungRatio = 5.0;
+        d.m_dWaterLevel = 1.5;
+        for (int g = 0; g < 30; ++g)
+            d.m_aGroupProjection[g] = 0.0;
+        auto work = CDesignRecord::Create();
+        CopyDesignRecord(work.get(), doc.get());
+        CSijiIn sheet("杭の支持力計算入力(P1)", nullptr, 0, work.get(), doc.get());
+        ASSERT_TRUE(sheet.Create());
+        QWidget window;
+        window.setWindowTitle(QString::fromUtf8(sheet.GetWindowText().c_str()));
+        QWidget* content = Render(sheet, &window);
+        content->move(6, 6);
+        window.resize(content->sizeHint() + QSize(12, 12));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        HeadlessDriver driver(&sheet);
+        ASSERT_TRUE(driver.SelectPage(sheet.GetPageIndex(&sheet.m_pageKuiCst)));
+        ASSERT_TRUE(driver.Click(1121)); // 計算実行: E and I of the kind
+        Settle();
+        EXPECT_EQ(Find<QLineEdit>(content, 1157)->text(), QString(row.diameterText));
+        EXPECT_EQ(Find<QLineEdit>(content, 1033)->text(), QString("18.000"));
+        EXPECT_TRUE(Find<QRadioButton>(content, row.checkedRadio)->isChecked());
+        EXPECT_EQ(Find<QLabel>(content, row.labelId)->text(), QString::fromUtf8(row.label));
+        EXPECT_FALSE(Find<QComboBox>(content, 1294)->isVisible()) << "a single length has no No. selector";
+        EXPECT_FALSE(Find<QLineEdit>(content, 1325)->text().isEmpty());
+        window.grab().save(QString(ZEKO_SCREENSHOT_DIR "/") + row.file);
+        sheet.DestroyWindow();
+    }
     SetCatalogueFolder({});
 }
 

@@ -6,6 +6,7 @@
 #include "engine/section_props.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
+#include "record/steel_sections.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -170,29 +171,9 @@ void CISCom::RecalcHSteelSection() {
     // Without a corrosion allowance the section has no defined size; the values stay as they are.
     if (!IsEntered(c))
         return;
-    int index = -1;
-    if (D < 0.2) {
-        switch (static_cast<int>(std::trunc(D * 1000.0))) {
-        case 100:
-            index = 0;
-            break;
-        case 125:
-            index = 1;
-            break;
-        case 150:
-            index = 2;
-            break;
-        case 175:
-            index = 3;
-            break;
-        default:
-            break;
-        }
-    } else {
-        const double i = std::trunc(D / 0.05);
-        index = i <= 8.0 ? static_cast<int>(i) : -1;
-    }
-    const double size = index >= 0 && index <= 8 ? D : 0.15;
+    // A diameter that is none of the nine sizes takes the section of the 150 mm size.
+    const int index = HSteelIndexOf(D);
+    const double size = index >= 0 ? D : 0.15;
     r.m_dSectionArea = CDesignRecord::HSteelArea(size, c) * 10000.0;
     r.m_dInertia = CDesignRecord::HSteelInertiaX(size, c);
     r.m_dInertiaWeak = CDesignRecord::HSteelInertiaY(size, c);

@@ -2,7 +2,6 @@
 // leaving one runs its completeness check, as every bearing page does.
 #include "input/bearing/is_chiso.hpp"
 #include "input/bearing/is_chiso1.hpp"
-#include "input/bearing/is_kuicst.hpp"
 
 #include "record/design_record.hpp"
 
@@ -22,14 +21,6 @@ const DialogTemplate& PlainTemplate(int id, const char* caption) {
 }
 
 } // namespace
-
-CISKuiCst::CISKuiCst() : CISCom(1003) {
-    SetTemplate(&PlainTemplate(1003, "杭の定数"));
-}
-bool CISKuiCst::OnKillActive() {
-    CheckInput(m_pRec);
-    return CISCom::OnKillActive();
-}
 
 CISChiso::CISChiso() : CISCom(1004) {
     SetTemplate(&PlainTemplate(1004, "地層データ"));

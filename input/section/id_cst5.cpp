@@ -3,7 +3,7 @@
 #include "input/section/id_cst5.hpp"
 
 #include "input/framework/edit_helpers.hpp"
-#include "input/stability/ia_kuicst.hpp"
+#include "record/steel_sections.hpp"
 #include "input/stability/page_util.hpp"
 #include "record/design_record.hpp"
 
@@ -112,7 +112,7 @@ std::span<const SectionEdit> CIDCst5::Edits() const {
 }
 
 int CIDCst5::SizeIndexOf(double size) {
-    const int exact = CIAKuicst::HSteelIndexOf(size);
+    const int exact = HSteelIndexOf(size);
     if (exact >= 0)
         return exact;
     const double q = size / 0.05 + 1.0;

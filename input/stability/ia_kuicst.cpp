@@ -11,6 +11,7 @@
 #include "input/stability/pile_groups.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
+#include "record/steel_sections.hpp"
 #include "record/unit_labels.hpp"
 
 namespace zeko {
@@ -116,9 +117,6 @@ const char* const kKindNotes[] = {
 const char* const kMethodNames[] = {
     "打込み杭工法(打撃)",   "打込み杭工法(バイブロハンマ)", "場所打ち杭工法", "中掘り杭工法",
     "プレボーリング杭工法", "鋼管ソイルセメント杭工法",     "回転杭工法"};
-
-// The nine H-steel sizes in nominal millimetres.
-constexpr int kHSizesMm[] = {100, 125, 150, 175, 200, 250, 300, 350, 400};
 
 ControlTemplate Label(int id, std::string text, Rect r) {
     return dlg::Static(id, std::move(text), r);
@@ -267,27 +265,6 @@ CIAKuicst::CIAKuicst() : CIACom(kTemplateId, -1) {
     SetTemplate(&Template());
 }
 CIAKuicst::~CIAKuicst() = default;
-
-double CIAKuicst::HSteelSizeOf(int index) {
-    if (index < 0 || index > 8)
-        return kNotEntered;
-    // The sizes as written (0.05 * 6 would be 0.30000000000000004).
-    static constexpr double kSizes[] = {0.100, 0.125, 0.150, 0.175, 0.200, 0.250, 0.300, 0.350, 0.400};
-    return kSizes[index];
-}
-
-int CIAKuicst::HSteelIndexOf(double size) {
-    // The nominal millimetres as the section routines find the size: the product rounded to a
-    // double, then truncated (0.30 is 300, where 0.30 / 0.05 truncates to 5, the 250 slot).
-    const double product = size * 1000.0;
-    if (!(std::fabs(product) < 1e9))
-        return -1;
-    const int mm = static_cast<int>(product);
-    for (int i = 0; i < 9; ++i)
-        if (kHSizesMm[i] == mm)
-            return i;
-    return -1;
-}
 
 void CIAKuicst::DoDataExchange(CDataExchange* pDX) {
     CIACom::DoDataExchange(pDX);

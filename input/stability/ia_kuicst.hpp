@@ -29,11 +29,6 @@ class CIAKuicst : public CIACom {
     // after the page wrote it back.
     static void CheckInput(CDesignRecord* rec);
 
-    // H-steel sizes: index 0..8 -> nominal size in m; the index of a size (its nominal
-    // millimetres among the nine, as the section routines find it), -1 for none.
-    static double HSteelSizeOf(int index);
-    static int HSteelIndexOf(double size);
-
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
     bool OnSetActive() override;

@@ -97,6 +97,31 @@ TEST(HSteelSections, SizeLookUpTruncatesAndUnknownSizesGiveZero) {
     }
 }
 
+// The pages find a size's radio by the rule the section routines find its row: an index has a
+// section exactly when a row is found, and a size written as a product still finds its own.
+TEST(HSteelSections, TheSizeIndexFollowsTheRowLookUp) {
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(HSteelIndexOf(HSteelSizeOf(i)), i);
+        EXPECT_EQ(static_cast<int>(HSteelSizeOf(i) * 1000.0 + 0.5), kHSteelSizes[i].nominal);
+    }
+    const struct {
+        double size;
+        int index;
+    } rows[] = {
+        {6 * 0.05, 6}, {7 * 0.05, 7}, {0.3001, 6}, {0.2999, -1}, {0.5, -1}, {kNotEntered, -1}, {NAN, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.size);
+        EXPECT_EQ(HSteelIndexOf(row.size), row.index);
+        HSteelDimensions d{};
+        CDesignRecord::GetHSteelDimensions(row.size, &d);
+        EXPECT_EQ(d.H != 0.0, row.index >= 0);
+    }
+    EXPECT_EQ(HSteelSizeOf(-1), kNotEntered);
+    EXPECT_EQ(HSteelSizeOf(9), kNotEntered);
+}
+
 class SteelPipeSections : public testing::Test {
   protected:
     void SetUp() override {
