@@ -10,6 +10,9 @@
 #include "calc/pilehead/kuihed.hpp"
 #include "calc/pilehead/kuihed_chosyo.hpp"
 #include "calc/pilehead/kuihed_wnd.hpp"
+#include "calc/section/danmen/danmen.hpp"
+#include "calc/section/danmen/danmen_chosyo.hpp"
+#include "calc/section/danmen/danmen_wnd.hpp"
 #include "calc/stability/antei.hpp"
 #include "calc/stability/antei_wnd.hpp"
 #include "calc/stability/input_report.hpp"
@@ -56,6 +59,7 @@ void InstallProgramTable() {
         *frame = std::move(s.frame);
         return true;
     };
+    table.calcs[kProgramSection].resultWindow = MakeResultWindowFactory<CDanmenWnd, CDanmen>();
     table.calcs[kProgramBearing].figure = [] { return std::unique_ptr<IDesignFigure>(new SoilFigure); };
     table.printDialog = [](IPrintView& view, int kind, short unitSI, int calcBits) {
         CPrintSelectDlg dlg(&view, kind, unitSI, calcBits);
@@ -72,6 +76,13 @@ void InstallProgramTable() {
             if (const CSiji* calc = wnd->Hosted(); calc != nullptr && calc->m_pCalc != nullptr) {
                 siji = SijiResultsViewOf(*calc->m_pCalc, *doc->m_rec);
                 results.siji = &siji;
+            }
+        }
+        DanmenResultsView danmen;
+        if (auto* wnd = dynamic_cast<CDanmenWnd*>(view.m_pDanmenWnd)) {
+            if (const CDanmen* calc = wnd->Hosted()) {
+                danmen = DanmenResultsViewOf(*calc);
+                results.danmen = &danmen;
             }
         }
         KuiHedResultsView kuihed;

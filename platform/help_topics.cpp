@@ -72,6 +72,8 @@ constexpr HelpTopic kTopics[] = {
     {HelpTopicId::LiquefactionNData, "Html/液状化/05 N値データ/0000.html", "液状化 N値データ"},
     {HelpTopicId::BearingResultWindow, "Html/計算結果/02 支持力計算/0000.html", "支持力計算の計算結果"},
     {HelpTopicId::PileHeadResultWindow, "Html/計算結果/05 杭頭処理/0000.html", "杭頭処理の計算"},
+    {HelpTopicId::SectionResultWindow, "Html/計算結果/04 断面計算/計算結果画面/0000.html",
+     "断面計算の計算結果"},
 };
 
 } // namespace

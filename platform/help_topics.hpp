@@ -68,6 +68,8 @@ enum class HelpTopicId {
     PileHeadTitle,
     PileHeadBasicData,
     PileHeadDimensions,
+    // The section result window.
+    SectionResultWindow,
 };
 
 struct HelpTopic {

@@ -5,6 +5,7 @@
 
 #include "calc/bearing/siji_wnd.hpp"
 #include "calc/pilehead/kuihed_wnd.hpp"
+#include "calc/section/danmen/danmen_wnd.hpp"
 #include "calc/stability/antei.hpp"
 #include "calc/stability/antei_wnd.hpp"
 #include "engine/tests/design_fixture.hpp"
@@ -91,6 +92,22 @@ TEST_F(InstalledTable, ThePileHeadWindowAndItsRoadAreTheRealOnes) {
     EXPECT_FALSE(entry.openSession(nullptr, nullptr, nullptr, false, &calc, &frame));
     EXPECT_EQ(calc, nullptr);
     EXPECT_EQ(frame, nullptr);
+}
+
+TEST_F(InstalledTable, TheSectionWindowIsTheRealOneOnItsCalculation) {
+    test::Design d;
+    auto danmen = std::make_unique<CDanmen>(d.get(), nullptr);
+    EXPECT_EQ(GetProgramTable().calcs[kProgramSection].printBit, 4);
+    const ResultWindowFactory& make = GetProgramTable().calcs[kProgramSection].resultWindow;
+    ASSERT_TRUE(make);
+    std::unique_ptr<IResultWindow> wnd = make(danmen.get(), d.get());
+    ASSERT_NE(wnd, nullptr);
+    auto* real = dynamic_cast<CDanmenWnd*>(&wnd->Window());
+    ASSERT_NE(real, nullptr);
+    EXPECT_EQ(real->Hosted(), danmen.get());
+    EXPECT_STREQ(real->RuntimeClassName(), "CDanmenWnd");
+    auto antei = std::make_unique<CAntei>(d.get());
+    EXPECT_EQ(make(antei.get(), d.get()), nullptr);
 }
 
 TEST_F(InstalledTable, ThePageDrawingsAreRegistered) {

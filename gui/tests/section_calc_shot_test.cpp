@@ -1,12 +1,19 @@
 // The section calculation dialog and its hand-entry dialog on an offscreen Qt: the case and pile
-// grids filled from a computed design with two piles chosen, and three rows of pile-head forces.
+// grids filled from a computed design with two piles chosen, and three rows of pile-head forces;
+// the section result window with the dialog above its bar, and the stored-results list.
 // The screenshots go into the build folder for a look; the views must show the grids' texts.
+#include "calc/section/danmen/danmen_wnd.hpp"
 #include "calc/section/danmen/pile_head_force_dlg.hpp"
 #include "calc/section/danmen/tests/danmen_fixture.hpp"
+#include "calc/section/dialogs/result_list_dlg.hpp"
 #include "gui/grid_view.hpp"
+#include "gui/main_window.hpp"
 #include "gui/renderer.hpp"
+#include "gui/result_window.hpp"
 #include "gui/tests/qt_test_app.hpp"
 
+#include <QApplication>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -94,6 +101,85 @@ TEST(SectionCalcShot, HandEntryRows) {
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(Shown(grid, 3, 3), "LV1地震+温度");
         EXPECT_EQ(Shown(grid, 4, 6), "1400.000");
+    });
+}
+
+TEST(SectionCalcShot, TheResultWindowHostsTheDialogAboveItsBar) {
+    App();
+    HeadlessSession session;
+    InstallFocusTracking();
+    InstallResultWindows(nullptr);
+    test::AnteiDesign d;
+    d.Case(1, 1, 9000.0, 900.0, 27000.0, 1, "常　時");
+    d.Case(2, 2, 8000.0, 1800.0, -4000.0, 2, "レベル1地");
+    auto antei = test::RunAntei(d.get());
+    ASSERT_NE(antei, nullptr);
+    CDanmen dlg(d.get(), nullptr);
+    ASSERT_EQ(dlg.Init(1, nullptr, d.get(), antei.get()), 0);
+    CDocument doc;
+    doc.SetTitle("P1橋脚.KUI6");
+    auto* wnd = new CDanmenWnd(&dlg, d.get());
+    ASSERT_TRUE(wnd->Create(nullptr, nullptr, &doc, true));
+    session.driver.SetWindow(&dlg);
+    session.driver.ClickCell(IDC_DANMEN_PILE_GRID, 3, 4);
+    Settle();
+    ResultWindowHost* host = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<ResultWindowHost*>(w); h && h->isVisible())
+            host = h;
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->windowTitle(), QString::fromUtf8("杭の断面計算(P1橋脚.KUI6)"));
+    EXPECT_EQ(host->size(), QSize(wnd->Width(), wnd->Height()));
+    auto* scroll = host->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(scroll->widget(), nullptr);
+    EXPECT_EQ(scroll->widget()->size(), QSize(wnd->m_rcDialog.w, wnd->m_rcDialog.h));
+    host->grab().save(ZEKO_SCREENSHOT_DIR "/danmen_wnd.png");
+    host->close();
+    Settle();
+    EXPECT_FALSE(wnd->IsCreated());
+    delete wnd;
+    Settle();
+}
+
+TEST(SectionCalcShot, TheStoredResultsList) {
+    App();
+    HeadlessSession ui;
+    test::Design d;
+    d->m_nPileKind = 1;
+    d->m_nHeadFix = 1;
+    d->m_nUnitSI = 1;
+    double entries[6][43] = {};
+    char names[6][30] = {};
+    const char* cases[3] = {"常時", "LV1地震時", "LV1地震+温度"};
+    for (int i = 0; i < 6; ++i) {
+        double* e = entries[i];
+        e[0] = 2.5 + (i / 2);
+        e[1] = (i % 2 == 0 ? 820.0 : 410.0) - 60.0 * i;
+        e[2] = 1500.0 + 30.0 * i;
+        e[3] = 210.0 - 5.0 * i;
+        e[11] = 95.0 + 20.0 * i;
+        e[12] = -40.0 + 3.0 * i;
+        e[13] = 140.0;
+        e[14] = -140.0;
+        e[15] = i % 2 == 0 ? 1 : 2;
+        e[17] = 30.0 + i;
+        e[19] = 80.0;
+        e[32] = 1 + i / 2;
+        e[33] = 1 + (i / 2) % 2;
+        e[34] = i / 2 == 1 ? 1 : 0;
+        CopyToField(names[i], ToCp932(cases[i / 2]));
+    }
+    int count = 6;
+    int scPart = 0;
+    double boundary = 0.0;
+    CResultListDlg dlg(d.get(), entries, &count, names, names, nullptr, &scPart, &boundary);
+    ASSERT_TRUE(dlg.Create(nullptr));
+    Shoot(dlg, "result_list_dlg.png", [&](QWidget* content) {
+        GridView* grid = FindGrid(content, CResultListDlg::kGrid);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(Shown(grid, 2, 3), dlg.m_grid.GetTextMatrix(2, 3));
+        EXPECT_EQ(Shown(grid, 7, 3), "+ 温度");
     });
 }
 

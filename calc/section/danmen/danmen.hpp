@@ -13,6 +13,7 @@
 #include "record/calc_result_store.hpp"
 #include "record/stress_results.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 namespace zeko {
 
 class CAntei;
+class CCalcDialog;
 class CReportFile;
 
 // Control ids of template 3004.
@@ -45,6 +47,8 @@ enum : int {
     IDC_DANMEN_PILE_GRID = 2903,
     IDC_DANMEN_PILE_CONST = 5001,
     IDC_DANMEN_STRESS_CALC = 1194,
+    // Sent by a stress-check dialog when it applies its results, with the dialog as wParam.
+    WM_DANMEN_CALC_RESULT = WM_USER + 6,
     // Commands of the result window's bar.
     ID_DANMEN_SAVE = 5000,
     ID_DANMEN_CLOSE = 5010,
@@ -122,6 +126,28 @@ class CDanmen : public CDialog {
 
     // The single calculation: the hand-entry dialog, then case 50 (1 computed, 0 not).
     int RunSingleCalc();
+
+    // ---- The stress checks and the stored results (danmen_stress.cpp).
+    // 応力度計算: the stress-check dialog of the pile kind for the current pile-kind No., run
+    // modally on copies of the No.'s settings and results; they come back only through Apply.
+    void OnStressCalc();
+    // The stress-check dialog of pile kind `kind` (1-7) with what it gets before its run; null
+    // for any other kind.
+    std::unique_ptr<CCalcDialog> CreateCalcDialog(int kind, CCheckPositionSettings* settings,
+                                                  CStressResultList* results, NegativeFrictionBlock* block,
+                                                  RingDesignResult* ring);
+    // A stress-check dialog's Apply: its settings, results, selection numbers and per-kind
+    // values become the current pile-kind No.'s. 0.
+    LRESULT OnCalcResult(WPARAM dialog, LPARAM);
+    // The negative-skin-friction block of pile-kind No. g for the stress check: raked-steel
+    // flag, the dead-load cases with their largest push-in force and in-ground moment, the
+    // friction force.
+    void PrepareNegativeFriction(int g);
+    // 保存: everything kept per pile-kind No., the selection tables and the single
+    // calculation's rows into the store; an earlier save is overwritten.
+    void OnSaveResults();
+    // Told after 保存 has written the store (the window marks its document modified).
+    std::function<void()> m_onResultsSaved;
 
     // ---- The result records the report prints (danmen_report_rows.cpp). Rows point into
     // m_aStressResults and stay valid while the lists are not changed. `filter` 0 takes every

@@ -1,0 +1,128 @@
+// CDanmenWnd, the window of the section calculation: it hosts the section dialog CDanmen above a
+// bar of buttons (print, save, close, help), scrolls the dialog when the window is smaller than
+// it, forwards the input and calculation commands to the main view and writes the section
+// report when a print command reaches it.
+//
+// The hosted CDanmen belongs to the view. The view keeps the previous object alive until a new
+// one has passed Init and the window hosts it, and deletes an object only when no window hosts
+// it (RunSectionCalculation is that road); should an object go all the same, the window notices
+// and leaves it alone.
+#pragma once
+
+#include "calc/common/result_frame.hpp"
+#include "calc/section/danmen/danmen.hpp"
+#include "platform/control_bars.hpp"
+
+namespace zeko {
+
+enum : UINT {
+    IDD_DANMEN_BAR = 103,
+    ID_DANMEN_BAR = 113,
+    ID_DANMEN_PRINT = 5006,
+    ID_DANMEN_HELP = 5011,
+    ID_DANMEN_BAR_FIRST = 5000,
+    ID_DANMEN_BAR_LAST = 5011,
+    // The print commands of the pop-up menu, the tool buttons and the print dialog's joined file.
+    ID_DANMEN_PRINT_FIRST = 1165,
+    ID_DANMEN_PRINT_LAST = 1170,
+    ID_DANMEN_TOOL_FIRST = 32793,
+    ID_DANMEN_TOOL_LAST = 32794,
+    ID_DANMEN_JOINED_FIRST = 32906,
+    ID_DANMEN_JOINED_LAST = 32908,
+    // Commands forwarded to the view.
+    ID_DANMEN_INPUT_FIRST = 150,
+    ID_DANMEN_INPUT_LAST = 163,
+    ID_DANMEN_INPUT_SHEET = 152,
+    ID_DANMEN_CALC_FIRST = 6000,
+    ID_DANMEN_CALC_LAST = 6003,
+    ID_DANMEN_CALC = 6002,
+    ID_DANMEN_CLOSE_ALL = 49,
+    ID_DANMEN_VIEW_EXTRA = 210,
+    // Sent to the view while the window is destroyed, with the calculation's command id.
+    WM_DANMEN_WINDOW_CLOSED = WM_USER + 3,
+};
+
+// Template 103 of the bar.
+const DialogTemplate& DanmenBarTemplate();
+
+// The report file the print commands write, in the work folder.
+inline constexpr const char* kDanmenReportFile = "KUIDANMN.PRN";
+
+// The message of a section calculation that could not be prepared.
+inline constexpr const char* kDanmenCalcError = "計算エラーが発生しました。\n処理を中止します。";
+
+class CDanmenWnd : public CZekoFrameWnd {
+  public:
+    CDanmenWnd(CDanmen* dialog, CDesignRecord* record);
+    ~CDanmenWnd() override;
+
+    const char* RuntimeClassName() const override { return "CDanmenWnd"; }
+    const MessageMap* GetMessageMap() const override;
+
+    // Creates the window (caption "杭の断面計算(<document title>)", centred over the main
+    // window), the bar and the hosted dialog; false when one of them cannot be made.
+    virtual bool Create(CWnd* mainFrame, CView* view, CDocument* doc, bool visible);
+    // Hosts a new section dialog in the open window: the previous dialog's window is destroyed
+    // first. False when the new dialog cannot be created (the window then hosts nothing).
+    bool Reattach(CDanmen* dialog, CDesignRecord* record);
+    // The name the program's table calls it by.
+    bool Attach(CDanmen* dialog, CDesignRecord* record) { return Reattach(dialog, record); }
+    // The view's update: the hosted dialog's grids are filled again.
+    void Refresh();
+
+    // The hosted dialog, or null when there is none or it has been deleted under the window.
+    CDanmen* Hosted() const { return m_dialogAlive.expired() ? nullptr : m_pDialog; }
+
+    // Command handlers (public for the bar and the tests).
+    void OnBarCommand(UINT id);
+    void OnUpdateBarCommand(CCmdUI* ui);
+    void OnPrint(UINT id);
+    void OnUpdateToolbarCmds(CCmdUI* ui);
+    void OnPageCommand(UINT id);
+    void OnUpdatePageCommand(CCmdUI* ui);
+    void OnCalcCommand(UINT id);
+    void OnUpdateCalcCommand(CCmdUI* ui);
+    void OnForwardCommand(UINT id);
+
+    void OnIdleUpdateCmdUI() override;
+    void DestroyWindow() override;
+
+    CDanmen* m_pDialog;
+    CDialogBar m_wndBar{DanmenBarTemplate()};
+
+  protected:
+    int OnCreate() override;
+    void OnSize(int type, int cx, int cy) override;
+    void OnShowWindow(bool show) override;
+    void OnSetFocus() override;
+    void OnHScroll(int code, int pos) override;
+    void OnVScroll(int code, int pos) override;
+    void OnSysCommand(UINT id, LPARAM lParam) override;
+
+  private:
+    bool HostDialog(CDanmen* dialog);
+    void Centre();
+    int BarHeight() const;
+    int FontHeight() const;
+    int ScrollBy(int bar, int code, int pos, int pageStep);
+
+    std::weak_ptr<bool> m_dialogAlive;
+    bool m_bDeleting = false;
+};
+
+// What the view keeps of the section calculation: its dialog object and its window (either may
+// be null). The window is the view's CZekoFrameWnd slot; the road makes a CDanmenWnd in it.
+struct DanmenViewSlots {
+    CDanmen*& dialog;
+    CZekoFrameWnd*& window;
+};
+
+// The road behind the view's command 6002 after its checks: a new CDanmen on the document's
+// design and stored results, Init(1) with the view and the stability object; when that fails
+// the new object goes, "計算エラーが発生しました。\n処理を中止します。" is shown, and an open
+// window keeps the object it hosts. Otherwise the new object is shown in a new window (visible)
+// or re-hosted in the open one, which is brought forward; the previous object is deleted only
+// then, when no window hosts it any more. True when the new object was kept.
+bool RunSectionCalculation(DanmenViewSlots slots, CWnd* mainFrame, CView* view, CZekoDoc* doc, CAntei* antei);
+
+} // namespace zeko

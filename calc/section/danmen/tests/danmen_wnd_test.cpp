@@ -1,0 +1,410 @@
+// The section result window and the road behind the view's section command, on a steel-pipe
+// design with stability results: a stand-in view runs the road (a second run re-hosts, a failed
+// one keeps the old object), the bar, the print commands with the report file and the output
+// tool, the page and forwarded commands, re-hosting and refreshing, and the print dialog's hidden
+// window on the view's section object.
+#include "calc/section/danmen/danmen_wnd.hpp"
+
+#include "calc/stress/dialogs/tests/stress_dialog_fixture.hpp"
+#include "platform/headless.hpp"
+#include "record/work_folder.hpp"
+#include "record/zeko_doc.hpp"
+#include "report/print_select_dlg.hpp"
+#include "report/report_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <unistd.h>
+
+namespace zeko::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A view that implements what the window asks of it, records it, and runs the section road as
+// the program's view would; it also stands for the view the print dialog reads.
+class StandInView : public CView, public IResultWindowView, public IPrintView {
+  public:
+    explicit StandInView(CZekoDoc& doc) : m_doc(doc) {
+        SetDocument(&doc);
+        m_frame.AttachChild(*this);
+    }
+    ~StandInView() override {
+        if (m_pDanmenWnd != nullptr)
+            m_pDanmenWnd->DestroyWindow();
+        delete m_pDanmenWnd;
+        delete m_pDanmen;
+        SetDocument(nullptr);
+    }
+
+    const MessageMap* GetMessageMap() const override {
+        static const MessageMap map = MessageMapBuilder<StandInView>(CView::ClassMessageMap())
+                                          .CommandRange(150, 165, &StandInView::OnCommand)
+                                          .CommandRange(6000, 6005, &StandInView::OnCommand)
+                                          .CommandRange(49, 49, &StandInView::OnCommand)
+                                          .CommandRange(210, 210, &StandInView::OnCommand)
+                                          .Message(WM_DANMEN_WINDOW_CLOSED, &StandInView::OnClosed)
+                                          .Build();
+        return &map;
+    }
+
+    bool Calculate() {
+        return RunSectionCalculation({m_pDanmen, m_pDanmenWnd}, &m_frame, this, &m_doc, nullptr);
+    }
+    CDanmenWnd* Wnd() { return dynamic_cast<CDanmenWnd*>(m_pDanmenWnd); }
+
+    // IResultWindowView
+    void SetStartPage(int page) override { startPage = page; }
+    void OnUpdateCalc(CCmdUI* ui) override { ui->Enable(true); }
+    void OnUpdateToolbarCmds(CCmdUI* ui) override { ui->Enable(true); }
+    void HighlightCalcButton(UINT id) override { highlights.push_back(static_cast<int>(id)); }
+    void RefreshPageBar(void*) override {}
+    void SetCurrentCalc(int id) override { currentCalc = id; }
+    void RunPrintDialog(int kind, int unitSI, int bits) override {
+        printDialogs.push_back({kind, unitSI, bits});
+    }
+    void ShowHelpTopic(HelpTopicId topic) override { helpTopics.push_back(topic); }
+
+    // IPrintView: only the section calculation is held.
+    CWnd* PrintViewWindow() override { return this; }
+    CDocument* PrintDocument() override { return &m_doc; }
+    CDesignRecord* PrintRecord() override { return m_doc.m_rec.get(); }
+    CAntei* PrintStabilityCalc() override { return nullptr; }
+    int PrintFluvetStarted() const override { return 0; }
+    bool PrintCalcEnabled(UINT) const override { return false; }
+    bool PrintHasCalc(PrintCalc calc) override { return calc == PrintCalc::Section && m_pDanmen != nullptr; }
+    CWnd* PrintResultWindow(PrintCalc calc) override {
+        return calc == PrintCalc::Section ? m_pDanmenWnd : nullptr;
+    }
+    CWnd* PrintCreateResultWindow(PrintCalc calc) override {
+        if (calc != PrintCalc::Section || m_pDanmen == nullptr)
+            return nullptr;
+        auto wnd = std::make_unique<CDanmenWnd>(m_pDanmen, m_doc.m_rec.get());
+        if (!wnd->Create(&m_frame, this, &m_doc, false))
+            return nullptr;
+        m_pDanmenWnd = wnd.release();
+        return m_pDanmenWnd;
+    }
+
+    CDanmen* m_pDanmen = nullptr;
+    CZekoFrameWnd* m_pDanmenWnd = nullptr;
+    std::vector<std::pair<UINT, int>> commands;        // id and the start page when it arrived
+    std::vector<std::pair<WPARAM, bool>> closeNotices; // id, and whether the section object lived
+    int startPage = -1;
+    int currentCalc = 0;
+    std::vector<int> highlights;
+    std::vector<std::array<int, 3>> printDialogs;
+    std::vector<HelpTopicId> helpTopics;
+    std::vector<std::pair<WPARAM, LPARAM>> activations;
+
+  private:
+    class Frame : public CFrameWnd {
+      public:
+        explicit Frame(StandInView& v) : m_v(v) {}
+        const MessageMap* GetMessageMap() const override {
+            static const MessageMap map = MessageMapBuilder<Frame>(CFrameWnd::ClassMessageMap())
+                                              .Message(WM_MDIACTIVATE, &Frame::OnActivate)
+                                              .Build();
+            return &map;
+        }
+        LRESULT OnActivate(WPARAM w, LPARAM l) {
+            m_v.activations.push_back({w, l});
+            return 0;
+        }
+
+      private:
+        StandInView& m_v;
+    };
+
+    void OnCommand(UINT id) { commands.push_back({id, startPage}); }
+    LRESULT OnClosed(WPARAM id, LPARAM) {
+        closeNotices.push_back({id, m_pDanmen != nullptr});
+        delete m_pDanmenWnd;
+        m_pDanmenWnd = nullptr;
+        return 0;
+    }
+
+    CZekoDoc& m_doc;
+    Frame m_frame{*this};
+};
+
+// A steel-pipe design with stability results as the document's design, a work folder and a
+// configuration folder of the test's own.
+class DanmenWndTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_root = fs::temp_directory_path() / ("zeko_danmenwnd_" + std::to_string(::getpid()));
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "config" / "zeko16");
+        fs::create_directories(m_root / "work");
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        m_oldConfig = old ? std::optional<std::string>(old) : std::nullopt;
+        ::setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
+        std::swap(doc.m_rec, s.design.rec);
+        SetWorkFolder(*doc.m_rec, (m_root / "work").string() + "/");
+        doc.SetTitle("橋脚P1");
+    }
+    void TearDown() override {
+        if (m_oldConfig)
+            ::setenv("XDG_CONFIG_HOME", m_oldConfig->c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
+        fs::remove_all(m_root);
+    }
+    std::string InstallTool() {
+        const fs::path tool = m_root / "tool" / "prindo";
+        fs::create_directories(tool.parent_path());
+        std::ofstream(tool) << "#!/bin/sh\nexit 0\n";
+        fs::permissions(tool, fs::perms::owner_all);
+        std::ofstream(m_root / "config" / "zeko16" / "prindo.ini")
+            << "[Setup]\nInstallPath=" << tool.parent_path().string() << "\n";
+        return tool.string();
+    }
+    std::string ReportPath() const { return (m_root / "work" / kDanmenReportFile).string(); }
+    CDesignRecord* Rec() { return doc.m_rec.get(); }
+    // Springs no engine can make: the road's Init then refuses.
+    void BreakSprings() {
+        Rec()->m_dInertia = 1e-30;
+        for (int g = 0; g < 30; ++g)
+            Rec()->m_aInertia[g] = 1e-30;
+    }
+
+    HeadlessSession m_ui;
+    StressDesign s;
+    CZekoDoc doc;
+    fs::path m_root;
+    std::optional<std::string> m_oldConfig;
+};
+
+TEST_F(DanmenWndTest, TheRoadRehostsANewObjectAndAFailedRunKeepsTheOldOne) {
+    StandInView view(doc);
+    ASSERT_TRUE(view.Calculate()) << m_ui.services.LastMessage();
+    CDanmenWnd* wnd = view.Wnd();
+    ASSERT_NE(wnd, nullptr);
+    CDanmen* first = view.m_pDanmen;
+    EXPECT_EQ(wnd->Hosted(), first);
+    EXPECT_TRUE(wnd->IsCreated());
+    EXPECT_TRUE(view.activations.empty()) << "a new window is shown, not activated";
+    std::weak_ptr<bool> firstAlive = first->AliveToken();
+
+    // A second run: the same window hosts the new object, which is brought forward; the old goes.
+    ASSERT_TRUE(view.Calculate());
+    EXPECT_EQ(view.Wnd(), wnd);
+    CDanmen* second = view.m_pDanmen;
+    EXPECT_NE(second, first);
+    EXPECT_EQ(wnd->Hosted(), second);
+    EXPECT_TRUE(second->IsCreated());
+    EXPECT_TRUE(firstAlive.expired());
+    ASSERT_EQ(view.activations.size(), 1u);
+    EXPECT_EQ(view.activations[0].first, reinterpret_cast<WPARAM>(static_cast<CWnd*>(wnd)));
+
+    // A run whose preparation fails: the message, and the window keeps its object.
+    BreakSprings();
+    m_ui.services.ClearRecords();
+    EXPECT_FALSE(view.Calculate());
+    EXPECT_EQ(m_ui.services.LastMessage(), "計算エラーが発生しました。\n処理を中止します。");
+    EXPECT_EQ(view.m_pDanmen, second);
+    EXPECT_EQ(wnd->Hosted(), second);
+    EXPECT_TRUE(second->IsCreated());
+    wnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_DANMEN_SAVE, 0), 0); // still usable
+
+    // Without a window the failed run leaves no object behind.
+    wnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_DANMEN_CLOSE, 0), 0);
+    ASSERT_EQ(view.m_pDanmenWnd, nullptr);
+    EXPECT_EQ(view.m_pDanmen, second);
+    EXPECT_FALSE(view.Calculate());
+    EXPECT_EQ(view.m_pDanmen, nullptr);
+}
+
+TEST_F(DanmenWndTest, CaptionBarHelpAndClosing) {
+    StandInView view(doc);
+    ASSERT_TRUE(view.Calculate());
+    CDanmenWnd& wnd = *view.Wnd();
+    EXPECT_EQ(wnd.GetWindowText(), "杭の断面計算(橋脚P1)");
+    EXPECT_STREQ(wnd.RuntimeClassName(), "CDanmenWnd");
+
+    wnd.OnIdleUpdateCmdUI();
+    for (int id : {5006, 5000, 5010, 5011}) {
+        EXPECT_TRUE(wnd.m_wndBar.GetDlgItem(id)->IsWindowVisible()) << id;
+        EXPECT_TRUE(wnd.m_wndBar.GetDlgItem(id)->IsWindowEnabled()) << id;
+    }
+    for (int id : {5001, 5002, 5003, 5004, 5005})
+        EXPECT_FALSE(wnd.m_wndBar.GetDlgItem(id)->IsWindowVisible()) << id;
+
+    // 印刷 opens the print dialog for the section; ヘルプ its page by the design's lengths.
+    Rec()->m_nUnitSI = 1;
+    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(ID_DANMEN_PRINT, 0), 0);
+    ASSERT_EQ(view.printDialogs.size(), 1u);
+    EXPECT_EQ(view.printDialogs[0], (std::array<int, 3>{1, 1, 4}));
+    const struct {
+        int lengthMode;
+        HelpTopicId topic;
+    } help[] = {{0, HelpTopicId::SectionResultWindow}, {1, HelpTopicId::SectionRebarAmount}};
+    for (const auto& h : help) {
+        Rec()->m_nLengthMode = static_cast<int16_t>(h.lengthMode);
+        view.helpTopics.clear();
+        wnd.SendMessage(WM_COMMAND, MAKEWPARAM(ID_DANMEN_HELP, 0), 0);
+        EXPECT_EQ(view.helpTopics, std::vector<HelpTopicId>{h.topic}) << h.lengthMode;
+    }
+    Rec()->m_nLengthMode = 0;
+    EXPECT_STREQ(HelpTopicPath(HelpTopicId::SectionRebarAmount),
+                 "Html/計算結果/04 断面計算/鉄筋量/0000.html");
+    EXPECT_STREQ(HelpTopicPath(HelpTopicId::SectionResultWindow),
+                 "Html/計算結果/04 断面計算/計算結果画面/0000.html");
+
+    // Focus: the view marks the section button and draws the section.
+    wnd.SendMessage(WM_SETFOCUS, 0, 0);
+    EXPECT_EQ(view.currentCalc, 6002);
+    EXPECT_EQ(view.highlights.back(), 6002);
+
+    // 終了 ends the dialog, clears the mark, tells the view; the object stays with the view.
+    CDanmen* dialog = view.m_pDanmen;
+    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(ID_DANMEN_CLOSE, 0), 0);
+    EXPECT_EQ(view.highlights.back(), 0);
+    ASSERT_EQ(view.closeNotices.size(), 1u);
+    EXPECT_EQ(view.closeNotices[0], (std::pair<WPARAM, bool>{6002, true}));
+    EXPECT_EQ(view.m_pDanmenWnd, nullptr);
+    EXPECT_EQ(view.m_pDanmen, dialog);
+    EXPECT_FALSE(dialog->IsCreated());
+
+    // The close box does the same.
+    ASSERT_TRUE(view.Calculate());
+    view.Wnd()->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(view.closeNotices.size(), 2u);
+    EXPECT_EQ(view.highlights.back(), 0);
+    EXPECT_NE(view.m_pDanmen, nullptr);
+}
+
+TEST_F(DanmenWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
+    StandInView view(doc);
+    ASSERT_TRUE(view.Calculate());
+    CDanmenWnd& wnd = *view.Wnd();
+    CDesignRecord* r = Rec();
+
+    m_ui.services.ClearRecords();
+    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(1165, 0), 0);
+    EXPECT_EQ(m_ui.services.LastMessage(), "出力ツールがインストールされていません。");
+    EXPECT_TRUE(fs::exists(ReportPath()));
+    EXPECT_EQ(ReportOf(*r), nullptr);
+
+    const std::string tool = InstallTool();
+    const struct {
+        UINT id;
+        int mode, preview;
+        bool starts;
+    } cases[] = {
+        {1165, 1, 0, true},   {1166, 2, 0, true},  {1167, 3, 0, true},   {1168, 1, 1, true},
+        {1169, 2, 1, true},   {1170, 3, 1, true},  {32906, 4, 1, false}, {32907, 5, 1, false},
+        {32908, 6, 1, false}, {32793, 6, 1, true}, {32794, 6, 1, true}, // the tool buttons keep the previous
+                                                                        // mode
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        fs::remove(ReportPath());
+        m_ui.services.ClearRecords();
+        wnd.SendMessage(WM_COMMAND, MAKEWPARAM(c.id, 0), 0);
+        EXPECT_EQ(+r->m_nReportMode, c.mode);
+        EXPECT_EQ(+r->m_bPreview, c.preview);
+        EXPECT_TRUE(fs::exists(ReportPath()));
+        EXPECT_EQ(ReportOf(*r), nullptr) << "the report file is unbound on every path";
+        if (c.starts) {
+            ASSERT_EQ(m_ui.services.ProgramsStarted().size(), 1u);
+            const std::vector<std::string>& argv = m_ui.services.ProgramsStarted()[0];
+            EXPECT_EQ(argv[0], tool);
+            EXPECT_EQ(argv[1], std::to_string(c.preview));
+            EXPECT_EQ(argv[2], ReportPath());
+        } else {
+            EXPECT_TRUE(m_ui.services.ProgramsStarted().empty());
+        }
+        EXPECT_TRUE(m_ui.services.Messages().empty());
+    }
+}
+
+TEST_F(DanmenWndTest, PageCalculationAndForwardedCommandsGoToTheView) {
+    StandInView view(doc);
+    ASSERT_TRUE(view.Calculate());
+    CDanmenWnd& wnd = *view.Wnd();
+    const struct {
+        UINT id;
+        bool enabled;
+        int page; // the start page when command 152 arrives; -1 unchanged
+    } pages[] = {{154, true, 0},   {155, true, 1},   {159, true, 2},
+                 {150, false, -1}, {156, false, -1}, {160, false, -1}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.id);
+        CCmdUI ui(p.id);
+        wnd.OnUpdatePageCommand(&ui);
+        EXPECT_EQ(ui.m_bEnabled, p.enabled);
+        view.commands.clear();
+        view.startPage = -1;
+        if (!p.enabled)
+            continue;
+        wnd.SendMessage(WM_COMMAND, MAKEWPARAM(p.id, 0), 0);
+        PumpMessages();
+        EXPECT_EQ(view.commands, (std::vector<std::pair<UINT, int>>{{152, p.page}}));
+    }
+    view.commands.clear();
+    for (UINT id : {6000u, 6003u, 49u, 210u})
+        wnd.SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    PumpMessages();
+    EXPECT_EQ(view.commands,
+              (std::vector<std::pair<UINT, int>>{{6000, -1}, {6003, -1}, {49, -1}, {210, -1}}));
+}
+
+TEST_F(DanmenWndTest, ReattachHostsASecondDialogAndRefreshFillsItsGrids) {
+    StandInView view(doc);
+    ASSERT_TRUE(view.Calculate());
+    CDanmenWnd& wnd = *view.Wnd();
+    CDanmen* first = view.m_pDanmen;
+    auto second = std::make_unique<CDanmen>(Rec(), nullptr);
+    ASSERT_EQ(second->Init(1, nullptr, Rec(), nullptr), 0);
+    wnd.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 1);
+    ASSERT_TRUE(wnd.Reattach(second.get(), Rec()));
+    EXPECT_FALSE(first->IsCreated()) << "the previous dialog's window went first";
+    EXPECT_TRUE(second->IsCreated());
+    EXPECT_EQ(wnd.Hosted(), second.get());
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 0);
+
+    // Refresh fills the grids again from the design.
+    second->m_gridCases.SetTextMatrix(2, 7, "x");
+    wnd.Refresh();
+    EXPECT_NE(second->m_gridCases.GetTextMatrix(2, 7), "x");
+    EXPECT_FALSE(second->m_gridCases.GetTextMatrix(2, 7).empty());
+
+    // The dialog deleted under the window: the window leaves it alone.
+    wnd.Reattach(first, Rec());
+    second.reset();
+    wnd.Refresh();
+    EXPECT_EQ(wnd.Hosted(), first);
+}
+
+// The print dialog on the view's section object without an open window: a hidden window writes
+// the report into the joined file and is closed by the dialog; the object stays with the view.
+TEST_F(DanmenWndTest, ThePrintDialogsHiddenWindowWritesTheSectionReport) {
+    InstallTool();
+    StandInView view(doc);
+    ASSERT_TRUE(view.Calculate());
+    view.Wnd()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_DANMEN_CLOSE, 0), 0);
+    ASSERT_EQ(view.m_pDanmenWnd, nullptr);
+    CDanmen* dialog = view.m_pDanmen;
+    ASSERT_NE(dialog, nullptr);
+
+    CPrintSelectDlg dlg(&view, 1, 1, 4);
+    m_ui.services.Then([this] { m_ui.driver.Click(IDOK); });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(view.m_pDanmenWnd, nullptr) << "the dialog closed the window it made";
+    EXPECT_EQ(view.closeNotices.back(), (std::pair<WPARAM, bool>{6002, true}));
+    EXPECT_EQ(view.m_pDanmen, dialog);
+    EXPECT_TRUE(fs::exists(ReportPath()));
+    ASSERT_EQ(m_ui.services.ProgramsStarted().size(), 1u) << "one start, for the joined file";
+    EXPECT_EQ(ReportOf(*Rec()), nullptr);
+}
+
+} // namespace
+} // namespace zeko::test
