@@ -81,7 +81,7 @@ void InstallProgramTable() {
         DanmenResultsView danmen;
         if (auto* wnd = dynamic_cast<CDanmenWnd*>(view.m_pDanmenWnd)) {
             if (const CDanmen* calc = wnd->Hosted()) {
-                danmen = DanmenResultsViewOf(*calc);
+                danmen = DanmenResultsViewOf(*calc, doc->m_results ? &doc->m_results->Get() : nullptr);
                 results.danmen = &danmen;
             }
         }

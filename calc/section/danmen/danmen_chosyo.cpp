@@ -8,7 +8,7 @@
 
 namespace zeko {
 
-DanmenResultsView DanmenResultsViewOf(const CDanmen& danmen) {
+DanmenResultsView DanmenResultsViewOf(const CDanmen& danmen, const CCalcResultStore* store) {
     DanmenResultsView v;
     if (const CDanmenCalc* e = danmen.m_pCalc.get()) {
         v.e0Mean = e->m_dE0Avg;
@@ -20,8 +20,8 @@ DanmenResultsView DanmenResultsViewOf(const CDanmen& danmen) {
             std::copy(std::begin(e->m_dLayerBeta[s]), std::end(e->m_dLayerBeta[s]), v.layerBeta[s]);
         }
     }
-    if (danmen.m_pStore != nullptr)
-        v.stress = &danmen.m_pStore->m_aStressResults[0];
+    if (store != nullptr)
+        v.stress = &store->m_aStressResults[0];
     return v;
 }
 

@@ -7,9 +7,10 @@
 namespace zeko {
 
 class CDanmen;
+class CCalcResultStore;
 
 // The engine's subgrade values (normal and level-1 seismic kH sets) and the first stress list
-// of the results store the object works on (none without a store).
-DanmenResultsView DanmenResultsViewOf(const CDanmen& danmen);
+// of the design's results store (none without a store).
+DanmenResultsView DanmenResultsViewOf(const CDanmen& danmen, const CCalcResultStore* store);
 
 } // namespace zeko
