@@ -3,6 +3,7 @@
 // and the input pages' drawings. A calculation that comes adds its window here, one line.
 #include "gui/program_table.hpp"
 
+#include "calc/bearing/embed_check_dlg.hpp"
 #include "calc/bearing/siji.hpp"
 #include "calc/bearing/siji_calc.hpp"
 #include "calc/bearing/siji_chosyo.hpp"
@@ -18,6 +19,7 @@
 #include "calc/stability/input_report.hpp"
 #include "calc/stability/pile_comparison.hpp"
 #include "gui/bitmaps.hpp"
+#include "input/bearing/is_com.hpp"
 #include "record/zeko_doc.hpp"
 #include "report/design_text/design_text.hpp"
 #include "report/figures/chiso.hpp"
@@ -103,6 +105,11 @@ void InstallProgramTable() {
         return WriteAnteiInputReport(&file, rec, value);
     };
     table.pageDrawings = [] { RegisterPageDrawings(); };
+    // The strata pages' プレビュー opens the embedment check on the sheet's working copy.
+    SetEmbedCheckRunner([](CDesignRecord* working) {
+        CEmbedCheckDlg dlg(working);
+        dlg.DoModal();
+    });
     table.pageDrawings();
 }
 

@@ -3,6 +3,7 @@
 // the input pages are registered (the 杭配置 page shows its pattern pictures, not captions).
 #include "gui/program_table.hpp"
 
+#include "calc/bearing/embed_check_dlg.hpp"
 #include "calc/bearing/siji_wnd.hpp"
 #include "calc/pilehead/kuihed_wnd.hpp"
 #include "calc/section/danmen/danmen_wnd.hpp"
@@ -11,6 +12,8 @@
 #include "engine/tests/design_fixture.hpp"
 #include "gui/bitmaps.hpp"
 #include "gui/tests/qt_test_app.hpp"
+#include "input/bearing/is_com.hpp"
+#include "platform/headless.hpp"
 #include "shell/program_table.hpp"
 
 #include <gtest/gtest.h>
@@ -32,6 +35,19 @@ struct InstalledTable : ::testing::Test {
     }
     void TearDown() override { GetProgramTable() = ProgramTable(); }
 };
+
+TEST_F(InstalledTable, TheStrataPreviewOpensTheEmbedmentCheck) {
+    test::Design d;
+    HeadlessSession ui;
+    bool shown = false;
+    ui.services.Then([&] {
+        shown = true;
+        ui.driver.Click(CEmbedCheckDlg::kBack);
+    });
+    RunEmbedCheck(d.get());
+    EXPECT_TRUE(shown) << "the dialog ran no modal loop";
+    EXPECT_FALSE(ui.services.StepsLeft());
+}
 
 TEST_F(InstalledTable, EveryEntryTheProgramAsksForIsFilled) {
     EXPECT_EQ(GetProgramTable().MissingEntries(), std::vector<std::string>{});
