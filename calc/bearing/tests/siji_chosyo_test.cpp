@@ -7,6 +7,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace zeko::test {
 namespace {
@@ -58,6 +59,30 @@ TEST(BearingDesignText, HandCalculationReachesTheText) {
          at = t.find("\n結果・支持耐震設計上の地盤種別\n", at + 1))
         ++sections;
     EXPECT_EQ(sections, static_cast<std::size_t>(std::max<int>(1, view.seismicLayers)));
+}
+
+// With E0 estimated from N the calculation writes each stratum's modulus into its own row; the
+// strata from the footing base down show theirs, not the rows of the strata above the base.
+TEST(BearingDesignText, EstimatedModuliOfTheStrataBelowTheFootingBase) {
+    Bearing b;
+    b->m_nE0Method = 4;
+    b->m_dFootingDepth = 4.5; // the clay (0-4 m) lies wholly above the base
+    b->m_dBearingPileLength = 4.5;
+    b->m_aGroupBearingPileLength[0] = 4.5;
+    for (int i = 0; i < 3; ++i)
+        b->m_aStrata[i].dE0 = i + 1.0; // whatever was entered before
+    ASSERT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+    EXPECT_EQ(b.calc->m_nCalcLayers, 3);
+    CChosyoText text(*b.rec, "P1.KUI6", nullptr, b.calc->m_nCalcLayers);
+    text.WriteChosyoText();
+    const std::string& t = text.Text();
+    std::vector<std::string> e0;
+    for (std::size_t at = t.find("[Ext]\n入力・支持地層\n"); at != std::string::npos;
+         at = t.find("[Ext]\n入力・支持地層\n", at + 1)) {
+        const std::size_t k = t.find("\n[変形係数]\n", at) + std::string("\n[変形係数]\n").size();
+        e0.push_back(t.substr(k, t.find('\n', k) - k));
+    }
+    EXPECT_EQ(e0, (std::vector<std::string>{"", "28000.00", "84000.00"}));
 }
 
 } // namespace

@@ -283,9 +283,10 @@ TEST(DesignTextItems, EstimatedModuliArePickedUpBelowTheFootingBase) {
         int e0Method, reportMode, layers;
         std::vector<std::string> expected;
     } rows[] = {
-        // depths 2, 4, 6, 8: the first stratum lies above the base; two layers were calculated
-        {"estimated, bearing object with 2 layers", 4, 0, 2, {"", "100.00", "200.00", ""}},
-        {"estimated, layer count larger than the strata below", 4, 2, 9, {"", "100.00", "200.00", "300.00"}},
+        // depths 2, 4, 6, 8: the first stratum lies above the base; the calculation wrote rows 0
+        // and 1 (each stratum's own row), so the second stratum shows its row, not the first's
+        {"estimated, bearing object with 2 layers", 4, 0, 2, {"", "200.00", "", ""}},
+        {"estimated, layer count larger than the strata", 4, 2, 9, {"", "200.00", "300.00", "400.00"}},
         {"estimated, no bearing object", 4, 0, -1, {"", "", "", ""}},
         {"estimated, report mode 1", 4, 1, 2, {"", "", "", ""}},
         {"entered: each stratum's own", 1, 0, -1, {"100.00", "200.00", "300.00", "400.00"}},
