@@ -2,27 +2,20 @@
 // design of siji_calc_test.cpp): the engine's values reach their items in the text's units.
 #include "calc/bearing/siji_chosyo.hpp"
 #include "calc/bearing/tests/bearing_fixture.hpp"
+#include "report/design_text/tests/text_sections.hpp"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace zeko::test {
 namespace {
 
-// The value line after "[key]" in the first section named `section`.
+// The value of `key` in the first section named `section`.
 std::string ValueOf(const std::string& text, const std::string& section, const std::string& key) {
-    const std::size_t at = text.find("[Ext]\n" + section + "\n");
-    if (at == std::string::npos)
-        return "<no section>";
-    const std::size_t k = text.find("\n[" + key + "]\n", at);
-    const std::size_t end = text.find("\n\n", at);
-    if (k == std::string::npos || k > end)
-        return "<no item>";
-    const std::size_t v = k + key.size() + 4;
-    return text.substr(v, text.find('\n', v) - v);
+    const auto all = Named(Sections(text), section);
+    return all.empty() ? "<no section>" : all[0].Value(key);
 }
 
 TEST(BearingDesignText, HandCalculationReachesTheText) {
@@ -54,10 +47,7 @@ TEST(BearingDesignText, HandCalculationReachesTheText) {
         EXPECT_EQ(ValueOf(t, i.section, i.key), i.value) << i.key;
     // One ground-type section per layer of the engine's seismic table.
     EXPECT_EQ(view.seismicLayers, b.calc->m_SeismicLayers.m_nCount);
-    std::size_t sections = 0;
-    for (std::size_t at = t.find("\n結果・支持耐震設計上の地盤種別\n"); at != std::string::npos;
-         at = t.find("\n結果・支持耐震設計上の地盤種別\n", at + 1))
-        ++sections;
+    const std::size_t sections = Named(Sections(t), "結果・支持耐震設計上の地盤種別").size();
     EXPECT_EQ(sections, static_cast<std::size_t>(std::max<int>(1, view.seismicLayers)));
 }
 
@@ -75,13 +65,9 @@ TEST(BearingDesignText, EstimatedModuliOfTheStrataBelowTheFootingBase) {
     EXPECT_EQ(b.calc->m_nCalcLayers, 3);
     CChosyoText text(*b.rec, "P1.KUI6", nullptr, b.calc->m_nCalcLayers);
     text.WriteChosyoText();
-    const std::string& t = text.Text();
     std::vector<std::string> e0;
-    for (std::size_t at = t.find("[Ext]\n入力・支持地層\n"); at != std::string::npos;
-         at = t.find("[Ext]\n入力・支持地層\n", at + 1)) {
-        const std::size_t k = t.find("\n[変形係数]\n", at) + std::string("\n[変形係数]\n").size();
-        e0.push_back(t.substr(k, t.find('\n', k) - k));
-    }
+    for (const TextSection& stratum : Named(Sections(text.Text()), "入力・支持地層"))
+        e0.push_back(stratum.Value("変形係数"));
     EXPECT_EQ(e0, (std::vector<std::string>{"", "28000.00", "84000.00"}));
 }
 
