@@ -95,7 +95,7 @@ void InstallProgramTable() {
             results.kuihed = &kuihed;
         }
         RunDesignReport(*doc->m_rec, doc->GetTitle(), view.m_pAntei ? &view.m_pAntei->m_KuiCalc : nullptr,
-                        sijiCalcLayers, {}, results);
+                        sijiCalcLayers, results);
     };
     table.pileComparison = [](const std::string& path, CDesignRecord& rec, CZekoView* view) {
         CAntei* antei = view ? view->m_pAntei : nullptr;

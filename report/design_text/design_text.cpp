@@ -1522,7 +1522,7 @@ int CChosyoText::WriteChosyoText() {
 }
 
 std::string RunDesignReport(const CDesignRecord& record, const std::string& title, const CKuiCalc* antei,
-                            int sijiCalcLayers, const FileWrapper& wrap, const ChosyoResultViews& results) {
+                            int sijiCalcLayers, const ChosyoResultViews& results, const FileWrapper& wrap) {
     // Qrs2's folder comes from its INI beside zeko16's own profile; the process's current folder
     // is left alone, so nothing here depends on it.
     const Profile ini(Profile::DefaultPath().parent_path() / "Qrs2.INI");
