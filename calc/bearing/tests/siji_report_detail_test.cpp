@@ -6,6 +6,7 @@
 
 #include "input/framework/edit_helpers.hpp"
 #include "platform/text.hpp"
+#include "report/tests/golden_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -813,6 +814,129 @@ TEST(SijiReportDetail, TwoPassesOfThreeNos) {
         ToCp932("</PROTECT>\r\n<RP><PROTECT>\r\n<PRE>\r\n<OUTLINE,LEVEL=3>　　軸方向許容押し込み力");
     EXPECT_NE(r.bytes.find(pullPass), std::string::npos);
     EXPECT_NE(r.bytes.find(pushIn), std::string::npos);
+}
+
+// The whole detailed chapter, byte for byte, in the combinations its writers branch on: the load
+// states with and without level 2, the pile kinds and rules of the tip, the two passes of the
+// skin friction, the thin-layer forms, negative friction, different lengths and tf units.
+TEST(SijiReportDetail, ChapterAsWritten) {
+    auto level2 = [](int embedded, int both) {
+        return [=](DetailDesign& s) {
+            for (int i = 0; i < 3; ++i)
+                s->m_aStrataDE1[i] = 0.5;
+            s->m_nLevel2Ultimate = 1;
+            s->m_nLiqEmbedded = static_cast<int16_t>(embedded);
+            s->m_nLiqCalcBoth = static_cast<int16_t>(both);
+        };
+    };
+    auto thinLayer = [](double thickness) {
+        return [=](DetailDesign& s) {
+            SteelPipe(s, 4);
+            s->m_nTipTreatment = 2;
+            s->m_nBearingMethod = 3;
+            s->m_nThinLayerMode = 1;
+            s->m_dThinLayerThickness = thickness;
+            s->m_dLowerClayQu = 400.0;
+            s->m_dTipStrength = 1000.0;
+        };
+    };
+    // A steel-pipe soil-cement pile on the thin layer.
+    auto column = [&](double thickness) {
+        return [=](DetailDesign& s) {
+            thinLayer(thickness)(s);
+            s->m_nPileKind = kPileSoilCement;
+            s->m_nMethod = 6;
+            s->m_dColumnDiameter = 0.8;
+            s->m_dPipeDiameter = 0.6;
+            s->m_dPipeThickness = 12.0;
+            s->m_nEffWeightMode = 0;
+        };
+    };
+    auto cast = [](DetailDesign& s) {
+        s->m_nPileKind = kPileCastInPlace;
+        s->m_nMethod = 3;
+        s->m_dTipStrength = 3000.0;
+    };
+    auto negative = [](int type) {
+        return [=](DetailDesign& s) {
+            s->m_nNegFriction = 2;
+            s->m_dNeutralPoint = 6.0;
+            s->m_nNegFrictionType = static_cast<int16_t>(type);
+            s->m_nNegFrictionArrangement = 1;
+            s->m_aFrictionLayers[0] = {3.0, 10.0, 18.0};
+            s->m_nFrictionLayerCount = 1;
+            s->m_nGroupPileCount = 4;
+            s->m_dGroupPerimeter = 10.0;
+            s->m_dGroupBaseArea = 20.0;
+            s->m_dNegFrictionL1 = 2.0;
+            s->m_dNegFrictionL2 = 2.0;
+            s->m_aGroupSoilUnitWeight[0] = 18.0;
+            s.FillGroups(1);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(DetailDesign&)> setup;
+    } cases[] = {
+        {"worked", {}},
+        {"level2_both", level2(0, 0)},
+        {"level2_liquefied", level2(0, 1)},
+        {"level2_no_liquefaction", level2(1, 0)},
+        {"rotary_level2",
+         [&](DetailDesign& s) {
+             level2(0, 0)(s);
+             SteelPipe(s, 7);
+         }},
+        {"rotary_liquefied",
+         [](DetailDesign& s) {
+             SteelPipe(s, 7);
+             s->m_nLiqEmbedded = 0;
+             s->m_nLiqCalcBoth = 1;
+         }},
+        {"cast_in_place_level2",
+         [&](DetailDesign& s) {
+             level2(0, 0)(s);
+             cast(s);
+         }},
+        {"rock_force",
+         [](DetailDesign& s) {
+             SteelPipe(s, 1);
+             s->m_nBearingMethod = 2;
+             s->m_dTipStrength = 12000.0;
+         }},
+        {"thin_layer_short", thinLayer(0.5)},
+        {"thin_layer_alpha", thinLayer(3.0)},
+        {"thin_layer_column_short", column(0.5)},
+        {"thin_layer_column_alpha", column(3.0)},
+        {"negative_friction_a", negative(2)},
+        {"negative_friction_b", negative(3)},
+        {"three_nos",
+         [](DetailDesign& s) {
+             s.DifferentLengths(9.0);
+             s.FillGroups(3);
+             s->m_aGroupBearingPileLength[1] = 8.0;
+         }},
+        {"three_nos_cast_in_place",
+         [&](DetailDesign& s) {
+             s.DifferentLengths(9.0);
+             cast(s);
+             s.FillGroups(3);
+         }},
+        {"gravitational",
+         [&](DetailDesign& s) {
+             cast(s);
+             negative(2)(s);
+             s->m_nLevel2Ultimate = 1;
+             s.Gravitational();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DetailDesign d(c.setup);
+        ExpectGoldenFile(d.Write(6).bytes,
+                         std::string("calc/bearing/tests/data/siji_detail_") + c.name + ".PRN",
+                         d.dir.string());
+    }
 }
 
 } // namespace
