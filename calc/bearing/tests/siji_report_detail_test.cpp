@@ -25,6 +25,38 @@ void SteelPipe(Bearing& b, int method) {
     b->m_dTipPhi = 30.0;
 }
 
+// A cement-milk steel pipe on a thin bearing layer `thickness` m thick above weak clay.
+std::function<void(DetailDesign&)> ThinLayerDesign(double thickness) {
+    return [=](DetailDesign& d) {
+        SteelPipe(d, 4);
+        d->m_nTipTreatment = 2;
+        d->m_nBearingMethod = 3;
+        d->m_nThinLayerMode = 1;
+        d->m_dThinLayerThickness = thickness;
+        d->m_dLowerClayQu = 400.0;
+        d->m_dTipStrength = 1000.0;
+    };
+}
+
+// Negative skin friction of rule `type` with the neutral point `neutral` m below the head.
+std::function<void(DetailDesign&)> NegativeFrictionDesign(int type, double neutral) {
+    return [=](DetailDesign& s) {
+        s->m_nNegFriction = 2;
+        s->m_dNeutralPoint = neutral;
+        s->m_nNegFrictionType = static_cast<int16_t>(type);
+        s->m_nNegFrictionArrangement = 1;
+        s->m_aFrictionLayers[0] = {3.0, 10.0, 18.0};
+        s->m_nFrictionLayerCount = 1;
+        s->m_nGroupPileCount = 4;
+        s->m_dGroupPerimeter = 10.0;
+        s->m_dGroupBaseArea = 20.0;
+        s->m_dNegFrictionL1 = 2.0;
+        s->m_dNegFrictionL2 = 2.0;
+        s->m_aGroupSoilUnitWeight[0] = 18.0;
+        s.FillGroups(1);
+    };
+}
+
 // The lines of the tip-resistance section.
 std::vector<std::string> TipLines(const DetailReport& r) {
     const int from = r.Find("杭先端の極限支持力");
@@ -144,15 +176,7 @@ TEST(SijiReportDetail, TipResistanceBlocks) {
           "qd ＞ 6000.0  よって  qd = 6000.0 (kN/m2)とする"},
          {}},
         {"thin layer under a cement-milk steel pipe, H' shorter than h",
-         [](DetailDesign& d) {
-             SteelPipe(d, 4);
-             d->m_nTipTreatment = 2;
-             d->m_nBearingMethod = 3;
-             d->m_nThinLayerMode = 1;
-             d->m_dThinLayerThickness = 0.5; // h = max(1.75 × 0.5, 1.0) = 1.0
-             d->m_dLowerClayQu = 400.0;
-             d->m_dTipStrength = 1000.0;
-         },
+         ThinLayerDesign(0.5), // h = max(1.75 × 0.5, 1.0) = 1.0
          {},
          {"H/D = 0.00 　よって、H/D＜1　qd' = 3qu", "qd' = 3×qu = 3×400.00 = 1200.00 (kN/m2)",
           "H :有効層厚で、H = H' - h", "1.000 (m)"},
@@ -598,23 +622,6 @@ struct NsfCase {
 // Negative skin friction: the friction above the neutral point (T1), its reduction, the friction
 // below (T2) and Ra'.
 TEST(SijiReportDetail, NegativeFriction) {
-    auto design = [](int type, double neutral) {
-        return [=](DetailDesign& s) {
-            s->m_nNegFriction = 2;
-            s->m_dNeutralPoint = neutral;
-            s->m_nNegFrictionType = static_cast<int16_t>(type);
-            s->m_nNegFrictionArrangement = 1;
-            s->m_aFrictionLayers[0] = {3.0, 10.0, 18.0};
-            s->m_nFrictionLayerCount = 1;
-            s->m_nGroupPileCount = 4;
-            s->m_dGroupPerimeter = 10.0;
-            s->m_dGroupBaseArea = 20.0;
-            s->m_dNegFrictionL1 = 2.0;
-            s->m_dNegFrictionL2 = 2.0;
-            s->m_aGroupSoilUnitWeight[0] = 18.0;
-            s.FillGroups(1);
-        };
-    };
     const NsfCase cases[] = {
         {"no reduction, neutral point at 6 m", 1, 6.0, true, 2, 2},
         {"reduction (a): no table above the neutral point", 2, 6.0, false, 0, 2},
@@ -623,7 +630,7 @@ TEST(SijiReportDetail, NegativeFriction) {
     };
     for (const NsfCase& c : cases) {
         SCOPED_TRACE(c.what);
-        DetailDesign d(design(c.type, c.neutral));
+        DetailDesign d(NegativeFrictionDesign(c.type, c.neutral));
         const CSijiCalc& e = d.Engine();
         const DetailReport r = d.Write(6);
         EXPECT_EQ(r.Count("負の周面摩擦力を考慮した杭の許容支持力"), 2); // heading and caption
@@ -829,21 +836,10 @@ TEST(SijiReportDetail, ChapterAsWritten) {
             s->m_nLiqCalcBoth = static_cast<int16_t>(both);
         };
     };
-    auto thinLayer = [](double thickness) {
-        return [=](DetailDesign& s) {
-            SteelPipe(s, 4);
-            s->m_nTipTreatment = 2;
-            s->m_nBearingMethod = 3;
-            s->m_nThinLayerMode = 1;
-            s->m_dThinLayerThickness = thickness;
-            s->m_dLowerClayQu = 400.0;
-            s->m_dTipStrength = 1000.0;
-        };
-    };
     // A steel-pipe soil-cement pile on the thin layer.
-    auto column = [&](double thickness) {
+    auto column = [](double thickness) {
         return [=](DetailDesign& s) {
-            thinLayer(thickness)(s);
+            ThinLayerDesign(thickness)(s);
             s->m_nPileKind = kPileSoilCement;
             s->m_nMethod = 6;
             s->m_dColumnDiameter = 0.8;
@@ -856,23 +852,6 @@ TEST(SijiReportDetail, ChapterAsWritten) {
         s->m_nPileKind = kPileCastInPlace;
         s->m_nMethod = 3;
         s->m_dTipStrength = 3000.0;
-    };
-    auto negative = [](int type) {
-        return [=](DetailDesign& s) {
-            s->m_nNegFriction = 2;
-            s->m_dNeutralPoint = 6.0;
-            s->m_nNegFrictionType = static_cast<int16_t>(type);
-            s->m_nNegFrictionArrangement = 1;
-            s->m_aFrictionLayers[0] = {3.0, 10.0, 18.0};
-            s->m_nFrictionLayerCount = 1;
-            s->m_nGroupPileCount = 4;
-            s->m_dGroupPerimeter = 10.0;
-            s->m_dGroupBaseArea = 20.0;
-            s->m_dNegFrictionL1 = 2.0;
-            s->m_dNegFrictionL2 = 2.0;
-            s->m_aGroupSoilUnitWeight[0] = 18.0;
-            s.FillGroups(1);
-        };
     };
     const struct {
         const char* name;
@@ -904,12 +883,12 @@ TEST(SijiReportDetail, ChapterAsWritten) {
              s->m_nBearingMethod = 2;
              s->m_dTipStrength = 12000.0;
          }},
-        {"thin_layer_short", thinLayer(0.5)},
-        {"thin_layer_alpha", thinLayer(3.0)},
+        {"thin_layer_short", ThinLayerDesign(0.5)},
+        {"thin_layer_alpha", ThinLayerDesign(3.0)},
         {"thin_layer_column_short", column(0.5)},
         {"thin_layer_column_alpha", column(3.0)},
-        {"negative_friction_a", negative(2)},
-        {"negative_friction_b", negative(3)},
+        {"negative_friction_a", NegativeFrictionDesign(2, 6.0)},
+        {"negative_friction_b", NegativeFrictionDesign(3, 6.0)},
         {"three_nos",
          [](DetailDesign& s) {
              s.DifferentLengths(9.0);
@@ -925,7 +904,7 @@ TEST(SijiReportDetail, ChapterAsWritten) {
         {"gravitational",
          [&](DetailDesign& s) {
              cast(s);
-             negative(2)(s);
+             NegativeFrictionDesign(2, 6.0)(s);
              s->m_nLevel2Ultimate = 1;
              s.Gravitational();
          }},
