@@ -10,6 +10,7 @@
 #include "report/report_table.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,6 +20,57 @@ namespace zeko {
 namespace {
 
 constexpr ReportTableForm kAllowForm{.table = "<TABLE ROW=%d,COL=%d,ALIGN=CENTER>\n", .sup = SupCase::Upper};
+
+// The legend lines of a capacity by load state: normal, level 1 with and without liquefaction,
+// level 2 types I and II with liquefaction and level 2 without, each where the chapter writes
+// its state. The states without liquefaction print the normal value (index 0 of `v`), as the
+// engine computes them.
+void WriteStateLines(const SijiLines& P, const SijiLoadStates& S, const std::array<const char*, 6>& lines,
+                     const double (&v)[4]) {
+    const bool shown[6] = {true, S.liq, S.free, S.liq2, S.liq2, S.free2};
+    const int value[6] = {0, 1, 0, 2, 3, 0};
+    for (int i = 0; i < 6; ++i)
+        if (shown[i])
+            P(lines[i], {v[value[i]]});
+}
+
+// Ru by load state in the legend of Ra: form 0 under Ra = γ/n·Ru, form 1 under the formula of
+// cast-in-place and soil-cement piles, Ra = γ/n·(Ru − Ws) + Ws − W.
+constexpr SijiAlignedLine kRuLegend[6] = {
+    {"Ru:地盤から決まる杭の極限支持力",
+     "%8.2f (kN)　(常         時)\n",
+     {{"　　　       ", " "}, {"　　　       ", "           "}}},
+    {"",
+     "%8.2f (kN)　(レベル1地震時(液状化考慮))\n",
+     {{"　　　                                       ", ""},
+      {"　　　                                                 ", ""}}},
+    {"",
+     "%8.2f (kN)　(レベル1地震時(液状化無視))\n",
+     {{" 　　                                        ", ""},
+      {"　　　                                                 ", ""}}},
+    {"タイプI",
+     "%8.2f (kN)　(レベル2地震時(液状化考慮))\n",
+     {{"                                   ", "   "},
+      {"　　　       　　　　　　　　　　　　　　　　", " 　"}}},
+    {"タイプII",
+     "%8.2f (kN)　(レベル2地震時(液状化考慮))\n",
+     {{"                                   ", "  "},
+      {"　　　       　　　　　　　　　　　　　　　　", "  "}}},
+    {"",
+     "%8.2f (kN)　(レベル2地震時(液状化無視))\n",
+     {{"                                             ", ""},
+      {"           　　　　　　　　　　　　　　　　　　　　　　", ""}}},
+};
+
+void WriteRuLegend(const SijiLines& P, const SijiLoadStates& S, int form, const double (&ru)[4]) {
+    std::string text[6];
+    std::array<const char*, 6> lines{};
+    for (int i = 0; i < 6; ++i) {
+        text[i] = kRuLegend[i].Format(form);
+        lines[i] = text[i].c_str();
+    }
+    WriteStateLines(P, S, lines, ru);
+}
 
 } // namespace
 
@@ -133,24 +185,7 @@ void CSiji::WriteAllowablePushIn(CReportFile* report) {
             P("</MATH>\n");
             P("　　　       γ:極限支持力推定法による補正係数     %3.1f\n", {gamma});
             P("　　　       n :安全率\n");
-            P("　　　       Ru:地盤から決まる杭の極限支持力 %8.2f (kN)　(常         時)\n", {e.m_aRu[0]});
-            if (S.liq)
-                P("　　　                                       %8.2f (kN)　(レベル1地震時(液状化考慮))\n",
-                  {e.m_aRu[1]});
-            if (S.free)
-                P(" 　　                                        %8.2f (kN)　(レベル1地震時(液状化無視))\n",
-                  {e.m_aRu[0]});
-            if (level2) {
-                if (S.liq2) {
-                    P("                                   タイプI   %8.2f (kN)　(レベル2地震時(液状化考慮))\n",
-                      {e.m_aRu[2]});
-                    P("                                   タイプII  %8.2f (kN)　(レベル2地震時(液状化考慮))\n",
-                      {e.m_aRu[3]});
-                }
-                if (S.free2)
-                    P("                                             %8.2f (kN)　(レベル2地震時(液状化無視))\n",
-                      {e.m_aRu[0]});
-            }
+            WriteRuLegend(P, S, 0, e.m_aRu);
             P("\n");
         } else {
             const double Ws = e.m_dWs, W = r.m_dEffWeight;
@@ -167,25 +202,7 @@ void CSiji::WriteAllowablePushIn(CReportFile* report) {
             P("</MATH>\n\n");
             P("　　　       γ:極限支持力推定法による補正係数             %3.1f\n", {gamma});
             P("　　　       n :安全率\n");
-            P("　　　       Ru:地盤から決まる杭の極限支持力           %8.2f (kN)　(常         時)\n",
-              {e.m_aRu[0]});
-            if (S.liq)
-                P("　　　                                                 %8.2f (kN)　(レベル1地震時(液状化考慮))\n",
-                  {e.m_aRu[1]});
-            if (S.free)
-                P("　　　                                                 %8.2f (kN)　(レベル1地震時(液状化無視))\n",
-                  {e.m_aRu[0]});
-            if (level2) {
-                if (S.liq2) {
-                    P("　　　       　　　　　　　　　　　　　　　　タイプI 　%8.2f (kN)　(レベル2地震時(液状化考慮))\n",
-                      {e.m_aRu[2]});
-                    P("　　　       　　　　　　　　　　　　　　　　タイプII  %8.2f (kN)　(レベル2地震時(液状化考慮))\n",
-                      {e.m_aRu[3]});
-                }
-                if (S.free2)
-                    P("           　　　　　　　　　　　　　　　　　　　　　　%8.2f (kN)　(レベル2地震時(液状化無視))\n",
-                      {e.m_aRu[0]});
-            }
+            WriteRuLegend(P, S, 1, e.m_aRu);
             P("　           Ws:杭で置き換えられる部分の土の有効重量   %8.2f (kN)\n", {Ws});
             P("　　　       W :杭及び杭内部の土砂の有効重量           %8.2f (kN)\n\n", {W});
         }
@@ -245,17 +262,14 @@ void CSiji::WriteAllowablePullOut(CReportFile* report) {
             P("</MATH>\n");
             P("　　　  ここに、n :安全率\n");
             P("　　　  　　    Pu:地盤と杭先端のアンカー効果から決まる杭の極限引き抜き力 (kN)\n");
-            P("　　　　　　　　　 Pu = %8.2f (kN)　(常 時)\n", {e.m_aPu[0]});
-            if (S.liq)
-                P("　　　　　　　　　 Pu = %8.2f (kN)　(レベル1地震時 液状化考慮)\n", {e.m_aPu[1]});
-            if (S.free)
-                P("　　　　　　　　　 Pu = %8.2f (kN)　(レベル1地震時 液状化無視)\n", {e.m_aPu[0]});
-            if (S.liq2) {
-                P("　　　　　　　　　 Pu = %8.2f (kN)　(レベル2地震時 液状化考慮 タイプI )\n", {e.m_aPu[2]});
-                P("　　　　　　　　　 Pu = %8.2f (kN)　(レベル2地震時 液状化考慮 タイプII)\n", {e.m_aPu[3]});
-            }
-            if (S.free2)
-                P("　　　　　　　　　 Pu = %8.2f (kN)　(レベル2地震時 液状化無視)\n", {e.m_aPu[0]});
+            WriteStateLines(P, S,
+                            {"　　　　　　　　　 Pu = %8.2f (kN)　(常 時)\n",
+                             "　　　　　　　　　 Pu = %8.2f (kN)　(レベル1地震時 液状化考慮)\n",
+                             "　　　　　　　　　 Pu = %8.2f (kN)　(レベル1地震時 液状化無視)\n",
+                             "　　　　　　　　　 Pu = %8.2f (kN)　(レベル2地震時 液状化考慮 タイプI )\n",
+                             "　　　　　　　　　 Pu = %8.2f (kN)　(レベル2地震時 液状化考慮 タイプII)\n",
+                             "　　　　　　　　　 Pu = %8.2f (kN)　(レベル2地震時 液状化無視)\n"},
+                            e.m_aPu);
             // The engine refuses a bearing stratum beyond the strata table.
             const int k = e.m_nBearingStratum;
             const double gb = k >= 0 && k < 30 ? +r.m_aStrataUnitWeight[k] : 0.0;
@@ -267,23 +281,15 @@ void CSiji::WriteAllowablePullOut(CReportFile* report) {
             P("　　　          W :杭および杭内部の土砂の有効重量   %8.2f (kN)\n\n", {+r.m_dEffWeight});
         } else {
             P("　　　  ここに、n :安全率\n");
-            P("　　　  　　    Pu:地盤から決まる杭の極限引き抜き力  %8.2f (kN)　(常         時)\n",
-              {e.m_aPullSum[0]});
-            if (S.liq)
-                P("　　　                                               %8.2f (kN)　(レベル1地震時 液状化考慮)\n",
-                  {e.m_aPullSum[1]});
-            if (S.free)
-                P("　　　                                               %8.2f (kN)　(レベル1地震時 液状化無視)\n",
-                  {e.m_aPullSum[0]});
-            if (S.liq2) {
-                P("　　　                                     タイプI   %8.2f (kN)　(レベル2地震時 液状化考慮)\n",
-                  {e.m_aPullSum[2]});
-                P("　　　                                     タイプII  %8.2f (kN)　(レベル2地震時 液状化考慮)\n",
-                  {e.m_aPullSum[3]});
-            }
-            if (S.free2)
-                P("　　　                                               %8.2f (kN)　(レベル2地震時 液状化無視)\n",
-                  {e.m_aPullSum[0]});
+            WriteStateLines(
+                P, S,
+                {"　　　  　　    Pu:地盤から決まる杭の極限引き抜き力  %8.2f (kN)　(常         時)\n",
+                 "　　　                                               %8.2f (kN)　(レベル1地震時 液状化考慮)\n",
+                 "　　　                                               %8.2f (kN)　(レベル1地震時 液状化無視)\n",
+                 "　　　                                     タイプI   %8.2f (kN)　(レベル2地震時 液状化考慮)\n",
+                 "　　　                                     タイプII  %8.2f (kN)　(レベル2地震時 液状化考慮)\n",
+                 "　　　                                               %8.2f (kN)　(レベル2地震時 液状化無視)\n"},
+                e.m_aPullSum);
             P("　　　          W :杭および杭内部の土砂の有効重量    %8.2f (kN)\n\n", {+r.m_dEffWeight});
         }
 

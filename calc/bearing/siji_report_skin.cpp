@@ -113,6 +113,34 @@ void CSiji::WriteSkinFriction(CReportFile* report) {
         return out;
     };
 
+    // The columns every layer table opens with: No, soil and thickness.
+    auto layerHeads = [](CReportTableWriter& t) {
+        t.Head(0, 0, "No");
+        t.Head(0, 1, 1, "土      質", kReportCenter);
+        t.Head(0, 2, "層  厚");
+    };
+    auto layerCells = [&](CReportTableWriter& t, int row, const FrictionLayers& L, int i) {
+        t.Head(row, 0, std::to_string(i + 1));
+        t.Head(row, 1, 1, SoilText(L.attrs, i), kReportLeft);
+        t.Number(row, 2, thickness(L.table, i));
+    };
+    // The mean N, the cohesion and the maximum friction intensity from column `c`; `unit` the
+    // form of the intensity's unit.
+    auto frictionHeads = [](CReportTableWriter& t, int c, const char* unit) {
+        t.Head(0, c, "平均N値");
+        t.Head(0, c + 1, "粘着力");
+        t.HeadUnit(1, c + 1);
+        t.Head(0, c + 2, "最大周面摩擦");
+        t.HeadUnit(1, c + 2, unit);
+    };
+    auto frictionCells = [&](CReportTableWriter& t, int row, const FrictionLayers& L, int i, int c) {
+        const double N = L.table.m_aN[i];
+        t.Number(row, c, N);
+        if (ShowsCohesion(L.cohesion[i], L.attrs.soilClass[i], N, multi))
+            t.Number(row, c + 1, L.cohesion[i]);
+        t.Number(row, c + 2, MaxDouble(L.fi[i], 0.0));
+    };
+
     // Tables A1 and C1: the maximum skin friction of every layer.
     auto maxTable = [&](const FrictionLayers& L) {
         const int n = L.Count();
@@ -125,31 +153,55 @@ void CSiji::WriteSkinFriction(CReportFile* report) {
                        {14, "%6.2f", UnitKind::Stress}});
         t.BeginHeader();
         t.RuleColumns(9, 0, 1);
-        t.Head(0, 0, "No");
-        t.Head(0, 1, 1, "土      質", kReportCenter);
-        t.Head(0, 2, "層  厚");
+        layerHeads(t);
         t.HeadUnit(1, 2);
-        t.Head(0, 3, "平均N値");
-        t.Head(0, 4, "粘着力");
-        t.HeadUnit(1, 4);
-        t.Head(0, 5, "最大周面摩擦");
-        t.HeadUnit(1, 5, "力度 (%s)");
+        frictionHeads(t, 3, "力度 (%s)");
         t.EndHeader();
         t.BeginLoop();
         if (n > 0)
             t.RuleColumns(9, 2, n + 1);
         for (int i = 0; i < n; ++i) {
-            const int row = i + 2;
-            const double N = L.table.m_aN[i];
-            t.Head(row, 0, std::to_string(i + 1));
-            t.Head(row, 1, 1, SoilText(L.attrs, i), kReportLeft);
-            t.Number(row, 2, thickness(L.table, i));
-            t.Number(row, 3, N);
-            if (ShowsCohesion(L.cohesion[i], L.attrs.soilClass[i], N, multi))
-                t.Number(row, 4, L.cohesion[i]);
-            t.Number(row, 5, MaxDouble(L.fi[i], 0.0));
+            layerCells(t, i + 2, L, i);
+            frictionCells(t, i + 2, L, i, 3);
         }
         t.Close();
+    };
+
+    // The friction by load state from column 3 (tables A2, B2 and C2): the table with `rows` rows
+    // and `cols` columns, the heads over the states, the rows from `first` and the sums in `foot`.
+    auto openStateTable = [&](CReportTableWriter& t, int rows, int cols) {
+        std::vector<ReportColumn> columns{{4, "%d"}, {18, "%s", UnitKind::None, kReportLeft}, {8, "%6.3f"}};
+        for (int c = 3; c < cols; ++c)
+            columns.push_back({10, "%7.2f", UnitKind::Force});
+        t.Open(rows, columns, notes);
+        writeNotes(t, S.liq2);
+    };
+    auto stateHeads = [](CReportTableWriter& t, int cols) {
+        t.Head(0, 3, cols - 1, "周面摩擦力" + t.UnitText(UnitKind::Force), kReportCenter, "ARRANG=2,");
+        t.Head(1, 3, "常　時");
+        t.Head(1, 4, "Lv1地震時");
+        if (cols == 7) {
+            t.Head(1, 5, 6, "Lv2地震時", kReportCenter, "ARRANG=2,");
+            t.Head(2, 5, "タイプI");
+            t.Head(2, 6, "タイプII");
+        } else if (cols == 6) {
+            t.Head(1, 5, "Lv2地震時");
+        }
+    };
+    auto stateRows = [&](CReportTableWriter& t, const FrictionLayers& L, int cols, int first) {
+        for (int i = 0; i < L.Count(); ++i) {
+            const int row = i + first;
+            layerCells(t, row, L, i);
+            const std::vector<double> v = stateValues(L.rows[i], cols);
+            for (std::size_t k = 0; k < v.size(); ++k)
+                t.Number(row, 3 + static_cast<int>(k), MaxDouble(v[k], 0.0));
+        }
+    };
+    auto stateSums = [&](CReportTableWriter& t, const FrictionLayers& L, int cols, int foot) {
+        t.Head(foot, 1, 2, "UΣLi・fi", kReportRight);
+        const std::vector<double> sums = stateValues(L.sums, cols);
+        for (std::size_t k = 0; k < sums.size(); ++k)
+            t.Number(foot, 3 + static_cast<int>(k), sums[k]);
     };
 
     // Tables A2 and C2: the friction of every layer by load state, with the sums.
@@ -158,11 +210,7 @@ void CSiji::WriteSkinFriction(CReportFile* report) {
         const int cols = 5 + (S.liq2 ? 2 : S.free2 ? 1 : 0);
         const int e1 = S.liq2 ? 1 : 0;
         CReportTableWriter t(report, si, kSkinForm);
-        std::vector<ReportColumn> columns{{4, "%d"}, {18, "%s", UnitKind::None, kReportLeft}, {8, "%6.3f"}};
-        for (int c = 3; c < cols; ++c)
-            columns.push_back({10, "%7.2f", UnitKind::Force});
-        t.Open(n + e1 + 3, columns, notes);
-        writeNotes(t, S.liq2);
+        openStateTable(t, n + e1 + 3, cols);
         t.BeginHeader();
         for (int c = 0; c < 3; ++c)
             t.Rule(9, 0, c, e1 + 1, c);
@@ -177,41 +225,19 @@ void CSiji::WriteSkinFriction(CReportFile* report) {
             for (int c = 3; c < cols; ++c)
                 t.Rule(9, 1, c, 1, c);
         }
-        t.Head(0, 0, "No");
-        t.Head(0, 1, 1, "土      質", kReportCenter);
-        t.Head(0, 2, "層  厚");
-        t.Head(0, 3, cols - 1, "周面摩擦力" + t.UnitText(UnitKind::Force), kReportCenter, "ARRANG=2,");
-        t.Head(1, 3, "常　時");
-        t.Head(1, 4, "Lv1地震時");
-        if (S.liq2) {
-            t.Head(1, 5, 6, "Lv2地震時", kReportCenter, "ARRANG=2,");
-            t.Head(2, 5, "タイプI");
-            t.Head(2, 6, "タイプII");
-        } else if (S.free2) {
-            t.Head(1, 5, "Lv2地震時");
-        }
+        layerHeads(t);
+        stateHeads(t, cols);
         t.EndHeader();
         t.BeginLoop();
         if (n > 0)
             t.RuleColumns(9, e1 + 2, n + e1 + 1);
-        for (int i = 0; i < n; ++i) {
-            const int row = i + e1 + 2;
-            t.Head(row, 0, std::to_string(i + 1));
-            t.Head(row, 1, 1, SoilText(L.attrs, i), kReportLeft);
-            t.Number(row, 2, thickness(L.table, i));
-            const std::vector<double> v = stateValues(L.rows[i], cols);
-            for (std::size_t k = 0; k < v.size(); ++k)
-                t.Number(row, 3 + static_cast<int>(k), MaxDouble(v[k], 0.0));
-        }
+        stateRows(t, L, cols, e1 + 2);
         const int foot = n + e1 + 2;
         t.BeginFooter();
         t.Rule(9, foot, 0, foot, 2);
         for (int c = 3; c < cols; ++c)
             t.Rule(9, foot, c, foot, c);
-        t.Head(foot, 1, 2, "UΣLi・fi", kReportRight);
-        const std::vector<double> sums = stateValues(L.sums, cols);
-        for (std::size_t k = 0; k < sums.size(); ++k)
-            t.Number(foot, 3 + static_cast<int>(k), sums[k]);
+        stateSums(t, L, cols, foot);
         t.Close();
     };
 
@@ -231,17 +257,11 @@ void CSiji::WriteSkinFriction(CReportFile* report) {
                notes);
         t.BeginHeader();
         t.RuleColumns(9, 0, 1);
-        t.Head(0, 0, "No");
-        t.Head(0, 1, 1, "土      質", kReportCenter);
-        t.Head(0, 2, "層  厚");
+        layerHeads(t);
         t.HeadUnit(1, 2);
         t.Head(0, 3, "有効単位体積");
         t.Head(1, 3, t.UnitText(UnitKind::UnitWeight, "重量 (%s)"));
-        t.Head(0, 4, "平均N値");
-        t.Head(0, 5, "粘着力");
-        t.HeadUnit(1, 5);
-        t.Head(0, 6, "最大周面摩擦");
-        t.HeadUnit(1, 6, "力度(%s)");
+        frictionHeads(t, 4, "力度(%s)");
         t.Head(0, 7, "γi・Li");
         t.HeadUnit(1, 7);
         t.EndHeader();
@@ -250,16 +270,10 @@ void CSiji::WriteSkinFriction(CReportFile* report) {
             t.RuleColumns(9, 2, n + 1);
         for (int i = 0; i < n; ++i) {
             const int row = i + 2;
-            const double N = L.table.m_aN[i];
-            t.Head(row, 0, std::to_string(i + 1));
-            t.Head(row, 1, 1, SoilText(L.attrs, i), kReportLeft);
-            t.Number(row, 2, thickness(L.table, i));
+            layerCells(t, row, L, i);
             t.Number(row, 3, L.attrs.unitWeight[i]);
-            t.Number(row, 4, N);
             // The layer's own N decides, as in the other tables.
-            if (ShowsCohesion(L.cohesion[i], L.attrs.soilClass[i], N, multi))
-                t.Number(row, 5, L.cohesion[i]);
-            t.Number(row, 6, MaxDouble(L.fi[i], 0.0));
+            frictionCells(t, row, L, i, 4);
             t.Number(row, 7, MaxDouble(e.m_aOverburdenRows[i], 0.0));
         }
         const int foot = n + 2;
@@ -276,52 +290,26 @@ void CSiji::WriteSkinFriction(CReportFile* report) {
         const bool level2 = r.m_nLevel2Ultimate == 1;
         const int cols = !level2 ? 5 : S.liq ? 7 : 6;
         CReportTableWriter t(report, si, kSkinForm);
-        std::vector<ReportColumn> columns{{4, "%d"}, {18, "%s", UnitKind::None, kReportLeft}, {8, "%6.3f"}};
-        for (int c = 3; c < cols; ++c)
-            columns.push_back({10, "%7.2f", UnitKind::Force});
-        t.Open(n + 4, columns, notes);
-        writeNotes(t, S.liq2);
+        openStateTable(t, n + 4, cols);
         t.BeginHeader();
         for (int c = 0; c < 3; ++c)
             t.Rule(9, 0, c, 2, c);
         t.Rule(9, 0, 3, 0, cols - 1);
         for (int c = 3; c < cols; ++c)
             t.Rule(9, 1, c, 2, c);
-        t.Head(0, 0, "No");
-        t.Head(0, 1, 1, "土      質", kReportCenter);
-        t.Head(0, 2, "層  厚");
+        layerHeads(t);
         t.Head(1, 2, "(m)");
-        t.Head(0, 3, cols - 1, "周面摩擦力" + t.UnitText(UnitKind::Force), kReportCenter, "ARRANG=2,");
-        t.Head(1, 3, "常　時");
-        t.Head(1, 4, "Lv1地震時");
-        if (cols == 6) {
-            t.Head(1, 5, "Lv2地震時");
-        } else if (cols == 7) {
-            t.Head(1, 5, 6, "Lv2地震時", kReportCenter, "ARRANG=2,");
-            t.Head(2, 5, "タイプI");
-            t.Head(2, 6, "タイプII");
-        }
+        stateHeads(t, cols);
         t.EndHeader();
         t.BeginLoop();
         if (n > 0)
             t.RuleColumns(9, 3, n + 2);
-        for (int i = 0; i < n; ++i) {
-            const int row = i + 3;
-            t.Head(row, 0, std::to_string(i + 1));
-            t.Head(row, 1, 1, SoilText(L.attrs, i), kReportLeft);
-            t.Number(row, 2, thickness(L.table, i));
-            const std::vector<double> v = stateValues(L.rows[i], cols);
-            for (std::size_t k = 0; k < v.size(); ++k)
-                t.Number(row, 3 + static_cast<int>(k), MaxDouble(v[k], 0.0));
-        }
+        stateRows(t, L, cols, 3);
         const int foot = n + 3;
         t.BeginFooter();
         t.Rule(9, foot, 0, foot, 2);
         t.Rule(11, foot, 3, foot, cols - 1);
-        t.Head(foot, 1, 2, "UΣLi・fi", kReportRight);
-        const std::vector<double> sums = stateValues(L.sums, cols);
-        for (std::size_t k = 0; k < sums.size(); ++k)
-            t.Number(foot, 3 + static_cast<int>(k), sums[k]);
+        stateSums(t, L, cols, foot);
         t.Close();
     };
 

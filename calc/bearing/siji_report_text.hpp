@@ -44,6 +44,18 @@ std::string SijiUnits(std::string text, bool si);
 // it: a whole number without decimals, else with the digits it has ("12", "11.5", "7500").
 std::string SijiFactor(double value);
 
+// A legend line that two forms of a section lay out each with blanks of its own: the term, the
+// number's format with what follows it, and by form the blanks before and after the term.
+struct SijiAlignedLine {
+    const char* term;
+    const char* value;
+    const char* blanks[2][2];
+    // The line's format in form 0 or 1.
+    std::string Format(int form) const {
+        return std::string(blanks[form][0]) + term + blanks[form][1] + value;
+    }
+};
+
 // Writes the chapter's lines into a report in the design's unit system.
 class SijiLines {
   public:

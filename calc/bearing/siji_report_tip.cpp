@@ -116,6 +116,45 @@ GroupColumn Col(int width, std::string head0, std::string head1, const char* for
             }};
 }
 
+// The legend of the thin-layer forms, form 0 for H/D ≥ 1 and form 1 for H/D < 1: H, H', h and
+// D of a steel pipe's root (rows 2 and 3) or of a soil-cement column (rows 4 and 5), and qu.
+constexpr SijiAlignedLine kThinLayerLegend[7] = {
+    {"ここに、H :有効層厚で、H = H' - h",
+     "%8.3f (m)\n",
+     {{"　   　　 ", "         　　　　　　　　　　　　   "},
+      {"　　　 　 ", "         　　　　　　　　　　　　　　　"}}},
+    {"H':杭先端から薄層下端までの厚さ",
+     "%8.3f (m)\n",
+     {{"　   　　 　　　　", "　 　　　　　　　　　　　　   "},
+      {"　　　 　 　　　　", "　 　　　　　　　　　　　　　　　"}}},
+    {"h :杭先端から根固部底面までの厚さで1.75×鋼管径かつ1.0m以上",
+     "%8.3f (m)\n",
+     {{"　　 　　 　　　　", "　"}, {"　　　 　 　　　　", " 　　"}}},
+    {"D :根固部の直径で、D=杭径+200mm",
+     "%8.3f (m)\n",
+     {{"　　　　  　　　　", "   　　　　　　　　　　　　   "},
+      {"　　　    　　　　", "   　　　　　　　　　　　　　　　"}}},
+    {"h :杭先端から根固部底面までの厚さで0.5×ソイルセメント柱径",
+     "%8.3f (m)\n",
+     {{"　　 　　 　　　　", "   "}, {"　　　   　　 　　", "　　　"}}},
+    {"D :ソイルセメント柱径",
+     "%8.3f (m)\n",
+     {{"　　　　  　　　　", "　　　       　　　　　　　　　　　　   "},
+      {"　　　  　　  　　", "　　　       　　　　　　　　　　　　　　　"}}},
+    {"qu:下位粘性土の一軸圧縮強度",
+     "%8.2f (kN/m<SUP>2</SUP>)\n",
+     {{"　　 　　 　　　　", "       　　　　　　　　　　　   　"},
+      {"　　　   　　 　　", "           　　　　　　　　　　　　　"}}},
+};
+
+void WriteThinLayerLegend(const SijiLines& P, int form, bool pipe, double H, double Hp, double h, double D,
+                          double qu) {
+    const int rows[5] = {0, 1, pipe ? 2 : 4, pipe ? 3 : 5, 6};
+    const double values[5] = {H, Hp, h, D, qu};
+    for (int i = 0; i < 5; ++i)
+        P(kThinLayerLegend[rows[i]].Format(form).c_str(), {values[i]});
+}
+
 } // namespace
 
 void CSiji::WriteTipResistance(CReportFile* report) {
@@ -273,46 +312,14 @@ void CSiji::WriteTipResistance(CReportFile* report) {
             P("　　　　　　 = %.3f\n", {e.m_dThinLayerAlpha});
             P("</math>\n\n");
             P("　  　　  qd' = α×qd = %0.2f (kN/m<SUP>2</SUP>)\n\n", {e.m_dQd});
-            P("　   　　 ここに、H :有効層厚で、H = H' - h         　　　　　　　　　　　　   %8.3f (m)\n",
-              {H});
-            P("　   　　 　　　　H':杭先端から薄層下端までの厚さ　 　　　　　　　　　　　　   %8.3f (m)\n",
-              {Hp});
-            if (pipe) {
-                P("　　 　　 　　　　h :杭先端から根固部底面までの厚さで1.75×鋼管径かつ1.0m以上　%8.3f (m)\n",
-                  {h});
-                P("　　　　  　　　　D :根固部の直径で、D=杭径+200mm   　　　　　　　　　　　　   %8.3f (m)\n",
-                  {Dr});
-            } else {
-                P("　　 　　 　　　　h :杭先端から根固部底面までの厚さで0.5×ソイルセメント柱径   %8.3f (m)\n",
-                  {h});
-                P("　　　　  　　　　D :ソイルセメント柱径　　　       　　　　　　　　　　　　   %8.3f (m)\n",
-                  {Dr});
-            }
-            P("　　 　　 　　　　qu:下位粘性土の一軸圧縮強度       　　　　　　　　　　　   　%8.2f (kN/m<SUP>2</SUP>)\n",
-              {+r.m_dLowerClayQu});
+            WriteThinLayerLegend(P, 0, pipe, H, Hp, h, Dr, +r.m_dLowerClayQu);
             P("　　 　　 　　　　qd:支持層の極限支持力度　　       　　　　　　　　　　　　   %8.2f (kN/m<SUP>2</SUP>)\n",
               {e.m_dQdBearingLayer});
             P("　　  　　        α:薄層を考慮した支持力度の補正係数\n");
         } else {
             P("　　　H/D = %0.2f 　よって、H/D＜1　qd' = 3qu\n\n", {HD});
             P("　　　　　qd' = 3×qu = 3×%0.2f = %.2f (kN/m<SUP>2</SUP>)\n\n", {+r.m_dLowerClayQu, e.m_dQd});
-            P("　　　 　 ここに、H :有効層厚で、H = H' - h         　　　　　　　　　　　　　　　%8.3f (m)\n",
-              {H});
-            P("　　　 　 　　　　H':杭先端から薄層下端までの厚さ　 　　　　　　　　　　　　　　　%8.3f (m)\n",
-              {Hp});
-            if (pipe) {
-                P("　　　 　 　　　　h :杭先端から根固部底面までの厚さで1.75×鋼管径かつ1.0m以上 　　%8.3f (m)\n",
-                  {h});
-                P("　　　    　　　　D :根固部の直径で、D=杭径+200mm   　　　　　　　　　　　　　　　%8.3f (m)\n",
-                  {Dr});
-            } else {
-                P("　　　   　　 　　h :杭先端から根固部底面までの厚さで0.5×ソイルセメント柱径　　　%8.3f (m)\n",
-                  {h});
-                P("　　　  　　  　　D :ソイルセメント柱径　　　       　　　　　　　　　　　　　　　%8.3f (m)\n",
-                  {Dr});
-            }
-            P("　　　   　　 　　qu:下位粘性土の一軸圧縮強度           　　　　　　　　　　　　　%8.2f (kN/m<SUP>2</SUP>)\n",
-              {+r.m_dLowerClayQu});
+            WriteThinLayerLegend(P, 1, pipe, H, Hp, h, Dr, +r.m_dLowerClayQu);
         }
         break;
     }

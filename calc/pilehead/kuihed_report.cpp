@@ -602,6 +602,20 @@ void CloseTable(CReportFile& f) {
     f.Printf("</PRE></PROTECT>\n");
 }
 
+// The rows of check `check` (all in the details, the governing ones in the summary) in table `t`.
+void WriteCheckTable(CKuiHed& k, CReportFile& f, int details, int check, const RowTable& t) {
+    HedReportRows rows;
+    k.PrepareReportRows(rows, details, check, -1);
+    WriteRowTable(k, f, rows, t);
+}
+
+// The rest of a standard table after its opening: the rows in table `t`, and the close.
+void WriteCheckRows(CKuiHed& k, CReportFile& f, int details, int check, const RowTable& t) {
+    f.Printf("</PRE>\n");
+    WriteCheckTable(k, f, details, check, t);
+    CloseTable(f);
+}
+
 const char* DLegendName(const CDesignRecord& r) {
     return r.m_nPileKind == kPileSoilCement ? "鋼管径" : "杭  径";
 }
@@ -621,46 +635,96 @@ double Abs(double v) {
     return Computed(v) ? std::fabs(v) : v;
 }
 
+// The force a check takes from the row: the push P, or the horizontal force H (its size).
+OwnColumn PushColumn() {
+    return Column("P", UnitKind::Force, "%8.2f", [](const HedReportRow& w) { return w.N; });
+}
+
+OwnColumn HorizontalColumn() {
+    return Column("H", UnitKind::Force, "%8.2f", [](const HedReportRow& w) { return Abs(w.H); });
+}
+
+OwnColumn MomentColumn() {
+    return Column("M", UnitKind::Moment, "%6.2f", [](const HedReportRow& w) { return Abs(w.M); });
+}
+
+// A stress of the check: the row's value `i`.
+OwnColumn StressColumn(const char* symbol, const char* format, int i) {
+    return Column(symbol, UnitKind::MaterialStress, format,
+                  [i](const HedReportRow& w) { return w.value[i]; });
+}
+
+int KindOf(const HedReportRow& w) {
+    return std::clamp<int>(w.kind, 0, CKuiHed::kKinds - 1);
+}
+
+// A length of the row's pile-kind No. in mm: its embedment, or (`pullOut`) its pull-out depth.
+OwnColumn KindLengthColumn(const CDesignRecord& r, const char* symbol, const char* format,
+                           bool pullOut = false) {
+    const CDesignRecord* rec = &r;
+    return Column(
+        symbol, UnitKind::None, format,
+        [rec, pullOut](const HedReportRow& w) {
+            return CmToMm(pullOut ? rec->m_dKindPullOutDepth[KindOf(w)] : rec->m_dKindEmbedLength[KindOf(w)]);
+        },
+        "(mm)");
+}
+
+// The columns of a check: the force, the columns of the pile kind or the method between, then the
+// stress and its allowable value (the row's values `first` and `first + 1`).
+std::vector<OwnColumn> CheckColumns(OwnColumn force, std::vector<OwnColumn> between, const char* stress,
+                                    const char* allow, const char* format = "%8.2f", int first = 0) {
+    std::vector<OwnColumn> columns{std::move(force)};
+    for (OwnColumn& c : between)
+        columns.push_back(std::move(c));
+    columns.push_back(StressColumn(stress, format, first));
+    columns.push_back(StressColumn(allow, format, first + 1));
+    return columns;
+}
+
+RowTable ConcreteTable(const std::vector<std::array<int, 3>>& widths, bool byKind) {
+    RowTable t;
+    t.byKind = byKind;
+    t.widths = widths;
+    return t;
+}
+
+// The widths of the tables of a single force, two stresses and the load columns.
+std::vector<std::array<int, 3>> ThreeColumnWidths() {
+    return {{10, 1, 1}, {14, 2, 2}, {6, 3, 3}, {6, 4, 4}, {10, 5, 5}, {10, 6, 8}};
+}
+
 } // namespace
 
 void CKuiHed::WriteVerticalBearingTable(CReportFile& f, int details) {
     const CDesignRecord& r = *m_pRecord;
-    f.Printf("<PROTECT><PRE>\n");
-    f.Printf("<OUTLINE,LEVEL=3>　　底版コンクリートの鉛直支圧応力度</OUTLINE>\n\n");
-    if (details == 1) {
-        const bool h = r.m_nPileKind == kPileHSteel;
-        f.Printf("<MATH>\n");
-        f.Printf("      σcv = <BOX>P<OVER>%s</BOX> = <BOX>P<OVER>%s</BOX>\n", h ? "B・H" : "πD<SUP>2</SUP>/4",
-                 Num("%7.1f", m_dPileArea).c_str());
-        f.Printf("</MATH>\n");
-        f.Printf("<BR>\n");
-        f.Printf("        σcv :コンクリートの鉛直支圧応力度     (N/mm<SUP>2</SUP>)\n");
-        f.Printf("        σcva:コンクリートの許容垂直支圧応力度 (N/mm<SUP>2</SUP>)\n");
-        f.Printf("        P    :杭の押し込み力                   (N)\n");
-        const std::string D = Num("%6.1f", PileDiameterMm(r));
-        if (h) {
-            f.Printf("        B    :杭  幅　　　　            %s (mm)\n", D.c_str());
-            f.Printf("        H    :杭せい　　　              %s (mm)\n", D.c_str());
-        } else if (r.m_nPileKind == kPileSoilCement) {
-            f.Printf("        D    :鋼管径　　　　            %s (mm)\n", D.c_str());
-        } else {
-            f.Printf("        D    :杭  径　　　　            %s (mm)\n", D.c_str());
-        }
-        f.Printf("<BR>\n");
-    }
-    f.Printf("</PRE>\n");
-    HedReportRows rows;
-    PrepareReportRows(rows, details, 0, -1);
+    const bool h = r.m_nPileKind == kPileHSteel;
+    OpenTable(
+        f, "底版コンクリートの鉛直支圧応力度", details, false,
+        [&] {
+            f.Printf("      σcv = <BOX>P<OVER>%s</BOX> = <BOX>P<OVER>%s</BOX>\n",
+                     h ? "B・H" : "πD<SUP>2</SUP>/4", Num("%7.1f", m_dPileArea).c_str());
+        },
+        [&] {
+            f.Printf("        σcv :コンクリートの鉛直支圧応力度     (N/mm<SUP>2</SUP>)\n");
+            f.Printf("        σcva:コンクリートの許容垂直支圧応力度 (N/mm<SUP>2</SUP>)\n");
+            f.Printf("        P    :杭の押し込み力                   (N)\n");
+            const std::string D = Num("%6.1f", PileDiameterMm(r));
+            if (h) {
+                f.Printf("        B    :杭  幅　　　　            %s (mm)\n", D.c_str());
+                f.Printf("        H    :杭せい　　　              %s (mm)\n", D.c_str());
+            } else if (r.m_nPileKind == kPileSoilCement) {
+                f.Printf("        D    :鋼管径　　　　            %s (mm)\n", D.c_str());
+            } else {
+                f.Printf("        D    :杭  径　　　　            %s (mm)\n", D.c_str());
+            }
+        });
     RowTable t;
     t.kindsHeader = true;
     t.spacedTable = true;
-    t.widths = {{10, 1, 1}, {14, 2, 2}, {6, 3, 3}, {6, 4, 4}, {10, 5, 5}, {10, 6, 8}};
-    t.own = {
-        Column("P", UnitKind::Force, "%8.2f", [](const HedReportRow& w) { return w.N; }),
-        Column("σcv", UnitKind::MaterialStress, "%8.2f", [](const HedReportRow& w) { return w.value[0]; }),
-        Column("σcva", UnitKind::MaterialStress, "%8.2f", [](const HedReportRow& w) { return w.value[1]; })};
-    WriteRowTable(*this, f, rows, t);
-    CloseTable(f);
+    t.widths = ThreeColumnWidths();
+    t.own = CheckColumns(PushColumn(), {}, "σcv", "σcva");
+    WriteCheckRows(*this, f, details, 0, t);
 }
 
 void CKuiHed::WriteHorizontalBearingTable(CReportFile& f, int details) {
@@ -694,30 +758,19 @@ void CKuiHed::WriteHorizontalBearingTable(CReportFile& f, int details) {
             f.Printf("        l　 :杭の埋め込み長             %s (mm)\n",
                      Num("%6.1f", CmToMm(r.m_dHeadEmbed)).c_str());
         });
-    f.Printf("</PRE>\n");
-    HedReportRows rows;
-    PrepareReportRows(rows, details, 1, -1);
     RowTable t;
     t.spacedTable = true;
-    t.widths = {{10, 1, 1}, {14, 2, 2}, {6, 3, 3}, {6, 4, 4}};
-    t.own.push_back(Column("H", UnitKind::Force, "%8.2f", [](const HedReportRow& w) { return Abs(w.H); }));
     if (a) {
-        t.widths.insert(t.widths.end(), {{10, 5, 5}, {8, 6, 7}, {7, 8, 11}});
-        t.own.push_back(
-            Column("M", UnitKind::Moment, "%6.2f", [](const HedReportRow& w) { return Abs(w.M); }));
-        t.own.push_back(Column("σch<SUB>1</SUB>", UnitKind::MaterialStress, "%6.2f",
-                               [](const HedReportRow& w) { return w.value[0]; }));
-        t.own.push_back(Column("σch<SUB>2</SUB>", UnitKind::MaterialStress, "%6.2f",
-                               [](const HedReportRow& w) { return w.value[1]; }));
+        t.widths = {{10, 1, 1}, {14, 2, 2}, {6, 3, 3}, {6, 4, 4}, {10, 5, 5}, {8, 6, 7}, {7, 8, 11}};
+        t.own = CheckColumns(HorizontalColumn(),
+                             {MomentColumn(), StressColumn("σch<SUB>1</SUB>", "%6.2f", 0),
+                              StressColumn("σch<SUB>2</SUB>", "%6.2f", 1)},
+                             "σch", "σcha", "%3.2f", 2);
     } else {
-        t.widths.insert(t.widths.end(), {{10, 5, 5}, {10, 6, 8}});
+        t.widths = ThreeColumnWidths();
+        t.own = CheckColumns(HorizontalColumn(), {}, "σch", "σcha", "%3.2f", 2);
     }
-    t.own.push_back(
-        Column("σch", UnitKind::MaterialStress, "%3.2f", [](const HedReportRow& w) { return w.value[2]; }));
-    t.own.push_back(
-        Column("σcha", UnitKind::MaterialStress, "%3.2f", [](const HedReportRow& w) { return w.value[3]; }));
-    WriteRowTable(*this, f, rows, t);
-    CloseTable(f);
+    WriteCheckRows(*this, f, details, 1, t);
 }
 
 void CKuiHed::WriteHorizontalBearingTableByKind(CReportFile& f, int details) {
@@ -744,37 +797,23 @@ void CKuiHed::WriteHorizontalBearingTableByKind(CReportFile& f, int details) {
                      Num("%6.1f", PileDiameterMm(r)).c_str());
             f.Printf("　　　　l　  :杭の埋め込み長                   (mm)\n");
         });
-    f.Printf("</PRE>\n");
-    HedReportRows rows;
-    PrepareReportRows(rows, details, 1, -1);
-    const CDesignRecord* rec = &r;
-    auto length = [rec](const HedReportRow& w) {
-        return CmToMm(rec->m_dKindEmbedLength[std::clamp<int>(w.kind, 0, kKinds - 1)]);
-    };
     RowTable t;
     t.byKind = true;
-    t.own.push_back(Column("H", UnitKind::Force, "%8.2f", [](const HedReportRow& w) { return Abs(w.H); }));
     if (a) {
         t.widths = {{10, 1, 1}, {14, 2, 2}, {5, 3, 3}, {6, 4, 4},
                     {10, 5, 5}, {8, 6, 6},  {8, 7, 7}, {7, 8, 12}};
-        t.own.push_back(
-            Column("M", UnitKind::Moment, "%6.2f", [](const HedReportRow& w) { return Abs(w.M); }));
-        t.own.push_back(Column("l", UnitKind::None, "%4.2f", length, "(mm)"));
-        t.own.push_back(Column("σch<SUB>1</SUB>", UnitKind::MaterialStress, "%4.2f",
-                               [](const HedReportRow& w) { return w.value[0]; }));
-        t.own.push_back(Column("σch<SUB>2</SUB>", UnitKind::MaterialStress, "%4.2f",
-                               [](const HedReportRow& w) { return w.value[1]; }));
+        t.own = CheckColumns(HorizontalColumn(),
+                             {MomentColumn(), KindLengthColumn(r, "l", "%4.2f"),
+                              StressColumn("σch<SUB>1</SUB>", "%4.2f", 0),
+                              StressColumn("σch<SUB>2</SUB>", "%4.2f", 1)},
+                             "σch", "σcha", "%4.2f", 2);
     } else {
         t.widths = {{10, 1, 1}, {14, 2, 2}, {6, 3, 3}, {6, 4, 4},
                     {10, 5, 5}, {8, 6, 6},  {8, 7, 7}, {8, 8, 9}};
-        t.own.push_back(Column("l", UnitKind::None, "%6.2f", length, "(mm)"));
+        t.own =
+            CheckColumns(HorizontalColumn(), {KindLengthColumn(r, "l", "%6.2f")}, "σch", "σcha", "%4.2f", 2);
     }
-    t.own.push_back(
-        Column("σch", UnitKind::MaterialStress, "%4.2f", [](const HedReportRow& w) { return w.value[2]; }));
-    t.own.push_back(
-        Column("σcha", UnitKind::MaterialStress, "%4.2f", [](const HedReportRow& w) { return w.value[3]; }));
-    WriteRowTable(*this, f, rows, t);
-    CloseTable(f);
+    WriteCheckRows(*this, f, details, 1, t);
 }
 
 void CKuiHed::WritePunchingShearTable(CReportFile& f, int details) {
@@ -845,31 +884,15 @@ void CKuiHed::WritePunchingShearTable(CReportFile& f, int details) {
         f.Printf("<BR>\n");
     }
     f.Printf("</PRE></PROTECT>\n");
-    HedReportRows rows;
-    PrepareReportRows(rows, details, 2, -1);
     f.Printf("<PROTECT>\n");
     RowTable t;
     t.kindsHeader = true;
-    t.widths = {{10, 1, 1}, {14, 2, 2}, {6, 3, 3}, {6, 4, 4}, {10, 5, 5}, {10, 6, 8}};
-    t.own = {
-        Column("P", UnitKind::Force, "%8.2f", [](const HedReportRow& w) { return w.N; }),
-        Column("τ", UnitKind::MaterialStress, "%8.2f", [](const HedReportRow& w) { return w.value[0]; }),
-        Column("τa", UnitKind::MaterialStress, "%8.2f", [](const HedReportRow& w) { return w.value[1]; })};
-    WriteRowTable(*this, f, rows, t);
+    t.widths = ThreeColumnWidths();
+    t.own = CheckColumns(PushColumn(), {}, "τ", "τa");
+    WriteCheckTable(*this, f, details, 2, t);
     f.Printf("<BR>\n");
     f.Printf("</PROTECT>\n");
 }
-
-namespace {
-
-RowTable ConcreteTable(const std::vector<std::array<int, 3>>& widths, bool byKind) {
-    RowTable t;
-    t.byKind = byKind;
-    t.widths = widths;
-    return t;
-}
-
-} // namespace
 
 void CKuiHed::WriteHorizontalPunchingTable(CReportFile& f, int details) {
     const CDesignRecord& r = *m_pRecord;
@@ -892,16 +915,9 @@ void CKuiHed::WriteHorizontalPunchingTable(CReportFile& f, int details) {
                      Num("%6.1f", CmToMm(r.m_dHeadEmbed)).c_str());
             f.Printf("　　　　h2 :杭頭から底版側面までの距離   %s (mm)\n", Num("%6.1f", h2).c_str());
         });
-    f.Printf("</PRE>\n");
-    HedReportRows rows;
-    PrepareReportRows(rows, details, 3, -1);
-    RowTable t = ConcreteTable({{10, 1, 1}, {14, 2, 2}, {6, 3, 3}, {6, 4, 4}, {10, 5, 5}, {10, 6, 8}}, false);
-    t.own = {
-        Column("H", UnitKind::Force, "%8.2f", [](const HedReportRow& w) { return Abs(w.H); }),
-        Column("τ", UnitKind::MaterialStress, "%8.2f", [](const HedReportRow& w) { return w.value[0]; }),
-        Column("τa", UnitKind::MaterialStress, "%8.2f", [](const HedReportRow& w) { return w.value[1]; })};
-    WriteRowTable(*this, f, rows, t);
-    CloseTable(f);
+    RowTable t = ConcreteTable(ThreeColumnWidths(), false);
+    t.own = CheckColumns(HorizontalColumn(), {}, "τ", "τa");
+    WriteCheckRows(*this, f, details, 3, t);
 }
 
 void CKuiHed::WriteHorizontalPunchingTableByKind(CReportFile& f, int details) {
@@ -919,23 +935,9 @@ void CKuiHed::WriteHorizontalPunchingTableByKind(CReportFile& f, int details) {
             f.Printf("　　　　h2 :杭頭から底版側面までの距離   %s (mm)\n",
                      Num("%6.1f", CmToMm(r.m_dFrontToSide)).c_str());
         });
-    f.Printf("</PRE>\n");
-    HedReportRows rows;
-    PrepareReportRows(rows, details, 3, -1);
-    const CDesignRecord* rec = &r;
     RowTable t = ConcreteTable({{10, 1, 1}, {14, 2, 2}, {6, 3, 3}, {6, 4, 4}, {10, 5, 5}, {10, 6, 9}}, true);
-    t.own = {
-        Column("H", UnitKind::Force, "%8.2f", [](const HedReportRow& w) { return Abs(w.H); }),
-        Column(
-            "l", UnitKind::None, "%6.2f",
-            [rec](const HedReportRow& w) {
-                return CmToMm(rec->m_dKindEmbedLength[std::clamp<int>(w.kind, 0, kKinds - 1)]);
-            },
-            "(mm)"),
-        Column("τ", UnitKind::MaterialStress, "%8.2f", [](const HedReportRow& w) { return w.value[0]; }),
-        Column("τa", UnitKind::MaterialStress, "%8.2f", [](const HedReportRow& w) { return w.value[1]; })};
-    WriteRowTable(*this, f, rows, t);
-    CloseTable(f);
+    t.own = CheckColumns(HorizontalColumn(), {KindLengthColumn(r, "l", "%6.2f")}, "τ", "τa");
+    WriteCheckRows(*this, f, details, 3, t);
 }
 
 namespace {
@@ -969,16 +971,9 @@ void CKuiHed::WriteFootingBarTable(CReportFile& f, int details) {
             f.Printf("　　　　As  :作用方向に配置される鉄筋断面積  D%s-%s (mm<SUP>2</SUP>)\n",
                      Num("%2.0f", Computed(bar) ? std::trunc(bar) : bar).c_str(), Num("%6.3f", As).c_str());
         });
-    f.Printf("</PRE>\n");
-    HedReportRows rows;
-    PrepareReportRows(rows, details, 3, -1);
-    RowTable t = ConcreteTable({{10, 1, 1}, {14, 2, 2}, {6, 3, 3}, {6, 4, 4}, {10, 5, 5}, {10, 6, 8}}, false);
-    t.own = {
-        Column("H", UnitKind::Force, "%8.2f", [](const HedReportRow& w) { return Abs(w.H); }),
-        Column("σs", UnitKind::MaterialStress, "%8.2f", [](const HedReportRow& w) { return w.value[0]; }),
-        Column("σsa", UnitKind::MaterialStress, "%8.2f", [](const HedReportRow& w) { return w.value[1]; })};
-    WriteRowTable(*this, f, rows, t);
-    CloseTable(f);
+    RowTable t = ConcreteTable(ThreeColumnWidths(), false);
+    t.own = CheckColumns(HorizontalColumn(), {}, "σs", "σsa");
+    WriteCheckRows(*this, f, details, 3, t);
 }
 
 void CKuiHed::WriteFootingBarTableByKind(CReportFile& f, int details) {
@@ -993,36 +988,25 @@ void CKuiHed::WriteFootingBarTableByKind(CReportFile& f, int details) {
             f.Printf("　　　　n　 :有効幅内に配置される鉄筋本数　　　　　　　(本)\n");
             f.Printf("　　　　As  :作用方向に配置される鉄筋断面積　　　　　　(mm<SUP>2</SUP>)\n");
         });
-    f.Printf("</PRE>\n");
-    HedReportRows rows;
-    PrepareReportRows(rows, details, 3, -1);
     const CDesignRecord* rec = &r;
-    auto kind = [](const HedReportRow& w) { return std::clamp<int>(w.kind, 0, kKinds - 1); };
     RowTable t = ConcreteTable({{10, 1, 1}, {14, 2, 2}, {5, 3, 3}, {6, 4, 4}, {10, 5, 5}, {8, 6, 11}}, true);
     OwnColumn dia = Column(
         "鉄筋径", UnitKind::None, "%d",
-        [rec, kind](const HedReportRow& w) {
-            const double d = rec->m_dKindFootingBarDia[kind(w)];
+        [rec](const HedReportRow& w) {
+            const double d = rec->m_dKindFootingBarDia[KindOf(w)];
             return Computed(d) ? std::trunc(d) : d;
         },
         "");
     dia.integer = true;
-    t.own = {
-        Column("H", UnitKind::Force, "%8.2f", [](const HedReportRow& w) { return Abs(w.H); }),
-        Column(
-            "n", UnitKind::None, "%3.1f",
-            [rec, kind](const HedReportRow& w) { return rec->m_dKindFootingBarCount[kind(w)]; }, "(本)"),
-        dia,
-        Column(
-            "As", UnitKind::None, "%6.2f",
-            [rec, kind](const HedReportRow& w) {
-                return FootingBarAreaMm2(rec->m_dKindFootingBarDia[kind(w)]);
-            },
-            "(mm<SUP>2</SUP>)"),
-        Column("σs", UnitKind::MaterialStress, "%6.2f", [](const HedReportRow& w) { return w.value[0]; }),
-        Column("σsa", UnitKind::MaterialStress, "%6.2f", [](const HedReportRow& w) { return w.value[1]; })};
-    WriteRowTable(*this, f, rows, t);
-    CloseTable(f);
+    OwnColumn count = Column(
+        "n", UnitKind::None, "%3.1f",
+        [rec](const HedReportRow& w) { return rec->m_dKindFootingBarCount[KindOf(w)]; }, "(本)");
+    OwnColumn area = Column(
+        "As", UnitKind::None, "%6.2f",
+        [rec](const HedReportRow& w) { return FootingBarAreaMm2(rec->m_dKindFootingBarDia[KindOf(w)]); },
+        "(mm<SUP>2</SUP>)");
+    t.own = CheckColumns(HorizontalColumn(), {count, dia, area}, "σs", "σsa", "%6.2f");
+    WriteCheckRows(*this, f, details, 3, t);
 }
 
 void CKuiHed::WritePullOutTable(CReportFile& f, int details) {
@@ -1066,16 +1050,9 @@ void CKuiHed::WritePullOutTable(CReportFile& f, int details) {
                 f.Printf("　　　            l　:杭の埋め込み長                   %s (mm)\n",
                          Num("%6.1f", CmToMm(r.m_dHeadEmbed)).c_str());
         });
-    f.Printf("</PRE>\n");
-    HedReportRows rows;
-    PrepareReportRows(rows, details, 4, -1);
-    RowTable t = ConcreteTable({{10, 1, 1}, {14, 2, 2}, {6, 3, 3}, {6, 4, 4}, {10, 5, 5}, {10, 6, 8}}, false);
-    t.own = {
-        Column("P", UnitKind::Force, "%8.2f", [](const HedReportRow& w) { return w.N; }),
-        Column("τ", UnitKind::MaterialStress, "%8.2f", [](const HedReportRow& w) { return w.value[0]; }),
-        Column("τa", UnitKind::MaterialStress, "%8.2f", [](const HedReportRow& w) { return w.value[1]; })};
-    WriteRowTable(*this, f, rows, t);
-    CloseTable(f);
+    RowTable t = ConcreteTable(ThreeColumnWidths(), false);
+    t.own = CheckColumns(PushColumn(), {}, "τ", "τa");
+    WriteCheckRows(*this, f, details, 4, t);
 }
 
 void CKuiHed::WritePullOutTableByKind(CReportFile& f, int details) {
@@ -1108,47 +1085,28 @@ void CKuiHed::WritePullOutTableByKind(CReportFile& f, int details) {
             else
                 f.Printf("　　　　l　:杭の埋め込み長　　　　　　　　　　　　　(mm)\n");
         });
-    f.Printf("</PRE>\n");
-    HedReportRows rows;
-    PrepareReportRows(rows, details, 4, -1);
-    const CDesignRecord* rec = &r;
     RowTable t = ConcreteTable(
         {{10, 1, 1}, {14, 2, 2}, {6, 3, 3}, {6, 4, 4}, {10, 5, 5}, {10, 6, 6}, {8, 7, 7}, {10, 8, 9}}, true);
-    t.own = {
-        Column("P", UnitKind::Force, "%8.2f", [](const HedReportRow& w) { return w.N; }),
-        Column(
-            steel ? "ht" : "l", UnitKind::None, "%6.2f",
-            [rec, steel](const HedReportRow& w) {
-                const int g = std::clamp<int>(w.kind, 0, kKinds - 1);
-                return CmToMm(steel ? rec->m_dKindPullOutDepth[g] : rec->m_dKindEmbedLength[g]);
-            },
-            "(mm)"),
-        Column("τ", UnitKind::MaterialStress, "%8.2f", [](const HedReportRow& w) { return w.value[0]; }),
-        Column("τa", UnitKind::MaterialStress, "%8.2f", [](const HedReportRow& w) { return w.value[1]; })};
-    WriteRowTable(*this, f, rows, t);
-    CloseTable(f);
+    t.own = CheckColumns(PushColumn(), {KindLengthColumn(r, steel ? "ht" : "l", "%6.2f", steel)}, "τ", "τa");
+    WriteCheckRows(*this, f, details, 4, t);
 }
 
+namespace {
+
+// The yield moments of the summary: a table without formula.
+void WriteYieldSummary(CKuiHed& k, CReportFile& f, int details, bool byKind) {
+    OpenTable(f, "仮想鉄筋コンクリート断面の降伏耐力", 0, true, {}, {});
+    WriteCheckRows(k, f, details, 4, YieldTable(byKind));
+}
+
+} // namespace
+
 void CKuiHed::WriteVirtualYieldSummary(CReportFile& f, int details) {
-    f.Printf("<BR>\n");
-    f.Printf("<PROTECT><PRE>\n");
-    f.Printf("<OUTLINE,LEVEL=3>　　仮想鉄筋コンクリート断面の降伏耐力</OUTLINE>\n\n");
-    f.Printf("</PRE>\n");
-    HedReportRows rows;
-    PrepareReportRows(rows, details, 4, -1);
-    WriteRowTable(*this, f, rows, YieldTable(false));
-    CloseTable(f);
+    WriteYieldSummary(*this, f, details, false);
 }
 
 void CKuiHed::WriteVirtualYieldSummaryByKind(CReportFile& f, int details) {
-    f.Printf("<BR>\n");
-    f.Printf("<PROTECT><PRE>\n");
-    f.Printf("<OUTLINE,LEVEL=3>　　仮想鉄筋コンクリート断面の降伏耐力</OUTLINE>\n\n");
-    f.Printf("</PRE>\n");
-    HedReportRows rows;
-    PrepareReportRows(rows, details, 4, -1);
-    WriteRowTable(*this, f, rows, YieldTable(true));
-    CloseTable(f);
+    WriteYieldSummary(*this, f, details, true);
 }
 
 RowTable kuihed_report::YieldTable(bool byKind) {

@@ -6,6 +6,7 @@
 
 #include "input/framework/edit_helpers.hpp"
 #include "platform/text.hpp"
+#include "report/tests/golden_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,38 @@ void SteelPipe(Bearing& b, int method) {
     b->m_dCorrosion = 1.0;
     b->m_dYoungModulus = 2.0e8;
     b->m_dTipPhi = 30.0;
+}
+
+// A cement-milk steel pipe on a thin bearing layer `thickness` m thick above weak clay.
+std::function<void(DetailDesign&)> ThinLayerDesign(double thickness) {
+    return [=](DetailDesign& d) {
+        SteelPipe(d, 4);
+        d->m_nTipTreatment = 2;
+        d->m_nBearingMethod = 3;
+        d->m_nThinLayerMode = 1;
+        d->m_dThinLayerThickness = thickness;
+        d->m_dLowerClayQu = 400.0;
+        d->m_dTipStrength = 1000.0;
+    };
+}
+
+// Negative skin friction of rule `type` with the neutral point `neutral` m below the head.
+std::function<void(DetailDesign&)> NegativeFrictionDesign(int type, double neutral) {
+    return [=](DetailDesign& s) {
+        s->m_nNegFriction = 2;
+        s->m_dNeutralPoint = neutral;
+        s->m_nNegFrictionType = static_cast<int16_t>(type);
+        s->m_nNegFrictionArrangement = 1;
+        s->m_aFrictionLayers[0] = {3.0, 10.0, 18.0};
+        s->m_nFrictionLayerCount = 1;
+        s->m_nGroupPileCount = 4;
+        s->m_dGroupPerimeter = 10.0;
+        s->m_dGroupBaseArea = 20.0;
+        s->m_dNegFrictionL1 = 2.0;
+        s->m_dNegFrictionL2 = 2.0;
+        s->m_aGroupSoilUnitWeight[0] = 18.0;
+        s.FillGroups(1);
+    };
 }
 
 // The lines of the tip-resistance section.
@@ -143,15 +176,7 @@ TEST(SijiReportDetail, TipResistanceBlocks) {
           "qd ＞ 6000.0  よって  qd = 6000.0 (kN/m2)とする"},
          {}},
         {"thin layer under a cement-milk steel pipe, H' shorter than h",
-         [](DetailDesign& d) {
-             SteelPipe(d, 4);
-             d->m_nTipTreatment = 2;
-             d->m_nBearingMethod = 3;
-             d->m_nThinLayerMode = 1;
-             d->m_dThinLayerThickness = 0.5; // h = max(1.75 × 0.5, 1.0) = 1.0
-             d->m_dLowerClayQu = 400.0;
-             d->m_dTipStrength = 1000.0;
-         },
+         ThinLayerDesign(0.5), // h = max(1.75 × 0.5, 1.0) = 1.0
          {},
          {"H/D = 0.00 　よって、H/D＜1　qd' = 3qu", "qd' = 3×qu = 3×400.00 = 1200.00 (kN/m2)",
           "H :有効層厚で、H = H' - h", "1.000 (m)"},
@@ -597,23 +622,6 @@ struct NsfCase {
 // Negative skin friction: the friction above the neutral point (T1), its reduction, the friction
 // below (T2) and Ra'.
 TEST(SijiReportDetail, NegativeFriction) {
-    auto design = [](int type, double neutral) {
-        return [=](DetailDesign& s) {
-            s->m_nNegFriction = 2;
-            s->m_dNeutralPoint = neutral;
-            s->m_nNegFrictionType = static_cast<int16_t>(type);
-            s->m_nNegFrictionArrangement = 1;
-            s->m_aFrictionLayers[0] = {3.0, 10.0, 18.0};
-            s->m_nFrictionLayerCount = 1;
-            s->m_nGroupPileCount = 4;
-            s->m_dGroupPerimeter = 10.0;
-            s->m_dGroupBaseArea = 20.0;
-            s->m_dNegFrictionL1 = 2.0;
-            s->m_dNegFrictionL2 = 2.0;
-            s->m_aGroupSoilUnitWeight[0] = 18.0;
-            s.FillGroups(1);
-        };
-    };
     const NsfCase cases[] = {
         {"no reduction, neutral point at 6 m", 1, 6.0, true, 2, 2},
         {"reduction (a): no table above the neutral point", 2, 6.0, false, 0, 2},
@@ -622,7 +630,7 @@ TEST(SijiReportDetail, NegativeFriction) {
     };
     for (const NsfCase& c : cases) {
         SCOPED_TRACE(c.what);
-        DetailDesign d(design(c.type, c.neutral));
+        DetailDesign d(NegativeFrictionDesign(c.type, c.neutral));
         const CSijiCalc& e = d.Engine();
         const DetailReport r = d.Write(6);
         EXPECT_EQ(r.Count("負の周面摩擦力を考慮した杭の許容支持力"), 2); // heading and caption
@@ -813,6 +821,101 @@ TEST(SijiReportDetail, TwoPassesOfThreeNos) {
         ToCp932("</PROTECT>\r\n<RP><PROTECT>\r\n<PRE>\r\n<OUTLINE,LEVEL=3>　　軸方向許容押し込み力");
     EXPECT_NE(r.bytes.find(pullPass), std::string::npos);
     EXPECT_NE(r.bytes.find(pushIn), std::string::npos);
+}
+
+// The whole detailed chapter, byte for byte, in the combinations its writers branch on: the load
+// states with and without level 2, the pile kinds and rules of the tip, the two passes of the
+// skin friction, the thin-layer forms, negative friction, different lengths and tf units.
+TEST(SijiReportDetail, ChapterAsWritten) {
+    auto level2 = [](int embedded, int both) {
+        return [=](DetailDesign& s) {
+            for (int i = 0; i < 3; ++i)
+                s->m_aStrataDE1[i] = 0.5;
+            s->m_nLevel2Ultimate = 1;
+            s->m_nLiqEmbedded = static_cast<int16_t>(embedded);
+            s->m_nLiqCalcBoth = static_cast<int16_t>(both);
+        };
+    };
+    // A steel-pipe soil-cement pile on the thin layer.
+    auto column = [](double thickness) {
+        return [=](DetailDesign& s) {
+            ThinLayerDesign(thickness)(s);
+            s->m_nPileKind = kPileSoilCement;
+            s->m_nMethod = 6;
+            s->m_dColumnDiameter = 0.8;
+            s->m_dPipeDiameter = 0.6;
+            s->m_dPipeThickness = 12.0;
+            s->m_nEffWeightMode = 0;
+        };
+    };
+    auto cast = [](DetailDesign& s) {
+        s->m_nPileKind = kPileCastInPlace;
+        s->m_nMethod = 3;
+        s->m_dTipStrength = 3000.0;
+    };
+    const struct {
+        const char* name;
+        std::function<void(DetailDesign&)> setup;
+    } cases[] = {
+        {"worked", {}},
+        {"level2_both", level2(0, 0)},
+        {"level2_liquefied", level2(0, 1)},
+        {"level2_no_liquefaction", level2(1, 0)},
+        {"rotary_level2",
+         [&](DetailDesign& s) {
+             level2(0, 0)(s);
+             SteelPipe(s, 7);
+         }},
+        {"rotary_liquefied",
+         [](DetailDesign& s) {
+             SteelPipe(s, 7);
+             s->m_nLiqEmbedded = 0;
+             s->m_nLiqCalcBoth = 1;
+         }},
+        {"cast_in_place_level2",
+         [&](DetailDesign& s) {
+             level2(0, 0)(s);
+             cast(s);
+         }},
+        {"rock_force",
+         [](DetailDesign& s) {
+             SteelPipe(s, 1);
+             s->m_nBearingMethod = 2;
+             s->m_dTipStrength = 12000.0;
+         }},
+        {"thin_layer_short", ThinLayerDesign(0.5)},
+        {"thin_layer_alpha", ThinLayerDesign(3.0)},
+        {"thin_layer_column_short", column(0.5)},
+        {"thin_layer_column_alpha", column(3.0)},
+        {"negative_friction_a", NegativeFrictionDesign(2, 6.0)},
+        {"negative_friction_b", NegativeFrictionDesign(3, 6.0)},
+        {"three_nos",
+         [](DetailDesign& s) {
+             s.DifferentLengths(9.0);
+             s.FillGroups(3);
+             s->m_aGroupBearingPileLength[1] = 8.0;
+         }},
+        {"three_nos_cast_in_place",
+         [&](DetailDesign& s) {
+             s.DifferentLengths(9.0);
+             cast(s);
+             s.FillGroups(3);
+         }},
+        {"gravitational",
+         [&](DetailDesign& s) {
+             cast(s);
+             NegativeFrictionDesign(2, 6.0)(s);
+             s->m_nLevel2Ultimate = 1;
+             s.Gravitational();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DetailDesign d(c.setup);
+        ExpectGoldenFile(d.Write(6).bytes,
+                         std::string("calc/bearing/tests/data/siji_detail_") + c.name + ".PRN",
+                         d.dir.string());
+    }
 }
 
 } // namespace

@@ -194,6 +194,39 @@ TEST(KuiHedReport, SingleLengthMethodAInEveryMode) {
     EXPECT_EQ(Count(m6, "<TD=1.25,    ROW=3, SCOL=5"), 1);
 }
 
+// The tables the other layouts select, in the summary and the details: by pile-kind No. (the
+// kind's own embedment, bars and pull-out depth in columns of their own), the footing bars of a
+// cast-in-place pile, the bond of a pile that is not a steel pipe, and the yield summary.
+TEST(KuiHedReport, TablesOfTheOtherLayouts) {
+    const struct {
+        const char* name;
+        int kinds, pileKind, connection, mode;
+    } layouts[] = {
+        {"kinds_a", 2, kPileSteelPipe, 1, 3},
+        {"cast_in_place_a", 1, kPileCastInPlace, 1, 3},
+        {"kinds_cast_in_place_a", 2, kPileCastInPlace, 1, 3},
+        {"kinds_b_yield", 2, kPileSteelPipe, 2, 5},
+        {"single_b_summary", 1, kPileSteelPipe, 2, 5},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.name);
+        ReportDesign d(l.kinds);
+        d->m_nPileKind = static_cast<int16_t>(l.pileKind);
+        d->m_nConnection = static_cast<int16_t>(l.connection);
+        d->m_nVirtualMethod = 0;
+        d->m_nPunchOption = 0;
+        for (int g = 0; g < 30; ++g) {
+            d->m_dKindFootingBarCount[g] = 6.0 + g;
+            d->m_dKindFootingBarDia[g] = 19.0 + 3.0 * g;
+        }
+        FillMethodA(*d.k);
+        for (int c = 0; c < CKuiHed::kChecks; ++c)
+            for (int i = 0; i < d.k->m_nSavedCount[c]; ++i)
+                d.k->m_nSavedPileI[c][i] = static_cast<short>(l.kinds > 1 ? i % 2 : 0);
+        ExpectGolden(d.Report(l.mode), std::string("kuihed_") + l.name + ".PRN");
+    }
+}
+
 TEST(KuiHedReport, TheFootingChecksOffStartAtTheHorizontalPunchingShear) {
     ReportDesign d;
     FillMethodA(*d.k);

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace zeko {
@@ -33,6 +35,17 @@ double At(const StressResult& s, int byte) {
 
 constexpr ReportTableForm kCutoffForm{.table = "<TABLE ROW=%d,COL=%d,ALIGN=CENTER>\n"};
 
+// A row of the section table: its label and the values of the pile body and of the infill (none:
+// the cell stays empty) in one format; a ruled group of rows opens at the row where `ruleTo` is set.
+struct SectionRow {
+    int row;
+    const char* label;
+    const char* format;
+    double body;
+    std::optional<double> fill;
+    int ruleTo = 0;
+};
+
 void WriteSectionTable(CReportFile* f, const CDesignRecord& r, const StressResult& s) {
     CReportTableWriter t(f, r.m_nUnitSI != 0, kCutoffForm);
     t.Open(25, {{28}, {18}, {18}});
@@ -44,80 +57,47 @@ void WriteSectionTable(CReportFile* f, const CDesignRecord& r, const StressResul
     t.Head(1, 2, "(円形RC断面)");
     t.EndHeader();
     t.BeginLoop();
-    auto label = [&t](int row, const char* text) { t.Head(row, 0, 0, text, kReportLeft); };
-    auto body = [&t](int row, const char* format, double v) { t.Number(row, 1, format, v); };
-    auto fill = [&t](int row, const char* format, double v) { t.Number(row, 2, format, v); };
-    t.RuleColumns(9, 2, 2);
-    label(2, " 部材外半径    r    (mm)");
-    body(2, "%9.1f", Cut(s, 486));
-    fill(2, "%9.1f", Cut(s, 494));
-    t.RuleColumns(9, 3, 3);
-    label(3, " 部材内半径    r0   (mm)");
-    body(3, "%9.1f", Cut(s, 494));
-    t.RuleColumns(9, 4, 4);
-    label(4, " 鉄筋位置 　   rs   (mm)");
-    body(4, "%9.1f", Cut(s, 502));
-    fill(4, "%9.1f", Cut(s, 494) - r.m_dRebarLayerGap * 10.0);
-    t.RuleColumns(9, 5, 7);
-    label(5, " 鉄筋量　      As   (mm<SUP>2</SUP>)");
-    body(5, "%9.1f", Cut(s, 518));
-    fill(5, "%9.1f", Cut(s, 526));
+    auto write = [&t](std::initializer_list<SectionRow> rows) {
+        for (const SectionRow& x : rows) {
+            if (x.ruleTo != 0)
+                t.RuleColumns(9, x.row, x.ruleTo);
+            t.Head(x.row, 0, 0, x.label, kReportLeft);
+            t.Number(x.row, 1, x.format, x.body);
+            if (x.fill)
+                t.Number(x.row, 2, x.format, *x.fill);
+        }
+    };
+    const std::optional<double> none;
+    write({
+        {2, " 部材外半径    r    (mm)", "%9.1f", Cut(s, 486), Cut(s, 494), 2},
+        {3, " 部材内半径    r0   (mm)", "%9.1f", Cut(s, 494), none, 3},
+        {4, " 鉄筋位置 　   rs   (mm)", "%9.1f", Cut(s, 502), Cut(s, 494) - r.m_dRebarLayerGap * 10.0, 4},
+        {5, " 鉄筋量　      As   (mm<SUP>2</SUP>)", "%9.1f", Cut(s, 518), Cut(s, 526), 7},
+    });
+    // Rows 6 and 7 under the bar areas: the bars, and the steel share of the pile body.
     t.Head(6, 1, 1, Format("D %2d -%3d 本", +r.m_nBarDia, +r.m_nBarCount));
     t.Head(6, 2, 2, Format("D %2d -%3d 本", +r.m_nFillBarDia, +r.m_nFillBarCount));
     t.Head(7, 1, 1,
            t.NumberText(1, "%5.3f", Cut(s, 822)) +
                "Ac1=" + t.NumberText(1, "%7.1f", Cut(s, 822) * Cut(s, 830)));
-    t.RuleColumns(9, 8, 8);
-    label(8, " ヤング係数比  n");
-    body(8, "%9.3f", 15.0);
-    fill(8, "%9.3f", 15.0);
-    t.RuleColumns(9, 9, 9);
-    label(9, " 軸  力        N    (kN)");
-    body(9, "%9.2f", Cut(s, 534));
-    fill(9, "%9.2f", 0.0);
-    t.RuleColumns(9, 10, 18);
-    label(10, " np=nAs/πr<SUP>2</SUP>");
-    body(10, "%9.5f", Cut(s, 558));
-    fill(10, "%9.5f", Cut(s, 566));
-    label(11, " e=Ma/N             (mm)");
-    body(11, "%9.2f", Cut(s, 574));
-    label(12, " e/r");
-    body(12, "%9.3f", Cut(s, 590));
-    label(13, " r0/r");
-    body(13, "%9.3f", Cut(s, 494) / Cut(s, 486));
-    label(14, " rs/r");
-    body(14, "%9.3f", Cut(s, 606));
-    fill(14, "%9.3f", Cut(s, 614));
-    label(15, " M'= Ma+N×r        (kN･m)");
-    body(15, "%9.3f", Cut(s, 622));
-    fill(15, "%9.3f", Cut(s, 630) / 100000.0);
-    label(16, " φ                 (rad)");
-    body(16, "%9.3f", Cut(s, 638));
-    fill(16, "%9.3f", Cut(s, 646));
-    label(17, " C");
-    body(17, "%9.3f", Cut(s, 654));
-    fill(17, "%9.3f", Cut(s, 662));
-    label(18, " S");
-    body(18, "%9.3f", Cut(s, 670));
-    fill(18, "%9.3f", Cut(s, 678));
-    t.RuleColumns(9, 19, 20);
-    label(19, " σc                (N/mm<SUP>2</SUP>)");
-    body(19, "%9.1f", Cut(s, 686));
-    fill(19, "%9.1f", Cut(s, 694));
-    label(20, " σs                (N/mm<SUP>2</SUP>)");
-    body(20, "%9.1f", Cut(s, 702));
-    fill(20, "%9.1f", Cut(s, 710));
-    t.RuleColumns(9, 21, 22);
-    label(21, " σca               (N/mm<SUP>2</SUP>)");
-    body(21, "%9.1f", Cut(s, 726));
-    fill(21, "%9.1f", Cut(s, 734));
-    label(22, " σsa               (N/mm<SUP>2</SUP>)");
-    body(22, "%9.1f", Cut(s, 750));
-    fill(22, "%9.1f", Cut(s, 750));
-    t.RuleColumns(9, 23, 23);
-    label(23, " 抵抗モーメントMa   (kN･m)");
-    body(23, "%9.2f", Cut(s, 774));
-    fill(23, "%9.2f", Cut(s, 782));
+    write({
+        {8, " ヤング係数比  n", "%9.3f", 15.0, 15.0, 8},
+        {9, " 軸  力        N    (kN)", "%9.2f", Cut(s, 534), 0.0, 9},
+        {10, " np=nAs/πr<SUP>2</SUP>", "%9.5f", Cut(s, 558), Cut(s, 566), 18},
+        {11, " e=Ma/N             (mm)", "%9.2f", Cut(s, 574), none},
+        {12, " e/r", "%9.3f", Cut(s, 590), none},
+        {13, " r0/r", "%9.3f", Cut(s, 494) / Cut(s, 486), none},
+        {14, " rs/r", "%9.3f", Cut(s, 606), Cut(s, 614)},
+        {15, " M'= Ma+N×r        (kN･m)", "%9.3f", Cut(s, 622), Cut(s, 630) / 100000.0},
+        {16, " φ                 (rad)", "%9.3f", Cut(s, 638), Cut(s, 646)},
+        {17, " C", "%9.3f", Cut(s, 654), Cut(s, 662)},
+        {18, " S", "%9.3f", Cut(s, 670), Cut(s, 678)},
+        {19, " σc                (N/mm<SUP>2</SUP>)", "%9.1f", Cut(s, 686), Cut(s, 694), 20},
+        {20, " σs                (N/mm<SUP>2</SUP>)", "%9.1f", Cut(s, 702), Cut(s, 710)},
+        {21, " σca               (N/mm<SUP>2</SUP>)", "%9.1f", Cut(s, 726), Cut(s, 734), 22},
+        {22, " σsa               (N/mm<SUP>2</SUP>)", "%9.1f", Cut(s, 750), Cut(s, 750)},
+        {23, " 抵抗モーメントMa   (kN･m)", "%9.2f", Cut(s, 774), Cut(s, 782), 23},
+    });
     t.Close();
 }
 

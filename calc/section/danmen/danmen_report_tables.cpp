@@ -4,6 +4,7 @@
 // RC and steel-pipe soil-cement piles. Values are read from the stored result records by
 // byte, as the records are laid out per pile kind.
 #include "calc/section/danmen/danmen.hpp"
+#include "calc/section/danmen/danmen_report_blocks.hpp"
 
 #include "calc/stability/antei.hpp"
 #include "platform/text.hpp"
@@ -13,26 +14,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 namespace zeko {
 
-namespace {
+namespace danmen_report {
 
 double At(const StressResult& r, int byte) {
     return r.item.Slot(byte / 8);
 }
 
-// One value row of a table: its label cell and the format of its value cells ("%d, %d" for
-// the column twice after the value).
-struct ValueRow {
-    int byte;
-    const char* label;
-    const char* cell;
-};
-
-// N/A (N/mm2) from N in kN and A in mm2, and |M/Z| from M in kN·m and Z in mm3. A record
-// without an area or modulus has no such stress: false, and the cell stays empty.
 bool AxialStress(const StressResult& r, double* out) {
     const double A = At(r, 48);
     if (A == 0.0 || !std::isfinite(A))
@@ -47,12 +39,6 @@ bool BendingStress(const StressResult& r, double* out) {
         return false;
     *out = std::fabs(At(r, 8) / Z * 1000000.0);
     return std::isfinite(*out);
-}
-
-// The block structure of every table: blocks of four result columns, the last one shorter.
-template <class Write> void ForEachBlock(int n, Write write) {
-    for (int b = 0; b < n; b += 4)
-        write(b, std::min(4, n - b));
 }
 
 void OpenBlock(CReportFile* f, const char* tableLine, int rows, int k) {
@@ -72,6 +58,40 @@ void CloseBlock(CReportFile* f) {
     f->Printf("</TABLE>\n");
     f->Printf("</PROTECT>\n");
     f->Printf("<BR><BR>\n");
+}
+
+} // namespace danmen_report
+
+using namespace danmen_report;
+
+namespace {
+
+// A value cell of the steel and RC tables: the record's byte (or N/A, M/Z: empty without an
+// area or modulus) with its decimals; the H-steel table writes its cells without blanks.
+constexpr int kAxial = -1, kBending = -2;
+struct ValueCell {
+    int byte;
+    int decimals;
+};
+constexpr const char* kCellForm = "<TD=%10.*f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n";
+constexpr const char* kHSteelCellForm = "<TD=%10.*f,ROW=%d,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n";
+
+// The cells of column `c` from row `row` on, one row each.
+void WriteValueCells(CReportFile* f, const char* form, const StressResult& s,
+                     std::span<const ValueCell> cells, int row, int c) {
+    for (const ValueCell& x : cells) {
+        double v = 0.0;
+        bool has = true;
+        if (x.byte == kAxial)
+            has = AxialStress(s, &v);
+        else if (x.byte == kBending)
+            has = BendingStress(s, &v);
+        else
+            v = At(s, x.byte);
+        if (has)
+            f->Printf(form, x.decimals, v, row, c, c);
+        ++row;
+    }
 }
 
 } // namespace
@@ -168,111 +188,78 @@ void CDanmen::WriteHeadColumn(CReportFile* f, const StressResult* rec, int c, in
 
 void CDanmen::WriteSteelTable(CReportFile* f, int detail, int variantKind) {
     // variantKind 1 steel pipe, 5 H-steel, 7 steel-pipe soil-cement.
-    const CDesignRecord* r = m_pRecord;
     const bool hSteel = variantKind == kPileHSteel;
     const bool soilCement = variantKind == kPileSoilCement;
-    const int groups = std::clamp(r->GetGroupCount(), 0, kDanmenKinds);
-    int notFirst = 0;
-    for (int i = 0; i < groups; ++i) {
-        const ReportRows rows = GetReportRows(detail, i, r->m_nHeadFix, 0);
-        if (rows.empty())
-            continue;
-        const int n = static_cast<int>(rows.size());
-        WriteKindHeading(f, i, detail, notFirst);
-        notFirst = 1;
-        ForEachBlock(n, [&](int b, int k) {
-            OpenBlock(
-                f, hSteel ? "<TABLE ROW=21, COL=%d,ALIGN=CENTER>\n" : "<TABLE ROW=23, COL=%d,ALIGN=CENTER>\n",
-                -1, k);
-            for (int c = 0; c <= k; ++c) {
-                WriteHeadRuling(f, c);
-                if (hSteel) {
-                    f->Printf("<TL=9,SROW=11, SCOL=%d, EROW=12, ECOL=%d>\n", c, c);
-                    f->Printf("<TL=9,SROW=13, SCOL=%d, EROW=14, ECOL=%d>\n", c, c);
-                    f->Printf("<TL=9,SROW=15, SCOL=%d, EROW=17, ECOL=%d>\n", c, c);
-                    f->Printf("<TL=9,SROW=18, SCOL=%d, EROW=20, ECOL=%d>\n", c, c);
-                } else if (soilCement) {
-                    f->Printf("<TL=9,SROW=11,SCOL=%d,EROW=14,ECOL=%d>\n", c, c);
-                    f->Printf("<TL=9,SROW=15,SCOL=%d,EROW=16,ECOL=%d>\n", c, c);
-                    f->Printf("<TL=9,SROW=17,SCOL=%d,EROW=19,ECOL=%d>\n", c, c);
-                    f->Printf("<TL=9,SROW=20,SCOL=%d,EROW=22,ECOL=%d>\n", c, c);
-                } else {
-                    f->Printf("<TL=9, SROW=11, SCOL=%d, EROW=14, ECOL=%d>\n", c, c);
-                    f->Printf("<TL=9, SROW=15, SCOL=%d, EROW=16, ECOL=%d>\n", c, c);
-                    f->Printf("<TL=9, SROW=17, SCOL=%d, EROW=19, ECOL=%d>\n", c, c);
-                    f->Printf("<TL=9, SROW=20, SCOL=%d, EROW=22, ECOL=%d>\n", c, c);
-                }
-            }
-            WriteHeadLabels(f);
+    // The value cells from row 11: the H-steel table has no diameter and thickness.
+    static constexpr ValueCell kHSteelCells[] = {{48, 1}, {56, 1},  {kAxial, 1}, {kBending, 1}, {88, 1},
+                                                 {96, 1}, {136, 2}, {104, 1},    {112, 1},      {152, 2}};
+    static constexpr ValueCell kPipeCells[] = {{32, 2},     {40, 2},       {48, 1},  {56, 1},
+                                               {kAxial, 1}, {kBending, 1}, {88, 1},  {96, 1},
+                                               {136, 2},    {104, 1},      {112, 1}, {152, 2}};
+    ForEachKindBlock(*this, f, detail, 0, [&](const ReportRows& rows, int b, int k) {
+        OpenBlock(f,
+                  hSteel ? "<TABLE ROW=21, COL=%d,ALIGN=CENTER>\n" : "<TABLE ROW=23, COL=%d,ALIGN=CENTER>\n",
+                  -1, k);
+        for (int c = 0; c <= k; ++c) {
+            WriteHeadRuling(f, c);
             if (hSteel) {
-                f->Printf("<TD= 断面積　      A (mm<SUP>2</SUP>),  ROW=11, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= 断面係数      Z (mm<SUP>3</SUP>),  ROW=12, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= N/A　　　　     (N/mm<SUP>2</SUP>),ROW=13, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= M/Z　　　　     (N/mm<SUP>2</SUP>),ROW=14, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= σmax　　　     (N/mm<SUP>2</SUP>),ROW=15, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= σmin　　　     (N/mm<SUP>2</SUP>),ROW=16, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= τ　　　        (N/mm<SUP>2</SUP>),ROW=17, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= σca　　　      (N/mm<SUP>2</SUP>),ROW=18, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= σta　　　      (N/mm<SUP>2</SUP>),ROW=19, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= τa　　　       (N/mm<SUP>2</SUP>),ROW=20, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+                f->Printf("<TL=9,SROW=11, SCOL=%d, EROW=12, ECOL=%d>\n", c, c);
+                f->Printf("<TL=9,SROW=13, SCOL=%d, EROW=14, ECOL=%d>\n", c, c);
+                f->Printf("<TL=9,SROW=15, SCOL=%d, EROW=17, ECOL=%d>\n", c, c);
+                f->Printf("<TL=9,SROW=18, SCOL=%d, EROW=20, ECOL=%d>\n", c, c);
+            } else if (soilCement) {
+                f->Printf("<TL=9,SROW=11,SCOL=%d,EROW=14,ECOL=%d>\n", c, c);
+                f->Printf("<TL=9,SROW=15,SCOL=%d,EROW=16,ECOL=%d>\n", c, c);
+                f->Printf("<TL=9,SROW=17,SCOL=%d,EROW=19,ECOL=%d>\n", c, c);
+                f->Printf("<TL=9,SROW=20,SCOL=%d,EROW=22,ECOL=%d>\n", c, c);
             } else {
-                if (soilCement) {
-                    f->Printf("<TD= 鋼 管 径        (mm), ROW=11, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                    f->Printf("<TD= 鋼 管 厚        (mm), ROW=12, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                } else {
-                    f->Printf("<TD= 杭　　径        (mm),ROW=11, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                    f->Printf("<TD= 肉　　厚        (mm),ROW=12, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                }
-                f->Printf("<TD= 断面積        A (mm<SUP>2</SUP>), ROW=13, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= 断面係数      Z (mm<SUP>3</SUP>), ROW=14, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= N/A             (N/mm<SUP>2</SUP>), ROW=15, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= M/Z             (N/mm<SUP>2</SUP>), ROW=16, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= σmax           (N/mm<SUP>2</SUP>), ROW=17, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= σmin           (N/mm<SUP>2</SUP>), ROW=18, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= τ              (N/mm<SUP>2</SUP>), ROW=19, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= σca            (N/mm<SUP>2</SUP>), ROW=20, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= σta            (N/mm<SUP>2</SUP>), ROW=21, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-                f->Printf("<TD= τa             (N/mm<SUP>2</SUP>), ROW=22, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+                f->Printf("<TL=9, SROW=11, SCOL=%d, EROW=14, ECOL=%d>\n", c, c);
+                f->Printf("<TL=9, SROW=15, SCOL=%d, EROW=16, ECOL=%d>\n", c, c);
+                f->Printf("<TL=9, SROW=17, SCOL=%d, EROW=19, ECOL=%d>\n", c, c);
+                f->Printf("<TL=9, SROW=20, SCOL=%d, EROW=22, ECOL=%d>\n", c, c);
             }
-            for (int c = 1; c <= k; ++c) {
-                const StressResult& s = *rows[static_cast<std::size_t>(b + c - 1)];
-                WriteHeadColumn(f, &s, c, 0);
-                double na = 0.0, mz = 0.0;
-                const bool hasNa = AxialStress(s, &na);
-                const bool hasMz = BendingStress(s, &mz);
-                if (hSteel) {
-                    f->Printf("<TD=%10.1f,ROW=11,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", At(s, 48), c, c);
-                    f->Printf("<TD=%10.1f,ROW=12,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", At(s, 56), c, c);
-                    if (hasNa)
-                        f->Printf("<TD=%10.1f,ROW=13,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", na, c, c);
-                    if (hasMz)
-                        f->Printf("<TD=%10.1f,ROW=14,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", mz, c, c);
-                    f->Printf("<TD=%10.1f,ROW=15,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", At(s, 88), c, c);
-                    f->Printf("<TD=%10.1f,ROW=16,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", At(s, 96), c, c);
-                    f->Printf("<TD=%10.2f,ROW=17,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", At(s, 136), c, c);
-                    f->Printf("<TD=%10.1f,ROW=18,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", At(s, 104), c, c);
-                    f->Printf("<TD=%10.1f,ROW=19,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", At(s, 112), c, c);
-                    f->Printf("<TD=%10.2f,ROW=20,SCOL=%d,ECOL=%d,ALIGN=CENTER>\n", At(s, 152), c, c);
-                } else {
-                    f->Printf("<TD=%10.2f, ROW=11, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 32), c, c);
-                    f->Printf("<TD=%10.2f, ROW=12, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 40), c, c);
-                    f->Printf("<TD=%10.1f, ROW=13, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 48), c, c);
-                    f->Printf("<TD=%10.1f, ROW=14, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 56), c, c);
-                    if (hasNa)
-                        f->Printf("<TD=%10.1f, ROW=15, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", na, c, c);
-                    if (hasMz)
-                        f->Printf("<TD=%10.1f, ROW=16, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", mz, c, c);
-                    f->Printf("<TD=%10.1f, ROW=17, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 88), c, c);
-                    f->Printf("<TD=%10.1f, ROW=18, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 96), c, c);
-                    f->Printf("<TD=%10.2f, ROW=19, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 136), c, c);
-                    f->Printf("<TD=%10.1f, ROW=20, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 104), c, c);
-                    f->Printf("<TD=%10.1f, ROW=21, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 112), c, c);
-                    f->Printf("<TD=%10.2f, ROW=22, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 152), c, c);
-                }
+        }
+        WriteHeadLabels(f);
+        if (hSteel) {
+            f->Printf("<TD= 断面積　      A (mm<SUP>2</SUP>),  ROW=11, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= 断面係数      Z (mm<SUP>3</SUP>),  ROW=12, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= N/A　　　　     (N/mm<SUP>2</SUP>),ROW=13, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= M/Z　　　　     (N/mm<SUP>2</SUP>),ROW=14, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= σmax　　　     (N/mm<SUP>2</SUP>),ROW=15, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= σmin　　　     (N/mm<SUP>2</SUP>),ROW=16, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= τ　　　        (N/mm<SUP>2</SUP>),ROW=17, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= σca　　　      (N/mm<SUP>2</SUP>),ROW=18, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= σta　　　      (N/mm<SUP>2</SUP>),ROW=19, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= τa　　　       (N/mm<SUP>2</SUP>),ROW=20, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        } else {
+            if (soilCement) {
+                f->Printf("<TD= 鋼 管 径        (mm), ROW=11, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+                f->Printf("<TD= 鋼 管 厚        (mm), ROW=12, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            } else {
+                f->Printf("<TD= 杭　　径        (mm),ROW=11, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+                f->Printf("<TD= 肉　　厚        (mm),ROW=12, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
             }
-            CloseBlock(f);
-        });
-    }
+            f->Printf("<TD= 断面積        A (mm<SUP>2</SUP>), ROW=13, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= 断面係数      Z (mm<SUP>3</SUP>), ROW=14, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= N/A             (N/mm<SUP>2</SUP>), ROW=15, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= M/Z             (N/mm<SUP>2</SUP>), ROW=16, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= σmax           (N/mm<SUP>2</SUP>), ROW=17, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= σmin           (N/mm<SUP>2</SUP>), ROW=18, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= τ              (N/mm<SUP>2</SUP>), ROW=19, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= σca            (N/mm<SUP>2</SUP>), ROW=20, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= σta            (N/mm<SUP>2</SUP>), ROW=21, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+            f->Printf("<TD= τa             (N/mm<SUP>2</SUP>), ROW=22, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        }
+        for (int c = 1; c <= k; ++c) {
+            const StressResult& s = *rows[static_cast<std::size_t>(b + c - 1)];
+            WriteHeadColumn(f, &s, c, 0);
+            if (hSteel)
+                WriteValueCells(f, kHSteelCellForm, s, kHSteelCells, 11, c);
+            else
+                WriteValueCells(f, kCellForm, s, kPipeCells, 11, c);
+        }
+        CloseBlock(f);
+    });
 }
 
 void CDanmen::WriteSteelPipeStressTable(CReportFile* f, int detail) {
@@ -289,131 +276,107 @@ void CDanmen::WriteSoilCementPipeStressTable(CReportFile* f, int detail) {
 
 void CDanmen::WriteRcStressTable(CReportFile* f, int detail) {
     const CDesignRecord* r = m_pRecord;
-    const int groups = std::clamp(r->GetGroupCount(), 0, kDanmenKinds);
-    int notFirst = 0;
-    for (int i = 0; i < groups; ++i) {
-        const ReportRows rows = GetReportRows(detail, i, r->m_nHeadFix, 0);
-        if (rows.empty())
-            continue;
-        const int n = static_cast<int>(rows.size());
-        WriteKindHeading(f, i, detail, notFirst);
-        notFirst = 1;
-        ForEachBlock(n, [&](int b, int k) {
-            const int method = r->m_nShearMethod;
-            const bool effective = method == 2 || r->m_nRectConvert == 0;
-            const int tableRows = (method == 1 ? 35 : 36) + (effective ? 2 : 0);
-            OpenBlock(f, "<TABLE ROW=%d, COL=%d,ALIGN=CENTER>\n", tableRows, k);
-            const int e = method == 2 ? 28 : 29;
-            for (int c = 0; c <= k; ++c) {
-                WriteHeadRuling(f, c);
-                f->Printf("<TL=9, SROW=11, SCOL=%d, EROW=13, ECOL=%d>\n", c, c);
-                f->Printf("<TL=9, SROW=14, SCOL=%d, EROW=15, ECOL=%d>\n", c, c);
-                f->Printf("<TL=9, SROW=16, SCOL=%d, EROW=16, ECOL=%d>\n", c, c);
-                f->Printf("<TL=9, SROW=17, SCOL=%d, EROW=26, ECOL=%d>\n", c, c);
-                f->Printf("<TL=9, SROW=27, SCOL=%d, EROW=%d, ECOL=%d>\n", c, e, c);
-                int next;
-                if (method == 2) {
-                    f->Printf("<TL=9, SROW=%d, SCOL=%d, EROW=%d, ECOL=%d>\n", e + 1, c, e + 2, c);
-                    f->Printf("<TL=9, SROW=%d, SCOL=%d, EROW=%d, ECOL=%d>\n", e + 3, c, e + 7, c);
-                    next = e + 8;
-                } else {
-                    f->Printf("<TL=9, SROW=%d, SCOL=%d, EROW=%d, ECOL=%d>\n", e + 1, c, e + 5, c);
-                    next = e + 6;
-                }
-                if (effective)
-                    f->Printf("<TL=9, SROW=%d, SCOL=%d, EROW=%d, ECOL=%d>\n", next, c, next + 1, c);
-            }
-            WriteHeadLabels(f);
-            f->Printf("<TD= 部材外半径　 r  (mm), ROW=11, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            f->Printf("<TD= 部材内半径　 r0 (mm), ROW=12, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            f->Printf("<TD= 鉄筋位置　　 rs (mm), ROW=13, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            f->Printf("<TD= 鉄筋量　　　 As (mm<SUP>2</SUP>),   ROW=14, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            f->Printf("<TD= ヤング係数比  n,\t\t\t\t\t  ROW=16, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            f->Printf("<TD= np=nAs/πr<SUP>2</SUP>,\t\t\t  ROW=17, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            f->Printf("<TD= e=M/N　         (mm),\t\t\t\t  ROW=18, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            f->Printf("<TD= e/r,\t\t\t\t\t\t\t\t  ROW=19, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            f->Printf("<TD= r0/r,\t\t\t\t\t\t\t\t  ROW=20, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            f->Printf("<TD= rs/r,\t\t\t\t\t\t\t\t  ROW=21, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            f->Printf("<TD= φ　            (rad),\t\t\t  ROW=22, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            f->Printf("<TD= M’= M+N×r     (kNm),\t\t\t  ROW=23, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            f->Printf("<TD= C,\t\t\t\t\t\t\t\t  ROW=24, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            f->Printf("<TD= S,\t\t\t\t\t\t\t\t  ROW=25, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            f->Printf("<TD= Z,\t\t\t\t\t\t\t\t  ROW=26, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            f->Printf("<TD= σc             (N/mm<SUP>2</SUP>), ROW=27, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            f->Printf("<TD= σs             (N/mm<SUP>2</SUP>), ROW=28, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
-            // The rows after σs: method 1 has τ and τa, method 2 the shear shares Sc, Ss, Ps.
-            int row = 29;
-            if (method == 1)
-                f->Printf("<TD= τ              (N/mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n",
-                          row++);
-            f->Printf("<TD= σca            (N/mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
-            f->Printf("<TD= σsa            (N/mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
-            f->Printf("<TD= τa1            (N/mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
-            if (method == 1) {
-                f->Printf("<TD= CN,\t\t\t\t\t\t\t      ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
-                f->Printf("<TD= τa             (N/mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n",
-                          row++);
+    ForEachKindBlock(*this, f, detail, 0, [&](const ReportRows& rows, int b, int k) {
+        const int method = r->m_nShearMethod;
+        const bool effective = method == 2 || r->m_nRectConvert == 0;
+        const int tableRows = (method == 1 ? 35 : 36) + (effective ? 2 : 0);
+        OpenBlock(f, "<TABLE ROW=%d, COL=%d,ALIGN=CENTER>\n", tableRows, k);
+        const int e = method == 2 ? 28 : 29;
+        for (int c = 0; c <= k; ++c) {
+            WriteHeadRuling(f, c);
+            f->Printf("<TL=9, SROW=11, SCOL=%d, EROW=13, ECOL=%d>\n", c, c);
+            f->Printf("<TL=9, SROW=14, SCOL=%d, EROW=15, ECOL=%d>\n", c, c);
+            f->Printf("<TL=9, SROW=16, SCOL=%d, EROW=16, ECOL=%d>\n", c, c);
+            f->Printf("<TL=9, SROW=17, SCOL=%d, EROW=26, ECOL=%d>\n", c, c);
+            f->Printf("<TL=9, SROW=27, SCOL=%d, EROW=%d, ECOL=%d>\n", c, e, c);
+            int next;
+            if (method == 2) {
+                f->Printf("<TL=9, SROW=%d, SCOL=%d, EROW=%d, ECOL=%d>\n", e + 1, c, e + 2, c);
+                f->Printf("<TL=9, SROW=%d, SCOL=%d, EROW=%d, ECOL=%d>\n", e + 3, c, e + 7, c);
+                next = e + 8;
             } else {
-                f->Printf("<TD= CN,\t\t\t\t\tROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
-                f->Printf("<TD= Sc              (kN), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
-                f->Printf("<TD= Ss              (kN), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
-                f->Printf("<TD= Ps              (kN), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
+                f->Printf("<TL=9, SROW=%d, SCOL=%d, EROW=%d, ECOL=%d>\n", e + 1, c, e + 5, c);
+                next = e + 6;
             }
-            const int effectiveRow = row;
+            if (effective)
+                f->Printf("<TL=9, SROW=%d, SCOL=%d, EROW=%d, ECOL=%d>\n", next, c, next + 1, c);
+        }
+        WriteHeadLabels(f);
+        f->Printf("<TD= 部材外半径　 r  (mm), ROW=11, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        f->Printf("<TD= 部材内半径　 r0 (mm), ROW=12, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        f->Printf("<TD= 鉄筋位置　　 rs (mm), ROW=13, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        f->Printf("<TD= 鉄筋量　　　 As (mm<SUP>2</SUP>),   ROW=14, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        f->Printf("<TD= ヤング係数比  n,\t\t\t\t\t  ROW=16, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        f->Printf("<TD= np=nAs/πr<SUP>2</SUP>,\t\t\t  ROW=17, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        f->Printf("<TD= e=M/N　         (mm),\t\t\t\t  ROW=18, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        f->Printf("<TD= e/r,\t\t\t\t\t\t\t\t  ROW=19, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        f->Printf("<TD= r0/r,\t\t\t\t\t\t\t\t  ROW=20, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        f->Printf("<TD= rs/r,\t\t\t\t\t\t\t\t  ROW=21, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        f->Printf("<TD= φ　            (rad),\t\t\t  ROW=22, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        f->Printf("<TD= M’= M+N×r     (kNm),\t\t\t  ROW=23, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        f->Printf("<TD= C,\t\t\t\t\t\t\t\t  ROW=24, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        f->Printf("<TD= S,\t\t\t\t\t\t\t\t  ROW=25, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        f->Printf("<TD= Z,\t\t\t\t\t\t\t\t  ROW=26, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        f->Printf("<TD= σc             (N/mm<SUP>2</SUP>), ROW=27, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        f->Printf("<TD= σs             (N/mm<SUP>2</SUP>), ROW=28, SCOL=0, ECOL=0, ALIGN=LEFT>\n");
+        // The rows after σs: method 1 has τ and τa, method 2 the shear shares Sc, Ss, Ps.
+        int row = 29;
+        if (method == 1)
+            f->Printf("<TD= τ              (N/mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
+        f->Printf("<TD= σca            (N/mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
+        f->Printf("<TD= σsa            (N/mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
+        f->Printf("<TD= τa1            (N/mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
+        if (method == 1) {
+            f->Printf("<TD= CN,\t\t\t\t\t\t\t      ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
+            f->Printf("<TD= τa             (N/mm<SUP>2</SUP>), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
+        } else {
+            f->Printf("<TD= CN,\t\t\t\t\tROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
+            f->Printf("<TD= Sc              (kN), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
+            f->Printf("<TD= Ss              (kN), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
+            f->Printf("<TD= Ps              (kN), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", row++);
+        }
+        const int effectiveRow = row;
+        if (effective) {
+            f->Printf("<TD= 有効幅          (mm), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", effectiveRow);
+            f->Printf("<TD= 有効高          (mm), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", effectiveRow + 1);
+        }
+        for (int c = 1; c <= k; ++c) {
+            const StressResult& s = *rows[static_cast<std::size_t>(b + c - 1)];
+            WriteHeadColumn(f, &s, c, 0);
+            // Rows 11 to 14, the bars in row 15 (byte 48: the diameter × 1000 + the count), 16 to 28.
+            static constexpr ValueCell kSection[] = {{32, 2}, {64, 2}, {40, 2}, {96, 3}};
+            static constexpr ValueCell kStresses[] = {{56, 3},  {104, 5}, {112, 2}, {120, 3}, {72, 3},
+                                                      {128, 3}, {144, 3}, {136, 3}, {152, 3}, {160, 3},
+                                                      {80, 3},  {168, 1}, {176, 1}};
+            WriteValueCells(f, kCellForm, s, kSection, 11, c);
+            const double bars = At(s, 48);
+            const int diameter = static_cast<int>(bars / 1000.0);
+            f->Printf("<TD=D%d -%3.0f本, ROW=15, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", diameter,
+                      bars - diameter * 1000.0, c, c);
+            WriteValueCells(f, kCellForm, s, kStresses, 16, c);
+            int v = 29;
+            if (method == 1)
+                f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 184), v++, c, c);
+            f->Printf("<TD=%10.1f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 192), v++, c, c);
+            f->Printf("<TD=%10.1f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 200), v++, c, c);
+            f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 208), v++, c, c);
+            f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 224), v++, c, c);
+            if (method == 1) {
+                f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 240), v++, c, c);
+            } else {
+                f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 384), v++, c, c);
+                f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 392), v++, c, c);
+                f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 400), v++, c, c);
+            }
             if (effective) {
-                f->Printf("<TD= 有効幅          (mm), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n", effectiveRow);
-                f->Printf("<TD= 有効高          (mm), ROW=%d, SCOL=0, ECOL=0, ALIGN=LEFT>\n",
-                          effectiveRow + 1);
+                f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 416), effectiveRow,
+                          c, c);
+                f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 424),
+                          effectiveRow + 1, c, c);
             }
-            for (int c = 1; c <= k; ++c) {
-                const StressResult& s = *rows[static_cast<std::size_t>(b + c - 1)];
-                WriteHeadColumn(f, &s, c, 0);
-                f->Printf("<TD=%10.2f, ROW=11, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 32), c, c);
-                f->Printf("<TD=%10.2f, ROW=12, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 64), c, c);
-                f->Printf("<TD=%10.2f, ROW=13, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 40), c, c);
-                f->Printf("<TD=%10.3f, ROW=14, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 96), c, c);
-                // Byte 48 holds the bar diameter × 1000 + the bar count.
-                const double bars = At(s, 48);
-                const int diameter = static_cast<int>(bars / 1000.0);
-                f->Printf("<TD=D%d -%3.0f本, ROW=15, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", diameter,
-                          bars - diameter * 1000.0, c, c);
-                f->Printf("<TD=%10.3f, ROW=16, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 56), c, c);
-                f->Printf("<TD=%10.5f, ROW=17, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 104), c, c);
-                f->Printf("<TD=%10.2f, ROW=18, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 112), c, c);
-                f->Printf("<TD=%10.3f, ROW=19, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 120), c, c);
-                f->Printf("<TD=%10.3f, ROW=20, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 72), c, c);
-                f->Printf("<TD=%10.3f, ROW=21, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 128), c, c);
-                f->Printf("<TD=%10.3f, ROW=22, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 144), c, c);
-                f->Printf("<TD=%10.3f, ROW=23, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 136), c, c);
-                f->Printf("<TD=%10.3f, ROW=24, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 152), c, c);
-                f->Printf("<TD=%10.3f, ROW=25, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 160), c, c);
-                f->Printf("<TD=%10.3f, ROW=26, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 80), c, c);
-                f->Printf("<TD=%10.1f, ROW=27, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 168), c, c);
-                f->Printf("<TD=%10.1f, ROW=28, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 176), c, c);
-                int v = 29;
-                if (method == 1)
-                    f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 184), v++, c, c);
-                f->Printf("<TD=%10.1f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 192), v++, c, c);
-                f->Printf("<TD=%10.1f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 200), v++, c, c);
-                f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 208), v++, c, c);
-                f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 224), v++, c, c);
-                if (method == 1) {
-                    f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 240), v++, c, c);
-                } else {
-                    f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 384), v++, c, c);
-                    f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 392), v++, c, c);
-                    f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 400), v++, c, c);
-                }
-                if (effective) {
-                    f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 416),
-                              effectiveRow, c, c);
-                    f->Printf("<TD=%10.2f, ROW=%d, SCOL=%d, ECOL=%d, ALIGN=CENTER>\n", At(s, 424),
-                              effectiveRow + 1, c, c);
-                }
-            }
-            CloseBlock(f);
-        });
-    }
+        }
+        CloseBlock(f);
+    });
 }
 
 } // namespace zeko

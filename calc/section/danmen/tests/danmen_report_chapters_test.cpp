@@ -8,6 +8,7 @@
 #include "calc/stability/tests/report_capture.hpp"
 
 #include "record/vocabulary.hpp"
+#include "report/tests/golden_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -617,6 +618,22 @@ TEST_F(Cutoff, SectionTableFromTheEngine) {
     EXPECT_TRUE(
         Has(text, Format("= %0.2f + %0.2f = %0.2f", c.m_dRingMr, c.m_dFillMr, c.m_dRingMr + c.m_dFillMr)));
     EXPECT_GT(c.m_dRingMr, 0.0);
+}
+
+// The whole chapter as written for the cut-off the engine computed, in the three shear forms.
+TEST_F(Cutoff, ChapterAsWritten) {
+    d->m_nHeadFix = 2;
+    AddPair(ComputedCutoff());
+    const struct {
+        const char* name;
+        int method, rect;
+    } forms[] = {{"rectangle", 1, 0}, {"areas", 1, 1}, {"spiral", 2, 0}};
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        d->m_nCutoffShearMethod = static_cast<int16_t>(form.method);
+        d->m_nCutoffRectConvert = static_cast<int16_t>(form.rect);
+        ExpectGoldenFile(Text(), std::string("calc/section/danmen/tests/data/cutoff_") + form.name + ".txt");
+    }
 }
 
 // ---- Negative skin friction.

@@ -6,6 +6,7 @@
 #include "calc/stability/tests/report_capture.hpp"
 
 #include "record/vocabulary.hpp"
+#include "report/tests/golden_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,28 @@ TEST_F(PhcTables, HeadingsOfADifferentLengthDesign) {
               0u);
     EXPECT_TRUE(
         Has(text, "<RP>\n<PRE>\n<RP>\n<OUTLINE,LEVEL=4>      杭種番号 2 (PHC杭)</OUTLINE>\n\n</PRE>\n"));
+}
+
+// The PHC, SC and cast-in-place tables as written, five columns in two blocks: two named
+// positions and three Mmax rows.
+TEST_F(PhcTables, TablesAsWritten) {
+    for (int i = 0; i < 5; ++i)
+        Add(0, Record(i < 2 ? 0 : 1));
+    const struct {
+        const char* name;
+        int kind;
+        std::function<void(CReportFile*)> write;
+    } tables[] = {
+        {"phc", kPilePhc, [&](CReportFile* f) { dlg->WritePhcStressTable(f, 1, 0); }},
+        {"sc", kPileSc, [&](CReportFile* f) { dlg->WriteScStressTable(f, 1); }},
+        {"cast_in_place", kPileCastInPlace, [&](CReportFile* f) { dlg->WriteCastInPlaceStressTable(f, 1); }},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.name);
+        d->m_nPileKind = static_cast<int16_t>(t.kind);
+        ExpectGoldenFile(Write(t.write),
+                         std::string("calc/section/danmen/tests/data/stress_") + t.name + ".txt");
+    }
 }
 
 struct CastInPlace : PhcTables {

@@ -7,6 +7,7 @@
 #include "calc/stability/tests/report_capture.hpp"
 
 #include "record/vocabulary.hpp"
+#include "report/tests/golden_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,30 @@ TEST_F(Tables, BlocksOfFourColumns) {
             EXPECT_NE(text.substr(lineStart, loop - lineStart).find(Format("SCOL=%d", row.cols.back() - 1)),
                       std::string::npos);
         }
+    }
+}
+
+// The steel-pipe, H-steel, soil-cement and RC tables as written, five columns in two blocks, one
+// of them without an area or modulus (N/A and M/Z empty).
+TEST_F(Tables, TablesAsWritten) {
+    Add(0, Record(-250.0, 1200.0, 29700.0, 5.8e6), 2);
+    Add(0, Record(120.0, -300.0, 0.0, 0.0));
+    Add(0, Record(80.0, 900.0, 15000.0, 2.1e6), 2);
+    const struct {
+        const char* name;
+        int kind;
+        std::function<void(CReportFile*)> write;
+    } tables[] = {
+        {"steel_pipe", kPileSteelPipe, [&](CReportFile* f) { dlg->WriteSteelPipeStressTable(f, 1); }},
+        {"h_steel", kPileHSteel, [&](CReportFile* f) { dlg->WriteHSteelStressTable(f, 1); }},
+        {"soil_cement", kPileSoilCement, [&](CReportFile* f) { dlg->WriteSoilCementPipeStressTable(f, 1); }},
+        {"rc", kPileRc, [&](CReportFile* f) { dlg->WriteRcStressTable(f, 1); }},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.name);
+        d->m_nPileKind = static_cast<int16_t>(t.kind);
+        ExpectGoldenFile(Write(t.write),
+                         std::string("calc/section/danmen/tests/data/stress_") + t.name + ".txt");
     }
 }
 
