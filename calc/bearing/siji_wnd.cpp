@@ -3,36 +3,9 @@
 // commands it passes on to the view.
 #include "calc/bearing/siji_wnd.hpp"
 
-#include "record/work_folder.hpp"
-#include "record/zeko_doc.hpp"
-#include "report/output_tool_start.hpp"
-#include "report/report_file.hpp"
-
-#include <algorithm>
-#include <cstdlib>
+#include "record/design_record.hpp"
 
 namespace zeko {
-
-namespace {
-
-// Report mode and preview flag by print command; the tool buttons keep what the record holds.
-struct PrintMode {
-    UINT id;
-    int mode;
-    int preview;
-};
-constexpr PrintMode kPrintModes[] = {
-    {1165, 1, 0}, {1166, 2, 0},  {1167, 3, 0},  {1168, 1, 1},  {1169, 2, 1},
-    {1170, 3, 1}, {32906, 4, 1}, {32907, 5, 1}, {32908, 6, 1},
-};
-
-bool ForJoinedFile(UINT id) {
-    return id >= ID_SIJI_JOINED_FIRST && id <= ID_SIJI_JOINED_LAST;
-}
-
-constexpr int kHScrollStep = 18; // pixels per horizontal scroll unit
-
-} // namespace
 
 int SijiInputStartPage(UINT id, int negFriction, int negFrictionType) {
     // The sheet's pages: 標題, 杭条件, 杭配置, 基本データ(１), 基本データ(２), 杭の定数, 地層データ,
@@ -107,13 +80,8 @@ const MessageMap* CSijiWnd::GetMessageMap() const {
 // ---- Creation, re-hosting, refresh
 
 bool CSijiWnd::Create(CWnd* mainFrame, CView* view, CDocument* doc, bool visible) {
-    m_pOwnerWnd = mainFrame;
-    m_pView = view;
-    m_hViewWnd = view != nullptr ? view->AliveToken() : std::weak_ptr<bool>();
-    m_pDoc = dynamic_cast<CZekoDoc*>(doc);
     m_pDocument = doc;
-    const std::string title = doc != nullptr ? doc->GetTitle() : std::string();
-    return CreateFrame(mainFrame, "杭の支持力計算(" + title + ")", visible);
+    return CreateResultFrame(mainFrame, view, doc, "杭の支持力計算", visible);
 }
 
 bool CSijiWnd::HostDialog(CSiji* calc) {
@@ -134,10 +102,7 @@ int CSijiWnd::OnCreate() {
     CSiji* calc = Hosted();
     if (calc == nullptr || !HostDialog(calc))
         return -1;
-    m_rcDialog = DialogWindowRect(*calc);
-    const int h = FontHeight();
-    SetScrollRange(SB_VERT, 0, m_rcDialog.h / h - 1);
-    SetScrollRange(SB_HORZ, 0, m_rcDialog.w / h - 1);
+    MeasureDialog(*calc);
     return 0;
 }
 
@@ -151,11 +116,7 @@ bool CSijiWnd::Attach(CSiji* calc, CDesignRecord* record) {
     m_pRecord = record;
     m_pCalc = calc;
     m_calcAlive = calc->AliveToken();
-    ForgetChild(*calc);
-    SetScrollPos(SB_VERT, 0);
-    SetScrollPos(SB_HORZ, 0);
-    if (calc->IsCreated())
-        calc->DestroyWindow();
+    PrepareToHost(*calc);
     if (!HostDialog(calc)) {
         m_pCalc = nullptr;
         return false;
@@ -169,103 +130,23 @@ void CSijiWnd::Refresh() {
         calc->Refresh();
 }
 
-// ---- Size, showing, focus, scrolling
-
-int CSijiWnd::FontHeight() const {
-    return std::max(1, std::abs(GetFrameMetrics().fontHeight));
-}
-
-int CSijiWnd::BarHeight() const {
-    return m_wndBar.IsCreated() && m_wndBar.IsShown() ? DialogWindowRect(m_wndBar).h : 0;
-}
+// ---- Size, focus, scrolling
 
 void CSijiWnd::OnSize(int type, int cx, int cy) {
-    CZekoFrameWnd::OnSize(type, cx, cy);
-    const int hb = BarHeight();
-    const FrameMetrics& m = GetFrameMetrics();
-    if (m_bFirstShow != 0) {
-        cx = m_rcDialog.w + m.vScrollWidth;
-        cy = m_rcDialog.h + m.hScrollHeight + m.captionHeight + hb;
-        SetWindowSize(cx, cy);
-    }
-    ShowScrollBar(SB_VERT, cy < m_rcDialog.h + hb);
-    ShowScrollBar(SB_HORZ, cx < m_rcDialog.w);
-}
-
-void CSijiWnd::OnShowWindow(bool show) {
-    if (show && m_bFirstShow != 0)
-        m_bFirstShow = 0;
-    CZekoFrameWnd::OnShowWindow(show);
-}
-
-int CSijiWnd::ScrollBy(int bar, int code, int pos, int pageStep) {
-    int min = 0;
-    int max = 0;
-    GetScrollRange(bar, &min, &max);
-    const int current = GetScrollPos(bar);
-    int target = current;
-    switch (code) {
-    case SB_LINEUP:
-        target = current - 1;
-        break;
-    case SB_LINEDOWN:
-        target = current + 1;
-        break;
-    case SB_PAGEUP:
-        target = current - pageStep;
-        break;
-    case SB_PAGEDOWN:
-        target = current + pageStep;
-        break;
-    case SB_THUMBTRACK:
-        target = pos;
-        break;
-    case SB_TOP: // the left end of the horizontal bar
-        target = bar == SB_HORZ ? min : current;
-        break;
-    case SB_BOTTOM: // its right end
-        target = bar == SB_HORZ ? max : current;
-        break;
-    default:
-        break;
-    }
-    target = std::clamp(target, min, max);
-    return target - current;
+    SizeToDialog(type, cx, cy, BarHeight(m_wndBar));
 }
 
 void CSijiWnd::OnVScroll(int code, int pos) {
-    int min = 0;
-    int max = 0;
-    GetScrollRange(SB_VERT, &min, &max);
-    // A page is the whole range: one page step reaches the end.
-    const int move = ScrollBy(SB_VERT, code, pos, max - min);
-    CSiji* calc = Hosted();
-    if (move == 0 || calc == nullptr)
-        return;
-    ScrollChild(*calc, 0, -move * FontHeight());
-    SetScrollPos(SB_VERT, GetScrollPos(SB_VERT) + move);
+    ScrollDialogVertically(Hosted(), code, pos);
 }
 
 void CSijiWnd::OnHScroll(int code, int pos) {
-    const int move = ScrollBy(SB_HORZ, code, pos, 50);
-    if (CSiji* calc = Hosted(); move != 0 && calc != nullptr) {
-        ScrollChild(*calc, -move * kHScrollStep, 0);
-        ScrollChild(m_wndBar, -move * kHScrollStep, 0);
-        SetScrollPos(SB_HORZ, GetScrollPos(SB_HORZ) + move);
-    }
-    CZekoFrameWnd::OnHScroll(code, pos);
+    // A horizontal page is 50 units; SB_TOP and SB_BOTTOM reach the ends.
+    ScrollDialogHorizontally(Hosted(), m_wndBar, code, pos, 50, true);
 }
 
 void CSijiWnd::OnSetFocus() {
-    CZekoFrameWnd::OnSetFocus();
-    IResultWindowView* site = ViewSite();
-    if (site != nullptr) {
-        site->RefreshPageBar(this);
-        site->HighlightCalcButton(ID_SIJI_CALC);
-        site->SetCurrentCalc(ID_SIJI_CALC);
-        if (CView* view = LiveView())
-            view->Invalidate(true);
-    }
+    MarkCalcInView(ID_SIJI_CALC);
     if (CSiji* calc = Hosted(); calc != nullptr && calc->IsCreated())
         calc->SetFocus();
 }
@@ -283,59 +164,20 @@ void CSijiWnd::OnIdleUpdateCmdUI() {
 }
 
 void CSijiWnd::OnBarCommand(UINT id) {
-    if (id == ID_SIJI_PRINT) {
-        if (IResultWindowView* site = ViewSite())
-            site->RunPrintDialog(1, m_pRecord != nullptr ? m_pRecord->m_nUnitSI : 0, 1);
-        return;
-    }
-    if (id == ID_SIJI_HELP) {
-        if (IResultWindowView* site = ViewSite())
-            site->ShowHelpTopic(HelpTopicId::BearingResultWindow);
-        return;
-    }
-    if (CSiji* calc = Hosted(); calc != nullptr && calc->IsCreated())
-        calc->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-    if (id == ID_SIJI_CLOSE) {
-        if (IResultWindowView* site = ViewSite())
-            site->HighlightCalcButton(0);
-        // The view may delete this window when it hears of the close: nothing may follow.
-        DestroyWindow();
-    }
+    OnResultBarCommand(id, {ID_SIJI_PRINT, ID_SIJI_CLOSE, ID_SIJI_HELP, 1, HelpTopicId::BearingResultWindow},
+                       Hosted());
 }
 
 // ---- Printing
 
 void CSijiWnd::OnPrintCommand(UINT id) {
-    CDesignRecord* r = m_pRecord;
     CSiji* calc = Hosted();
-    if (r == nullptr || calc == nullptr)
+    if (calc == nullptr)
         return;
-    const std::string folder = WorkFolder(*r);
-    if (folder.empty()) {
-        AfxMessageBox(NoWorkFolderText(kSijiReportFile), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    const std::string path = folder + kSijiReportFile;
-    {
-        // The file is the record's report only while the report is written, and closed before
-        // the output tool reads it, whatever the writer did.
-        CReportFile report(path, 0);
-        ReportBinding bound(*r, report);
-        for (const PrintMode& m : kPrintModes) {
-            if (m.id == id) {
-                r->m_nReportMode = m.mode;
-                r->m_bPreview = m.preview;
-            }
-        }
-        calc->Run(3, this, r);
-    }
-    if (!ForJoinedFile(id))
-        StartOutputTool(r->m_bPreview, path);
-}
-
-void CSijiWnd::OnUpdateToolbarCmds(CCmdUI* ui) {
-    if (IResultWindowView* site = ViewSite())
-        site->OnUpdateToolbarCmds(ui);
+    WriteReport(id, kSijiReportFile, [this, calc](CReportFile&) {
+        calc->Run(3, this, m_pRecord);
+        return true;
+    });
 }
 
 // ---- Commands for the view
@@ -361,11 +203,6 @@ void CSijiWnd::OnUpdateInputCommand(CCmdUI* ui) {
         ui->Enable(id == 154 || id == 155 || id == 156 || id == 158);
 }
 
-void CSijiWnd::OnViewCommand(UINT id) {
-    if (CView* view = LiveView())
-        view->PostMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-}
-
 void CSijiWnd::OnUpdateCalcCommand(CCmdUI* ui) {
     if (IResultWindowView* site = ViewSite())
         site->OnUpdateCalc(ui);
@@ -374,11 +211,7 @@ void CSijiWnd::OnUpdateCalcCommand(CCmdUI* ui) {
 // ---- Closing
 
 void CSijiWnd::OnSysCommand(UINT id, LPARAM lParam) {
-    if (id == SC_CLOSE) {
-        if (IResultWindowView* site = ViewSite())
-            site->HighlightCalcButton(0);
-    }
-    CZekoFrameWnd::OnSysCommand(id, lParam);
+    OnResultSysCommand(id, lParam);
 }
 
 void CSijiWnd::DestroyWindow() {
@@ -386,13 +219,7 @@ void CSijiWnd::DestroyWindow() {
         return;
     if (CSiji* calc = Hosted())
         calc->m_onDesignEdited = nullptr;
-    CView* view = LiveView();
-    std::weak_ptr<bool> viewAlive = m_hViewWnd;
-    CZekoFrameWnd::DestroyWindow();
-    if (m_bDeleting || view == nullptr || viewAlive.expired() || !view->IsCreated())
-        return;
-    // Last: the view may delete this window while it handles the notice.
-    view->SendMessage(WM_SIJI_WINDOW_CLOSED, ID_SIJI_CALC, 0);
+    DestroyAndTellView(ID_SIJI_CALC);
 }
 
 } // namespace zeko

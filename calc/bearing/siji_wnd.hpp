@@ -38,7 +38,7 @@ enum : UINT {
     ID_SIJI_CLOSE_ALL = 49,
     ID_SIJI_VIEW_EXTRA = 210,
     // Sent to the view while the window is destroyed, with the calculation's command id.
-    WM_SIJI_WINDOW_CLOSED = WM_USER + 3,
+    WM_SIJI_WINDOW_CLOSED = WM_RESULT_WINDOW_CLOSED,
 };
 
 // Template 101 of the bar.
@@ -73,10 +73,8 @@ class CSijiWnd : public CZekoFrameWnd {
     void OnBarCommand(UINT id);
     void OnUpdateBarCommand(CCmdUI* ui);
     void OnPrintCommand(UINT id);
-    void OnUpdateToolbarCmds(CCmdUI* ui);
     void OnInputCommand(UINT id);
     void OnUpdateInputCommand(CCmdUI* ui);
-    void OnViewCommand(UINT id);
     void OnUpdateCalcCommand(CCmdUI* ui);
 
     void OnIdleUpdateCmdUI() override;
@@ -88,7 +86,6 @@ class CSijiWnd : public CZekoFrameWnd {
   protected:
     int OnCreate() override;
     void OnSize(int type, int cx, int cy) override;
-    void OnShowWindow(bool show) override;
     void OnSetFocus() override;
     void OnHScroll(int code, int pos) override;
     void OnVScroll(int code, int pos) override;
@@ -96,14 +93,10 @@ class CSijiWnd : public CZekoFrameWnd {
 
   private:
     bool HostDialog(CSiji* calc);
-    int BarHeight() const;
-    int FontHeight() const;
-    int ScrollBy(int bar, int code, int pos, int pageStep);
 
     std::weak_ptr<bool> m_calcAlive;
     // The document an edit in the dialog marks modified.
     CDocument* m_pDocument = nullptr;
-    bool m_bDeleting = false;
 };
 
 } // namespace zeko

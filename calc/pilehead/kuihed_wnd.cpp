@@ -3,37 +3,12 @@
 // view, the kept session on closing, and the road that opens the whole.
 #include "calc/pilehead/kuihed_wnd.hpp"
 
-#include "record/work_folder.hpp"
-#include "record/zeko_doc.hpp"
-#include "report/output_tool_start.hpp"
+#include "record/design_record.hpp"
 #include "report/report_file.hpp"
 
-#include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 namespace zeko {
-
-namespace {
-
-// Report mode and preview flag by print command; the tool buttons keep what the record holds.
-struct PrintMode {
-    UINT id;
-    int mode;
-    int preview;
-};
-constexpr PrintMode kPrintModes[] = {
-    {1165, 1, 0}, {1166, 2, 0},  {1167, 3, 0},  {1168, 1, 1},  {1169, 2, 1},
-    {1170, 3, 1}, {32906, 4, 1}, {32907, 5, 1}, {32908, 6, 1},
-};
-
-bool ForJoinedFile(UINT id) {
-    return id >= ID_KUIHED_JOINED_FIRST && id <= ID_KUIHED_JOINED_LAST;
-}
-
-constexpr int kHScrollStep = 18; // pixels per horizontal scroll unit
-
-} // namespace
 
 const DialogTemplate& KuiHedBarTemplate() {
     static const DialogTemplate t{
@@ -164,14 +139,9 @@ const MessageMap* CKuiHedWnd::GetMessageMap() const {
 // ---- Creation, re-hosting, refresh
 
 bool CKuiHedWnd::Create(CWnd* mainFrame, CView* view, CDocument* doc, bool visible) {
-    m_pOwnerWnd = mainFrame;
-    m_pView = view;
-    m_hViewWnd = view != nullptr ? view->AliveToken() : std::weak_ptr<bool>();
-    m_pDoc = dynamic_cast<CZekoDoc*>(doc);
     m_pDocument = doc;
-    const std::string title = doc != nullptr ? doc->GetTitle() : std::string();
     // The renderer centres the frame on its owner.
-    return CreateFrame(mainFrame, "杭頭処理(" + title + ")", visible);
+    return CreateResultFrame(mainFrame, view, doc, "杭頭処理", visible);
 }
 
 bool CKuiHedWnd::HostDialog(CKuiHed* calc) {
@@ -187,10 +157,7 @@ int CKuiHedWnd::OnCreate() {
     CKuiHed* calc = Hosted();
     if (calc == nullptr || !HostDialog(calc))
         return -1;
-    m_rcDialog = DialogWindowRect(*calc);
-    const int f = FontHeight();
-    SetScrollRange(SB_VERT, 0, m_rcDialog.h / f - 1);
-    SetScrollRange(SB_HORZ, 0, m_rcDialog.w / f - 1);
+    MeasureDialog(*calc);
     return 0;
 }
 
@@ -203,11 +170,7 @@ bool CKuiHedWnd::Attach(CKuiHed* calc, CDesignRecord* record) {
     m_pDialog = calc;
     m_calcAlive = calc->AliveToken();
     m_bDialogWasOpen = false;
-    ForgetChild(*calc);
-    SetScrollPos(SB_VERT, 0);
-    SetScrollPos(SB_HORZ, 0);
-    if (calc->IsCreated())
-        calc->DestroyWindow();
+    PrepareToHost(*calc);
     if (!HostDialog(calc)) {
         m_pDialog = nullptr;
         return false;
@@ -221,101 +184,23 @@ void CKuiHedWnd::Refresh() {
         calc->RefreshGrids();
 }
 
-// ---- Size, showing, focus, scrolling
-
-int CKuiHedWnd::FontHeight() const {
-    return std::max(1, std::abs(GetFrameMetrics().fontHeight));
-}
-
-int CKuiHedWnd::BarHeight() const {
-    return m_wndBar.IsCreated() && m_wndBar.IsShown() ? DialogWindowRect(m_wndBar).h : 0;
-}
+// ---- Size, focus, scrolling
 
 void CKuiHedWnd::OnSize(int type, int cx, int cy) {
-    CZekoFrameWnd::OnSize(type, cx, cy);
-    const int hb = BarHeight();
-    const FrameMetrics& m = GetFrameMetrics();
-    if (m_bFirstShow != 0) {
-        cx = m_rcDialog.w + m.vScrollWidth;
-        cy = m_rcDialog.h + m.hScrollHeight + m.captionHeight + hb;
-        SetWindowSize(cx, cy);
-    }
-    ShowScrollBar(SB_VERT, cy < m_rcDialog.h + hb);
-    ShowScrollBar(SB_HORZ, cx < m_rcDialog.w);
-}
-
-void CKuiHedWnd::OnShowWindow(bool show) {
-    if (show && m_bFirstShow != 0)
-        m_bFirstShow = 0;
-    CZekoFrameWnd::OnShowWindow(show);
-}
-
-int CKuiHedWnd::ScrollBy(int bar, int code, int pos, int pageStep) {
-    int min = 0;
-    int max = 0;
-    GetScrollRange(bar, &min, &max);
-    const int current = GetScrollPos(bar);
-    int target = current;
-    switch (code) {
-    case SB_LINEUP:
-        target = current - 1;
-        break;
-    case SB_LINEDOWN:
-        target = current + 1;
-        break;
-    case SB_PAGEUP:
-        target = current - pageStep;
-        break;
-    case SB_PAGEDOWN:
-        target = current + pageStep;
-        break;
-    case SB_THUMBTRACK:
-        target = pos;
-        break;
-    case SB_TOP: // the ends of the horizontal bar only
-        target = bar == SB_HORZ ? min : current;
-        break;
-    case SB_BOTTOM:
-        target = bar == SB_HORZ ? max : current;
-        break;
-    default:
-        break;
-    }
-    target = std::clamp(target, min, max);
-    return target - current;
+    SizeToDialog(type, cx, cy, BarHeight(m_wndBar));
 }
 
 void CKuiHedWnd::OnVScroll(int code, int pos) {
-    int min = 0;
-    int max = 0;
-    GetScrollRange(SB_VERT, &min, &max);
-    const int move = ScrollBy(SB_VERT, code, pos, max - min);
-    CKuiHed* calc = Hosted();
-    if (move == 0 || calc == nullptr)
-        return;
-    ScrollChild(*calc, 0, -move * FontHeight());
-    SetScrollPos(SB_VERT, GetScrollPos(SB_VERT) + move);
+    ScrollDialogVertically(Hosted(), code, pos);
 }
 
 void CKuiHedWnd::OnHScroll(int code, int pos) {
-    const int move = ScrollBy(SB_HORZ, code, pos, 50);
-    if (CKuiHed* calc = Hosted(); move != 0 && calc != nullptr) {
-        ScrollChild(*calc, -move * kHScrollStep, 0);
-        ScrollChild(m_wndBar, -move * kHScrollStep, 0);
-        SetScrollPos(SB_HORZ, GetScrollPos(SB_HORZ) + move);
-    }
-    CZekoFrameWnd::OnHScroll(code, pos);
+    // A horizontal page is 50 units; SB_TOP and SB_BOTTOM reach the ends.
+    ScrollDialogHorizontally(Hosted(), m_wndBar, code, pos, 50, true);
 }
 
 void CKuiHedWnd::OnSetFocus() {
-    CZekoFrameWnd::OnSetFocus();
-    if (IResultWindowView* site = ViewSite()) {
-        site->RefreshPageBar(this);
-        site->HighlightCalcButton(ID_KUIHED_CALC);
-        site->SetCurrentCalc(ID_KUIHED_CALC);
-        if (CView* view = LiveView())
-            view->Invalidate(true);
-    }
+    MarkCalcInView(ID_KUIHED_CALC);
     if (CKuiHed* calc = Hosted(); calc != nullptr && calc->IsCreated())
         calc->SetFocus();
 }
@@ -356,62 +241,22 @@ void CKuiHedWnd::OnIdleUpdateCmdUI() {
 }
 
 void CKuiHedWnd::OnBarCommand(UINT id) {
-    if (id == ID_KUIHED_PRINT) {
-        if (IResultWindowView* site = ViewSite())
-            site->RunPrintDialog(1, m_pRecord != nullptr ? m_pRecord->m_nUnitSI : 0, 8);
-        return;
-    }
-    if (id == ID_KUIHED_HELP) {
-        if (IResultWindowView* site = ViewSite())
-            site->ShowHelpTopic(HelpTopicId::PileHeadResultWindow);
-        return;
-    }
-    if (CKuiHed* calc = Hosted(); calc != nullptr && calc->IsCreated())
-        calc->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-    if (id == ID_KUIHED_CLOSE) {
-        if (IResultWindowView* site = ViewSite())
-            site->HighlightCalcButton(0);
-        // The view may delete this frame when it hears of the close: nothing may follow.
-        DestroyWindow();
-    }
+    OnResultBarCommand(
+        id, {ID_KUIHED_PRINT, ID_KUIHED_CLOSE, ID_KUIHED_HELP, 8, HelpTopicId::PileHeadResultWindow},
+        Hosted());
 }
 
 // ---- Printing
 
 void CKuiHedWnd::OnPrintCommand(UINT id) {
-    CDesignRecord* r = m_pRecord;
     CKuiHed* calc = Hosted();
-    if (r == nullptr || calc == nullptr)
+    if (calc == nullptr)
         return;
-    const std::string folder = WorkFolder(*r);
-    if (folder.empty()) {
-        AfxMessageBox(NoWorkFolderText(kKuiHedReportFile), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    const std::string path = folder + kKuiHedReportFile;
-    bool whole = false;
-    {
-        // The file is the record's report only while the report is written, and closed before
-        // the output tool reads it.
-        CReportFile report(path, 0);
-        ReportBinding bound(*r, report);
-        for (const PrintMode& m : kPrintModes) {
-            if (m.id == id) {
-                r->m_nReportMode = m.mode;
-                r->m_bPreview = m.preview;
-            }
-        }
-        calc->Init(3, this, r);
+    WriteReport(id, kKuiHedReportFile, [this, calc](CReportFile& report) {
+        calc->Init(3, this, m_pRecord);
         // A report that was not written whole has told the user; the tool would show a torso.
-        whole = !report.Failed();
-    }
-    if (whole && !ForJoinedFile(id))
-        StartOutputTool(r->m_bPreview, path);
-}
-
-void CKuiHedWnd::OnUpdateToolbarCmds(CCmdUI* ui) {
-    if (IResultWindowView* site = ViewSite())
-        site->OnUpdateToolbarCmds(ui);
+        return !report.Failed();
+    });
 }
 
 // ---- Commands for the view
@@ -433,11 +278,6 @@ void CKuiHedWnd::OnUpdateInputCommand(CCmdUI* ui) {
     ui->Enable(ui->m_nID == ID_KUIHED_INPUT_BASIC || ui->m_nID == ID_KUIHED_INPUT_DIMENSIONS);
 }
 
-void CKuiHedWnd::OnViewCommand(UINT id) {
-    if (CView* view = LiveView())
-        view->PostMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-}
-
 void CKuiHedWnd::OnUpdateCalcCommand(CCmdUI* ui) {
     if (IResultWindowView* site = ViewSite())
         site->OnUpdateCalc(ui);
@@ -446,11 +286,7 @@ void CKuiHedWnd::OnUpdateCalcCommand(CCmdUI* ui) {
 // ---- Closing
 
 void CKuiHedWnd::OnSysCommand(UINT id, LPARAM lParam) {
-    if (id == SC_CLOSE) {
-        if (IResultWindowView* site = ViewSite())
-            site->HighlightCalcButton(0);
-    }
-    CZekoFrameWnd::OnSysCommand(id, lParam);
+    OnResultSysCommand(id, lParam);
 }
 
 void CKuiHedWnd::StoreSession() {
@@ -468,13 +304,7 @@ void CKuiHedWnd::DestroyWindow() {
     if (!IsCreated())
         return;
     StoreSession();
-    CView* view = LiveView();
-    std::weak_ptr<bool> viewAlive = m_hViewWnd;
-    CZekoFrameWnd::DestroyWindow();
-    if (m_bDeleting || view == nullptr || viewAlive.expired() || !view->IsCreated())
-        return;
-    // Last: the view may delete this frame while it handles the notice.
-    view->SendMessage(WM_KUIHED_WINDOW_CLOSED, ID_KUIHED_CALC, 0);
+    DestroyAndTellView(ID_KUIHED_CALC);
 }
 
 // ---- The road of the pile-head command

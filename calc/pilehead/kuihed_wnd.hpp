@@ -42,7 +42,7 @@ enum : UINT {
     ID_KUIHED_CLOSE_ALL = 49,
     ID_KUIHED_VIEW_EXTRA = 210,
     // Sent to the view while the frame is destroyed, with 6003.
-    WM_KUIHED_WINDOW_CLOSED = WM_USER + 3,
+    WM_KUIHED_WINDOW_CLOSED = WM_RESULT_WINDOW_CLOSED,
 };
 
 // Template 104 of the bar.
@@ -82,10 +82,8 @@ class CKuiHedWnd : public CZekoFrameWnd {
     void OnBarCommand(UINT id);
     void OnUpdateBarCommand(CCmdUI* ui);
     void OnPrintCommand(UINT id);
-    void OnUpdateToolbarCmds(CCmdUI* ui);
     void OnInputCommand(UINT id);
     void OnUpdateInputCommand(CCmdUI* ui);
-    void OnViewCommand(UINT id);
     void OnUpdateCalcCommand(CCmdUI* ui);
 
     void OnIdleUpdateCmdUI() override;
@@ -97,7 +95,6 @@ class CKuiHedWnd : public CZekoFrameWnd {
   protected:
     int OnCreate() override;
     void OnSize(int type, int cx, int cy) override;
-    void OnShowWindow(bool show) override;
     void OnSetFocus() override;
     void OnHScroll(int code, int pos) override;
     void OnVScroll(int code, int pos) override;
@@ -106,9 +103,6 @@ class CKuiHedWnd : public CZekoFrameWnd {
   private:
     bool HostDialog(CKuiHed* calc);
     void StoreSession();
-    int BarHeight() const;
-    int FontHeight() const;
-    int ScrollBy(int bar, int code, int pos, int pageStep);
 
     std::weak_ptr<bool> m_calcAlive;
     // The hosted dialog was already a window when the frame was made (another frame hosts it):
@@ -116,7 +110,6 @@ class CKuiHedWnd : public CZekoFrameWnd {
     bool m_bDialogWasOpen = false;
     // The document the kept session marks modified.
     CDocument* m_pDocument = nullptr;
-    bool m_bDeleting = false;
 };
 
 // What the pile-head command opens: the calculation object and its frame, both the caller's.

@@ -4,35 +4,13 @@
 #include "calc/stability/antei_wnd.hpp"
 
 #include "record/vocabulary.hpp"
-#include "record/zeko_doc.hpp"
-#include "report/output_tool_start.hpp"
-#include "report/report_file.hpp"
 #include "platform/text.hpp"
-#include "record/work_folder.hpp"
 
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 namespace zeko {
 
 namespace {
-
-// Report mode and preview flag by print command; the tool buttons keep what the record holds.
-struct PrintMode {
-    UINT id;
-    int mode;
-    int preview;
-};
-constexpr PrintMode kPrintModes[] = {
-    {ID_PRINT_INPUT, 1, 0},   {ID_PRINT_RESULT_LIST, 2, 0},   {ID_PRINT_RESULTS, 3, 0},
-    {ID_PREVIEW_INPUT, 1, 1}, {ID_PREVIEW_RESULT_LIST, 2, 1}, {ID_PREVIEW_RESULTS, 3, 1},
-    {ID_JOINED_INPUT, 4, 1},  {ID_JOINED_RESULT_LIST, 5, 1},  {ID_JOINED_RESULTS, 6, 1},
-};
-
-bool ForJoinedFile(UINT id) {
-    return id >= ID_JOINED_INPUT && id <= ID_JOINED_RESULTS;
-}
 
 // The input page each enabled input command opens the stability sheet on.
 struct InputPage {
@@ -55,8 +33,6 @@ const InputPage* PageOf(UINT id) {
     }
     return nullptr;
 }
-
-constexpr int kHScrollStep = 18; // pixels per horizontal scroll unit
 
 } // namespace
 
@@ -102,9 +78,9 @@ const MessageMap* CAnteiWnd::GetMessageMap() const {
             .UpdateCommandUIRange(ID_TOOL_PRINT_FIRST, ID_TOOL_PRINT_LAST, &CAnteiWnd::OnUpdateToolbarCmds)
             .CommandRange(ID_ANTEI_INPUT_FIRST, ID_ANTEI_INPUT_LAST, &CAnteiWnd::OnInputCommand)
             .UpdateCommandUIRange(ID_ANTEI_INPUT_FIRST, ID_ANTEI_INPUT_LAST, &CAnteiWnd::OnUpdateInputCommand)
-            .CommandRange(ID_ANTEI_CALC_FIRST, ID_ANTEI_CALC_LAST, &CAnteiWnd::OnCalcCommand)
+            .CommandRange(ID_ANTEI_CALC_FIRST, ID_ANTEI_CALC_LAST, &CAnteiWnd::OnViewCommand)
             .UpdateCommandUIRange(ID_ANTEI_CALC_FIRST, ID_ANTEI_CALC_LAST, &CAnteiWnd::OnUpdateCalcCommand)
-            .Command(ID_CLOSE_ALL_RESULTS, &CAnteiWnd::OnCloseAll)
+            .CommandRange(ID_CLOSE_ALL_RESULTS, ID_CLOSE_ALL_RESULTS, &CAnteiWnd::OnViewCommand)
             .Build();
     return &map;
 }
@@ -112,12 +88,14 @@ const MessageMap* CAnteiWnd::GetMessageMap() const {
 // ---- Creation, re-hosting, refresh
 
 bool CAnteiWnd::Create(CWnd* mainFrame, CView* view, CDocument* doc, bool visible) {
-    m_pOwnerWnd = mainFrame;
-    m_pView = view;
-    m_hViewWnd = view != nullptr ? view->AliveToken() : std::weak_ptr<bool>();
-    m_pDoc = dynamic_cast<CZekoDoc*>(doc);
-    const std::string title = doc != nullptr ? doc->GetTitle() : std::string();
-    return CreateFrame(mainFrame, "杭の安定計算(" + title + ")", visible);
+    return CreateResultFrame(mainFrame, view, doc, "杭の安定計算", visible);
+}
+
+bool CAnteiWnd::HostDialog(CAntei* calc) {
+    if (!calc->Create(this))
+        return false;
+    calc->ShowWindow(true);
+    return true;
 }
 
 int CAnteiWnd::OnCreate() {
@@ -125,13 +103,9 @@ int CAnteiWnd::OnCreate() {
         return -1;
     SetDispButtonText();
     CAntei* calc = Hosted();
-    if (calc == nullptr || !calc->Create(this))
+    if (calc == nullptr || !HostDialog(calc))
         return -1;
-    calc->ShowWindow(true);
-    m_rcDialog = DialogWindowRect(*calc);
-    const int h = FontHeight();
-    SetScrollRange(SB_VERT, 0, m_rcDialog.h / h - 1);
-    SetScrollRange(SB_HORZ, 0, m_rcDialog.w / h - 1);
+    MeasureDialog(*calc);
     return 0;
 }
 
@@ -145,16 +119,11 @@ bool CAnteiWnd::Attach(CAntei* calc, CDesignRecord* record) {
     m_pRecord = record;
     m_pCalc = calc;
     m_calcAlive = calc->AliveToken();
-    ForgetChild(*calc);
-    SetScrollPos(SB_VERT, 0);
-    SetScrollPos(SB_HORZ, 0);
-    if (calc->IsCreated())
-        calc->DestroyWindow();
-    if (!calc->Create(this)) {
+    PrepareToHost(*calc);
+    if (!HostDialog(calc)) {
         m_pCalc = nullptr;
         return false;
     }
-    calc->ShowWindow(true);
     ShowFrame(true);
     return true;
 }
@@ -164,95 +133,26 @@ void CAnteiWnd::Refresh() {
         calc->Refresh();
 }
 
-// ---- Size, showing, focus, scrolling
-
-int CAnteiWnd::FontHeight() const {
-    return std::max(1, std::abs(GetFrameMetrics().fontHeight));
-}
-
-int CAnteiWnd::BarHeight() const {
-    return m_wndBar.IsCreated() && m_wndBar.IsShown() ? DialogWindowRect(m_wndBar).h : 0;
-}
+// ---- Size, focus, scrolling
 
 void CAnteiWnd::OnSize(int type, int cx, int cy) {
-    CZekoFrameWnd::OnSize(type, cx, cy);
-    const int hb = BarHeight();
-    const FrameMetrics& m = GetFrameMetrics();
-    if (m_bFirstShow != 0 || (m_nLastSizeType == SIZE_MAXIMIZED && type != SIZE_MAXIMIZED)) {
-        cx = m_rcDialog.w + m.vScrollWidth;
-        cy = m_rcDialog.h + m.hScrollHeight + m.captionHeight + hb;
-        SetWindowSize(cx, cy);
-    }
+    // Restored after being maximised, the window takes the dialog's size again.
+    const bool restored = m_nLastSizeType == SIZE_MAXIMIZED && type != SIZE_MAXIMIZED;
+    SizeToDialog(type, cx, cy, BarHeight(m_wndBar), restored);
     m_nLastSizeType = type;
-    // The dialog fills the client area above the bar; the bars appear when it does not fit.
-    ShowScrollBar(SB_VERT, cy < m_rcDialog.h + hb);
-    ShowScrollBar(SB_HORZ, cx < m_rcDialog.w);
-}
-
-void CAnteiWnd::OnShowWindow(bool show) {
-    if (show && m_bFirstShow != 0)
-        m_bFirstShow = 0;
-    CZekoFrameWnd::OnShowWindow(show);
-}
-
-int CAnteiWnd::ScrollBy(int bar, int code, int pos) {
-    int min = 0;
-    int max = 0;
-    GetScrollRange(bar, &min, &max);
-    const int current = GetScrollPos(bar);
-    int target = current;
-    switch (code) {
-    case SB_LINEUP:
-        target = current - 1;
-        break;
-    case SB_LINEDOWN:
-        target = current + 1;
-        break;
-    case SB_PAGEUP:
-        target = current - (max - min);
-        break;
-    case SB_PAGEDOWN:
-        target = current + (max - min);
-        break;
-    case SB_THUMBTRACK:
-        target = pos;
-        break;
-    default:
-        break;
-    }
-    target = std::clamp(target, min, max);
-    return target - current;
 }
 
 void CAnteiWnd::OnVScroll(int code, int pos) {
-    const int move = ScrollBy(SB_VERT, code, pos);
-    CAntei* calc = Hosted();
-    if (move == 0 || calc == nullptr)
-        return;
-    ScrollChild(*calc, 0, -move * FontHeight());
-    SetScrollPos(SB_VERT, GetScrollPos(SB_VERT) + move);
+    ScrollDialogVertically(Hosted(), code, pos);
 }
 
 void CAnteiWnd::OnHScroll(int code, int pos) {
-    const int move = ScrollBy(SB_HORZ, code, pos);
-    if (CAntei* calc = Hosted(); move != 0 && calc != nullptr) {
-        ScrollChild(*calc, -move * kHScrollStep, 0);
-        ScrollChild(m_wndBar, -move * kHScrollStep, 0);
-        SetScrollPos(SB_HORZ, GetScrollPos(SB_HORZ) + move);
-    }
-    CZekoFrameWnd::OnHScroll(code, pos);
+    // A horizontal page is the whole range too, and SB_TOP and SB_BOTTOM leave the bar alone.
+    ScrollDialogHorizontally(Hosted(), m_wndBar, code, pos, kWholeRange, false);
 }
 
 void CAnteiWnd::OnSetFocus() {
-    CZekoFrameWnd::OnSetFocus();
-    IResultWindowView* site = ViewSite();
-    if (site == nullptr)
-        return;
-    site->RefreshPageBar(this);
-    site->HighlightCalcButton(ID_ANTEI_CALC);
-    site->SetCurrentCalc(ID_ANTEI_CALC);
-    if (CView* view = LiveView())
-        view->Invalidate(true);
+    MarkCalcInView(ID_ANTEI_CALC);
 }
 
 // ---- The bar
@@ -299,26 +199,13 @@ void CAnteiWnd::OnIdleUpdateCmdUI() {
 }
 
 void CAnteiWnd::OnBarCommand(UINT id) {
-    if (id == ID_ANTEI_PRINT) {
-        if (IResultWindowView* site = ViewSite())
-            site->RunPrintDialog(1, m_pRecord != nullptr ? m_pRecord->m_nUnitSI : 0, 2);
+    // Closed, the window may have been deleted: nothing may follow.
+    if (OnResultBarCommand(
+            id, {ID_ANTEI_PRINT, ID_ANTEI_CLOSE, ID_ANTEI_HELP, 2, HelpTopicId::StabilityResultWindow},
+            Hosted()))
         return;
-    }
-    if (id == ID_ANTEI_HELP) {
-        if (IResultWindowView* site = ViewSite())
-            site->ShowHelpTopic(HelpTopicId::StabilityResultWindow);
-        return;
-    }
-    if (CAntei* calc = Hosted(); calc != nullptr && calc->IsCreated())
-        calc->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-    if (id == ID_ANTEI_DISPMODE) {
+    if (id == ID_ANTEI_DISPMODE)
         SetDispButtonText();
-    } else if (id == ID_ANTEI_CLOSE) {
-        if (IResultWindowView* site = ViewSite())
-            site->HighlightCalcButton(0);
-        // The view may delete this window when it hears of the close: nothing may follow.
-        DestroyWindow();
-    }
 }
 
 // ---- Printing
@@ -329,36 +216,9 @@ int CAnteiWnd::RunReport() {
 }
 
 void CAnteiWnd::OnPrintCommand(UINT id) {
-    CDesignRecord* r = m_pRecord;
-    if (r == nullptr || Hosted() == nullptr)
+    if (Hosted() == nullptr)
         return;
-    const std::string folder = WorkFolder(*r);
-    if (folder.empty()) {
-        AfxMessageBox(NoWorkFolderText(kAnteiReportFile), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    const std::string path = folder + kAnteiReportFile;
-    int result = -1;
-    {
-        // The file is the record's report only while the report is written, and closed before
-        // the output tool reads it, whatever the writer did.
-        CReportFile report(path, 0);
-        ReportBinding bound(*r, report);
-        for (const PrintMode& m : kPrintModes) {
-            if (m.id == id) {
-                r->m_nReportMode = m.mode;
-                r->m_bPreview = m.preview;
-            }
-        }
-        result = RunReport();
-    }
-    if (result >= 0 && !ForJoinedFile(id))
-        StartOutputTool(r->m_bPreview, path);
-}
-
-void CAnteiWnd::OnUpdateToolbarCmds(CCmdUI* ui) {
-    if (IResultWindowView* site = ViewSite())
-        site->OnUpdateToolbarCmds(ui);
+    WriteReport(id, kAnteiReportFile, [this](CReportFile&) { return RunReport() >= 0; });
 }
 
 // ---- Commands for the view
@@ -378,11 +238,6 @@ void CAnteiWnd::OnUpdateInputCommand(CCmdUI* ui) {
     ui->Enable(PageOf(ui->m_nID) != nullptr);
 }
 
-void CAnteiWnd::OnCalcCommand(UINT id) {
-    if (CView* view = LiveView())
-        view->PostMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-}
-
 void CAnteiWnd::OnUpdateCalcCommand(CCmdUI* ui) {
     if (IResultWindowView* site = ViewSite())
         site->OnUpdateCalc(ui);
@@ -390,32 +245,14 @@ void CAnteiWnd::OnUpdateCalcCommand(CCmdUI* ui) {
         ui->Enable(false);
 }
 
-void CAnteiWnd::OnCloseAll() {
-    if (CView* view = LiveView())
-        view->PostMessage(WM_COMMAND, MAKEWPARAM(ID_CLOSE_ALL_RESULTS, 0), 0);
-}
-
 // ---- Closing
 
 void CAnteiWnd::OnSysCommand(UINT id, LPARAM lParam) {
-    if (id == SC_CLOSE) {
-        if (IResultWindowView* site = ViewSite())
-            site->HighlightCalcButton(0);
-    }
-    // The close box destroys the window, and the view may delete it then: nothing may follow.
-    CZekoFrameWnd::OnSysCommand(id, lParam);
+    OnResultSysCommand(id, lParam);
 }
 
 void CAnteiWnd::DestroyWindow() {
-    if (!IsCreated())
-        return;
-    CView* view = LiveView();
-    std::weak_ptr<bool> viewAlive = m_hViewWnd;
-    CZekoFrameWnd::DestroyWindow();
-    if (m_bDeleting || view == nullptr || viewAlive.expired() || !view->IsCreated())
-        return;
-    // Last: the view may delete this window while it handles the notice.
-    view->SendMessage(WM_RESULT_WINDOW_CLOSED, ID_ANTEI_CALC, 0);
+    DestroyAndTellView(ID_ANTEI_CALC);
 }
 
 } // namespace zeko

@@ -4,32 +4,11 @@
 #include "calc/section/danmen/danmen_wnd.hpp"
 
 #include "platform/services.hpp"
-#include "record/work_folder.hpp"
 #include "record/zeko_doc.hpp"
-#include "report/output_tool_start.hpp"
-#include "report/report_file.hpp"
-
-#include <algorithm>
-#include <cstdlib>
 
 namespace zeko {
 
 namespace {
-
-// Report mode and preview flag by print command; the tool buttons keep what the record holds.
-struct PrintMode {
-    UINT id;
-    int mode;
-    int preview;
-};
-constexpr PrintMode kPrintModes[] = {
-    {1165, 1, 0}, {1166, 2, 0},  {1167, 3, 0},  {1168, 1, 1},  {1169, 2, 1},
-    {1170, 3, 1}, {32906, 4, 1}, {32907, 5, 1}, {32908, 6, 1},
-};
-
-bool ForJoinedFile(UINT id) {
-    return id >= ID_DANMEN_JOINED_FIRST && id <= ID_DANMEN_JOINED_LAST;
-}
 
 // The start page of the section input sheet for each enabled page command.
 struct InputPage {
@@ -48,8 +27,6 @@ const InputPage* PageOf(UINT id) {
             return &p;
     return nullptr;
 }
-
-constexpr int kHScrollStep = 18; // pixels per horizontal scroll unit
 
 } // namespace
 
@@ -101,10 +78,11 @@ const MessageMap* CDanmenWnd::GetMessageMap() const {
             .CommandRange(ID_DANMEN_INPUT_FIRST, ID_DANMEN_INPUT_LAST, &CDanmenWnd::OnPageCommand)
             .UpdateCommandUIRange(ID_DANMEN_INPUT_FIRST, ID_DANMEN_INPUT_LAST,
                                   &CDanmenWnd::OnUpdatePageCommand)
-            .CommandRange(ID_DANMEN_CALC_FIRST, ID_DANMEN_CALC_LAST, &CDanmenWnd::OnCalcCommand)
+            .CommandRange(ID_DANMEN_CALC_FIRST, ID_DANMEN_CALC_LAST, &CDanmenWnd::OnViewCommand)
             .UpdateCommandUIRange(ID_DANMEN_CALC_FIRST, ID_DANMEN_CALC_LAST, &CDanmenWnd::OnUpdateCalcCommand)
-            .CommandRange(ID_DANMEN_CLOSE_ALL, ID_DANMEN_CLOSE_ALL, &CDanmenWnd::OnForwardCommand)
-            .CommandRange(ID_DANMEN_VIEW_EXTRA, ID_DANMEN_VIEW_EXTRA, &CDanmenWnd::OnForwardCommand)
+            // 210 means nothing here: the view decides.
+            .CommandRange(ID_DANMEN_CLOSE_ALL, ID_DANMEN_CLOSE_ALL, &CDanmenWnd::OnViewCommand)
+            .CommandRange(ID_DANMEN_VIEW_EXTRA, ID_DANMEN_VIEW_EXTRA, &CDanmenWnd::OnViewCommand)
             .Build();
     return &map;
 }
@@ -112,12 +90,7 @@ const MessageMap* CDanmenWnd::GetMessageMap() const {
 // ---- Creation, re-hosting, refresh
 
 bool CDanmenWnd::Create(CWnd* mainFrame, CView* view, CDocument* doc, bool visible) {
-    m_pOwnerWnd = mainFrame;
-    m_pView = view;
-    m_hViewWnd = view != nullptr ? view->AliveToken() : std::weak_ptr<bool>();
-    m_pDoc = dynamic_cast<CZekoDoc*>(doc);
-    const std::string title = doc != nullptr ? doc->GetTitle() : std::string();
-    return CreateFrame(mainFrame, "杭の断面計算(" + title + ")", visible);
+    return CreateResultFrame(mainFrame, view, doc, "杭の断面計算", visible);
 }
 
 bool CDanmenWnd::HostDialog(CDanmen* dialog) {
@@ -138,10 +111,7 @@ int CDanmenWnd::OnCreate() {
     CDanmen* dialog = Hosted();
     if (dialog == nullptr || !HostDialog(dialog))
         return -1;
-    m_rcDialog = DialogWindowRect(*dialog);
-    const int h = FontHeight();
-    SetScrollRange(SB_VERT, 0, m_rcDialog.h / h - 1);
-    SetScrollRange(SB_HORZ, 0, m_rcDialog.w / h - 1);
+    MeasureDialog(*dialog);
     return 0;
 }
 
@@ -157,11 +127,7 @@ bool CDanmenWnd::Reattach(CDanmen* dialog, CDesignRecord* record) {
     m_pRecord = record;
     m_pDialog = dialog;
     m_dialogAlive = dialog->AliveToken();
-    ForgetChild(*dialog);
-    SetScrollPos(SB_VERT, 0);
-    SetScrollPos(SB_HORZ, 0);
-    if (dialog->IsCreated())
-        dialog->DestroyWindow();
+    PrepareToHost(*dialog);
     if (!HostDialog(dialog)) {
         m_pDialog = nullptr;
         m_dialogAlive.reset();
@@ -176,103 +142,23 @@ void CDanmenWnd::Refresh() {
         dialog->SetupResultGrids();
 }
 
-// ---- Size, showing, focus, scrolling
-
-int CDanmenWnd::FontHeight() const {
-    return std::max(1, std::abs(GetFrameMetrics().fontHeight));
-}
-
-int CDanmenWnd::BarHeight() const {
-    return m_wndBar.IsCreated() && m_wndBar.IsShown() ? DialogWindowRect(m_wndBar).h : 0;
-}
+// ---- Size, focus, scrolling
 
 void CDanmenWnd::OnSize(int type, int cx, int cy) {
-    CZekoFrameWnd::OnSize(type, cx, cy);
-    const int hb = BarHeight();
-    const FrameMetrics& m = GetFrameMetrics();
-    if (m_bFirstShow != 0) {
-        cx = m_rcDialog.w + m.vScrollWidth;
-        cy = m_rcDialog.h + m.hScrollHeight + m.captionHeight + hb;
-        SetWindowSize(cx, cy);
-    }
-    ShowScrollBar(SB_VERT, cy < m_rcDialog.h + hb);
-    ShowScrollBar(SB_HORZ, cx < m_rcDialog.w);
-}
-
-void CDanmenWnd::OnShowWindow(bool show) {
-    if (show && m_bFirstShow != 0)
-        m_bFirstShow = 0;
-    CZekoFrameWnd::OnShowWindow(show);
-}
-
-int CDanmenWnd::ScrollBy(int bar, int code, int pos, int pageStep) {
-    int min = 0;
-    int max = 0;
-    GetScrollRange(bar, &min, &max);
-    const int current = GetScrollPos(bar);
-    int target = current;
-    switch (code) {
-    case SB_LINEUP:
-        target = current - 1;
-        break;
-    case SB_LINEDOWN:
-        target = current + 1;
-        break;
-    case SB_PAGEUP:
-        target = current - pageStep;
-        break;
-    case SB_PAGEDOWN:
-        target = current + pageStep;
-        break;
-    case SB_THUMBTRACK:
-        target = pos;
-        break;
-    case SB_TOP: // the left end of the horizontal bar
-        target = bar == SB_HORZ ? min : current;
-        break;
-    case SB_BOTTOM: // its right end
-        target = bar == SB_HORZ ? max : current;
-        break;
-    default:
-        break;
-    }
-    target = std::clamp(target, min, max);
-    return target - current;
+    SizeToDialog(type, cx, cy, BarHeight(m_wndBar));
 }
 
 void CDanmenWnd::OnVScroll(int code, int pos) {
-    int min = 0;
-    int max = 0;
-    GetScrollRange(SB_VERT, &min, &max);
-    // A page is the whole range: one page step reaches the end.
-    const int move = ScrollBy(SB_VERT, code, pos, max - min);
-    CDanmen* dialog = Hosted();
-    if (move == 0 || dialog == nullptr)
-        return;
-    ScrollChild(*dialog, 0, -move * FontHeight());
-    SetScrollPos(SB_VERT, GetScrollPos(SB_VERT) + move);
+    ScrollDialogVertically(Hosted(), code, pos);
 }
 
 void CDanmenWnd::OnHScroll(int code, int pos) {
-    const int move = ScrollBy(SB_HORZ, code, pos, 50);
-    if (CDanmen* dialog = Hosted(); move != 0 && dialog != nullptr) {
-        ScrollChild(*dialog, -move * kHScrollStep, 0);
-        ScrollChild(m_wndBar, -move * kHScrollStep, 0);
-        SetScrollPos(SB_HORZ, GetScrollPos(SB_HORZ) + move);
-    }
-    CZekoFrameWnd::OnHScroll(code, pos);
+    // A horizontal page is 50 units; SB_TOP and SB_BOTTOM reach the ends.
+    ScrollDialogHorizontally(Hosted(), m_wndBar, code, pos, 50, true);
 }
 
 void CDanmenWnd::OnSetFocus() {
-    CZekoFrameWnd::OnSetFocus();
-    IResultWindowView* site = ViewSite();
-    if (site == nullptr)
-        return;
-    site->RefreshPageBar(this);
-    site->HighlightCalcButton(ID_DANMEN_CALC);
-    site->SetCurrentCalc(ID_DANMEN_CALC);
-    if (CView* view = LiveView())
-        view->Invalidate(true);
+    MarkCalcInView(ID_DANMEN_CALC);
 }
 
 // ---- The bar
@@ -299,60 +185,24 @@ void CDanmenWnd::OnIdleUpdateCmdUI() {
 }
 
 void CDanmenWnd::OnBarCommand(UINT id) {
-    if (id == ID_DANMEN_PRINT) {
-        if (IResultWindowView* site = ViewSite())
-            site->RunPrintDialog(1, m_pRecord != nullptr ? m_pRecord->m_nUnitSI : 0, 4);
-        return;
-    }
-    if (id == ID_DANMEN_HELP) {
-        const bool grouped = m_pRecord != nullptr && m_pRecord->m_nLengthMode != 0;
-        if (IResultWindowView* site = ViewSite())
-            site->ShowHelpTopic(grouped ? HelpTopicId::SectionRebarAmount : HelpTopicId::SectionResultWindow);
-        return;
-    }
-    if (CDanmen* dialog = Hosted(); dialog != nullptr && dialog->IsCreated())
-        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-    if (id == ID_DANMEN_CLOSE) {
-        if (IResultWindowView* site = ViewSite())
-            site->HighlightCalcButton(0);
-        // The view may delete this window when it hears of the close: nothing may follow.
-        DestroyWindow();
-    }
+    // The help page follows the design's lengths.
+    const bool grouped = m_pRecord != nullptr && m_pRecord->m_nLengthMode != 0;
+    OnResultBarCommand(id,
+                       {ID_DANMEN_PRINT, ID_DANMEN_CLOSE, ID_DANMEN_HELP, 4,
+                        grouped ? HelpTopicId::SectionRebarAmount : HelpTopicId::SectionResultWindow},
+                       Hosted());
 }
 
 // ---- Printing
 
 void CDanmenWnd::OnPrint(UINT id) {
-    CDesignRecord* r = m_pRecord;
     CDanmen* dialog = Hosted();
-    if (r == nullptr || dialog == nullptr)
+    if (dialog == nullptr)
         return;
-    const std::string folder = WorkFolder(*r);
-    if (folder.empty()) {
-        AfxMessageBox(NoWorkFolderText(kDanmenReportFile), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    const std::string path = folder + kDanmenReportFile;
-    {
-        // The file is the record's report only while the report is written, and closed before
-        // the output tool reads it, whatever the writer did.
-        CReportFile report(path, 0);
-        ReportBinding bound(*r, report);
-        for (const PrintMode& m : kPrintModes) {
-            if (m.id == id) {
-                r->m_nReportMode = m.mode;
-                r->m_bPreview = m.preview;
-            }
-        }
-        dialog->Init(3, this, r, dialog->m_pAntei);
-    }
-    if (!ForJoinedFile(id))
-        StartOutputTool(r->m_bPreview, path);
-}
-
-void CDanmenWnd::OnUpdateToolbarCmds(CCmdUI* ui) {
-    if (IResultWindowView* site = ViewSite())
-        site->OnUpdateToolbarCmds(ui);
+    WriteReport(id, kDanmenReportFile, [this, dialog](CReportFile&) {
+        dialog->Init(3, this, m_pRecord, dialog->m_pAntei);
+        return true;
+    });
 }
 
 // ---- Commands for the view
@@ -371,31 +221,15 @@ void CDanmenWnd::OnUpdatePageCommand(CCmdUI* ui) {
     ui->Enable(PageOf(ui->m_nID) != nullptr);
 }
 
-void CDanmenWnd::OnCalcCommand(UINT id) {
-    if (CView* view = LiveView())
-        view->PostMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-}
-
 void CDanmenWnd::OnUpdateCalcCommand(CCmdUI* ui) {
     if (IResultWindowView* site = ViewSite())
         site->OnUpdateCalc(ui);
 }
 
-void CDanmenWnd::OnForwardCommand(UINT id) {
-    // 210 means nothing here: the view decides.
-    if (CView* view = LiveView())
-        view->PostMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-}
-
 // ---- Closing
 
 void CDanmenWnd::OnSysCommand(UINT id, LPARAM lParam) {
-    if (id == SC_CLOSE) {
-        if (IResultWindowView* site = ViewSite())
-            site->HighlightCalcButton(0);
-    }
-    // The close box destroys the window, and the view may delete it then: nothing may follow.
-    CZekoFrameWnd::OnSysCommand(id, lParam);
+    OnResultSysCommand(id, lParam);
 }
 
 void CDanmenWnd::DestroyWindow() {
@@ -403,13 +237,7 @@ void CDanmenWnd::DestroyWindow() {
         return;
     if (CDanmen* dialog = Hosted())
         dialog->m_onResultsSaved = nullptr;
-    CView* view = LiveView();
-    std::weak_ptr<bool> viewAlive = m_hViewWnd;
-    CZekoFrameWnd::DestroyWindow();
-    if (m_bDeleting || view == nullptr || viewAlive.expired() || !view->IsCreated())
-        return;
-    // Last: the view may delete this window while it handles the notice.
-    view->SendMessage(WM_DANMEN_WINDOW_CLOSED, ID_DANMEN_CALC, 0);
+    DestroyAndTellView(ID_DANMEN_CALC);
 }
 
 // ---- The view's road

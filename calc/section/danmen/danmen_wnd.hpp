@@ -39,7 +39,7 @@ enum : UINT {
     ID_DANMEN_CLOSE_ALL = 49,
     ID_DANMEN_VIEW_EXTRA = 210,
     // Sent to the view while the window is destroyed, with the calculation's command id.
-    WM_DANMEN_WINDOW_CLOSED = WM_USER + 3,
+    WM_DANMEN_WINDOW_CLOSED = WM_RESULT_WINDOW_CLOSED,
 };
 
 // Template 103 of the bar.
@@ -77,12 +77,9 @@ class CDanmenWnd : public CZekoFrameWnd {
     void OnBarCommand(UINT id);
     void OnUpdateBarCommand(CCmdUI* ui);
     void OnPrint(UINT id);
-    void OnUpdateToolbarCmds(CCmdUI* ui);
     void OnPageCommand(UINT id);
     void OnUpdatePageCommand(CCmdUI* ui);
-    void OnCalcCommand(UINT id);
     void OnUpdateCalcCommand(CCmdUI* ui);
-    void OnForwardCommand(UINT id);
 
     void OnIdleUpdateCmdUI() override;
     void DestroyWindow() override;
@@ -93,7 +90,6 @@ class CDanmenWnd : public CZekoFrameWnd {
   protected:
     int OnCreate() override;
     void OnSize(int type, int cx, int cy) override;
-    void OnShowWindow(bool show) override;
     void OnSetFocus() override;
     void OnHScroll(int code, int pos) override;
     void OnVScroll(int code, int pos) override;
@@ -101,13 +97,8 @@ class CDanmenWnd : public CZekoFrameWnd {
 
   private:
     bool HostDialog(CDanmen* dialog);
-    void Centre();
-    int BarHeight() const;
-    int FontHeight() const;
-    int ScrollBy(int bar, int code, int pos, int pageStep);
 
     std::weak_ptr<bool> m_dialogAlive;
-    bool m_bDeleting = false;
 };
 
 // What the view keeps of the section calculation: its dialog object and its window (either may

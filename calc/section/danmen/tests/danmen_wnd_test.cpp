@@ -5,8 +5,8 @@
 // window on the view's section object.
 #include "calc/section/danmen/danmen_wnd.hpp"
 
+#include "calc/common/tests/result_window_fixture.hpp"
 #include "calc/stress/dialogs/tests/stress_dialog_fixture.hpp"
-#include "platform/headless.hpp"
 #include "record/work_folder.hpp"
 #include "record/zeko_doc.hpp"
 #include "report/print_select_dlg.hpp"
@@ -15,20 +15,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
-#include <unistd.h>
 
 namespace zeko::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A view that implements what the window asks of it, records it, and runs the section road as
-// the program's view would; it also stands for the view the print dialog reads.
-class StandInView : public CView, public IResultWindowView, public IPrintView {
+// A view that records what the window asks of it, and runs the section road as the program's view
+// would; it also stands for the view the print dialog reads.
+class StandInView : public RecordingResultView, public IPrintView {
   public:
     explicit StandInView(CZekoDoc& doc) : m_doc(doc) {
         SetDocument(&doc);
@@ -43,11 +39,7 @@ class StandInView : public CView, public IResultWindowView, public IPrintView {
     }
 
     const MessageMap* GetMessageMap() const override {
-        static const MessageMap map = MessageMapBuilder<StandInView>(CView::ClassMessageMap())
-                                          .CommandRange(150, 165, &StandInView::OnCommand)
-                                          .CommandRange(6000, 6005, &StandInView::OnCommand)
-                                          .CommandRange(49, 49, &StandInView::OnCommand)
-                                          .CommandRange(210, 210, &StandInView::OnCommand)
+        static const MessageMap map = MessageMapBuilder<StandInView>(RecordingResultView::ClassMessageMap())
                                           .Message(WM_DANMEN_WINDOW_CLOSED, &StandInView::OnClosed)
                                           .Build();
         return &map;
@@ -57,18 +49,6 @@ class StandInView : public CView, public IResultWindowView, public IPrintView {
         return RunSectionCalculation({m_pDanmen, m_pDanmenWnd}, &m_frame, this, &m_doc, nullptr);
     }
     CDanmenWnd* Wnd() { return dynamic_cast<CDanmenWnd*>(m_pDanmenWnd); }
-
-    // IResultWindowView
-    void SetStartPage(int page) override { startPage = page; }
-    void OnUpdateCalc(CCmdUI* ui) override { ui->Enable(true); }
-    void OnUpdateToolbarCmds(CCmdUI* ui) override { ui->Enable(true); }
-    void HighlightCalcButton(UINT id) override { highlights.push_back(static_cast<int>(id)); }
-    void RefreshPageBar(void*) override {}
-    void SetCurrentCalc(int id) override { currentCalc = id; }
-    void RunPrintDialog(int kind, int unitSI, int bits) override {
-        printDialogs.push_back({kind, unitSI, bits});
-    }
-    void ShowHelpTopic(HelpTopicId topic) override { helpTopics.push_back(topic); }
 
     // IPrintView: only the section calculation is held.
     CWnd* PrintViewWindow() override { return this; }
@@ -93,13 +73,7 @@ class StandInView : public CView, public IResultWindowView, public IPrintView {
 
     CDanmen* m_pDanmen = nullptr;
     CZekoFrameWnd* m_pDanmenWnd = nullptr;
-    std::vector<std::pair<UINT, int>> commands;        // id and the start page when it arrived
     std::vector<std::pair<WPARAM, bool>> closeNotices; // id, and whether the section object lived
-    int startPage = -1;
-    int currentCalc = 0;
-    std::vector<int> highlights;
-    std::vector<std::array<int, 3>> printDialogs;
-    std::vector<HelpTopicId> helpTopics;
     std::vector<std::pair<WPARAM, LPARAM>> activations;
 
   private:
@@ -121,7 +95,6 @@ class StandInView : public CView, public IResultWindowView, public IPrintView {
         StandInView& m_v;
     };
 
-    void OnCommand(UINT id) { commands.push_back({id, startPage}); }
     LRESULT OnClosed(WPARAM id, LPARAM) {
         closeNotices.push_back({id, m_pDanmen != nullptr});
         delete m_pDanmenWnd;
@@ -133,39 +106,17 @@ class StandInView : public CView, public IResultWindowView, public IPrintView {
     Frame m_frame{*this};
 };
 
-// A steel-pipe design with stability results as the document's design, a work folder and a
-// configuration folder of the test's own.
-class DanmenWndTest : public ::testing::Test {
+// A steel-pipe design with stability results as the document's design, in the folders of the
+// test's own.
+class DanmenWndTest : public ResultWindowTest {
   protected:
+    DanmenWndTest() : ResultWindowTest("danmenwnd", kDanmenReportFile) {}
     void SetUp() override {
-        m_root = fs::temp_directory_path() / ("zeko_danmenwnd_" + std::to_string(::getpid()));
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "config" / "zeko16");
-        fs::create_directories(m_root / "work");
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        m_oldConfig = old ? std::optional<std::string>(old) : std::nullopt;
-        ::setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
+        ResultWindowTest::SetUp();
         std::swap(doc.m_rec, s.design.rec);
-        SetWorkFolder(*doc.m_rec, (m_root / "work").string() + "/");
+        SetWorkFolder(*doc.m_rec, WorkPath());
         doc.SetTitle("橋脚P1");
     }
-    void TearDown() override {
-        if (m_oldConfig)
-            ::setenv("XDG_CONFIG_HOME", m_oldConfig->c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
-        fs::remove_all(m_root);
-    }
-    std::string InstallTool() {
-        const fs::path tool = m_root / "tool" / "prindo";
-        fs::create_directories(tool.parent_path());
-        std::ofstream(tool) << "#!/bin/sh\nexit 0\n";
-        fs::permissions(tool, fs::perms::owner_all);
-        std::ofstream(m_root / "config" / "zeko16" / "prindo.ini")
-            << "[Setup]\nInstallPath=" << tool.parent_path().string() << "\n";
-        return tool.string();
-    }
-    std::string ReportPath() const { return (m_root / "work" / kDanmenReportFile).string(); }
     CDesignRecord* Rec() { return doc.m_rec.get(); }
     // Springs no engine can make: the road's Init then refuses.
     void BreakSprings() {
@@ -174,11 +125,8 @@ class DanmenWndTest : public ::testing::Test {
             Rec()->m_aInertia[g] = 1e-30;
     }
 
-    HeadlessSession m_ui;
     StressDesign s;
     CZekoDoc doc;
-    fs::path m_root;
-    std::optional<std::string> m_oldConfig;
 };
 
 TEST_F(DanmenWndTest, TheRoadRehostsANewObjectAndAFailedRunKeepsTheOldOne) {
