@@ -36,6 +36,11 @@ constexpr int kHScrollStep = 18; // pixels per horizontal scroll unit
 } // namespace
 
 CZekoFrameWnd::CZekoFrameWnd() = default;
+CZekoFrameWnd::CZekoFrameWnd(const ResultWindowKind& kind, CDialogBar& bar, CDialog* dialog,
+                             CDesignRecord* record)
+    : m_pRecord(record), m_kind(&kind), m_pBar(&bar) {
+    SetHosted(dialog);
+}
 CZekoFrameWnd::~CZekoFrameWnd() = default;
 
 CView* CZekoFrameWnd::LiveView() const {
@@ -48,41 +53,89 @@ IResultWindowView* CZekoFrameWnd::ViewSite() const {
     return dynamic_cast<IResultWindowView*>(LiveView());
 }
 
-void CZekoFrameWnd::OnUpdateToolbarCmds(CCmdUI* ui) {
-    if (IResultWindowView* site = ViewSite())
-        site->OnUpdateToolbarCmds(ui);
-}
-
-void CZekoFrameWnd::OnViewCommand(UINT id) {
-    if (CView* view = LiveView())
-        view->PostMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+const MessageMap* CZekoFrameWnd::ResultMessageMap() {
+    using W = CZekoFrameWnd;
+    static const MessageMap map =
+        MessageMapBuilder<W>(CScrollFrameWnd::ClassMessageMap())
+            .CommandRange(ID_RESULT_BAR_FIRST, ID_RESULT_BAR_LAST, &W::OnBarCommand)
+            .UpdateCommandUIRange(ID_RESULT_BAR_FIRST, ID_RESULT_BAR_LAST, &W::OnUpdateBarCommand)
+            .CommandRange(ID_PRINT_INPUT, ID_PREVIEW_RESULTS, &W::OnPrintCommand)
+            .CommandRange(ID_TOOL_PRINT_FIRST, ID_TOOL_PRINT_LAST, &W::OnPrintCommand)
+            .CommandRange(ID_JOINED_INPUT, ID_JOINED_RESULTS, &W::OnPrintCommand)
+            .UpdateCommandUIRange(ID_TOOL_PRINT_FIRST, ID_TOOL_PRINT_LAST, &W::OnUpdateToolbarCmds)
+            .CommandRange(150, 163, &W::OnInputCommand)
+            .UpdateCommandUIRange(150, 163, &W::OnUpdateInputCommand)
+            .CommandRange(6000, 6003, &W::OnViewCommand)
+            .UpdateCommandUIRange(6000, 6003, &W::OnUpdateCalcCommand)
+            .CommandRange(49, 49, &W::OnViewCommand) // closing all result windows
+            .Build();
+    return &map;
 }
 
 // ---- Creation and hosting
 
-bool CZekoFrameWnd::CreateResultFrame(CWnd* mainFrame, CView* view, CDocument* doc, const std::string& name,
-                                      bool visible) {
+bool CZekoFrameWnd::Create(CWnd* mainFrame, CView* view, CDocument* doc, bool visible) {
     m_pOwnerWnd = mainFrame;
     m_pView = view;
     m_hViewWnd = view != nullptr ? view->AliveToken() : std::weak_ptr<bool>();
     m_pDoc = dynamic_cast<CZekoDoc*>(doc);
+    m_pDocument = doc;
     const std::string title = doc != nullptr ? doc->GetTitle() : std::string();
+    const std::string name = m_kind != nullptr ? m_kind->name : "";
     return CreateFrame(mainFrame, name + "(" + title + ")", visible);
 }
 
-void CZekoFrameWnd::MeasureDialog(const CDialog& dialog) {
-    m_rcDialog = DialogWindowRect(dialog);
+int CZekoFrameWnd::OnCreate() {
+    if (m_kind == nullptr)
+        return CScrollFrameWnd::OnCreate();
+    if (!m_pBar->Create(this, m_kind->barId, BarDock::Bottom))
+        return -1;
+    OnBarCreated();
+    CDialog* dialog = HostedDialog();
+    if (dialog == nullptr || !HostDialog(*dialog))
+        return -1;
+    m_rcDialog = DialogWindowRect(*dialog);
     const int h = FontHeight();
     SetScrollRange(SB_VERT, 0, m_rcDialog.h / h - 1);
     SetScrollRange(SB_HORZ, 0, m_rcDialog.w / h - 1);
+    return 0;
 }
 
-void CZekoFrameWnd::PrepareToHost(CWnd& dialog) {
-    ForgetChild(dialog);
+bool CZekoFrameWnd::HostDialog(CDialog& dialog) {
+    if (!dialog.Create(this))
+        return false;
+    dialog.ShowWindow(true);
+    return true;
+}
+
+void CZekoFrameWnd::SetHosted(CDialog* dialog) {
+    m_pHosted = dialog;
+    m_hostedAlive = dialog != nullptr ? dialog->AliveToken() : std::weak_ptr<bool>();
+}
+
+bool CZekoFrameWnd::Rehost(CDialog* dialog, CDesignRecord* record) {
+    if (!IsCreated() || dialog == nullptr)
+        return false;
+    // The previous dialog's window goes before the new one comes: the window never holds a
+    // dialog whose object the view may delete next.
+    if (CDialog* previous = HostedDialog();
+        previous != nullptr && previous != dialog && previous->IsCreated()) {
+        ReleaseDialog(*previous);
+        previous->DestroyWindow();
+    }
+    m_pRecord = record;
+    SetHosted(dialog);
+    ForgetChild(*dialog);
     SetScrollPos(SB_VERT, 0);
     SetScrollPos(SB_HORZ, 0);
-    if (dialog.IsCreated())
-        dialog.DestroyWindow();
+    if (dialog->IsCreated())
+        dialog->DestroyWindow();
+    if (!HostDialog(*dialog)) {
+        SetHosted(nullptr);
+        return false;
+    }
+    ShowFrame(true);
+    return true;
 }
 
 // ---- Size, showing, focus, scrolling
@@ -91,20 +144,26 @@ int CZekoFrameWnd::FontHeight() {
     return std::max(1, std::abs(GetFrameMetrics().fontHeight));
 }
 
-int CZekoFrameWnd::BarHeight(const CDialogBar& bar) {
-    return bar.IsCreated() && bar.IsShown() ? DialogWindowRect(bar).h : 0;
+int CZekoFrameWnd::BarHeight() const {
+    return m_pBar != nullptr && m_pBar->IsCreated() && m_pBar->IsShown() ? DialogWindowRect(*m_pBar).h : 0;
 }
 
-void CZekoFrameWnd::SizeToDialog(int type, int cx, int cy, int barHeight, bool refit) {
+void CZekoFrameWnd::OnSize(int type, int cx, int cy) {
     CScrollFrameWnd::OnSize(type, cx, cy);
+    if (m_kind == nullptr)
+        return;
+    const int hb = BarHeight();
     const FrameMetrics& m = GetFrameMetrics();
-    if (m_bFirstShow != 0 || refit) {
+    const bool restored =
+        m_kind->refitAfterMaximize && m_nLastSizeType == SIZE_MAXIMIZED && type != SIZE_MAXIMIZED;
+    if (m_bFirstShow != 0 || restored) {
         cx = m_rcDialog.w + m.vScrollWidth;
-        cy = m_rcDialog.h + m.hScrollHeight + m.captionHeight + barHeight;
+        cy = m_rcDialog.h + m.hScrollHeight + m.captionHeight + hb;
         SetWindowSize(cx, cy);
     }
+    m_nLastSizeType = type;
     // The dialog fills the client area above the bar; the bars appear when it does not fit.
-    ShowScrollBar(SB_VERT, cy < m_rcDialog.h + barHeight);
+    ShowScrollBar(SB_VERT, cy < m_rcDialog.h + hb);
     ShowScrollBar(SB_HORZ, cx < m_rcDialog.w);
 }
 
@@ -150,79 +209,102 @@ int CZekoFrameWnd::ScrollMove(int bar, int code, int pos, int pageStep, bool end
     return target - current;
 }
 
-void CZekoFrameWnd::ScrollDialogVertically(CWnd* dialog, int code, int pos) {
+void CZekoFrameWnd::OnVScroll(int code, int pos) {
+    if (m_kind == nullptr)
+        return CScrollFrameWnd::OnVScroll(code, pos);
+    // A vertical page is the whole range: one page step reaches the end.
     const int move = ScrollMove(SB_VERT, code, pos, kWholeRange, false);
+    CDialog* dialog = HostedDialog();
     if (move == 0 || dialog == nullptr)
         return;
     ScrollChild(*dialog, 0, -move * FontHeight());
     SetScrollPos(SB_VERT, GetScrollPos(SB_VERT) + move);
 }
 
-void CZekoFrameWnd::ScrollDialogHorizontally(CWnd* dialog, CWnd& bar, int code, int pos, int pageStep,
-                                             bool ends) {
-    const int move = ScrollMove(SB_HORZ, code, pos, pageStep, ends);
-    if (move != 0 && dialog != nullptr) {
-        ScrollChild(*dialog, -move * kHScrollStep, 0);
-        ScrollChild(bar, -move * kHScrollStep, 0);
-        SetScrollPos(SB_HORZ, GetScrollPos(SB_HORZ) + move);
+void CZekoFrameWnd::OnHScroll(int code, int pos) {
+    if (m_kind != nullptr) {
+        const int move = ScrollMove(SB_HORZ, code, pos, m_kind->hPageStep, m_kind->hEnds);
+        if (CDialog* dialog = HostedDialog(); move != 0 && dialog != nullptr) {
+            ScrollChild(*dialog, -move * kHScrollStep, 0);
+            ScrollChild(*m_pBar, -move * kHScrollStep, 0);
+            SetScrollPos(SB_HORZ, GetScrollPos(SB_HORZ) + move);
+        }
     }
     CScrollFrameWnd::OnHScroll(code, pos);
 }
 
-void CZekoFrameWnd::MarkCalcInView(UINT calcId) {
+void CZekoFrameWnd::OnSetFocus() {
     CScrollFrameWnd::OnSetFocus();
-    IResultWindowView* site = ViewSite();
-    if (site == nullptr)
+    if (m_kind == nullptr)
         return;
-    site->RefreshPageBar(this);
-    site->HighlightCalcButton(calcId);
-    site->SetCurrentCalc(static_cast<int>(calcId));
-    if (CView* view = LiveView())
-        view->Invalidate(true);
+    if (IResultWindowView* site = ViewSite()) {
+        site->RefreshPageBar(this);
+        site->HighlightCalcButton(m_kind->calcId);
+        site->SetCurrentCalc(static_cast<int>(m_kind->calcId));
+        if (CView* view = LiveView())
+            view->Invalidate(true);
+    }
+    if (CDialog* dialog = HostedDialog(); m_kind->focusDialog && dialog != nullptr && dialog->IsCreated())
+        dialog->SetFocus();
 }
 
-// ---- The bar, printing, closing
+// ---- The bar
 
-bool CZekoFrameWnd::OnResultBarCommand(UINT id, const ResultBarButtons& buttons, CWnd* hosted) {
-    if (id == buttons.print) {
-        if (IResultWindowView* site = ViewSite())
-            site->RunPrintDialog(1, m_pRecord != nullptr ? m_pRecord->m_nUnitSI : 0, buttons.printCalcBits);
-        return false;
-    }
-    if (id == buttons.help) {
-        if (IResultWindowView* site = ViewSite())
-            site->ShowHelpTopic(buttons.helpTopic);
-        return false;
-    }
-    if (hosted != nullptr && hosted->IsCreated())
-        hosted->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-    if (id != buttons.close)
-        return false;
-    if (IResultWindowView* site = ViewSite())
-        site->HighlightCalcButton(0);
-    DestroyWindow();
-    return true;
+void CZekoFrameWnd::OnIdleUpdateCmdUI() {
+    if (m_pBar != nullptr && m_pBar->IsCreated())
+        m_pBar->OnUpdateCmdUI(*this);
 }
 
-void CZekoFrameWnd::OnResultSysCommand(UINT id, LPARAM lParam) {
-    if (id == SC_CLOSE) {
+void CZekoFrameWnd::OnUpdateBarCommand(CCmdUI* ui) {
+    (void)ui;
+}
+
+HelpTopicId CZekoFrameWnd::HelpTopic() const {
+    return m_kind->helpTopic;
+}
+
+void CZekoFrameWnd::OnBarCommand(UINT id) {
+    if (m_kind == nullptr)
+        return;
+    if (id == m_kind->printButton) {
+        if (IResultWindowView* site = ViewSite())
+            site->RunPrintDialog(1, m_pRecord != nullptr ? m_pRecord->m_nUnitSI : 0, m_kind->printCalcBits);
+        return;
+    }
+    if (id == m_kind->helpButton) {
+        if (IResultWindowView* site = ViewSite())
+            site->ShowHelpTopic(HelpTopic());
+        return;
+    }
+    if (CDialog* dialog = HostedDialog(); dialog != nullptr && dialog->IsCreated())
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    if (id == m_kind->closeButton) {
         if (IResultWindowView* site = ViewSite())
             site->HighlightCalcButton(0);
+        // The view may delete this window when it hears of the close: nothing may follow.
+        DestroyWindow();
+        return;
     }
-    CScrollFrameWnd::OnSysCommand(id, lParam);
+    AfterBarCommand(id);
 }
 
-void CZekoFrameWnd::WriteReport(UINT id, const char* fileName,
-                                const std::function<bool(CReportFile&)>& write) {
+// ---- Printing
+
+bool CZekoFrameWnd::RunPrint(CReportFile& report) {
+    (void)report;
+    return false;
+}
+
+void CZekoFrameWnd::OnPrintCommand(UINT id) {
     CDesignRecord* r = m_pRecord;
-    if (r == nullptr)
+    if (m_kind == nullptr || r == nullptr || HostedDialog() == nullptr)
         return;
     const std::string folder = WorkFolder(*r);
     if (folder.empty()) {
-        AfxMessageBox(NoWorkFolderText(fileName), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(NoWorkFolderText(m_kind->reportFile), MB_OK | MB_ICONWARNING);
         return;
     }
-    const std::string path = folder + fileName;
+    const std::string path = folder + m_kind->reportFile;
     bool show = false;
     {
         // The file is the record's report only while the report is written, and closed before
@@ -235,22 +317,82 @@ void CZekoFrameWnd::WriteReport(UINT id, const char* fileName,
                 r->m_bPreview = m.preview;
             }
         }
-        show = write(report);
+        show = RunPrint(report);
     }
     if (show && !ForJoinedFile(id))
         StartOutputTool(r->m_bPreview, path);
 }
 
-void CZekoFrameWnd::DestroyAndTellView(UINT calcId) {
+void CZekoFrameWnd::OnUpdateToolbarCmds(CCmdUI* ui) {
+    if (IResultWindowView* site = ViewSite())
+        site->OnUpdateToolbarCmds(ui);
+}
+
+// ---- Commands for the view
+
+int CZekoFrameWnd::InputStartPage(UINT id) const {
+    (void)id;
+    return -1;
+}
+
+void CZekoFrameWnd::OnInputCommand(UINT id) {
+    CView* view = LiveView();
+    if (m_kind == nullptr || view == nullptr)
+        return;
+    if (const int page = InputStartPage(id); page >= 0) {
+        if (IResultWindowView* site = ViewSite())
+            site->SetStartPage(page);
+    }
+    view->PostMessage(WM_COMMAND, MAKEWPARAM(m_kind->inputSheet, 0), 0);
+}
+
+void CZekoFrameWnd::OnUpdateInputCommand(CCmdUI* ui) {
+    ui->Enable(InputStartPage(ui->m_nID) >= 0);
+}
+
+void CZekoFrameWnd::OnUpdateCalcCommand(CCmdUI* ui) {
+    if (IResultWindowView* site = ViewSite())
+        site->OnUpdateCalc(ui);
+}
+
+void CZekoFrameWnd::OnViewCommand(UINT id) {
+    if (CView* view = LiveView())
+        view->PostMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+// ---- Closing
+
+void CZekoFrameWnd::OnSysCommand(UINT id, LPARAM lParam) {
+    if (m_kind != nullptr && id == SC_CLOSE) {
+        if (IResultWindowView* site = ViewSite())
+            site->HighlightCalcButton(0);
+    }
+    // The close box destroys the window, and the view may delete it then: nothing may follow.
+    CScrollFrameWnd::OnSysCommand(id, lParam);
+}
+
+void CZekoFrameWnd::DestroyForDeletion() {
+    m_bDeleting = true;
+    DestroyWindow();
+}
+
+void CZekoFrameWnd::DestroyWindow() {
+    if (m_kind == nullptr) {
+        CScrollFrameWnd::DestroyWindow();
+        return;
+    }
     if (!IsCreated())
         return;
+    OnClosing();
+    if (CDialog* dialog = HostedDialog())
+        ReleaseDialog(*dialog);
     CView* view = LiveView();
     std::weak_ptr<bool> viewAlive = m_hViewWnd;
     CScrollFrameWnd::DestroyWindow();
     if (m_bDeleting || view == nullptr || viewAlive.expired() || !view->IsCreated())
         return;
     // Last: the view may delete this window while it handles the notice.
-    view->SendMessage(WM_RESULT_WINDOW_CLOSED, calcId, 0);
+    view->SendMessage(WM_RESULT_WINDOW_CLOSED, m_kind->calcId, 0);
 }
 
 } // namespace zeko

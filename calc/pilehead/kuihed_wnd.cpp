@@ -10,6 +10,27 @@
 
 namespace zeko {
 
+namespace {
+
+const ResultWindowKind kKuiHedKind{
+    .name = "杭頭処理",
+    .barId = ID_KUIHED_BAR,
+    .calcId = ID_KUIHED_CALC,
+    .inputSheet = ID_KUIHED_INPUT_SHEET,
+    .reportFile = kKuiHedReportFile,
+    .printButton = ID_KUIHED_PRINT,
+    .closeButton = ID_KUIHED_CLOSE,
+    .helpButton = ID_KUIHED_HELP,
+    .printCalcBits = 8,
+    .helpTopic = HelpTopicId::PileHeadResultWindow,
+    .hPageStep = 50,
+    .hEnds = true,
+    .refitAfterMaximize = false,
+    .focusDialog = true,
+};
+
+} // namespace
+
 const DialogTemplate& KuiHedBarTemplate() {
     static const DialogTemplate t{
         IDD_KUIHED_BAR,
@@ -102,110 +123,46 @@ bool KuiHedSessionWorked(const CKuiHed& k) {
 
 // ---- The frame
 
-CKuiHedWnd::CKuiHedWnd(CKuiHed* calc, CDesignRecord* record) : m_pDialog(calc) {
-    if (calc != nullptr) {
-        m_calcAlive = calc->AliveToken();
+CKuiHedWnd::CKuiHedWnd(CKuiHed* calc, CDesignRecord* record)
+    : CZekoFrameWnd(kKuiHedKind, m_wndBar, calc, record) {
+    if (calc != nullptr)
         m_bDialogWasOpen = calc->IsCreated();
-    }
-    m_pRecord = record;
-    m_bFirstShow = 1;
 }
 
 CKuiHedWnd::~CKuiHedWnd() {
-    m_bDeleting = true;
-    DestroyWindow();
+    DestroyForDeletion();
 }
 
 const MessageMap* CKuiHedWnd::GetMessageMap() const {
+    // The bar's range goes on to 5012; 210 is the view's.
     static const MessageMap map =
-        MessageMapBuilder<CKuiHedWnd>(CZekoFrameWnd::ClassMessageMap())
-            .CommandRange(ID_KUIHED_BAR_FIRST, ID_KUIHED_BAR_LAST, &CKuiHedWnd::OnBarCommand)
-            .UpdateCommandUIRange(ID_KUIHED_BAR_FIRST, ID_KUIHED_BAR_LAST, &CKuiHedWnd::OnUpdateBarCommand)
-            .CommandRange(ID_KUIHED_PRINT_FIRST, ID_KUIHED_PRINT_LAST, &CKuiHedWnd::OnPrintCommand)
-            .CommandRange(ID_KUIHED_TOOL_FIRST, ID_KUIHED_TOOL_LAST, &CKuiHedWnd::OnPrintCommand)
-            .CommandRange(ID_KUIHED_JOINED_FIRST, ID_KUIHED_JOINED_LAST, &CKuiHedWnd::OnPrintCommand)
-            .UpdateCommandUIRange(ID_KUIHED_TOOL_FIRST, ID_KUIHED_TOOL_LAST, &CKuiHedWnd::OnUpdateToolbarCmds)
-            .CommandRange(ID_KUIHED_INPUT_FIRST, ID_KUIHED_INPUT_LAST, &CKuiHedWnd::OnInputCommand)
-            .UpdateCommandUIRange(ID_KUIHED_INPUT_FIRST, ID_KUIHED_INPUT_LAST,
-                                  &CKuiHedWnd::OnUpdateInputCommand)
-            .CommandRange(ID_KUIHED_CALC_FIRST, ID_KUIHED_CALC_LAST, &CKuiHedWnd::OnViewCommand)
-            .CommandRange(ID_KUIHED_CLOSE_ALL, ID_KUIHED_CLOSE_ALL, &CKuiHedWnd::OnViewCommand)
+        MessageMapBuilder<CKuiHedWnd>(ResultMessageMap())
+            .CommandRange(ID_RESULT_BAR_LAST + 1, ID_KUIHED_BAR_LAST, &CKuiHedWnd::OnBarCommand)
+            .UpdateCommandUIRange(ID_RESULT_BAR_LAST + 1, ID_KUIHED_BAR_LAST, &CKuiHedWnd::OnUpdateBarCommand)
             .CommandRange(ID_KUIHED_VIEW_EXTRA, ID_KUIHED_VIEW_EXTRA, &CKuiHedWnd::OnViewCommand)
-            .UpdateCommandUIRange(ID_KUIHED_CALC_FIRST, ID_KUIHED_CALC_LAST, &CKuiHedWnd::OnUpdateCalcCommand)
             .Build();
     return &map;
 }
 
-// ---- Creation, re-hosting, refresh
-
-bool CKuiHedWnd::Create(CWnd* mainFrame, CView* view, CDocument* doc, bool visible) {
-    m_pDocument = doc;
-    // The renderer centres the frame on its owner.
-    return CreateResultFrame(mainFrame, view, doc, "杭頭処理", visible);
-}
-
-bool CKuiHedWnd::HostDialog(CKuiHed* calc) {
-    if (!calc->CreateChild(this, 0))
+bool CKuiHedWnd::HostDialog(CDialog& dialog) {
+    auto& calc = static_cast<CKuiHed&>(dialog);
+    if (!calc.CreateChild(this, 0))
         return false;
-    calc->ShowWindow(true);
+    calc.ShowWindow(true);
     return true;
-}
-
-int CKuiHedWnd::OnCreate() {
-    if (!m_wndBar.Create(this, ID_KUIHED_BAR, BarDock::Bottom))
-        return -1;
-    CKuiHed* calc = Hosted();
-    if (calc == nullptr || !HostDialog(calc))
-        return -1;
-    MeasureDialog(*calc);
-    return 0;
 }
 
 bool CKuiHedWnd::Attach(CKuiHed* calc, CDesignRecord* record) {
     if (!IsCreated() || calc == nullptr)
         return false;
-    if (CKuiHed* previous = Hosted(); previous != nullptr && previous != calc && previous->IsCreated())
-        previous->DestroyWindow();
-    m_pRecord = record;
-    m_pDialog = calc;
-    m_calcAlive = calc->AliveToken();
     m_bDialogWasOpen = false;
-    PrepareToHost(*calc);
-    if (!HostDialog(calc)) {
-        m_pDialog = nullptr;
-        return false;
-    }
-    ShowFrame(true);
-    return true;
+    return Rehost(calc, record);
 }
 
 void CKuiHedWnd::Refresh() {
     if (CKuiHed* calc = Hosted(); calc != nullptr && calc->IsCreated())
         calc->RefreshGrids();
 }
-
-// ---- Size, focus, scrolling
-
-void CKuiHedWnd::OnSize(int type, int cx, int cy) {
-    SizeToDialog(type, cx, cy, BarHeight(m_wndBar));
-}
-
-void CKuiHedWnd::OnVScroll(int code, int pos) {
-    ScrollDialogVertically(Hosted(), code, pos);
-}
-
-void CKuiHedWnd::OnHScroll(int code, int pos) {
-    // A horizontal page is 50 units; SB_TOP and SB_BOTTOM reach the ends.
-    ScrollDialogHorizontally(Hosted(), m_wndBar, code, pos, 50, true);
-}
-
-void CKuiHedWnd::OnSetFocus() {
-    MarkCalcInView(ID_KUIHED_CALC);
-    if (CKuiHed* calc = Hosted(); calc != nullptr && calc->IsCreated())
-        calc->SetFocus();
-}
-
-// ---- The bar
 
 void CKuiHedWnd::OnUpdateBarCommand(CCmdUI* ui) {
     CKuiHed* calc = Hosted();
@@ -235,61 +192,19 @@ void CKuiHedWnd::OnUpdateBarCommand(CCmdUI* ui) {
     }
 }
 
-void CKuiHedWnd::OnIdleUpdateCmdUI() {
-    if (m_wndBar.IsCreated())
-        m_wndBar.OnUpdateCmdUI(*this);
+bool CKuiHedWnd::RunPrint(CReportFile& report) {
+    Hosted()->Init(3, this, m_pRecord);
+    // A report that was not written whole has told the user; the tool would show a torso.
+    return !report.Failed();
 }
 
-void CKuiHedWnd::OnBarCommand(UINT id) {
-    OnResultBarCommand(
-        id, {ID_KUIHED_PRINT, ID_KUIHED_CLOSE, ID_KUIHED_HELP, 8, HelpTopicId::PileHeadResultWindow},
-        Hosted());
+int CKuiHedWnd::InputStartPage(UINT id) const {
+    if (id == ID_KUIHED_INPUT_BASIC)
+        return 0;
+    return id == ID_KUIHED_INPUT_DIMENSIONS ? 1 : -1;
 }
 
-// ---- Printing
-
-void CKuiHedWnd::OnPrintCommand(UINT id) {
-    CKuiHed* calc = Hosted();
-    if (calc == nullptr)
-        return;
-    WriteReport(id, kKuiHedReportFile, [this, calc](CReportFile& report) {
-        calc->Init(3, this, m_pRecord);
-        // A report that was not written whole has told the user; the tool would show a torso.
-        return !report.Failed();
-    });
-}
-
-// ---- Commands for the view
-
-void CKuiHedWnd::OnInputCommand(UINT id) {
-    CView* view = LiveView();
-    if (view == nullptr)
-        return;
-    if (IResultWindowView* site = ViewSite()) {
-        if (id == ID_KUIHED_INPUT_BASIC)
-            site->SetStartPage(0);
-        else if (id == ID_KUIHED_INPUT_DIMENSIONS)
-            site->SetStartPage(1);
-    }
-    view->PostMessage(WM_COMMAND, MAKEWPARAM(ID_KUIHED_INPUT_SHEET, 0), 0);
-}
-
-void CKuiHedWnd::OnUpdateInputCommand(CCmdUI* ui) {
-    ui->Enable(ui->m_nID == ID_KUIHED_INPUT_BASIC || ui->m_nID == ID_KUIHED_INPUT_DIMENSIONS);
-}
-
-void CKuiHedWnd::OnUpdateCalcCommand(CCmdUI* ui) {
-    if (IResultWindowView* site = ViewSite())
-        site->OnUpdateCalc(ui);
-}
-
-// ---- Closing
-
-void CKuiHedWnd::OnSysCommand(UINT id, LPARAM lParam) {
-    OnResultSysCommand(id, lParam);
-}
-
-void CKuiHedWnd::StoreSession() {
+void CKuiHedWnd::OnClosing() {
     CKuiHed* calc = Hosted();
     CDesignRecord* r = m_pRecord;
     if (calc == nullptr || r == nullptr || !KuiHedSessionWorked(*calc))
@@ -298,13 +213,6 @@ void CKuiHedWnd::StoreSession() {
     // The stored results are part of the design: closing the document asks before they go.
     if (m_pDocument != nullptr)
         m_pDocument->SetModifiedFlag(true);
-}
-
-void CKuiHedWnd::DestroyWindow() {
-    if (!IsCreated())
-        return;
-    StoreSession();
-    DestroyAndTellView(ID_KUIHED_CALC);
 }
 
 // ---- The road of the pile-head command

@@ -34,6 +34,24 @@ const InputPage* PageOf(UINT id) {
     return nullptr;
 }
 
+const ResultWindowKind kAnteiKind{
+    .name = "杭の安定計算",
+    .barId = ID_ANTEI_BAR,
+    .calcId = ID_ANTEI_CALC,
+    .inputSheet = ID_ANTEI_INPUT_SHEET,
+    .reportFile = kAnteiReportFile,
+    .printButton = ID_ANTEI_PRINT,
+    .closeButton = ID_ANTEI_CLOSE,
+    .helpButton = ID_ANTEI_HELP,
+    .printCalcBits = 2,
+    .helpTopic = HelpTopicId::StabilityResultWindow,
+    // A horizontal page is the whole range too, and SB_TOP and SB_BOTTOM leave the bar alone.
+    .hPageStep = kWholeRange,
+    .hEnds = false,
+    .refitAfterMaximize = true,
+    .focusDialog = false,
+};
+
 } // namespace
 
 const DialogTemplate& AnteiBarTemplate() {
@@ -53,106 +71,16 @@ const DialogTemplate& AnteiBarTemplate() {
     return t;
 }
 
-CAnteiWnd::CAnteiWnd(CAntei* calc, CDesignRecord* record) : m_pCalc(calc) {
-    if (calc != nullptr)
-        m_calcAlive = calc->AliveToken();
-    m_pRecord = record;
-    m_bFirstShow = 1;
-}
+CAnteiWnd::CAnteiWnd(CAntei* calc, CDesignRecord* record)
+    : CZekoFrameWnd(kAnteiKind, m_wndBar, calc, record) {}
 
 CAnteiWnd::~CAnteiWnd() {
-    // Deleted while its window exists: the window goes without telling the view, which is the
-    // one deleting it.
-    m_bDeleting = true;
-    DestroyWindow();
-}
-
-const MessageMap* CAnteiWnd::GetMessageMap() const {
-    static const MessageMap map =
-        MessageMapBuilder<CAnteiWnd>(CZekoFrameWnd::ClassMessageMap())
-            .CommandRange(ID_ANTEI_BAR_FIRST, ID_ANTEI_BAR_LAST, &CAnteiWnd::OnBarCommand)
-            .UpdateCommandUIRange(ID_ANTEI_BAR_FIRST, ID_ANTEI_BAR_LAST, &CAnteiWnd::OnUpdateBarCommand)
-            .CommandRange(ID_PRINT_INPUT, ID_PREVIEW_RESULTS, &CAnteiWnd::OnPrintCommand)
-            .CommandRange(ID_TOOL_PRINT_FIRST, ID_TOOL_PRINT_LAST, &CAnteiWnd::OnPrintCommand)
-            .CommandRange(ID_JOINED_INPUT, ID_JOINED_RESULTS, &CAnteiWnd::OnPrintCommand)
-            .UpdateCommandUIRange(ID_TOOL_PRINT_FIRST, ID_TOOL_PRINT_LAST, &CAnteiWnd::OnUpdateToolbarCmds)
-            .CommandRange(ID_ANTEI_INPUT_FIRST, ID_ANTEI_INPUT_LAST, &CAnteiWnd::OnInputCommand)
-            .UpdateCommandUIRange(ID_ANTEI_INPUT_FIRST, ID_ANTEI_INPUT_LAST, &CAnteiWnd::OnUpdateInputCommand)
-            .CommandRange(ID_ANTEI_CALC_FIRST, ID_ANTEI_CALC_LAST, &CAnteiWnd::OnViewCommand)
-            .UpdateCommandUIRange(ID_ANTEI_CALC_FIRST, ID_ANTEI_CALC_LAST, &CAnteiWnd::OnUpdateCalcCommand)
-            .CommandRange(ID_CLOSE_ALL_RESULTS, ID_CLOSE_ALL_RESULTS, &CAnteiWnd::OnViewCommand)
-            .Build();
-    return &map;
-}
-
-// ---- Creation, re-hosting, refresh
-
-bool CAnteiWnd::Create(CWnd* mainFrame, CView* view, CDocument* doc, bool visible) {
-    return CreateResultFrame(mainFrame, view, doc, "杭の安定計算", visible);
-}
-
-bool CAnteiWnd::HostDialog(CAntei* calc) {
-    if (!calc->Create(this))
-        return false;
-    calc->ShowWindow(true);
-    return true;
-}
-
-int CAnteiWnd::OnCreate() {
-    if (!m_wndBar.Create(this, ID_ANTEI_BAR, BarDock::Bottom))
-        return -1;
-    SetDispButtonText();
-    CAntei* calc = Hosted();
-    if (calc == nullptr || !HostDialog(calc))
-        return -1;
-    MeasureDialog(*calc);
-    return 0;
-}
-
-bool CAnteiWnd::Attach(CAntei* calc, CDesignRecord* record) {
-    if (!IsCreated() || calc == nullptr)
-        return false;
-    // The previous object's dialog goes before the new one comes: the window never holds a
-    // dialog whose object the view may delete next.
-    if (CAntei* previous = Hosted(); previous != nullptr && previous != calc && previous->IsCreated())
-        previous->DestroyWindow();
-    m_pRecord = record;
-    m_pCalc = calc;
-    m_calcAlive = calc->AliveToken();
-    PrepareToHost(*calc);
-    if (!HostDialog(calc)) {
-        m_pCalc = nullptr;
-        return false;
-    }
-    ShowFrame(true);
-    return true;
+    DestroyForDeletion();
 }
 
 void CAnteiWnd::Refresh() {
     if (CAntei* calc = Hosted())
         calc->Refresh();
-}
-
-// ---- Size, focus, scrolling
-
-void CAnteiWnd::OnSize(int type, int cx, int cy) {
-    // Restored after being maximised, the window takes the dialog's size again.
-    const bool restored = m_nLastSizeType == SIZE_MAXIMIZED && type != SIZE_MAXIMIZED;
-    SizeToDialog(type, cx, cy, BarHeight(m_wndBar), restored);
-    m_nLastSizeType = type;
-}
-
-void CAnteiWnd::OnVScroll(int code, int pos) {
-    ScrollDialogVertically(Hosted(), code, pos);
-}
-
-void CAnteiWnd::OnHScroll(int code, int pos) {
-    // A horizontal page is the whole range too, and SB_TOP and SB_BOTTOM leave the bar alone.
-    ScrollDialogHorizontally(Hosted(), m_wndBar, code, pos, kWholeRange, false);
-}
-
-void CAnteiWnd::OnSetFocus() {
-    MarkCalcInView(ID_ANTEI_CALC);
 }
 
 // ---- The bar
@@ -193,17 +121,11 @@ void CAnteiWnd::OnUpdateBarCommand(CCmdUI* ui) {
     }
 }
 
-void CAnteiWnd::OnIdleUpdateCmdUI() {
-    if (m_wndBar.IsCreated())
-        m_wndBar.OnUpdateCmdUI(*this);
+void CAnteiWnd::OnBarCreated() {
+    SetDispButtonText();
 }
 
-void CAnteiWnd::OnBarCommand(UINT id) {
-    // Closed, the window may have been deleted: nothing may follow.
-    if (OnResultBarCommand(
-            id, {ID_ANTEI_PRINT, ID_ANTEI_CLOSE, ID_ANTEI_HELP, 2, HelpTopicId::StabilityResultWindow},
-            Hosted()))
-        return;
+void CAnteiWnd::AfterBarCommand(UINT id) {
     if (id == ID_ANTEI_DISPMODE)
         SetDispButtonText();
 }
@@ -215,27 +137,15 @@ int CAnteiWnd::RunReport() {
     return calc != nullptr ? calc->Run(3, this, m_pRecord, 0) : -1;
 }
 
-void CAnteiWnd::OnPrintCommand(UINT id) {
-    if (Hosted() == nullptr)
-        return;
-    WriteReport(id, kAnteiReportFile, [this](CReportFile&) { return RunReport() >= 0; });
+bool CAnteiWnd::RunPrint(CReportFile&) {
+    return RunReport() >= 0;
 }
 
 // ---- Commands for the view
 
-void CAnteiWnd::OnInputCommand(UINT id) {
-    CView* view = LiveView();
-    if (view == nullptr)
-        return;
-    if (const InputPage* p = PageOf(id)) {
-        if (IResultWindowView* site = ViewSite())
-            site->SetStartPage(p->page);
-    }
-    view->PostMessage(WM_COMMAND, MAKEWPARAM(ID_ANTEI_INPUT_SHEET, 0), 0);
-}
-
-void CAnteiWnd::OnUpdateInputCommand(CCmdUI* ui) {
-    ui->Enable(PageOf(ui->m_nID) != nullptr);
+int CAnteiWnd::InputStartPage(UINT id) const {
+    const InputPage* p = PageOf(id);
+    return p != nullptr ? p->page : -1;
 }
 
 void CAnteiWnd::OnUpdateCalcCommand(CCmdUI* ui) {
@@ -243,16 +153,6 @@ void CAnteiWnd::OnUpdateCalcCommand(CCmdUI* ui) {
         site->OnUpdateCalc(ui);
     else
         ui->Enable(false);
-}
-
-// ---- Closing
-
-void CAnteiWnd::OnSysCommand(UINT id, LPARAM lParam) {
-    OnResultSysCommand(id, lParam);
-}
-
-void CAnteiWnd::DestroyWindow() {
-    DestroyAndTellView(ID_ANTEI_CALC);
 }
 
 } // namespace zeko

@@ -45,46 +45,35 @@ class CAnteiWnd : public CZekoFrameWnd {
     ~CAnteiWnd() override;
 
     const char* RuntimeClassName() const override { return "CAnteiWnd"; }
-    const MessageMap* GetMessageMap() const override;
+    const MessageMap* GetMessageMap() const override { return ResultMessageMap(); }
 
-    // Creates the window (caption "杭の安定計算(<document title>)", owned by the main frame),
-    // the bar and the hosted dialog; false when one of them cannot be made.
-    virtual bool Create(CWnd* mainFrame, CView* view, CDocument* doc, bool visible);
-    // Hosts a new calculation object in the open window: the dialog of the previous object is
-    // destroyed first. False when the new dialog cannot be created (the window then hosts
+    // Create (CZekoFrameWnd) makes the window with the caption "杭の安定計算(<document title>)".
+    // Attach hosts a new calculation object in the open window: the dialog of the previous object
+    // is destroyed first. False when the new dialog cannot be created (the window then hosts
     // nothing). The bar keeps its texts.
-    bool Attach(CAntei* calc, CDesignRecord* record);
+    bool Attach(CAntei* calc, CDesignRecord* record) { return Rehost(calc, record); }
     // The view's update: passed on to the hosted object.
     void Refresh();
 
     // The hosted object, or null when there is none or it has been deleted under the window.
-    CAntei* Hosted() const { return m_calcAlive.expired() ? nullptr : m_pCalc; }
+    CAntei* Hosted() const { return static_cast<CAntei*>(HostedDialog()); }
 
-    // Command handlers (public for the bar and the tests).
-    void OnBarCommand(UINT id);
-    void OnUpdateBarCommand(CCmdUI* ui);
-    void OnPrintCommand(UINT id);
-    void OnInputCommand(UINT id);
-    void OnUpdateInputCommand(CCmdUI* ui);
-    void OnUpdateCalcCommand(CCmdUI* ui);
+    void OnUpdateBarCommand(CCmdUI* ui) override;
+    // Without the view nothing is enabled.
+    void OnUpdateCalcCommand(CCmdUI* ui) override;
 
-    void OnIdleUpdateCmdUI() override;
-    void DestroyWindow() override;
-
-    CAntei* m_pCalc;
     CDialogBar m_wndBar{AnteiBarTemplate()};
-    int m_nLastSizeType = 0;
 
   protected:
-    int OnCreate() override;
-    void OnSize(int type, int cx, int cy) override;
-    void OnSetFocus() override;
-    void OnHScroll(int code, int pos) override;
-    void OnVScroll(int code, int pos) override;
-    void OnSysCommand(UINT id, LPARAM lParam) override;
     // The report action of the hosted object: 0 written, negative when nothing was (the output
     // items were cancelled).
     virtual int RunReport();
+    bool RunPrint(CReportFile& report) override;
+    int InputStartPage(UINT id) const override;
+    // The displacement button names the displacement that is not shown, from the start and
+    // after each press.
+    void OnBarCreated() override;
+    void AfterBarCommand(UINT id) override;
 
   private:
     // Button 5008 names the displacement that is not shown.
@@ -92,10 +81,6 @@ class CAnteiWnd : public CZekoFrameWnd {
     // The pile projects above the ground (single length: the projection; different lengths:
     // any No.'s projection), so that the two displacements differ.
     bool HasProjection() const;
-    // Creates the dialog of `calc` in the window and shows it.
-    bool HostDialog(CAntei* calc);
-
-    std::weak_ptr<bool> m_calcAlive; // a window never reaches through a freed object
 };
 
 } // namespace zeko

@@ -28,6 +28,23 @@ const InputPage* PageOf(UINT id) {
     return nullptr;
 }
 
+const ResultWindowKind kDanmenKind{
+    .name = "杭の断面計算",
+    .barId = ID_DANMEN_BAR,
+    .calcId = ID_DANMEN_CALC,
+    .inputSheet = ID_DANMEN_INPUT_SHEET,
+    .reportFile = kDanmenReportFile,
+    .printButton = ID_DANMEN_PRINT,
+    .closeButton = ID_DANMEN_CLOSE,
+    .helpButton = ID_DANMEN_HELP,
+    .printCalcBits = 4,
+    .helpTopic = HelpTopicId::SectionResultWindow,
+    .hPageStep = 50,
+    .hEnds = true,
+    .refitAfterMaximize = false,
+    .focusDialog = false,
+};
+
 } // namespace
 
 const DialogTemplate& DanmenBarTemplate() {
@@ -52,116 +69,43 @@ const DialogTemplate& DanmenBarTemplate() {
     return t;
 }
 
-CDanmenWnd::CDanmenWnd(CDanmen* dialog, CDesignRecord* record) : m_pDialog(dialog) {
-    if (dialog != nullptr)
-        m_dialogAlive = dialog->AliveToken();
-    m_pRecord = record;
-    m_bFirstShow = 1;
-}
+CDanmenWnd::CDanmenWnd(CDanmen* dialog, CDesignRecord* record)
+    : CZekoFrameWnd(kDanmenKind, m_wndBar, dialog, record) {}
 
 CDanmenWnd::~CDanmenWnd() {
-    // Deleted while its window exists: the window goes without telling the view, which is the
-    // one deleting it.
-    m_bDeleting = true;
-    DestroyWindow();
+    DestroyForDeletion();
 }
 
 const MessageMap* CDanmenWnd::GetMessageMap() const {
+    // 210 means nothing here: the view decides.
     static const MessageMap map =
-        MessageMapBuilder<CDanmenWnd>(CZekoFrameWnd::ClassMessageMap())
-            .CommandRange(ID_DANMEN_BAR_FIRST, ID_DANMEN_BAR_LAST, &CDanmenWnd::OnBarCommand)
-            .UpdateCommandUIRange(ID_DANMEN_BAR_FIRST, ID_DANMEN_BAR_LAST, &CDanmenWnd::OnUpdateBarCommand)
-            .CommandRange(ID_DANMEN_PRINT_FIRST, ID_DANMEN_PRINT_LAST, &CDanmenWnd::OnPrint)
-            .CommandRange(ID_DANMEN_TOOL_FIRST, ID_DANMEN_TOOL_LAST, &CDanmenWnd::OnPrint)
-            .CommandRange(ID_DANMEN_JOINED_FIRST, ID_DANMEN_JOINED_LAST, &CDanmenWnd::OnPrint)
-            .UpdateCommandUIRange(ID_DANMEN_TOOL_FIRST, ID_DANMEN_TOOL_LAST, &CDanmenWnd::OnUpdateToolbarCmds)
-            .CommandRange(ID_DANMEN_INPUT_FIRST, ID_DANMEN_INPUT_LAST, &CDanmenWnd::OnPageCommand)
-            .UpdateCommandUIRange(ID_DANMEN_INPUT_FIRST, ID_DANMEN_INPUT_LAST,
-                                  &CDanmenWnd::OnUpdatePageCommand)
-            .CommandRange(ID_DANMEN_CALC_FIRST, ID_DANMEN_CALC_LAST, &CDanmenWnd::OnViewCommand)
-            .UpdateCommandUIRange(ID_DANMEN_CALC_FIRST, ID_DANMEN_CALC_LAST, &CDanmenWnd::OnUpdateCalcCommand)
-            // 210 means nothing here: the view decides.
-            .CommandRange(ID_DANMEN_CLOSE_ALL, ID_DANMEN_CLOSE_ALL, &CDanmenWnd::OnViewCommand)
+        MessageMapBuilder<CDanmenWnd>(ResultMessageMap())
             .CommandRange(ID_DANMEN_VIEW_EXTRA, ID_DANMEN_VIEW_EXTRA, &CDanmenWnd::OnViewCommand)
             .Build();
     return &map;
 }
 
-// ---- Creation, re-hosting, refresh
-
-bool CDanmenWnd::Create(CWnd* mainFrame, CView* view, CDocument* doc, bool visible) {
-    return CreateResultFrame(mainFrame, view, doc, "杭の断面計算", visible);
-}
-
-bool CDanmenWnd::HostDialog(CDanmen* dialog) {
-    if (!dialog->Create(this))
+bool CDanmenWnd::HostDialog(CDialog& hosted) {
+    auto& dialog = static_cast<CDanmen&>(hosted);
+    if (!dialog.Create(this))
         return false;
     // 保存 changes the design's stored results: its document is then modified.
-    dialog->m_onResultsSaved = [this] {
+    dialog.m_onResultsSaved = [this] {
         if (m_pDoc != nullptr)
             m_pDoc->SetModifiedFlag(true);
     };
-    dialog->ShowWindow(true);
+    dialog.ShowWindow(true);
     return true;
 }
 
-int CDanmenWnd::OnCreate() {
-    if (!m_wndBar.Create(this, ID_DANMEN_BAR, BarDock::Bottom))
-        return -1;
-    CDanmen* dialog = Hosted();
-    if (dialog == nullptr || !HostDialog(dialog))
-        return -1;
-    MeasureDialog(*dialog);
-    return 0;
-}
-
-bool CDanmenWnd::Reattach(CDanmen* dialog, CDesignRecord* record) {
-    if (!IsCreated() || dialog == nullptr)
-        return false;
-    // The previous dialog's window goes before the new one comes: the window never holds a
-    // dialog whose object the view may delete next.
-    if (CDanmen* previous = Hosted(); previous != nullptr && previous != dialog && previous->IsCreated()) {
-        previous->m_onResultsSaved = nullptr;
-        previous->DestroyWindow();
-    }
-    m_pRecord = record;
-    m_pDialog = dialog;
-    m_dialogAlive = dialog->AliveToken();
-    PrepareToHost(*dialog);
-    if (!HostDialog(dialog)) {
-        m_pDialog = nullptr;
-        m_dialogAlive.reset();
-        return false;
-    }
-    ShowFrame(true);
-    return true;
+void CDanmenWnd::ReleaseDialog(CDialog& dialog) {
+    static_cast<CDanmen&>(dialog).m_onResultsSaved = nullptr;
 }
 
 void CDanmenWnd::Refresh() {
     if (CDanmen* dialog = Hosted(); dialog != nullptr && dialog->IsCreated())
         dialog->SetupResultGrids();
 }
-
-// ---- Size, focus, scrolling
-
-void CDanmenWnd::OnSize(int type, int cx, int cy) {
-    SizeToDialog(type, cx, cy, BarHeight(m_wndBar));
-}
-
-void CDanmenWnd::OnVScroll(int code, int pos) {
-    ScrollDialogVertically(Hosted(), code, pos);
-}
-
-void CDanmenWnd::OnHScroll(int code, int pos) {
-    // A horizontal page is 50 units; SB_TOP and SB_BOTTOM reach the ends.
-    ScrollDialogHorizontally(Hosted(), m_wndBar, code, pos, 50, true);
-}
-
-void CDanmenWnd::OnSetFocus() {
-    MarkCalcInView(ID_DANMEN_CALC);
-}
-
-// ---- The bar
 
 void CDanmenWnd::OnUpdateBarCommand(CCmdUI* ui) {
     switch (ui->m_nID) {
@@ -179,65 +123,20 @@ void CDanmenWnd::OnUpdateBarCommand(CCmdUI* ui) {
     }
 }
 
-void CDanmenWnd::OnIdleUpdateCmdUI() {
-    if (m_wndBar.IsCreated())
-        m_wndBar.OnUpdateCmdUI(*this);
-}
-
-void CDanmenWnd::OnBarCommand(UINT id) {
-    // The help page follows the design's lengths.
+HelpTopicId CDanmenWnd::HelpTopic() const {
     const bool grouped = m_pRecord != nullptr && m_pRecord->m_nLengthMode != 0;
-    OnResultBarCommand(id,
-                       {ID_DANMEN_PRINT, ID_DANMEN_CLOSE, ID_DANMEN_HELP, 4,
-                        grouped ? HelpTopicId::SectionRebarAmount : HelpTopicId::SectionResultWindow},
-                       Hosted());
+    return grouped ? HelpTopicId::SectionRebarAmount : HelpTopicId::SectionResultWindow;
 }
 
-// ---- Printing
-
-void CDanmenWnd::OnPrint(UINT id) {
+bool CDanmenWnd::RunPrint(CReportFile&) {
     CDanmen* dialog = Hosted();
-    if (dialog == nullptr)
-        return;
-    WriteReport(id, kDanmenReportFile, [this, dialog](CReportFile&) {
-        dialog->Init(3, this, m_pRecord, dialog->m_pAntei);
-        return true;
-    });
+    dialog->Init(3, this, m_pRecord, dialog->m_pAntei);
+    return true;
 }
 
-// ---- Commands for the view
-
-void CDanmenWnd::OnPageCommand(UINT id) {
-    CView* view = LiveView();
-    if (view == nullptr)
-        return;
-    if (const InputPage* p = PageOf(id))
-        if (IResultWindowView* site = ViewSite())
-            site->SetStartPage(p->page);
-    view->PostMessage(WM_COMMAND, MAKEWPARAM(ID_DANMEN_INPUT_SHEET, 0), 0);
-}
-
-void CDanmenWnd::OnUpdatePageCommand(CCmdUI* ui) {
-    ui->Enable(PageOf(ui->m_nID) != nullptr);
-}
-
-void CDanmenWnd::OnUpdateCalcCommand(CCmdUI* ui) {
-    if (IResultWindowView* site = ViewSite())
-        site->OnUpdateCalc(ui);
-}
-
-// ---- Closing
-
-void CDanmenWnd::OnSysCommand(UINT id, LPARAM lParam) {
-    OnResultSysCommand(id, lParam);
-}
-
-void CDanmenWnd::DestroyWindow() {
-    if (!IsCreated())
-        return;
-    if (CDanmen* dialog = Hosted())
-        dialog->m_onResultsSaved = nullptr;
-    DestroyAndTellView(ID_DANMEN_CALC);
+int CDanmenWnd::InputStartPage(UINT id) const {
+    const InputPage* p = PageOf(id);
+    return p != nullptr ? p->page : -1;
 }
 
 // ---- The view's road

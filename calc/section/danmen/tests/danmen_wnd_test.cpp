@@ -286,7 +286,7 @@ TEST_F(DanmenWndTest, PageCalculationAndForwardedCommandsGoToTheView) {
     for (const auto& p : pages) {
         SCOPED_TRACE(p.id);
         CCmdUI ui(p.id);
-        wnd.OnUpdatePageCommand(&ui);
+        wnd.OnUpdateInputCommand(&ui);
         EXPECT_EQ(ui.m_bEnabled, p.enabled);
         view.commands.clear();
         view.startPage = -1;
