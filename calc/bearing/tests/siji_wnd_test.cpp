@@ -23,24 +23,12 @@ namespace fs = std::filesystem;
 // program's view would: the object lives until a new one is hosted.
 class StandInView : public RecordingResultView {
   public:
-    explicit StandInView(CDesignRecord* record) : m_record(record) {
-        doc.SetTitle("橋脚P1");
-        SetDocument(&doc);
-        m_frame.AttachChild(*this);
-    }
+    explicit StandInView(CDesignRecord* record) : m_record(record) {}
     ~StandInView() override {
         if (m_pSijiWnd != nullptr)
             m_pSijiWnd->DestroyWindow();
         delete m_pSijiWnd;
         delete m_pSiji;
-        SetDocument(nullptr);
-    }
-
-    const MessageMap* GetMessageMap() const override {
-        static const MessageMap map = MessageMapBuilder<StandInView>(RecordingResultView::ClassMessageMap())
-                                          .Message(WM_SIJI_WINDOW_CLOSED, &StandInView::OnClosed)
-                                          .Build();
-        return &map;
     }
 
     // The bearing calculation shown in the window (visible or not); true when it ran.
@@ -63,22 +51,19 @@ class StandInView : public RecordingResultView {
         return m_pSijiWnd != nullptr;
     }
 
-    CDocument doc;
     std::function<CSiji*(CDesignRecord*)> make = [](CDesignRecord* r) { return new CSiji(r); };
     CSiji* m_pSiji = nullptr;
     CSijiWnd* m_pSijiWnd = nullptr;
     std::vector<std::pair<WPARAM, int>> closeNotices;
 
   private:
-    LRESULT OnClosed(WPARAM id, LPARAM) {
+    void OnClosed(WPARAM id) override {
         closeNotices.push_back({id, m_pSiji != nullptr ? 1 : 0});
         delete m_pSijiWnd;
         m_pSijiWnd = nullptr;
-        return 0;
     }
 
     CDesignRecord* m_record;
-    CFrameWnd m_frame;
 };
 
 // The hand design in the folders of the test's own.
@@ -128,12 +113,7 @@ TEST_F(SijiWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
     CSijiWnd& wnd = *view.m_pSijiWnd;
     CDesignRecord* r = d.rec.get();
 
-    // Without the tool: the report is written, the tool named missing.
-    m_ui.services.ClearRecords();
-    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(1165, 0), 0);
-    EXPECT_EQ(m_ui.services.LastMessage(), "出力ツールがインストールされていません。");
-    EXPECT_TRUE(fs::exists(ReportPath()));
-    EXPECT_EQ(ReportOf(*r), nullptr);
+    ExpectMissingToolNamed(wnd, 1165, *r);
 
     const std::string tool = InstallTool();
     const struct {
@@ -152,19 +132,8 @@ TEST_F(SijiWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
         r->m_nReportMode = 9;
         r->m_bPreview = 7;
         wnd.SendMessage(WM_COMMAND, MAKEWPARAM(c.id, 0), 0);
-        const int mode = r->m_nReportMode;
-        const int preview = r->m_bPreview;
-        EXPECT_EQ(mode, c.mode);
-        EXPECT_EQ(preview, c.preview);
-        EXPECT_EQ(ReportOf(*r), nullptr);
-        EXPECT_TRUE(fs::exists(ReportPath()));
-        const auto& started = m_ui.services.ProgramsStarted();
-        if (!c.starts) {
-            EXPECT_TRUE(started.empty());
-            continue;
-        }
-        ASSERT_EQ(started.size(), 1u);
-        EXPECT_EQ(started[0], (std::vector<std::string>{tool, std::to_string(c.preview), ReportPath()}));
+        ExpectReportWritten(*r, c.mode, c.preview);
+        ExpectToolStarted(c.starts, tool, c.preview);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "calc/common/result_frame.hpp"
 #include "platform/headless.hpp"
+#include "record/design_record.hpp"
+#include "report/report_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +25,18 @@ namespace zeko::test {
 
 // A view that implements what a result window asks of it and records it. The input-page
 // commands (150-165), the calculations (6000-6005), closing all result windows (49) and 210 are
-// recorded with the start page they found. A test's view adds the closing notice.
+// recorded with the start page they found; a test's view says what the closing notice does.
 class RecordingResultView : public CView, public IResultWindowView {
   public:
+    // The view of `shown`, or of its own document titled "橋脚P1", in a frame of its own.
+    explicit RecordingResultView(CDocument* shown = nullptr) {
+        doc.SetTitle("橋脚P1");
+        SetDocument(shown != nullptr ? shown : &doc);
+        m_frame.AttachChild(*this);
+    }
+    // A test's view destroys its windows and deletes its objects first.
+    ~RecordingResultView() override { SetDocument(nullptr); }
+
     const MessageMap* GetMessageMap() const override { return ClassMessageMap(); }
     static const MessageMap* ClassMessageMap() {
         static const MessageMap map = MessageMapBuilder<RecordingResultView>(CView::ClassMessageMap())
@@ -33,6 +44,7 @@ class RecordingResultView : public CView, public IResultWindowView {
                                           .CommandRange(6000, 6005, &RecordingResultView::OnCommand)
                                           .CommandRange(49, 49, &RecordingResultView::OnCommand)
                                           .CommandRange(210, 210, &RecordingResultView::OnCommand)
+                                          .Message(WM_RESULT_WINDOW_CLOSED, &RecordingResultView::OnNotice)
                                           .Build();
         return &map;
     }
@@ -48,6 +60,7 @@ class RecordingResultView : public CView, public IResultWindowView {
     }
     void ShowHelpTopic(HelpTopicId topic) override { helpTopics.push_back(topic); }
 
+    CDocument doc;
     std::vector<std::pair<UINT, int>> commands; // id and the start page when it arrived
     int startPage = -1;
     bool toolButtonsEnabled = true;
@@ -56,9 +69,38 @@ class RecordingResultView : public CView, public IResultWindowView {
     int currentCalc = 0;
     std::vector<std::array<int, 3>> printDialogs;
     std::vector<HelpTopicId> helpTopics;
+    std::vector<std::pair<WPARAM, LPARAM>> activations; // WM_MDIACTIVATE heard by the frame
+
+  protected:
+    // The closing notice of the result window of calculation `id`.
+    virtual void OnClosed(WPARAM id) = 0;
+
+    // The view's frame: it records the activations of result windows sent to it.
+    class Frame : public CFrameWnd {
+      public:
+        explicit Frame(RecordingResultView& v) : m_v(v) {}
+        const MessageMap* GetMessageMap() const override {
+            static const MessageMap map = MessageMapBuilder<Frame>(CFrameWnd::ClassMessageMap())
+                                              .Message(WM_MDIACTIVATE, &Frame::OnActivate)
+                                              .Build();
+            return &map;
+        }
+
+      private:
+        LRESULT OnActivate(WPARAM w, LPARAM l) {
+            m_v.activations.push_back({w, l});
+            return 0;
+        }
+        RecordingResultView& m_v;
+    };
+    Frame m_frame{*this};
 
   private:
     void OnCommand(UINT id) { commands.push_back({id, startPage}); }
+    LRESULT OnNotice(WPARAM id, LPARAM) {
+        OnClosed(id);
+        return 0;
+    }
 };
 
 // The folders: "<temp>/zeko_<name>_<pid>" with work/ and config/zeko16/, the configuration
@@ -100,6 +142,35 @@ class ResultWindowTest : public ::testing::Test {
         return tool.string();
     }
     std::string ReportPath() const { return (m_root / "work" / m_reportFile).string(); }
+    // After a print command: the record holds `mode` and `preview`, and the report was written
+    // and is no longer the record's report.
+    void ExpectReportWritten(const CDesignRecord& r, int mode, int preview) const {
+        const int heldMode = r.m_nReportMode; // packed fields: read by value
+        const int heldPreview = r.m_bPreview;
+        EXPECT_EQ(heldMode, mode);
+        EXPECT_EQ(heldPreview, preview);
+        EXPECT_TRUE(std::filesystem::exists(ReportPath()));
+        EXPECT_EQ(ReportOf(r), nullptr);
+    }
+    // ... and the output tool `tool` was started once on it with `preview` when `starts`, else
+    // nothing was started.
+    void ExpectToolStarted(bool starts, const std::string& tool, int preview) {
+        const auto& started = m_ui.services.ProgramsStarted();
+        if (!starts) {
+            EXPECT_TRUE(started.empty());
+            return;
+        }
+        ASSERT_EQ(started.size(), 1u);
+        EXPECT_EQ(started[0], (std::vector<std::string>{tool, std::to_string(preview), ReportPath()}));
+    }
+    // Print command `id` without the tool: the report is written, the tool named missing.
+    void ExpectMissingToolNamed(CWnd& wnd, UINT id, const CDesignRecord& r) {
+        m_ui.services.ClearRecords();
+        wnd.SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        EXPECT_EQ(m_ui.services.LastMessage(), "出力ツールがインストールされていません。");
+        EXPECT_TRUE(std::filesystem::exists(ReportPath()));
+        EXPECT_EQ(ReportOf(r), nullptr);
+    }
     std::string ReportText() const {
         std::ifstream in(ReportPath(), std::ios::binary);
         std::stringstream s;

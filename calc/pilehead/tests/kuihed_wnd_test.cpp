@@ -23,24 +23,12 @@ namespace fs = std::filesystem;
 // view does: the object stays the view's after its frame has gone.
 class StandInView : public RecordingResultView {
   public:
-    explicit StandInView(CDesignRecord* record) : m_record(record) {
-        doc.SetTitle("橋脚P1");
-        SetDocument(&doc);
-        m_frame.AttachChild(*this);
-    }
+    explicit StandInView(CDesignRecord* record) : m_record(record) {}
     ~StandInView() override {
         if (session.frame != nullptr)
             session.frame->DestroyWindow();
         session.frame.reset();
         session.calc.reset();
-        SetDocument(nullptr);
-    }
-
-    const MessageMap* GetMessageMap() const override {
-        static const MessageMap map = MessageMapBuilder<StandInView>(RecordingResultView::ClassMessageMap())
-                                          .Message(WM_KUIHED_WINDOW_CLOSED, &StandInView::OnClosed)
-                                          .Build();
-        return &map;
     }
 
     bool Open(bool visible = true) {
@@ -50,21 +38,18 @@ class StandInView : public RecordingResultView {
     CKuiHedWnd& Frame() { return *session.frame; }
     CKuiHed& Calc() { return *session.calc; }
 
-    CDocument doc;
     KuiHedSession session;
     std::vector<std::unique_ptr<CKuiHedWnd>> parked;
     std::vector<WPARAM> closeNotices;
 
   private:
-    LRESULT OnClosed(WPARAM id, LPARAM) {
+    void OnClosed(WPARAM id) override {
         closeNotices.push_back(id);
         // The view forgets the frame (deleted later, outside its destruction); the object stays.
         parked.push_back(std::move(session.frame));
-        return 0;
     }
 
     CDesignRecord* m_record;
-    CFrameWnd m_frame;
 };
 
 class KuiHedWndTest : public ResultWindowTest {
@@ -213,11 +198,7 @@ TEST_F(KuiHedWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
     CKuiHedWnd& wnd = view.Frame();
     CDesignRecord* r = d.r;
 
-    m_ui.services.ClearRecords();
-    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(1165, 0), 0);
-    EXPECT_EQ(m_ui.services.LastMessage(), "出力ツールがインストールされていません。");
-    EXPECT_TRUE(fs::exists(ReportPath()));
-    EXPECT_EQ(ReportOf(*r), nullptr);
+    ExpectMissingToolNamed(wnd, 1165, *r);
 
     const std::string tool = InstallTool();
     const struct {
@@ -241,19 +222,8 @@ TEST_F(KuiHedWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
             r->m_bPreview = 1;
         }
         wnd.SendMessage(WM_COMMAND, MAKEWPARAM(c.id, 0), 0);
-        const int mode = r->m_nReportMode;
-        const int preview = r->m_bPreview;
-        EXPECT_EQ(mode, c.mode);
-        EXPECT_EQ(preview, c.preview);
-        EXPECT_EQ(ReportOf(*r), nullptr);
-        EXPECT_TRUE(fs::exists(ReportPath()));
-        const auto& started = m_ui.services.ProgramsStarted();
-        if (!c.starts) {
-            EXPECT_TRUE(started.empty());
-            continue;
-        }
-        ASSERT_EQ(started.size(), 1u);
-        EXPECT_EQ(started[0], (std::vector<std::string>{tool, std::to_string(c.preview), ReportPath()}));
+        ExpectReportWritten(*r, c.mode, c.preview);
+        ExpectToolStarted(c.starts, tool, c.preview);
     }
 }
 

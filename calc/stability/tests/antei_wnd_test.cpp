@@ -25,26 +25,13 @@ namespace fs = std::filesystem;
 // enables only the stability calculation, and the tool buttons only when a test says so.
 class StandInView : public RecordingResultView {
   public:
-    explicit StandInView(CDesignRecord* record) : m_record(record) {
-        toolButtonsEnabled = false;
-        m_doc.SetTitle("橋脚P1");
-        SetDocument(&m_doc);
-        m_frame.AttachChild(*this);
-    }
+    explicit StandInView(CDesignRecord* record) : m_record(record) { toolButtonsEnabled = false; }
     ~StandInView() override {
         // Windows first, then the objects they hosted.
         if (m_pAnteiWnd != nullptr)
             m_pAnteiWnd->DestroyWindow();
         delete m_pAnteiWnd;
         delete m_pAntei;
-        SetDocument(nullptr);
-    }
-
-    const MessageMap* GetMessageMap() const override {
-        static const MessageMap map = MessageMapBuilder<StandInView>(RecordingResultView::ClassMessageMap())
-                                          .Message(WM_RESULT_WINDOW_CLOSED, &StandInView::OnClosed)
-                                          .Build();
-        return &map;
     }
 
     // The stability calculation; true when it ran.
@@ -63,7 +50,7 @@ class StandInView : public RecordingResultView {
         m_pAntei = fresh.release();
         if (m_pAnteiWnd == nullptr) {
             m_pAnteiWnd = new CAnteiWnd(m_pAntei, m_record);
-            if (!m_pAnteiWnd->Create(nullptr, this, &m_doc, true)) {
+            if (!m_pAnteiWnd->Create(nullptr, this, &doc, true)) {
                 delete m_pAnteiWnd;
                 m_pAnteiWnd = nullptr;
             }
@@ -87,18 +74,15 @@ class StandInView : public RecordingResultView {
     int closeNotices = 0;
 
   private:
-    LRESULT OnClosed(WPARAM id, LPARAM) {
+    void OnClosed(WPARAM id) override {
         ++closeNotices;
         if (id == ID_ANTEI_CALC && deleteOnClose) {
             delete m_pAnteiWnd;
             m_pAnteiWnd = nullptr;
         }
-        return 0;
     }
 
     CDesignRecord* m_record;
-    CDocument m_doc;
-    CFrameWnd m_frame;
 };
 
 // A stability design with two cases and a pile that projects, in the folders of the test's own.
@@ -229,19 +213,9 @@ TEST_F(AnteiWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
         if (c.mode == 3 || c.mode == 6)
             m_ui.services.Then([&] { m_ui.driver.Click(IDOK); }); // the output items
         wnd.SendMessage(WM_COMMAND, MAKEWPARAM(c.id, 0), 0);
-        const int mode = r->m_nReportMode; // packed fields: read by value
-        const int preview = r->m_bPreview;
-        EXPECT_EQ(mode, c.mode < 0 ? 9 : c.mode);
-        EXPECT_EQ(preview, c.preview);
-        EXPECT_EQ(ReportOf(*r), nullptr);
+        ExpectReportWritten(*r, c.mode < 0 ? 9 : c.mode, c.preview);
         EXPECT_EQ(ReportText().rfind("<BASEFONT SIZE=10>\r\n", 0), 0u) << "a new report, closed";
-        const auto& started = m_ui.services.ProgramsStarted();
-        if (!c.starts) {
-            EXPECT_TRUE(started.empty());
-            continue;
-        }
-        ASSERT_EQ(started.size(), 1u);
-        EXPECT_EQ(started[0], (std::vector<std::string>{tool, std::to_string(c.preview), ReportPath()}));
+        ExpectToolStarted(c.starts, tool, c.preview);
     }
 
     // The tool buttons print only while the view enables them.

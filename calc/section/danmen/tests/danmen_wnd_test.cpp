@@ -26,23 +26,12 @@ namespace fs = std::filesystem;
 // would; it also stands for the view the print dialog reads.
 class StandInView : public RecordingResultView, public IPrintView {
   public:
-    explicit StandInView(CZekoDoc& doc) : m_doc(doc) {
-        SetDocument(&doc);
-        m_frame.AttachChild(*this);
-    }
+    explicit StandInView(CZekoDoc& doc) : RecordingResultView(&doc), m_doc(doc) {}
     ~StandInView() override {
         if (m_pDanmenWnd != nullptr)
             m_pDanmenWnd->DestroyWindow();
         delete m_pDanmenWnd;
         delete m_pDanmen;
-        SetDocument(nullptr);
-    }
-
-    const MessageMap* GetMessageMap() const override {
-        static const MessageMap map = MessageMapBuilder<StandInView>(RecordingResultView::ClassMessageMap())
-                                          .Message(WM_DANMEN_WINDOW_CLOSED, &StandInView::OnClosed)
-                                          .Build();
-        return &map;
     }
 
     bool Calculate() {
@@ -74,36 +63,15 @@ class StandInView : public RecordingResultView, public IPrintView {
     CDanmen* m_pDanmen = nullptr;
     CZekoFrameWnd* m_pDanmenWnd = nullptr;
     std::vector<std::pair<WPARAM, bool>> closeNotices; // id, and whether the section object lived
-    std::vector<std::pair<WPARAM, LPARAM>> activations;
 
   private:
-    class Frame : public CFrameWnd {
-      public:
-        explicit Frame(StandInView& v) : m_v(v) {}
-        const MessageMap* GetMessageMap() const override {
-            static const MessageMap map = MessageMapBuilder<Frame>(CFrameWnd::ClassMessageMap())
-                                              .Message(WM_MDIACTIVATE, &Frame::OnActivate)
-                                              .Build();
-            return &map;
-        }
-        LRESULT OnActivate(WPARAM w, LPARAM l) {
-            m_v.activations.push_back({w, l});
-            return 0;
-        }
-
-      private:
-        StandInView& m_v;
-    };
-
-    LRESULT OnClosed(WPARAM id, LPARAM) {
+    void OnClosed(WPARAM id) override {
         closeNotices.push_back({id, m_pDanmen != nullptr});
         delete m_pDanmenWnd;
         m_pDanmenWnd = nullptr;
-        return 0;
     }
 
     CZekoDoc& m_doc;
-    Frame m_frame{*this};
 };
 
 // A steel-pipe design with stability results as the document's design, in the folders of the
@@ -234,11 +202,7 @@ TEST_F(DanmenWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
     CDanmenWnd& wnd = *view.Wnd();
     CDesignRecord* r = Rec();
 
-    m_ui.services.ClearRecords();
-    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(1165, 0), 0);
-    EXPECT_EQ(m_ui.services.LastMessage(), "出力ツールがインストールされていません。");
-    EXPECT_TRUE(fs::exists(ReportPath()));
-    EXPECT_EQ(ReportOf(*r), nullptr);
+    ExpectMissingToolNamed(wnd, 1165, *r);
 
     const std::string tool = InstallTool();
     const struct {
@@ -256,19 +220,9 @@ TEST_F(DanmenWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
         fs::remove(ReportPath());
         m_ui.services.ClearRecords();
         wnd.SendMessage(WM_COMMAND, MAKEWPARAM(c.id, 0), 0);
-        EXPECT_EQ(+r->m_nReportMode, c.mode);
-        EXPECT_EQ(+r->m_bPreview, c.preview);
-        EXPECT_TRUE(fs::exists(ReportPath()));
-        EXPECT_EQ(ReportOf(*r), nullptr) << "the report file is unbound on every path";
-        if (c.starts) {
-            ASSERT_EQ(m_ui.services.ProgramsStarted().size(), 1u);
-            const std::vector<std::string>& argv = m_ui.services.ProgramsStarted()[0];
-            EXPECT_EQ(argv[0], tool);
-            EXPECT_EQ(argv[1], std::to_string(c.preview));
-            EXPECT_EQ(argv[2], ReportPath());
-        } else {
-            EXPECT_TRUE(m_ui.services.ProgramsStarted().empty());
-        }
+        // The report file is unbound on every path.
+        ExpectReportWritten(*r, c.mode, c.preview);
+        ExpectToolStarted(c.starts, tool, c.preview);
         EXPECT_TRUE(m_ui.services.Messages().empty());
     }
 }
