@@ -1,6 +1,5 @@
-// The bearing result window: creation with its bar and hosted dialog, sizing to the dialog,
-// scrolling, the bar's commands, the print commands that write the bearing report, and the
-// commands it passes on to the view.
+// The bearing result window's own part: its kind, its bar, the document an edit marks, the input
+// pages its commands open and how its report is written (the rest is CZekoFrameWnd's).
 #include "calc/bearing/siji_wnd.hpp"
 
 #include "record/design_record.hpp"

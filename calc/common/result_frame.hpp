@@ -2,7 +2,6 @@
 // result window asks of the main view that shows it. The windows live here, below the shell, so
 // that each calculation's window sits beside its calculation; the view implements
 // IResultWindowView and hands itself to the window it creates.
-//
 #pragma once
 
 #include "platform/control_bars.hpp"
@@ -10,7 +9,6 @@
 #include "platform/scroll_frame.hpp"
 #include "platform/weak_wnd.hpp"
 
-#include <functional>
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
-// The pile-head frame: creation with its bar and hosted dialog, sizing to the dialog, scrolling,
-// the bar's commands, the print commands that write KUIHED.PRN, the commands it passes on to the
-// view, the kept session on closing, and the road that opens the whole.
+// The pile-head frame's own part (its kind, its bar, the input pages its commands open, how
+// KUIHED.PRN is written and the kept session on closing; the rest is CZekoFrameWnd's), and the
+// road that opens the whole.
 #include "calc/pilehead/kuihed_wnd.hpp"
 
 #include "record/design_record.hpp"

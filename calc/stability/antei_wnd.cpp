@@ -1,6 +1,5 @@
-// The stability result window: creation with its bar and hosted dialog, sizing to the dialog,
-// scrolling, the bar's commands, the print commands that write the stability report, and the
-// commands it passes on to the view.
+// The stability result window's own part: its kind, its bar with the displacement button, the
+// input pages its commands open and how its report is written (the rest is CZekoFrameWnd's).
 #include "calc/stability/antei_wnd.hpp"
 
 #include "record/vocabulary.hpp"

@@ -1,6 +1,6 @@
-// The section result window: creation with its bar and hosted dialog, sizing to the dialog,
-// scrolling, the bar's commands, the print commands that write the section report, the
-// commands it passes on to the view, and the view's road that shows a new section calculation.
+// The section result window's own part (its kind, its bar, the document 保存 marks, its help
+// page, the input pages its commands open and how its report is written; the rest is
+// CZekoFrameWnd's), and the view's road that shows a new section calculation.
 #include "calc/section/danmen/danmen_wnd.hpp"
 
 #include "platform/services.hpp"
