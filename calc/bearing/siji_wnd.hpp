@@ -38,7 +38,7 @@ enum : UINT {
     ID_SIJI_CLOSE_ALL = 49,
     ID_SIJI_VIEW_EXTRA = 210,
     // Sent to the view while the window is destroyed, with the calculation's command id.
-    WM_SIJI_WINDOW_CLOSED = WM_USER + 3,
+    WM_SIJI_WINDOW_CLOSED = WM_RESULT_WINDOW_CLOSED,
 };
 
 // Template 101 of the bar.
@@ -59,51 +59,27 @@ class CSijiWnd : public CZekoFrameWnd {
     const char* RuntimeClassName() const override { return "CSijiWnd"; }
     const MessageMap* GetMessageMap() const override;
 
-    // Creates the window (caption "杭の支持力計算(<document title>)"), the bar and the hosted
-    // dialog; false when one of them cannot be made.
-    virtual bool Create(CWnd* mainFrame, CView* view, CDocument* doc, bool visible);
-    // Hosts a new calculation object in the open window (the previous object's dialog goes
-    // first); false when the new dialog cannot be created.
-    bool Attach(CSiji* calc, CDesignRecord* record);
+    // Create (CZekoFrameWnd) makes the window with the caption "杭の支持力計算(<document
+    // title>)". Attach hosts a new calculation object in the open window (the previous object's
+    // dialog goes first); false when the new dialog cannot be created.
+    bool Attach(CSiji* calc, CDesignRecord* record) { return Rehost(calc, record); }
     void Refresh();
 
     // The hosted object, or null when there is none or it has been deleted under the window.
-    CSiji* Hosted() const { return m_calcAlive.expired() ? nullptr : m_pCalc; }
+    CSiji* Hosted() const { return static_cast<CSiji*>(HostedDialog()); }
 
-    void OnBarCommand(UINT id);
-    void OnUpdateBarCommand(CCmdUI* ui);
-    void OnPrintCommand(UINT id);
-    void OnUpdateToolbarCmds(CCmdUI* ui);
-    void OnInputCommand(UINT id);
-    void OnUpdateInputCommand(CCmdUI* ui);
-    void OnViewCommand(UINT id);
-    void OnUpdateCalcCommand(CCmdUI* ui);
+    void OnUpdateBarCommand(CCmdUI* ui) override;
+    // 負の周面摩擦力 opens only when the design has negative friction.
+    void OnUpdateInputCommand(CCmdUI* ui) override;
 
-    void OnIdleUpdateCmdUI() override;
-    void DestroyWindow() override;
-
-    CSiji* m_pCalc;
     CDialogBar m_wndBar{SijiBarTemplate()};
 
   protected:
-    int OnCreate() override;
-    void OnSize(int type, int cx, int cy) override;
-    void OnShowWindow(bool show) override;
-    void OnSetFocus() override;
-    void OnHScroll(int code, int pos) override;
-    void OnVScroll(int code, int pos) override;
-    void OnSysCommand(UINT id, LPARAM lParam) override;
-
-  private:
-    bool HostDialog(CSiji* calc);
-    int BarHeight() const;
-    int FontHeight() const;
-    int ScrollBy(int bar, int code, int pos, int pageStep);
-
-    std::weak_ptr<bool> m_calcAlive;
-    // The document an edit in the dialog marks modified.
-    CDocument* m_pDocument = nullptr;
-    bool m_bDeleting = false;
+    // An edit in the hosted dialog marks the document modified.
+    bool HostDialog(CDialog& dialog) override;
+    void ReleaseDialog(CDialog& dialog) override;
+    bool RunPrint(CReportFile& report) override;
+    int InputStartPage(UINT id) const override;
 };
 
 } // namespace zeko

@@ -1,37 +1,33 @@
-// The pile-head frame: creation with its bar and hosted dialog, sizing to the dialog, scrolling,
-// the bar's commands, the print commands that write KUIHED.PRN, the commands it passes on to the
-// view, the kept session on closing, and the road that opens the whole.
+// The pile-head frame's own part (its kind, its bar, the input pages its commands open, how
+// KUIHED.PRN is written and the kept session on closing; the rest is CZekoFrameWnd's), and the
+// road that opens the whole.
 #include "calc/pilehead/kuihed_wnd.hpp"
 
-#include "record/work_folder.hpp"
-#include "record/zeko_doc.hpp"
-#include "report/output_tool_start.hpp"
+#include "record/design_record.hpp"
 #include "report/report_file.hpp"
 
-#include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 namespace zeko {
 
 namespace {
 
-// Report mode and preview flag by print command; the tool buttons keep what the record holds.
-struct PrintMode {
-    UINT id;
-    int mode;
-    int preview;
+const ResultWindowKind kKuiHedKind{
+    .name = "杭頭処理",
+    .barId = ID_KUIHED_BAR,
+    .calcId = ID_KUIHED_CALC,
+    .inputSheet = ID_KUIHED_INPUT_SHEET,
+    .reportFile = kKuiHedReportFile,
+    .printButton = ID_KUIHED_PRINT,
+    .closeButton = ID_KUIHED_CLOSE,
+    .helpButton = ID_KUIHED_HELP,
+    .printCalcBits = 8,
+    .helpTopic = HelpTopicId::PileHeadResultWindow,
+    .hPageStep = 50,
+    .hEnds = true,
+    .refitAfterMaximize = false,
+    .focusDialog = true,
 };
-constexpr PrintMode kPrintModes[] = {
-    {1165, 1, 0}, {1166, 2, 0},  {1167, 3, 0},  {1168, 1, 1},  {1169, 2, 1},
-    {1170, 3, 1}, {32906, 4, 1}, {32907, 5, 1}, {32908, 6, 1},
-};
-
-bool ForJoinedFile(UINT id) {
-    return id >= ID_KUIHED_JOINED_FIRST && id <= ID_KUIHED_JOINED_LAST;
-}
-
-constexpr int kHScrollStep = 18; // pixels per horizontal scroll unit
 
 } // namespace
 
@@ -127,200 +123,46 @@ bool KuiHedSessionWorked(const CKuiHed& k) {
 
 // ---- The frame
 
-CKuiHedWnd::CKuiHedWnd(CKuiHed* calc, CDesignRecord* record) : m_pDialog(calc) {
-    if (calc != nullptr) {
-        m_calcAlive = calc->AliveToken();
+CKuiHedWnd::CKuiHedWnd(CKuiHed* calc, CDesignRecord* record)
+    : CZekoFrameWnd(kKuiHedKind, m_wndBar, calc, record) {
+    if (calc != nullptr)
         m_bDialogWasOpen = calc->IsCreated();
-    }
-    m_pRecord = record;
-    m_bFirstShow = 1;
 }
 
 CKuiHedWnd::~CKuiHedWnd() {
-    m_bDeleting = true;
-    DestroyWindow();
+    DestroyForDeletion();
 }
 
 const MessageMap* CKuiHedWnd::GetMessageMap() const {
+    // The bar's range goes on to 5012; 210 is the view's.
     static const MessageMap map =
-        MessageMapBuilder<CKuiHedWnd>(CZekoFrameWnd::ClassMessageMap())
-            .CommandRange(ID_KUIHED_BAR_FIRST, ID_KUIHED_BAR_LAST, &CKuiHedWnd::OnBarCommand)
-            .UpdateCommandUIRange(ID_KUIHED_BAR_FIRST, ID_KUIHED_BAR_LAST, &CKuiHedWnd::OnUpdateBarCommand)
-            .CommandRange(ID_KUIHED_PRINT_FIRST, ID_KUIHED_PRINT_LAST, &CKuiHedWnd::OnPrintCommand)
-            .CommandRange(ID_KUIHED_TOOL_FIRST, ID_KUIHED_TOOL_LAST, &CKuiHedWnd::OnPrintCommand)
-            .CommandRange(ID_KUIHED_JOINED_FIRST, ID_KUIHED_JOINED_LAST, &CKuiHedWnd::OnPrintCommand)
-            .UpdateCommandUIRange(ID_KUIHED_TOOL_FIRST, ID_KUIHED_TOOL_LAST, &CKuiHedWnd::OnUpdateToolbarCmds)
-            .CommandRange(ID_KUIHED_INPUT_FIRST, ID_KUIHED_INPUT_LAST, &CKuiHedWnd::OnInputCommand)
-            .UpdateCommandUIRange(ID_KUIHED_INPUT_FIRST, ID_KUIHED_INPUT_LAST,
-                                  &CKuiHedWnd::OnUpdateInputCommand)
-            .CommandRange(ID_KUIHED_CALC_FIRST, ID_KUIHED_CALC_LAST, &CKuiHedWnd::OnViewCommand)
-            .CommandRange(ID_KUIHED_CLOSE_ALL, ID_KUIHED_CLOSE_ALL, &CKuiHedWnd::OnViewCommand)
+        MessageMapBuilder<CKuiHedWnd>(ResultMessageMap())
+            .CommandRange(ID_RESULT_BAR_LAST + 1, ID_KUIHED_BAR_LAST, &CKuiHedWnd::OnBarCommand)
+            .UpdateCommandUIRange(ID_RESULT_BAR_LAST + 1, ID_KUIHED_BAR_LAST, &CKuiHedWnd::OnUpdateBarCommand)
             .CommandRange(ID_KUIHED_VIEW_EXTRA, ID_KUIHED_VIEW_EXTRA, &CKuiHedWnd::OnViewCommand)
-            .UpdateCommandUIRange(ID_KUIHED_CALC_FIRST, ID_KUIHED_CALC_LAST, &CKuiHedWnd::OnUpdateCalcCommand)
             .Build();
     return &map;
 }
 
-// ---- Creation, re-hosting, refresh
-
-bool CKuiHedWnd::Create(CWnd* mainFrame, CView* view, CDocument* doc, bool visible) {
-    m_pOwnerWnd = mainFrame;
-    m_pView = view;
-    m_hViewWnd = view != nullptr ? view->AliveToken() : std::weak_ptr<bool>();
-    m_pDoc = dynamic_cast<CZekoDoc*>(doc);
-    m_pDocument = doc;
-    const std::string title = doc != nullptr ? doc->GetTitle() : std::string();
-    // The renderer centres the frame on its owner.
-    return CreateFrame(mainFrame, "杭頭処理(" + title + ")", visible);
-}
-
-bool CKuiHedWnd::HostDialog(CKuiHed* calc) {
-    if (!calc->CreateChild(this, 0))
+bool CKuiHedWnd::HostDialog(CDialog& dialog) {
+    auto& calc = static_cast<CKuiHed&>(dialog);
+    if (!calc.CreateChild(this, 0))
         return false;
-    calc->ShowWindow(true);
+    calc.ShowWindow(true);
     return true;
-}
-
-int CKuiHedWnd::OnCreate() {
-    if (!m_wndBar.Create(this, ID_KUIHED_BAR, BarDock::Bottom))
-        return -1;
-    CKuiHed* calc = Hosted();
-    if (calc == nullptr || !HostDialog(calc))
-        return -1;
-    m_rcDialog = DialogWindowRect(*calc);
-    const int f = FontHeight();
-    SetScrollRange(SB_VERT, 0, m_rcDialog.h / f - 1);
-    SetScrollRange(SB_HORZ, 0, m_rcDialog.w / f - 1);
-    return 0;
 }
 
 bool CKuiHedWnd::Attach(CKuiHed* calc, CDesignRecord* record) {
     if (!IsCreated() || calc == nullptr)
         return false;
-    if (CKuiHed* previous = Hosted(); previous != nullptr && previous != calc && previous->IsCreated())
-        previous->DestroyWindow();
-    m_pRecord = record;
-    m_pDialog = calc;
-    m_calcAlive = calc->AliveToken();
     m_bDialogWasOpen = false;
-    ForgetChild(*calc);
-    SetScrollPos(SB_VERT, 0);
-    SetScrollPos(SB_HORZ, 0);
-    if (calc->IsCreated())
-        calc->DestroyWindow();
-    if (!HostDialog(calc)) {
-        m_pDialog = nullptr;
-        return false;
-    }
-    ShowFrame(true);
-    return true;
+    return Rehost(calc, record);
 }
 
 void CKuiHedWnd::Refresh() {
     if (CKuiHed* calc = Hosted(); calc != nullptr && calc->IsCreated())
         calc->RefreshGrids();
 }
-
-// ---- Size, showing, focus, scrolling
-
-int CKuiHedWnd::FontHeight() const {
-    return std::max(1, std::abs(GetFrameMetrics().fontHeight));
-}
-
-int CKuiHedWnd::BarHeight() const {
-    return m_wndBar.IsCreated() && m_wndBar.IsShown() ? DialogWindowRect(m_wndBar).h : 0;
-}
-
-void CKuiHedWnd::OnSize(int type, int cx, int cy) {
-    CZekoFrameWnd::OnSize(type, cx, cy);
-    const int hb = BarHeight();
-    const FrameMetrics& m = GetFrameMetrics();
-    if (m_bFirstShow != 0) {
-        cx = m_rcDialog.w + m.vScrollWidth;
-        cy = m_rcDialog.h + m.hScrollHeight + m.captionHeight + hb;
-        SetWindowSize(cx, cy);
-    }
-    ShowScrollBar(SB_VERT, cy < m_rcDialog.h + hb);
-    ShowScrollBar(SB_HORZ, cx < m_rcDialog.w);
-}
-
-void CKuiHedWnd::OnShowWindow(bool show) {
-    if (show && m_bFirstShow != 0)
-        m_bFirstShow = 0;
-    CZekoFrameWnd::OnShowWindow(show);
-}
-
-int CKuiHedWnd::ScrollBy(int bar, int code, int pos, int pageStep) {
-    int min = 0;
-    int max = 0;
-    GetScrollRange(bar, &min, &max);
-    const int current = GetScrollPos(bar);
-    int target = current;
-    switch (code) {
-    case SB_LINEUP:
-        target = current - 1;
-        break;
-    case SB_LINEDOWN:
-        target = current + 1;
-        break;
-    case SB_PAGEUP:
-        target = current - pageStep;
-        break;
-    case SB_PAGEDOWN:
-        target = current + pageStep;
-        break;
-    case SB_THUMBTRACK:
-        target = pos;
-        break;
-    case SB_TOP: // the ends of the horizontal bar only
-        target = bar == SB_HORZ ? min : current;
-        break;
-    case SB_BOTTOM:
-        target = bar == SB_HORZ ? max : current;
-        break;
-    default:
-        break;
-    }
-    target = std::clamp(target, min, max);
-    return target - current;
-}
-
-void CKuiHedWnd::OnVScroll(int code, int pos) {
-    int min = 0;
-    int max = 0;
-    GetScrollRange(SB_VERT, &min, &max);
-    const int move = ScrollBy(SB_VERT, code, pos, max - min);
-    CKuiHed* calc = Hosted();
-    if (move == 0 || calc == nullptr)
-        return;
-    ScrollChild(*calc, 0, -move * FontHeight());
-    SetScrollPos(SB_VERT, GetScrollPos(SB_VERT) + move);
-}
-
-void CKuiHedWnd::OnHScroll(int code, int pos) {
-    const int move = ScrollBy(SB_HORZ, code, pos, 50);
-    if (CKuiHed* calc = Hosted(); move != 0 && calc != nullptr) {
-        ScrollChild(*calc, -move * kHScrollStep, 0);
-        ScrollChild(m_wndBar, -move * kHScrollStep, 0);
-        SetScrollPos(SB_HORZ, GetScrollPos(SB_HORZ) + move);
-    }
-    CZekoFrameWnd::OnHScroll(code, pos);
-}
-
-void CKuiHedWnd::OnSetFocus() {
-    CZekoFrameWnd::OnSetFocus();
-    if (IResultWindowView* site = ViewSite()) {
-        site->RefreshPageBar(this);
-        site->HighlightCalcButton(ID_KUIHED_CALC);
-        site->SetCurrentCalc(ID_KUIHED_CALC);
-        if (CView* view = LiveView())
-            view->Invalidate(true);
-    }
-    if (CKuiHed* calc = Hosted(); calc != nullptr && calc->IsCreated())
-        calc->SetFocus();
-}
-
-// ---- The bar
 
 void CKuiHedWnd::OnUpdateBarCommand(CCmdUI* ui) {
     CKuiHed* calc = Hosted();
@@ -350,110 +192,19 @@ void CKuiHedWnd::OnUpdateBarCommand(CCmdUI* ui) {
     }
 }
 
-void CKuiHedWnd::OnIdleUpdateCmdUI() {
-    if (m_wndBar.IsCreated())
-        m_wndBar.OnUpdateCmdUI(*this);
+bool CKuiHedWnd::RunPrint(CReportFile& report) {
+    Hosted()->Init(3, this, m_pRecord);
+    // A report that was not written whole has told the user; the tool would show a torso.
+    return !report.Failed();
 }
 
-void CKuiHedWnd::OnBarCommand(UINT id) {
-    if (id == ID_KUIHED_PRINT) {
-        if (IResultWindowView* site = ViewSite())
-            site->RunPrintDialog(1, m_pRecord != nullptr ? m_pRecord->m_nUnitSI : 0, 8);
-        return;
-    }
-    if (id == ID_KUIHED_HELP) {
-        if (IResultWindowView* site = ViewSite())
-            site->ShowHelpTopic(HelpTopicId::PileHeadResultWindow);
-        return;
-    }
-    if (CKuiHed* calc = Hosted(); calc != nullptr && calc->IsCreated())
-        calc->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-    if (id == ID_KUIHED_CLOSE) {
-        if (IResultWindowView* site = ViewSite())
-            site->HighlightCalcButton(0);
-        // The view may delete this frame when it hears of the close: nothing may follow.
-        DestroyWindow();
-    }
+int CKuiHedWnd::InputStartPage(UINT id) const {
+    if (id == ID_KUIHED_INPUT_BASIC)
+        return 0;
+    return id == ID_KUIHED_INPUT_DIMENSIONS ? 1 : -1;
 }
 
-// ---- Printing
-
-void CKuiHedWnd::OnPrintCommand(UINT id) {
-    CDesignRecord* r = m_pRecord;
-    CKuiHed* calc = Hosted();
-    if (r == nullptr || calc == nullptr)
-        return;
-    const std::string folder = WorkFolder(*r);
-    if (folder.empty()) {
-        AfxMessageBox(NoWorkFolderText(kKuiHedReportFile), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    const std::string path = folder + kKuiHedReportFile;
-    bool whole = false;
-    {
-        // The file is the record's report only while the report is written, and closed before
-        // the output tool reads it.
-        CReportFile report(path, 0);
-        ReportBinding bound(*r, report);
-        for (const PrintMode& m : kPrintModes) {
-            if (m.id == id) {
-                r->m_nReportMode = m.mode;
-                r->m_bPreview = m.preview;
-            }
-        }
-        calc->Init(3, this, r);
-        // A report that was not written whole has told the user; the tool would show a torso.
-        whole = !report.Failed();
-    }
-    if (whole && !ForJoinedFile(id))
-        StartOutputTool(r->m_bPreview, path);
-}
-
-void CKuiHedWnd::OnUpdateToolbarCmds(CCmdUI* ui) {
-    if (IResultWindowView* site = ViewSite())
-        site->OnUpdateToolbarCmds(ui);
-}
-
-// ---- Commands for the view
-
-void CKuiHedWnd::OnInputCommand(UINT id) {
-    CView* view = LiveView();
-    if (view == nullptr)
-        return;
-    if (IResultWindowView* site = ViewSite()) {
-        if (id == ID_KUIHED_INPUT_BASIC)
-            site->SetStartPage(0);
-        else if (id == ID_KUIHED_INPUT_DIMENSIONS)
-            site->SetStartPage(1);
-    }
-    view->PostMessage(WM_COMMAND, MAKEWPARAM(ID_KUIHED_INPUT_SHEET, 0), 0);
-}
-
-void CKuiHedWnd::OnUpdateInputCommand(CCmdUI* ui) {
-    ui->Enable(ui->m_nID == ID_KUIHED_INPUT_BASIC || ui->m_nID == ID_KUIHED_INPUT_DIMENSIONS);
-}
-
-void CKuiHedWnd::OnViewCommand(UINT id) {
-    if (CView* view = LiveView())
-        view->PostMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-}
-
-void CKuiHedWnd::OnUpdateCalcCommand(CCmdUI* ui) {
-    if (IResultWindowView* site = ViewSite())
-        site->OnUpdateCalc(ui);
-}
-
-// ---- Closing
-
-void CKuiHedWnd::OnSysCommand(UINT id, LPARAM lParam) {
-    if (id == SC_CLOSE) {
-        if (IResultWindowView* site = ViewSite())
-            site->HighlightCalcButton(0);
-    }
-    CZekoFrameWnd::OnSysCommand(id, lParam);
-}
-
-void CKuiHedWnd::StoreSession() {
+void CKuiHedWnd::OnClosing() {
     CKuiHed* calc = Hosted();
     CDesignRecord* r = m_pRecord;
     if (calc == nullptr || r == nullptr || !KuiHedSessionWorked(*calc))
@@ -462,19 +213,6 @@ void CKuiHedWnd::StoreSession() {
     // The stored results are part of the design: closing the document asks before they go.
     if (m_pDocument != nullptr)
         m_pDocument->SetModifiedFlag(true);
-}
-
-void CKuiHedWnd::DestroyWindow() {
-    if (!IsCreated())
-        return;
-    StoreSession();
-    CView* view = LiveView();
-    std::weak_ptr<bool> viewAlive = m_hViewWnd;
-    CZekoFrameWnd::DestroyWindow();
-    if (m_bDeleting || view == nullptr || viewAlive.expired() || !view->IsCreated())
-        return;
-    // Last: the view may delete this frame while it handles the notice.
-    view->SendMessage(WM_KUIHED_WINDOW_CLOSED, ID_KUIHED_CALC, 0);
 }
 
 // ---- The road of the pile-head command

@@ -42,7 +42,7 @@ enum : UINT {
     ID_KUIHED_CLOSE_ALL = 49,
     ID_KUIHED_VIEW_EXTRA = 210,
     // Sent to the view while the frame is destroyed, with 6003.
-    WM_KUIHED_WINDOW_CLOSED = WM_USER + 3,
+    WM_KUIHED_WINDOW_CLOSED = WM_RESULT_WINDOW_CLOSED,
 };
 
 // Template 104 of the bar.
@@ -68,55 +68,30 @@ class CKuiHedWnd : public CZekoFrameWnd {
     const char* RuntimeClassName() const override { return "CKuiHedWnd"; }
     const MessageMap* GetMessageMap() const override;
 
-    // Creates the frame (caption "杭頭処理(<document title>)", centred on the main window), the
-    // bar and the hosted dialog; false when one of them cannot be made.
-    virtual bool Create(CWnd* mainFrame, CView* view, CDocument* doc, bool visible);
-    // Hosts another calculation object (the previous object's dialog goes first); false when its
-    // dialog cannot be created.
+    // Create (CZekoFrameWnd) makes the frame with the caption "杭頭処理(<document title>)",
+    // which the renderer centres on the main window. Attach hosts another calculation object
+    // (the previous object's dialog goes first); false when its dialog cannot be created.
     bool Attach(CKuiHed* calc, CDesignRecord* record);
     // The view's update: the hosted dialog's grids.
     void Refresh();
 
-    CKuiHed* Hosted() const { return m_calcAlive.expired() ? nullptr : m_pDialog; }
+    CKuiHed* Hosted() const { return static_cast<CKuiHed*>(HostedDialog()); }
 
-    void OnBarCommand(UINT id);
-    void OnUpdateBarCommand(CCmdUI* ui);
-    void OnPrintCommand(UINT id);
-    void OnUpdateToolbarCmds(CCmdUI* ui);
-    void OnInputCommand(UINT id);
-    void OnUpdateInputCommand(CCmdUI* ui);
-    void OnViewCommand(UINT id);
-    void OnUpdateCalcCommand(CCmdUI* ui);
+    void OnUpdateBarCommand(CCmdUI* ui) override;
 
-    void OnIdleUpdateCmdUI() override;
-    void DestroyWindow() override;
-
-    CKuiHed* m_pDialog;
     CDialogBar m_wndBar{KuiHedBarTemplate()};
 
   protected:
-    int OnCreate() override;
-    void OnSize(int type, int cx, int cy) override;
-    void OnShowWindow(bool show) override;
-    void OnSetFocus() override;
-    void OnHScroll(int code, int pos) override;
-    void OnVScroll(int code, int pos) override;
-    void OnSysCommand(UINT id, LPARAM lParam) override;
+    bool HostDialog(CDialog& dialog) override;
+    // The session is kept in the record when the frame closes.
+    void OnClosing() override;
+    bool RunPrint(CReportFile& report) override;
+    int InputStartPage(UINT id) const override;
 
   private:
-    bool HostDialog(CKuiHed* calc);
-    void StoreSession();
-    int BarHeight() const;
-    int FontHeight() const;
-    int ScrollBy(int bar, int code, int pos, int pageStep);
-
-    std::weak_ptr<bool> m_calcAlive;
     // The hosted dialog was already a window when the frame was made (another frame hosts it):
     // the bar stays disabled while that window lives.
     bool m_bDialogWasOpen = false;
-    // The document the kept session marks modified.
-    CDocument* m_pDocument = nullptr;
-    bool m_bDeleting = false;
 };
 
 // What the pile-head command opens: the calculation object and its frame, both the caller's.

@@ -1,38 +1,15 @@
-// The stability result window: creation with its bar and hosted dialog, sizing to the dialog,
-// scrolling, the bar's commands, the print commands that write the stability report, and the
-// commands it passes on to the view.
+// The stability result window's own part: its kind, its bar with the displacement button, the
+// input pages its commands open and how its report is written (the rest is CZekoFrameWnd's).
 #include "calc/stability/antei_wnd.hpp"
 
 #include "record/vocabulary.hpp"
-#include "record/zeko_doc.hpp"
-#include "report/output_tool_start.hpp"
-#include "report/report_file.hpp"
 #include "platform/text.hpp"
-#include "record/work_folder.hpp"
 
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 namespace zeko {
 
 namespace {
-
-// Report mode and preview flag by print command; the tool buttons keep what the record holds.
-struct PrintMode {
-    UINT id;
-    int mode;
-    int preview;
-};
-constexpr PrintMode kPrintModes[] = {
-    {ID_PRINT_INPUT, 1, 0},   {ID_PRINT_RESULT_LIST, 2, 0},   {ID_PRINT_RESULTS, 3, 0},
-    {ID_PREVIEW_INPUT, 1, 1}, {ID_PREVIEW_RESULT_LIST, 2, 1}, {ID_PREVIEW_RESULTS, 3, 1},
-    {ID_JOINED_INPUT, 4, 1},  {ID_JOINED_RESULT_LIST, 5, 1},  {ID_JOINED_RESULTS, 6, 1},
-};
-
-bool ForJoinedFile(UINT id) {
-    return id >= ID_JOINED_INPUT && id <= ID_JOINED_RESULTS;
-}
 
 // The input page each enabled input command opens the stability sheet on.
 struct InputPage {
@@ -56,7 +33,23 @@ const InputPage* PageOf(UINT id) {
     return nullptr;
 }
 
-constexpr int kHScrollStep = 18; // pixels per horizontal scroll unit
+const ResultWindowKind kAnteiKind{
+    .name = "杭の安定計算",
+    .barId = ID_ANTEI_BAR,
+    .calcId = ID_ANTEI_CALC,
+    .inputSheet = ID_ANTEI_INPUT_SHEET,
+    .reportFile = kAnteiReportFile,
+    .printButton = ID_ANTEI_PRINT,
+    .closeButton = ID_ANTEI_CLOSE,
+    .helpButton = ID_ANTEI_HELP,
+    .printCalcBits = 2,
+    .helpTopic = HelpTopicId::StabilityResultWindow,
+    // A horizontal page is the whole range too, and SB_TOP and SB_BOTTOM leave the bar alone.
+    .hPageStep = kWholeRange,
+    .hEnds = false,
+    .refitAfterMaximize = true,
+    .focusDialog = false,
+};
 
 } // namespace
 
@@ -77,182 +70,16 @@ const DialogTemplate& AnteiBarTemplate() {
     return t;
 }
 
-CAnteiWnd::CAnteiWnd(CAntei* calc, CDesignRecord* record) : m_pCalc(calc) {
-    if (calc != nullptr)
-        m_calcAlive = calc->AliveToken();
-    m_pRecord = record;
-    m_bFirstShow = 1;
-}
+CAnteiWnd::CAnteiWnd(CAntei* calc, CDesignRecord* record)
+    : CZekoFrameWnd(kAnteiKind, m_wndBar, calc, record) {}
 
 CAnteiWnd::~CAnteiWnd() {
-    // Deleted while its window exists: the window goes without telling the view, which is the
-    // one deleting it.
-    m_bDeleting = true;
-    DestroyWindow();
-}
-
-const MessageMap* CAnteiWnd::GetMessageMap() const {
-    static const MessageMap map =
-        MessageMapBuilder<CAnteiWnd>(CZekoFrameWnd::ClassMessageMap())
-            .CommandRange(ID_ANTEI_BAR_FIRST, ID_ANTEI_BAR_LAST, &CAnteiWnd::OnBarCommand)
-            .UpdateCommandUIRange(ID_ANTEI_BAR_FIRST, ID_ANTEI_BAR_LAST, &CAnteiWnd::OnUpdateBarCommand)
-            .CommandRange(ID_PRINT_INPUT, ID_PREVIEW_RESULTS, &CAnteiWnd::OnPrintCommand)
-            .CommandRange(ID_TOOL_PRINT_FIRST, ID_TOOL_PRINT_LAST, &CAnteiWnd::OnPrintCommand)
-            .CommandRange(ID_JOINED_INPUT, ID_JOINED_RESULTS, &CAnteiWnd::OnPrintCommand)
-            .UpdateCommandUIRange(ID_TOOL_PRINT_FIRST, ID_TOOL_PRINT_LAST, &CAnteiWnd::OnUpdateToolbarCmds)
-            .CommandRange(ID_ANTEI_INPUT_FIRST, ID_ANTEI_INPUT_LAST, &CAnteiWnd::OnInputCommand)
-            .UpdateCommandUIRange(ID_ANTEI_INPUT_FIRST, ID_ANTEI_INPUT_LAST, &CAnteiWnd::OnUpdateInputCommand)
-            .CommandRange(ID_ANTEI_CALC_FIRST, ID_ANTEI_CALC_LAST, &CAnteiWnd::OnCalcCommand)
-            .UpdateCommandUIRange(ID_ANTEI_CALC_FIRST, ID_ANTEI_CALC_LAST, &CAnteiWnd::OnUpdateCalcCommand)
-            .Command(ID_CLOSE_ALL_RESULTS, &CAnteiWnd::OnCloseAll)
-            .Build();
-    return &map;
-}
-
-// ---- Creation, re-hosting, refresh
-
-bool CAnteiWnd::Create(CWnd* mainFrame, CView* view, CDocument* doc, bool visible) {
-    m_pOwnerWnd = mainFrame;
-    m_pView = view;
-    m_hViewWnd = view != nullptr ? view->AliveToken() : std::weak_ptr<bool>();
-    m_pDoc = dynamic_cast<CZekoDoc*>(doc);
-    const std::string title = doc != nullptr ? doc->GetTitle() : std::string();
-    return CreateFrame(mainFrame, "杭の安定計算(" + title + ")", visible);
-}
-
-int CAnteiWnd::OnCreate() {
-    if (!m_wndBar.Create(this, ID_ANTEI_BAR, BarDock::Bottom))
-        return -1;
-    SetDispButtonText();
-    CAntei* calc = Hosted();
-    if (calc == nullptr || !calc->Create(this))
-        return -1;
-    calc->ShowWindow(true);
-    m_rcDialog = DialogWindowRect(*calc);
-    const int h = FontHeight();
-    SetScrollRange(SB_VERT, 0, m_rcDialog.h / h - 1);
-    SetScrollRange(SB_HORZ, 0, m_rcDialog.w / h - 1);
-    return 0;
-}
-
-bool CAnteiWnd::Attach(CAntei* calc, CDesignRecord* record) {
-    if (!IsCreated() || calc == nullptr)
-        return false;
-    // The previous object's dialog goes before the new one comes: the window never holds a
-    // dialog whose object the view may delete next.
-    if (CAntei* previous = Hosted(); previous != nullptr && previous != calc && previous->IsCreated())
-        previous->DestroyWindow();
-    m_pRecord = record;
-    m_pCalc = calc;
-    m_calcAlive = calc->AliveToken();
-    ForgetChild(*calc);
-    SetScrollPos(SB_VERT, 0);
-    SetScrollPos(SB_HORZ, 0);
-    if (calc->IsCreated())
-        calc->DestroyWindow();
-    if (!calc->Create(this)) {
-        m_pCalc = nullptr;
-        return false;
-    }
-    calc->ShowWindow(true);
-    ShowFrame(true);
-    return true;
+    DestroyForDeletion();
 }
 
 void CAnteiWnd::Refresh() {
     if (CAntei* calc = Hosted())
         calc->Refresh();
-}
-
-// ---- Size, showing, focus, scrolling
-
-int CAnteiWnd::FontHeight() const {
-    return std::max(1, std::abs(GetFrameMetrics().fontHeight));
-}
-
-int CAnteiWnd::BarHeight() const {
-    return m_wndBar.IsCreated() && m_wndBar.IsShown() ? DialogWindowRect(m_wndBar).h : 0;
-}
-
-void CAnteiWnd::OnSize(int type, int cx, int cy) {
-    CZekoFrameWnd::OnSize(type, cx, cy);
-    const int hb = BarHeight();
-    const FrameMetrics& m = GetFrameMetrics();
-    if (m_bFirstShow != 0 || (m_nLastSizeType == SIZE_MAXIMIZED && type != SIZE_MAXIMIZED)) {
-        cx = m_rcDialog.w + m.vScrollWidth;
-        cy = m_rcDialog.h + m.hScrollHeight + m.captionHeight + hb;
-        SetWindowSize(cx, cy);
-    }
-    m_nLastSizeType = type;
-    // The dialog fills the client area above the bar; the bars appear when it does not fit.
-    ShowScrollBar(SB_VERT, cy < m_rcDialog.h + hb);
-    ShowScrollBar(SB_HORZ, cx < m_rcDialog.w);
-}
-
-void CAnteiWnd::OnShowWindow(bool show) {
-    if (show && m_bFirstShow != 0)
-        m_bFirstShow = 0;
-    CZekoFrameWnd::OnShowWindow(show);
-}
-
-int CAnteiWnd::ScrollBy(int bar, int code, int pos) {
-    int min = 0;
-    int max = 0;
-    GetScrollRange(bar, &min, &max);
-    const int current = GetScrollPos(bar);
-    int target = current;
-    switch (code) {
-    case SB_LINEUP:
-        target = current - 1;
-        break;
-    case SB_LINEDOWN:
-        target = current + 1;
-        break;
-    case SB_PAGEUP:
-        target = current - (max - min);
-        break;
-    case SB_PAGEDOWN:
-        target = current + (max - min);
-        break;
-    case SB_THUMBTRACK:
-        target = pos;
-        break;
-    default:
-        break;
-    }
-    target = std::clamp(target, min, max);
-    return target - current;
-}
-
-void CAnteiWnd::OnVScroll(int code, int pos) {
-    const int move = ScrollBy(SB_VERT, code, pos);
-    CAntei* calc = Hosted();
-    if (move == 0 || calc == nullptr)
-        return;
-    ScrollChild(*calc, 0, -move * FontHeight());
-    SetScrollPos(SB_VERT, GetScrollPos(SB_VERT) + move);
-}
-
-void CAnteiWnd::OnHScroll(int code, int pos) {
-    const int move = ScrollBy(SB_HORZ, code, pos);
-    if (CAntei* calc = Hosted(); move != 0 && calc != nullptr) {
-        ScrollChild(*calc, -move * kHScrollStep, 0);
-        ScrollChild(m_wndBar, -move * kHScrollStep, 0);
-        SetScrollPos(SB_HORZ, GetScrollPos(SB_HORZ) + move);
-    }
-    CZekoFrameWnd::OnHScroll(code, pos);
-}
-
-void CAnteiWnd::OnSetFocus() {
-    CZekoFrameWnd::OnSetFocus();
-    IResultWindowView* site = ViewSite();
-    if (site == nullptr)
-        return;
-    site->RefreshPageBar(this);
-    site->HighlightCalcButton(ID_ANTEI_CALC);
-    site->SetCurrentCalc(ID_ANTEI_CALC);
-    if (CView* view = LiveView())
-        view->Invalidate(true);
 }
 
 // ---- The bar
@@ -293,32 +120,13 @@ void CAnteiWnd::OnUpdateBarCommand(CCmdUI* ui) {
     }
 }
 
-void CAnteiWnd::OnIdleUpdateCmdUI() {
-    if (m_wndBar.IsCreated())
-        m_wndBar.OnUpdateCmdUI(*this);
+void CAnteiWnd::OnBarCreated() {
+    SetDispButtonText();
 }
 
-void CAnteiWnd::OnBarCommand(UINT id) {
-    if (id == ID_ANTEI_PRINT) {
-        if (IResultWindowView* site = ViewSite())
-            site->RunPrintDialog(1, m_pRecord != nullptr ? m_pRecord->m_nUnitSI : 0, 2);
-        return;
-    }
-    if (id == ID_ANTEI_HELP) {
-        if (IResultWindowView* site = ViewSite())
-            site->ShowHelpTopic(HelpTopicId::StabilityResultWindow);
-        return;
-    }
-    if (CAntei* calc = Hosted(); calc != nullptr && calc->IsCreated())
-        calc->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-    if (id == ID_ANTEI_DISPMODE) {
+void CAnteiWnd::AfterBarCommand(UINT id) {
+    if (id == ID_ANTEI_DISPMODE)
         SetDispButtonText();
-    } else if (id == ID_ANTEI_CLOSE) {
-        if (IResultWindowView* site = ViewSite())
-            site->HighlightCalcButton(0);
-        // The view may delete this window when it hears of the close: nothing may follow.
-        DestroyWindow();
-    }
 }
 
 // ---- Printing
@@ -328,59 +136,15 @@ int CAnteiWnd::RunReport() {
     return calc != nullptr ? calc->Run(3, this, m_pRecord, 0) : -1;
 }
 
-void CAnteiWnd::OnPrintCommand(UINT id) {
-    CDesignRecord* r = m_pRecord;
-    if (r == nullptr || Hosted() == nullptr)
-        return;
-    const std::string folder = WorkFolder(*r);
-    if (folder.empty()) {
-        AfxMessageBox(NoWorkFolderText(kAnteiReportFile), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    const std::string path = folder + kAnteiReportFile;
-    int result = -1;
-    {
-        // The file is the record's report only while the report is written, and closed before
-        // the output tool reads it, whatever the writer did.
-        CReportFile report(path, 0);
-        ReportBinding bound(*r, report);
-        for (const PrintMode& m : kPrintModes) {
-            if (m.id == id) {
-                r->m_nReportMode = m.mode;
-                r->m_bPreview = m.preview;
-            }
-        }
-        result = RunReport();
-    }
-    if (result >= 0 && !ForJoinedFile(id))
-        StartOutputTool(r->m_bPreview, path);
-}
-
-void CAnteiWnd::OnUpdateToolbarCmds(CCmdUI* ui) {
-    if (IResultWindowView* site = ViewSite())
-        site->OnUpdateToolbarCmds(ui);
+bool CAnteiWnd::RunPrint(CReportFile&) {
+    return RunReport() >= 0;
 }
 
 // ---- Commands for the view
 
-void CAnteiWnd::OnInputCommand(UINT id) {
-    CView* view = LiveView();
-    if (view == nullptr)
-        return;
-    if (const InputPage* p = PageOf(id)) {
-        if (IResultWindowView* site = ViewSite())
-            site->SetStartPage(p->page);
-    }
-    view->PostMessage(WM_COMMAND, MAKEWPARAM(ID_ANTEI_INPUT_SHEET, 0), 0);
-}
-
-void CAnteiWnd::OnUpdateInputCommand(CCmdUI* ui) {
-    ui->Enable(PageOf(ui->m_nID) != nullptr);
-}
-
-void CAnteiWnd::OnCalcCommand(UINT id) {
-    if (CView* view = LiveView())
-        view->PostMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+int CAnteiWnd::InputStartPage(UINT id) const {
+    const InputPage* p = PageOf(id);
+    return p != nullptr ? p->page : -1;
 }
 
 void CAnteiWnd::OnUpdateCalcCommand(CCmdUI* ui) {
@@ -388,34 +152,6 @@ void CAnteiWnd::OnUpdateCalcCommand(CCmdUI* ui) {
         site->OnUpdateCalc(ui);
     else
         ui->Enable(false);
-}
-
-void CAnteiWnd::OnCloseAll() {
-    if (CView* view = LiveView())
-        view->PostMessage(WM_COMMAND, MAKEWPARAM(ID_CLOSE_ALL_RESULTS, 0), 0);
-}
-
-// ---- Closing
-
-void CAnteiWnd::OnSysCommand(UINT id, LPARAM lParam) {
-    if (id == SC_CLOSE) {
-        if (IResultWindowView* site = ViewSite())
-            site->HighlightCalcButton(0);
-    }
-    // The close box destroys the window, and the view may delete it then: nothing may follow.
-    CZekoFrameWnd::OnSysCommand(id, lParam);
-}
-
-void CAnteiWnd::DestroyWindow() {
-    if (!IsCreated())
-        return;
-    CView* view = LiveView();
-    std::weak_ptr<bool> viewAlive = m_hViewWnd;
-    CZekoFrameWnd::DestroyWindow();
-    if (m_bDeleting || view == nullptr || viewAlive.expired() || !view->IsCreated())
-        return;
-    // Last: the view may delete this window while it handles the notice.
-    view->SendMessage(WM_RESULT_WINDOW_CLOSED, ID_ANTEI_CALC, 0);
 }
 
 } // namespace zeko

@@ -21,20 +21,8 @@ enum : UINT {
     ID_ANTEI_HELP = 5011,
     ID_ANTEI_BAR_FIRST = 5000,
     ID_ANTEI_BAR_LAST = 5011,
-    // The print commands of the result window's pop-up menu ...
-    ID_PRINT_INPUT = 1165,
-    ID_PRINT_RESULT_LIST = 1166,
-    ID_PRINT_RESULTS = 1167,
-    ID_PREVIEW_INPUT = 1168,
-    ID_PREVIEW_RESULT_LIST = 1169,
-    ID_PREVIEW_RESULTS = 1170,
-    // ... the two tool buttons that print in gravitational units ...
-    ID_TOOL_PRINT_FIRST = 32793,
-    ID_TOOL_PRINT_LAST = 32794,
-    // ... and what the print dialog asks each chosen window to write for the joined file.
-    ID_JOINED_INPUT = 32906,
-    ID_JOINED_RESULT_LIST = 32907,
-    ID_JOINED_RESULTS = 32908,
+    // The print commands (ID_PRINT_INPUT ...) and the closing notice to the view
+    // (WM_RESULT_WINDOW_CLOSED) are every result window's.
     // Commands forwarded to the view.
     ID_ANTEI_INPUT_FIRST = 150,
     ID_ANTEI_INPUT_LAST = 163,
@@ -43,8 +31,6 @@ enum : UINT {
     ID_ANTEI_CALC_LAST = 6003,
     ID_ANTEI_CALC = 6001,
     ID_CLOSE_ALL_RESULTS = 49,
-    // Sent to the view while the window is destroyed, with the calculation's command id.
-    WM_RESULT_WINDOW_CLOSED = WM_USER + 3,
 };
 
 // Template 102 of the bar.
@@ -59,50 +45,35 @@ class CAnteiWnd : public CZekoFrameWnd {
     ~CAnteiWnd() override;
 
     const char* RuntimeClassName() const override { return "CAnteiWnd"; }
-    const MessageMap* GetMessageMap() const override;
+    const MessageMap* GetMessageMap() const override { return ResultMessageMap(); }
 
-    // Creates the window (caption "杭の安定計算(<document title>)", owned by the main frame),
-    // the bar and the hosted dialog; false when one of them cannot be made.
-    virtual bool Create(CWnd* mainFrame, CView* view, CDocument* doc, bool visible);
-    // Hosts a new calculation object in the open window: the dialog of the previous object is
-    // destroyed first. False when the new dialog cannot be created (the window then hosts
+    // Create (CZekoFrameWnd) makes the window with the caption "杭の安定計算(<document title>)".
+    // Attach hosts a new calculation object in the open window: the dialog of the previous object
+    // is destroyed first. False when the new dialog cannot be created (the window then hosts
     // nothing). The bar keeps its texts.
-    bool Attach(CAntei* calc, CDesignRecord* record);
+    bool Attach(CAntei* calc, CDesignRecord* record) { return Rehost(calc, record); }
     // The view's update: passed on to the hosted object.
     void Refresh();
 
     // The hosted object, or null when there is none or it has been deleted under the window.
-    CAntei* Hosted() const { return m_calcAlive.expired() ? nullptr : m_pCalc; }
+    CAntei* Hosted() const { return static_cast<CAntei*>(HostedDialog()); }
 
-    // Command handlers (public for the bar and the tests).
-    void OnBarCommand(UINT id);
-    void OnUpdateBarCommand(CCmdUI* ui);
-    void OnPrintCommand(UINT id);
-    void OnUpdateToolbarCmds(CCmdUI* ui);
-    void OnInputCommand(UINT id);
-    void OnUpdateInputCommand(CCmdUI* ui);
-    void OnCalcCommand(UINT id);
-    void OnUpdateCalcCommand(CCmdUI* ui);
-    void OnCloseAll();
+    void OnUpdateBarCommand(CCmdUI* ui) override;
+    // Without the view nothing is enabled.
+    void OnUpdateCalcCommand(CCmdUI* ui) override;
 
-    void OnIdleUpdateCmdUI() override;
-    void DestroyWindow() override;
-
-    CAntei* m_pCalc;
     CDialogBar m_wndBar{AnteiBarTemplate()};
-    int m_nLastSizeType = 0;
 
   protected:
-    int OnCreate() override;
-    void OnSize(int type, int cx, int cy) override;
-    void OnShowWindow(bool show) override;
-    void OnSetFocus() override;
-    void OnHScroll(int code, int pos) override;
-    void OnVScroll(int code, int pos) override;
-    void OnSysCommand(UINT id, LPARAM lParam) override;
     // The report action of the hosted object: 0 written, negative when nothing was (the output
     // items were cancelled).
     virtual int RunReport();
+    bool RunPrint(CReportFile& report) override;
+    int InputStartPage(UINT id) const override;
+    // The displacement button names the displacement that is not shown, from the start and
+    // after each press.
+    void OnBarCreated() override;
+    void AfterBarCommand(UINT id) override;
 
   private:
     // Button 5008 names the displacement that is not shown.
@@ -110,13 +81,6 @@ class CAnteiWnd : public CZekoFrameWnd {
     // The pile projects above the ground (single length: the projection; different lengths:
     // any No.'s projection), so that the two displacements differ.
     bool HasProjection() const;
-    int BarHeight() const;
-    int FontHeight() const;
-    // Moves the scroll position of `bar` by the request; the change in units (0 when none).
-    int ScrollBy(int bar, int code, int pos);
-
-    std::weak_ptr<bool> m_calcAlive; // a window never reaches through a freed object
-    bool m_bDeleting = false;
 };
 
 } // namespace zeko

@@ -5,50 +5,30 @@
 #include "calc/bearing/siji_wnd.hpp"
 
 #include "calc/bearing/tests/bearing_fixture.hpp"
-#include "platform/headless.hpp"
+#include "calc/common/tests/result_window_fixture.hpp"
 #include "record/work_folder.hpp"
 #include "report/report_file.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <optional>
-#include <unistd.h>
 
 namespace zeko::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A view that implements what the window asks of it, records it, and runs the bearing
-// calculation as the program's view would: the object lives until a new one is hosted.
-class StandInView : public CView, public IResultWindowView {
+// A view that records what the window asks of it, and runs the bearing calculation as the
+// program's view would: the object lives until a new one is hosted.
+class StandInView : public RecordingResultView {
   public:
-    explicit StandInView(CDesignRecord* record) : m_record(record) {
-        doc.SetTitle("橋脚P1");
-        SetDocument(&doc);
-        m_frame.AttachChild(*this);
-    }
+    explicit StandInView(CDesignRecord* record) : m_record(record) {}
     ~StandInView() override {
         if (m_pSijiWnd != nullptr)
             m_pSijiWnd->DestroyWindow();
         delete m_pSijiWnd;
         delete m_pSiji;
-        SetDocument(nullptr);
-    }
-
-    const MessageMap* GetMessageMap() const override {
-        static const MessageMap map = MessageMapBuilder<StandInView>(CView::ClassMessageMap())
-                                          .CommandRange(150, 165, &StandInView::OnCommand)
-                                          .CommandRange(6000, 6005, &StandInView::OnCommand)
-                                          .CommandRange(49, 49, &StandInView::OnCommand)
-                                          .CommandRange(210, 210, &StandInView::OnCommand)
-                                          .Message(WM_SIJI_WINDOW_CLOSED, &StandInView::OnClosed)
-                                          .Build();
-        return &map;
     }
 
     // The bearing calculation shown in the window (visible or not); true when it ran.
@@ -71,79 +51,33 @@ class StandInView : public CView, public IResultWindowView {
         return m_pSijiWnd != nullptr;
     }
 
-    void SetStartPage(int page) override { startPage = page; }
-    void OnUpdateCalc(CCmdUI* ui) override { ui->Enable(true); }
-    void OnUpdateToolbarCmds(CCmdUI* ui) override { ui->Enable(true); }
-    void HighlightCalcButton(UINT id) override { highlights.push_back(static_cast<int>(id)); }
-    void RefreshPageBar(void*) override {}
-    void SetCurrentCalc(int id) override { currentCalc = id; }
-    void RunPrintDialog(int kind, int unitSI, int bits) override {
-        printDialogs.push_back({kind, unitSI, bits});
-    }
-    void ShowHelpTopic(HelpTopicId topic) override { helpTopics.push_back(topic); }
-
-    CDocument doc;
     std::function<CSiji*(CDesignRecord*)> make = [](CDesignRecord* r) { return new CSiji(r); };
     CSiji* m_pSiji = nullptr;
     CSijiWnd* m_pSijiWnd = nullptr;
-    std::vector<std::pair<UINT, int>> commands; // id and the start page when it arrived
     std::vector<std::pair<WPARAM, int>> closeNotices;
-    int startPage = -1;
-    int currentCalc = 0;
-    std::vector<int> highlights;
-    std::vector<std::array<int, 3>> printDialogs;
-    std::vector<HelpTopicId> helpTopics;
 
   private:
-    void OnCommand(UINT id) { commands.push_back({id, startPage}); }
-    LRESULT OnClosed(WPARAM id, LPARAM) {
+    void OnClosed(WPARAM id) override {
         closeNotices.push_back({id, m_pSiji != nullptr ? 1 : 0});
         delete m_pSijiWnd;
         m_pSijiWnd = nullptr;
-        return 0;
     }
 
     CDesignRecord* m_record;
-    CFrameWnd m_frame;
 };
 
-// A work folder and a configuration folder of the test's own.
-class SijiWndTest : public ::testing::Test {
+// The hand design in the folders of the test's own.
+class SijiWndTest : public ResultWindowTest {
   protected:
+    SijiWndTest() : ResultWindowTest("sijiwnd", kSijiReportFile) {}
     void SetUp() override {
-        m_root = fs::temp_directory_path() / ("zeko_sijiwnd_" + std::to_string(::getpid()));
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "config" / "zeko16");
-        fs::create_directories(m_root / "work");
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        m_oldConfig = old ? std::optional<std::string>(old) : std::nullopt;
-        ::setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
-        SetWorkFolder(*d.rec, (m_root / "work").string() + "/");
+        ResultWindowTest::SetUp();
+        SetWorkFolder(*d.rec, WorkPath());
         d->m_nSijiStatus = 0x08;
         d.FillGroups(1);
     }
-    void TearDown() override {
-        if (m_oldConfig)
-            ::setenv("XDG_CONFIG_HOME", m_oldConfig->c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
-        fs::remove_all(m_root);
-    }
-    std::string InstallTool() {
-        const fs::path tool = m_root / "tool" / "prindo";
-        fs::create_directories(tool.parent_path());
-        std::ofstream(tool) << "#!/bin/sh\nexit 0\n";
-        fs::permissions(tool, fs::perms::owner_all);
-        std::ofstream(m_root / "config" / "zeko16" / "prindo.ini")
-            << "[Setup]\nInstallPath=" << tool.parent_path().string() << "\n";
-        return tool.string();
-    }
-    std::string ReportPath() const { return (m_root / "work" / kSijiReportFile).string(); }
 
-    HeadlessSession m_ui;
     Bearing d;
-    fs::path m_root;
-    std::optional<std::string> m_oldConfig;
 };
 
 // The design computed and shown; an edit recalculates, and marks the document modified.
@@ -179,12 +113,7 @@ TEST_F(SijiWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
     CSijiWnd& wnd = *view.m_pSijiWnd;
     CDesignRecord* r = d.rec.get();
 
-    // Without the tool: the report is written, the tool named missing.
-    m_ui.services.ClearRecords();
-    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(1165, 0), 0);
-    EXPECT_EQ(m_ui.services.LastMessage(), "出力ツールがインストールされていません。");
-    EXPECT_TRUE(fs::exists(ReportPath()));
-    EXPECT_EQ(ReportOf(*r), nullptr);
+    ExpectMissingToolNamed(wnd, 1165, *r);
 
     const std::string tool = InstallTool();
     const struct {
@@ -203,19 +132,8 @@ TEST_F(SijiWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
         r->m_nReportMode = 9;
         r->m_bPreview = 7;
         wnd.SendMessage(WM_COMMAND, MAKEWPARAM(c.id, 0), 0);
-        const int mode = r->m_nReportMode;
-        const int preview = r->m_bPreview;
-        EXPECT_EQ(mode, c.mode);
-        EXPECT_EQ(preview, c.preview);
-        EXPECT_EQ(ReportOf(*r), nullptr);
-        EXPECT_TRUE(fs::exists(ReportPath()));
-        const auto& started = m_ui.services.ProgramsStarted();
-        if (!c.starts) {
-            EXPECT_TRUE(started.empty());
-            continue;
-        }
-        ASSERT_EQ(started.size(), 1u);
-        EXPECT_EQ(started[0], (std::vector<std::string>{tool, std::to_string(c.preview), ReportPath()}));
+        ExpectReportWritten(*r, c.mode, c.preview);
+        ExpectToolStarted(c.starts, tool, c.preview);
     }
 }
 

@@ -4,50 +4,31 @@
 // scroll ranges.
 #include "calc/pilehead/kuihed_wnd.hpp"
 
+#include "calc/common/tests/result_window_fixture.hpp"
 #include "calc/pilehead/tests/kuihed_fixture.hpp"
 #include "record/work_folder.hpp"
 #include "report/report_file.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <optional>
-#include <unistd.h>
 
 namespace zeko::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A view that implements what the frame asks of it and opens the pile-head session as the
-// program's view does: the object stays the view's after its frame has gone.
-class StandInView : public CView, public IResultWindowView {
+// A view that records what the frame asks of it and opens the pile-head session as the program's
+// view does: the object stays the view's after its frame has gone.
+class StandInView : public RecordingResultView {
   public:
-    explicit StandInView(CDesignRecord* record) : m_record(record) {
-        doc.SetTitle("橋脚P1");
-        SetDocument(&doc);
-        m_frame.AttachChild(*this);
-    }
+    explicit StandInView(CDesignRecord* record) : m_record(record) {}
     ~StandInView() override {
         if (session.frame != nullptr)
             session.frame->DestroyWindow();
         session.frame.reset();
         session.calc.reset();
-        SetDocument(nullptr);
-    }
-
-    const MessageMap* GetMessageMap() const override {
-        static const MessageMap map = MessageMapBuilder<StandInView>(CView::ClassMessageMap())
-                                          .CommandRange(150, 165, &StandInView::OnCommand)
-                                          .CommandRange(6000, 6005, &StandInView::OnCommand)
-                                          .CommandRange(49, 49, &StandInView::OnCommand)
-                                          .CommandRange(210, 210, &StandInView::OnCommand)
-                                          .Message(WM_KUIHED_WINDOW_CLOSED, &StandInView::OnClosed)
-                                          .Build();
-        return &map;
     }
 
     bool Open(bool visible = true) {
@@ -57,70 +38,27 @@ class StandInView : public CView, public IResultWindowView {
     CKuiHedWnd& Frame() { return *session.frame; }
     CKuiHed& Calc() { return *session.calc; }
 
-    void SetStartPage(int page) override { startPage = page; }
-    void OnUpdateCalc(CCmdUI* ui) override { ui->Enable(true); }
-    void OnUpdateToolbarCmds(CCmdUI* ui) override { ui->Enable(true); }
-    void HighlightCalcButton(UINT id) override { highlights.push_back(static_cast<int>(id)); }
-    void RefreshPageBar(void*) override {}
-    void SetCurrentCalc(int id) override { currentCalc = id; }
-    void RunPrintDialog(int kind, int unitSI, int bits) override {
-        printDialogs.push_back({kind, unitSI, bits});
-    }
-    void ShowHelpTopic(HelpTopicId topic) override { helpTopics.push_back(topic); }
-
-    CDocument doc;
     KuiHedSession session;
     std::vector<std::unique_ptr<CKuiHedWnd>> parked;
-    std::vector<std::pair<UINT, int>> commands; // id and the start page when it arrived
     std::vector<WPARAM> closeNotices;
-    int startPage = -1;
-    int currentCalc = 0;
-    std::vector<int> highlights;
-    std::vector<std::array<int, 3>> printDialogs;
-    std::vector<HelpTopicId> helpTopics;
 
   private:
-    void OnCommand(UINT id) { commands.push_back({id, startPage}); }
-    LRESULT OnClosed(WPARAM id, LPARAM) {
+    void OnClosed(WPARAM id) override {
         closeNotices.push_back(id);
         // The view forgets the frame (deleted later, outside its destruction); the object stays.
         parked.push_back(std::move(session.frame));
-        return 0;
     }
 
     CDesignRecord* m_record;
-    CFrameWnd m_frame;
 };
 
-class KuiHedWndTest : public ::testing::Test {
+class KuiHedWndTest : public ResultWindowTest {
   protected:
+    KuiHedWndTest() : ResultWindowTest("kuihedwnd", kKuiHedReportFile) {}
     void SetUp() override {
-        m_root = fs::temp_directory_path() / ("zeko_kuihedwnd_" + std::to_string(::getpid()));
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "config" / "zeko16");
-        fs::create_directories(m_root / "work");
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        m_oldConfig = old ? std::optional<std::string>(old) : std::nullopt;
-        ::setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
-        SetWorkFolder(*d.r, (m_root / "work").string() + "/");
+        ResultWindowTest::SetUp();
+        SetWorkFolder(*d.r, WorkPath());
     }
-    void TearDown() override {
-        if (m_oldConfig)
-            ::setenv("XDG_CONFIG_HOME", m_oldConfig->c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
-        fs::remove_all(m_root);
-    }
-    std::string InstallTool() {
-        const fs::path tool = m_root / "tool" / "prindo";
-        fs::create_directories(tool.parent_path());
-        std::ofstream(tool) << "#!/bin/sh\nexit 0\n";
-        fs::permissions(tool, fs::perms::owner_all);
-        std::ofstream(m_root / "config" / "zeko16" / "prindo.ini")
-            << "[Setup]\nInstallPath=" << tool.parent_path().string() << "\n";
-        return tool.string();
-    }
-    std::string ReportPath() const { return (m_root / "work" / kKuiHedReportFile).string(); }
     // The first check with the largest axial forces chosen and saved, through the frame's bar.
     void CheckAndSave(StandInView& view) {
         m_ui.driver.SetWindow(&view.Calc());
@@ -128,10 +66,7 @@ class KuiHedWndTest : public ::testing::Test {
         view.Frame().SendMessage(WM_COMMAND, MAKEWPARAM(ID_KUIHED_SAVE, 0), 0);
     }
 
-    HeadlessSession m_ui;
     HeadDesign d;
-    fs::path m_root;
-    std::optional<std::string> m_oldConfig;
 };
 
 // A copy of the stored block for a comparison.
@@ -263,11 +198,7 @@ TEST_F(KuiHedWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
     CKuiHedWnd& wnd = view.Frame();
     CDesignRecord* r = d.r;
 
-    m_ui.services.ClearRecords();
-    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(1165, 0), 0);
-    EXPECT_EQ(m_ui.services.LastMessage(), "出力ツールがインストールされていません。");
-    EXPECT_TRUE(fs::exists(ReportPath()));
-    EXPECT_EQ(ReportOf(*r), nullptr);
+    ExpectMissingToolNamed(wnd, 1165, *r);
 
     const std::string tool = InstallTool();
     const struct {
@@ -291,19 +222,8 @@ TEST_F(KuiHedWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
             r->m_bPreview = 1;
         }
         wnd.SendMessage(WM_COMMAND, MAKEWPARAM(c.id, 0), 0);
-        const int mode = r->m_nReportMode;
-        const int preview = r->m_bPreview;
-        EXPECT_EQ(mode, c.mode);
-        EXPECT_EQ(preview, c.preview);
-        EXPECT_EQ(ReportOf(*r), nullptr);
-        EXPECT_TRUE(fs::exists(ReportPath()));
-        const auto& started = m_ui.services.ProgramsStarted();
-        if (!c.starts) {
-            EXPECT_TRUE(started.empty());
-            continue;
-        }
-        ASSERT_EQ(started.size(), 1u);
-        EXPECT_EQ(started[0], (std::vector<std::string>{tool, std::to_string(c.preview), ReportPath()}));
+        ExpectReportWritten(*r, c.mode, c.preview);
+        ExpectToolStarted(c.starts, tool, c.preview);
     }
 }
 

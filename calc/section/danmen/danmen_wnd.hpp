@@ -39,7 +39,7 @@ enum : UINT {
     ID_DANMEN_CLOSE_ALL = 49,
     ID_DANMEN_VIEW_EXTRA = 210,
     // Sent to the view while the window is destroyed, with the calculation's command id.
-    WM_DANMEN_WINDOW_CLOSED = WM_USER + 3,
+    WM_DANMEN_WINDOW_CLOSED = WM_RESULT_WINDOW_CLOSED,
 };
 
 // Template 103 of the bar.
@@ -59,55 +59,31 @@ class CDanmenWnd : public CZekoFrameWnd {
     const char* RuntimeClassName() const override { return "CDanmenWnd"; }
     const MessageMap* GetMessageMap() const override;
 
-    // Creates the window (caption "杭の断面計算(<document title>)", centred over the main
-    // window), the bar and the hosted dialog; false when one of them cannot be made.
-    virtual bool Create(CWnd* mainFrame, CView* view, CDocument* doc, bool visible);
-    // Hosts a new section dialog in the open window: the previous dialog's window is destroyed
-    // first. False when the new dialog cannot be created (the window then hosts nothing).
-    bool Reattach(CDanmen* dialog, CDesignRecord* record);
+    // Create (CZekoFrameWnd) makes the window with the caption "杭の断面計算(<document title>)",
+    // which the renderer centres. Reattach hosts a new section dialog in the open window: the
+    // previous dialog's window is destroyed first. False when the new dialog cannot be created
+    // (the window then hosts nothing).
+    bool Reattach(CDanmen* dialog, CDesignRecord* record) { return Rehost(dialog, record); }
     // The name the program's table calls it by.
     bool Attach(CDanmen* dialog, CDesignRecord* record) { return Reattach(dialog, record); }
     // The view's update: the hosted dialog's grids are filled again.
     void Refresh();
 
     // The hosted dialog, or null when there is none or it has been deleted under the window.
-    CDanmen* Hosted() const { return m_dialogAlive.expired() ? nullptr : m_pDialog; }
+    CDanmen* Hosted() const { return static_cast<CDanmen*>(HostedDialog()); }
 
-    // Command handlers (public for the bar and the tests).
-    void OnBarCommand(UINT id);
-    void OnUpdateBarCommand(CCmdUI* ui);
-    void OnPrint(UINT id);
-    void OnUpdateToolbarCmds(CCmdUI* ui);
-    void OnPageCommand(UINT id);
-    void OnUpdatePageCommand(CCmdUI* ui);
-    void OnCalcCommand(UINT id);
-    void OnUpdateCalcCommand(CCmdUI* ui);
-    void OnForwardCommand(UINT id);
+    void OnUpdateBarCommand(CCmdUI* ui) override;
 
-    void OnIdleUpdateCmdUI() override;
-    void DestroyWindow() override;
-
-    CDanmen* m_pDialog;
     CDialogBar m_wndBar{DanmenBarTemplate()};
 
   protected:
-    int OnCreate() override;
-    void OnSize(int type, int cx, int cy) override;
-    void OnShowWindow(bool show) override;
-    void OnSetFocus() override;
-    void OnHScroll(int code, int pos) override;
-    void OnVScroll(int code, int pos) override;
-    void OnSysCommand(UINT id, LPARAM lParam) override;
-
-  private:
-    bool HostDialog(CDanmen* dialog);
-    void Centre();
-    int BarHeight() const;
-    int FontHeight() const;
-    int ScrollBy(int bar, int code, int pos, int pageStep);
-
-    std::weak_ptr<bool> m_dialogAlive;
-    bool m_bDeleting = false;
+    // 保存 in the hosted dialog marks the document modified.
+    bool HostDialog(CDialog& dialog) override;
+    void ReleaseDialog(CDialog& dialog) override;
+    // The help page follows the design's lengths.
+    HelpTopicId HelpTopic() const override;
+    bool RunPrint(CReportFile& report) override;
+    int InputStartPage(UINT id) const override;
 };
 
 // What the view keeps of the section calculation: its dialog object and its window (either may

@@ -5,17 +5,13 @@
 #include "calc/stability/antei_wnd.hpp"
 #include "record/work_folder.hpp"
 
+#include "calc/common/tests/result_window_fixture.hpp"
 #include "calc/stability/tests/antei_fixture.hpp"
 #include "report/report_file.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
-#include <unistd.h>
 
 namespace zeko {
 namespace {
@@ -23,34 +19,19 @@ namespace {
 using namespace zeko::test;
 namespace fs = std::filesystem;
 
-// A view that implements what the window asks of it and records it, and runs the stability
-// calculation the sound way: the previous object lives until the new one has run and is hosted,
-// a failed run closes the window before the old object goes, and an object is deleted only when
-// no window hosts it.
-class StandInView : public CView, public IResultWindowView {
+// A view that records what the window asks of it, and runs the stability calculation the sound
+// way: the previous object lives until the new one has run and is hosted, a failed run closes the
+// window before the old object goes, and an object is deleted only when no window hosts it. It
+// enables only the stability calculation, and the tool buttons only when a test says so.
+class StandInView : public RecordingResultView {
   public:
-    explicit StandInView(CDesignRecord* record) : m_record(record) {
-        m_doc.SetTitle("橋脚P1");
-        SetDocument(&m_doc);
-        m_frame.AttachChild(*this);
-    }
+    explicit StandInView(CDesignRecord* record) : m_record(record) { toolButtonsEnabled = false; }
     ~StandInView() override {
         // Windows first, then the objects they hosted.
         if (m_pAnteiWnd != nullptr)
             m_pAnteiWnd->DestroyWindow();
         delete m_pAnteiWnd;
         delete m_pAntei;
-        SetDocument(nullptr);
-    }
-
-    const MessageMap* GetMessageMap() const override {
-        static const MessageMap map = MessageMapBuilder<StandInView>(CView::ClassMessageMap())
-                                          .CommandRange(150, 165, &StandInView::OnInput)
-                                          .CommandRange(6000, 6003, &StandInView::OnCalc)
-                                          .Command(ID_CLOSE_ALL_RESULTS, &StandInView::OnCloseAll)
-                                          .Message(WM_RESULT_WINDOW_CLOSED, &StandInView::OnClosed)
-                                          .Build();
-        return &map;
     }
 
     // The stability calculation; true when it ran.
@@ -69,7 +50,7 @@ class StandInView : public CView, public IResultWindowView {
         m_pAntei = fresh.release();
         if (m_pAnteiWnd == nullptr) {
             m_pAnteiWnd = new CAnteiWnd(m_pAntei, m_record);
-            if (!m_pAnteiWnd->Create(nullptr, this, &m_doc, true)) {
+            if (!m_pAnteiWnd->Create(nullptr, this, &doc, true)) {
                 delete m_pAnteiWnd;
                 m_pAnteiWnd = nullptr;
             }
@@ -85,90 +66,35 @@ class StandInView : public CView, public IResultWindowView {
             m_pAnteiWnd->Refresh();
     }
 
-    // IResultWindowView.
-    void SetStartPage(int page) override { startPage = page; }
     void OnUpdateCalc(CCmdUI* ui) override { ui->Enable(ui->m_nID == ID_ANTEI_CALC); }
-    void OnUpdateToolbarCmds(CCmdUI* ui) override { ui->Enable(toolButtonsEnabled); }
-    void HighlightCalcButton(UINT id) override { highlights.push_back(static_cast<int>(id)); }
-    void RefreshPageBar(void* frame) override { pageBarRefreshedFor = frame; }
-    void SetCurrentCalc(int id) override { currentCalc = id; }
-    void RunPrintDialog(int kind, int unitSI, int bits) override {
-        printDialogs.push_back({kind, unitSI, bits});
-    }
-    void ShowHelpTopic(HelpTopicId topic) override { helpTopics.push_back(topic); }
 
     CAntei* m_pAntei = nullptr;
     CAnteiWnd* m_pAnteiWnd = nullptr;
     bool deleteOnClose = true;
     int closeNotices = 0;
-    int startPage = -1;
-    bool toolButtonsEnabled = false;
-    std::vector<int> highlights;
-    void* pageBarRefreshedFor = nullptr;
-    int currentCalc = 0;
-    std::vector<std::array<int, 3>> printDialogs;
-    std::vector<HelpTopicId> helpTopics;
-    std::vector<std::pair<UINT, int>> commands; // id and the start page when it arrived
 
   private:
-    void OnInput(UINT id) { commands.push_back({id, startPage}); }
-    void OnCalc(UINT id) { commands.push_back({id, startPage}); }
-    void OnCloseAll() { commands.push_back({ID_CLOSE_ALL_RESULTS, startPage}); }
-    LRESULT OnClosed(WPARAM id, LPARAM) {
+    void OnClosed(WPARAM id) override {
         ++closeNotices;
         if (id == ID_ANTEI_CALC && deleteOnClose) {
             delete m_pAnteiWnd;
             m_pAnteiWnd = nullptr;
         }
-        return 0;
     }
 
     CDesignRecord* m_record;
-    CDocument m_doc;
-    CFrameWnd m_frame;
 };
 
-// A work folder and a configuration folder of the test's own (no installed output tool is seen
-// unless the test installs one).
-class AnteiWndTest : public ::testing::Test {
+// A stability design with two cases and a pile that projects, in the folders of the test's own.
+class AnteiWndTest : public ResultWindowTest {
   protected:
+    AnteiWndTest() : ResultWindowTest("anteiwnd", kAnteiReportFile) {}
     void SetUp() override {
-        m_root = fs::temp_directory_path() / ("zeko_anteiwnd_" + std::to_string(::getpid()));
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "config" / "zeko16");
-        fs::create_directories(m_root / "work");
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        m_oldConfig = old ? std::optional<std::string>(old) : std::nullopt;
-        ::setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
-        SetWorkFolder(*d.get(), (m_root / "work").string() + "/");
+        ResultWindowTest::SetUp();
+        SetWorkFolder(*d.get(), WorkPath());
         d.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "常時");
         d.Case(2, 2, 8000.0, 1800.0, -4000.0, 2, "LV1地震時");
         d.Group(0, kPileL, 1.0, kPileKv); // the pile projects: the two displacements differ
-    }
-    void TearDown() override {
-        if (m_oldConfig)
-            ::setenv("XDG_CONFIG_HOME", m_oldConfig->c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
-        fs::remove_all(m_root);
-    }
-
-    // A fake output tool, found through prindo.ini; returns its path.
-    std::string InstallTool() {
-        const fs::path tool = m_root / "tool" / "prindo";
-        fs::create_directories(tool.parent_path());
-        std::ofstream(tool) << "#!/bin/sh\nexit 0\n";
-        fs::permissions(tool, fs::perms::owner_all);
-        std::ofstream(m_root / "config" / "zeko16" / "prindo.ini")
-            << "[Setup]\nInstallPath=" << tool.parent_path().string() << "\n";
-        return tool.string();
-    }
-    std::string ReportPath() const { return (m_root / "work" / kAnteiReportFile).string(); }
-    std::string ReportText() const {
-        std::ifstream in(ReportPath(), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
     }
 
     CWnd& BarButton(CAnteiWnd& wnd, int id) {
@@ -186,10 +112,7 @@ class AnteiWndTest : public ::testing::Test {
         return texts;
     }
 
-    HeadlessSession m_ui;
     AnteiDesign d;
-    fs::path m_root;
-    std::optional<std::string> m_oldConfig;
 };
 
 TEST_F(AnteiWndTest, DisplacementButtonTwiceComesBackToTheStart) {
@@ -290,19 +213,9 @@ TEST_F(AnteiWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
         if (c.mode == 3 || c.mode == 6)
             m_ui.services.Then([&] { m_ui.driver.Click(IDOK); }); // the output items
         wnd.SendMessage(WM_COMMAND, MAKEWPARAM(c.id, 0), 0);
-        const int mode = r->m_nReportMode; // packed fields: read by value
-        const int preview = r->m_bPreview;
-        EXPECT_EQ(mode, c.mode < 0 ? 9 : c.mode);
-        EXPECT_EQ(preview, c.preview);
-        EXPECT_EQ(ReportOf(*r), nullptr);
+        ExpectReportWritten(*r, c.mode < 0 ? 9 : c.mode, c.preview);
         EXPECT_EQ(ReportText().rfind("<BASEFONT SIZE=10>\r\n", 0), 0u) << "a new report, closed";
-        const auto& started = m_ui.services.ProgramsStarted();
-        if (!c.starts) {
-            EXPECT_TRUE(started.empty());
-            continue;
-        }
-        ASSERT_EQ(started.size(), 1u);
-        EXPECT_EQ(started[0], (std::vector<std::string>{tool, std::to_string(c.preview), ReportPath()}));
+        ExpectToolStarted(c.starts, tool, c.preview);
     }
 
     // The tool buttons print only while the view enables them.

@@ -5,8 +5,8 @@
 // window on the view's section object.
 #include "calc/section/danmen/danmen_wnd.hpp"
 
+#include "calc/common/tests/result_window_fixture.hpp"
 #include "calc/stress/dialogs/tests/stress_dialog_fixture.hpp"
-#include "platform/headless.hpp"
 #include "record/work_folder.hpp"
 #include "record/zeko_doc.hpp"
 #include "report/print_select_dlg.hpp"
@@ -15,60 +15,29 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
-#include <unistd.h>
 
 namespace zeko::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A view that implements what the window asks of it, records it, and runs the section road as
-// the program's view would; it also stands for the view the print dialog reads.
-class StandInView : public CView, public IResultWindowView, public IPrintView {
+// A view that records what the window asks of it, and runs the section road as the program's view
+// would; it also stands for the view the print dialog reads.
+class StandInView : public RecordingResultView, public IPrintView {
   public:
-    explicit StandInView(CZekoDoc& doc) : m_doc(doc) {
-        SetDocument(&doc);
-        m_frame.AttachChild(*this);
-    }
+    explicit StandInView(CZekoDoc& doc) : RecordingResultView(&doc), m_doc(doc) {}
     ~StandInView() override {
         if (m_pDanmenWnd != nullptr)
             m_pDanmenWnd->DestroyWindow();
         delete m_pDanmenWnd;
         delete m_pDanmen;
-        SetDocument(nullptr);
-    }
-
-    const MessageMap* GetMessageMap() const override {
-        static const MessageMap map = MessageMapBuilder<StandInView>(CView::ClassMessageMap())
-                                          .CommandRange(150, 165, &StandInView::OnCommand)
-                                          .CommandRange(6000, 6005, &StandInView::OnCommand)
-                                          .CommandRange(49, 49, &StandInView::OnCommand)
-                                          .CommandRange(210, 210, &StandInView::OnCommand)
-                                          .Message(WM_DANMEN_WINDOW_CLOSED, &StandInView::OnClosed)
-                                          .Build();
-        return &map;
     }
 
     bool Calculate() {
         return RunSectionCalculation({m_pDanmen, m_pDanmenWnd}, &m_frame, this, &m_doc, nullptr);
     }
     CDanmenWnd* Wnd() { return dynamic_cast<CDanmenWnd*>(m_pDanmenWnd); }
-
-    // IResultWindowView
-    void SetStartPage(int page) override { startPage = page; }
-    void OnUpdateCalc(CCmdUI* ui) override { ui->Enable(true); }
-    void OnUpdateToolbarCmds(CCmdUI* ui) override { ui->Enable(true); }
-    void HighlightCalcButton(UINT id) override { highlights.push_back(static_cast<int>(id)); }
-    void RefreshPageBar(void*) override {}
-    void SetCurrentCalc(int id) override { currentCalc = id; }
-    void RunPrintDialog(int kind, int unitSI, int bits) override {
-        printDialogs.push_back({kind, unitSI, bits});
-    }
-    void ShowHelpTopic(HelpTopicId topic) override { helpTopics.push_back(topic); }
 
     // IPrintView: only the section calculation is held.
     CWnd* PrintViewWindow() override { return this; }
@@ -93,79 +62,29 @@ class StandInView : public CView, public IResultWindowView, public IPrintView {
 
     CDanmen* m_pDanmen = nullptr;
     CZekoFrameWnd* m_pDanmenWnd = nullptr;
-    std::vector<std::pair<UINT, int>> commands;        // id and the start page when it arrived
     std::vector<std::pair<WPARAM, bool>> closeNotices; // id, and whether the section object lived
-    int startPage = -1;
-    int currentCalc = 0;
-    std::vector<int> highlights;
-    std::vector<std::array<int, 3>> printDialogs;
-    std::vector<HelpTopicId> helpTopics;
-    std::vector<std::pair<WPARAM, LPARAM>> activations;
 
   private:
-    class Frame : public CFrameWnd {
-      public:
-        explicit Frame(StandInView& v) : m_v(v) {}
-        const MessageMap* GetMessageMap() const override {
-            static const MessageMap map = MessageMapBuilder<Frame>(CFrameWnd::ClassMessageMap())
-                                              .Message(WM_MDIACTIVATE, &Frame::OnActivate)
-                                              .Build();
-            return &map;
-        }
-        LRESULT OnActivate(WPARAM w, LPARAM l) {
-            m_v.activations.push_back({w, l});
-            return 0;
-        }
-
-      private:
-        StandInView& m_v;
-    };
-
-    void OnCommand(UINT id) { commands.push_back({id, startPage}); }
-    LRESULT OnClosed(WPARAM id, LPARAM) {
+    void OnClosed(WPARAM id) override {
         closeNotices.push_back({id, m_pDanmen != nullptr});
         delete m_pDanmenWnd;
         m_pDanmenWnd = nullptr;
-        return 0;
     }
 
     CZekoDoc& m_doc;
-    Frame m_frame{*this};
 };
 
-// A steel-pipe design with stability results as the document's design, a work folder and a
-// configuration folder of the test's own.
-class DanmenWndTest : public ::testing::Test {
+// A steel-pipe design with stability results as the document's design, in the folders of the
+// test's own.
+class DanmenWndTest : public ResultWindowTest {
   protected:
+    DanmenWndTest() : ResultWindowTest("danmenwnd", kDanmenReportFile) {}
     void SetUp() override {
-        m_root = fs::temp_directory_path() / ("zeko_danmenwnd_" + std::to_string(::getpid()));
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "config" / "zeko16");
-        fs::create_directories(m_root / "work");
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        m_oldConfig = old ? std::optional<std::string>(old) : std::nullopt;
-        ::setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
+        ResultWindowTest::SetUp();
         std::swap(doc.m_rec, s.design.rec);
-        SetWorkFolder(*doc.m_rec, (m_root / "work").string() + "/");
+        SetWorkFolder(*doc.m_rec, WorkPath());
         doc.SetTitle("橋脚P1");
     }
-    void TearDown() override {
-        if (m_oldConfig)
-            ::setenv("XDG_CONFIG_HOME", m_oldConfig->c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
-        fs::remove_all(m_root);
-    }
-    std::string InstallTool() {
-        const fs::path tool = m_root / "tool" / "prindo";
-        fs::create_directories(tool.parent_path());
-        std::ofstream(tool) << "#!/bin/sh\nexit 0\n";
-        fs::permissions(tool, fs::perms::owner_all);
-        std::ofstream(m_root / "config" / "zeko16" / "prindo.ini")
-            << "[Setup]\nInstallPath=" << tool.parent_path().string() << "\n";
-        return tool.string();
-    }
-    std::string ReportPath() const { return (m_root / "work" / kDanmenReportFile).string(); }
     CDesignRecord* Rec() { return doc.m_rec.get(); }
     // Springs no engine can make: the road's Init then refuses.
     void BreakSprings() {
@@ -174,11 +93,8 @@ class DanmenWndTest : public ::testing::Test {
             Rec()->m_aInertia[g] = 1e-30;
     }
 
-    HeadlessSession m_ui;
     StressDesign s;
     CZekoDoc doc;
-    fs::path m_root;
-    std::optional<std::string> m_oldConfig;
 };
 
 TEST_F(DanmenWndTest, TheRoadRehostsANewObjectAndAFailedRunKeepsTheOldOne) {
@@ -286,11 +202,7 @@ TEST_F(DanmenWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
     CDanmenWnd& wnd = *view.Wnd();
     CDesignRecord* r = Rec();
 
-    m_ui.services.ClearRecords();
-    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(1165, 0), 0);
-    EXPECT_EQ(m_ui.services.LastMessage(), "出力ツールがインストールされていません。");
-    EXPECT_TRUE(fs::exists(ReportPath()));
-    EXPECT_EQ(ReportOf(*r), nullptr);
+    ExpectMissingToolNamed(wnd, 1165, *r);
 
     const std::string tool = InstallTool();
     const struct {
@@ -308,19 +220,9 @@ TEST_F(DanmenWndTest, PrintCommandsWriteTheReportAndStartTheTool) {
         fs::remove(ReportPath());
         m_ui.services.ClearRecords();
         wnd.SendMessage(WM_COMMAND, MAKEWPARAM(c.id, 0), 0);
-        EXPECT_EQ(+r->m_nReportMode, c.mode);
-        EXPECT_EQ(+r->m_bPreview, c.preview);
-        EXPECT_TRUE(fs::exists(ReportPath()));
-        EXPECT_EQ(ReportOf(*r), nullptr) << "the report file is unbound on every path";
-        if (c.starts) {
-            ASSERT_EQ(m_ui.services.ProgramsStarted().size(), 1u);
-            const std::vector<std::string>& argv = m_ui.services.ProgramsStarted()[0];
-            EXPECT_EQ(argv[0], tool);
-            EXPECT_EQ(argv[1], std::to_string(c.preview));
-            EXPECT_EQ(argv[2], ReportPath());
-        } else {
-            EXPECT_TRUE(m_ui.services.ProgramsStarted().empty());
-        }
+        // The report file is unbound on every path.
+        ExpectReportWritten(*r, c.mode, c.preview);
+        ExpectToolStarted(c.starts, tool, c.preview);
         EXPECT_TRUE(m_ui.services.Messages().empty());
     }
 }
@@ -338,7 +240,7 @@ TEST_F(DanmenWndTest, PageCalculationAndForwardedCommandsGoToTheView) {
     for (const auto& p : pages) {
         SCOPED_TRACE(p.id);
         CCmdUI ui(p.id);
-        wnd.OnUpdatePageCommand(&ui);
+        wnd.OnUpdateInputCommand(&ui);
         EXPECT_EQ(ui.m_bEnabled, p.enabled);
         view.commands.clear();
         view.startPage = -1;
