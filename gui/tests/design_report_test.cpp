@@ -28,6 +28,7 @@
 #include "record/stress_results.hpp"
 #include "record/work_folder.hpp"
 #include "report/design_text/design_text.hpp"
+#include "report/design_text/tests/text_sections.hpp"
 #include "shell/program_table.hpp"
 #include "shell/samples/sample_designs.hpp"
 #include "shell/shell_ids.hpp"
@@ -51,52 +52,6 @@ namespace zeko::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// ---- reading the text back
-
-struct TextSection {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> items;
-    std::string Value(const std::string& key) const {
-        for (const auto& [k, v] : items)
-            if (k == key)
-                return v;
-        return "<missing " + key + ">";
-    }
-};
-
-// Sections of the text: the heading block ([Ext] name [PgmName] ゼコ [FileName] file), then
-// "[key]" / value pairs up to an empty line.
-std::vector<TextSection> Sections(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    std::vector<TextSection> out;
-    std::size_t i = 0;
-    while (i + 6 <= lines.size()) {
-        EXPECT_EQ(lines[i], "[Ext]") << "line " << i + 1;
-        TextSection s{lines[i + 1], {}};
-        i += 6;
-        while (i < lines.size() && !lines[i].empty()) {
-            const std::string& key = lines[i];
-            s.items.emplace_back(key.substr(1, key.size() - 2), i + 1 < lines.size() ? lines[i + 1] : "");
-            i += 2;
-        }
-        ++i;
-        out.push_back(std::move(s));
-    }
-    EXPECT_EQ(i, lines.size()) << "the text ends with a complete section";
-    return out;
-}
-
-std::vector<TextSection> Named(const std::vector<TextSection>& all, const std::string& name) {
-    std::vector<TextSection> out;
-    for (const TextSection& s : all)
-        if (s.name == name)
-            out.push_back(s);
-    return out;
-}
 
 // Index of the first section called `name`, or -1.
 int FirstIndex(const std::vector<TextSection>& all, const std::string& name) {
