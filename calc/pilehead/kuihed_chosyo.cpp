@@ -13,8 +13,10 @@ KuiHedResultsView KuiHedResultsViewOf(const CKuiHed& h) {
     for (int c = 0; c < CKuiHed::kChecks; ++c) {
         v.rows[c] = std::clamp(h.m_nCheckRows[c], 0, CKuiHed::kRows);
         for (int r = 0; r < CKuiHed::kRows; ++r) {
-            v.dir[c][r] = h.m_nRowDir[c][r];
-            v.state[c][r] = h.m_nRowLoadState[c][r];
+            // Rows keep 1 for the bridge axis and 2 across it; the text names the load state by
+            // the case's kind (m_nRowLoadState is the allowable-increase code, another numbering).
+            v.dir[c][r] = h.m_nRowDir[c][r] == 1 ? 1 : 0;
+            v.state[c][r] = h.m_nRowCaseCode[c][r];
         }
     }
     for (int r = 0; r < CKuiHed::kRows; ++r) {

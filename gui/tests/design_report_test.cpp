@@ -444,11 +444,7 @@ TEST_F(DesignReportRoad, TheTextHoldsTheResultsOfEveryCalculationRun) {
 
 // Each pile-head row names the direction and the load state of the case it was taken from: the
 // sample has cases along and across the bridge axis, normal and level-1 seismic.
-// Disabled: the view's fill of the pile-head rows hands the text the row's direction as the case
-// keeps it (1 along, 2 across) where the text reads "not 0: along", and the row's load-state
-// code of the increase factors (6 for level-1 seismic) where the text reads a case kind, so every
-// row reads 橋軸方向 and a level-1 seismic row 地震+温度. Enable once the fill maps both.
-TEST_F(DesignReportRoad, DISABLED_ThePileHeadRowsNameTheDirectionAndLoadStateOfTheirCases) {
+TEST_F(DesignReportRoad, ThePileHeadRowsNameTheDirectionAndLoadStateOfTheirCases) {
     CalculateAll();
     if (HasFatalFailure())
         return;

@@ -7,6 +7,7 @@
 #include "report/design_text/tests/text_sections.hpp"
 
 #include <cmath>
+#include <set>
 #include <string>
 
 namespace zeko::test {
@@ -66,15 +67,21 @@ TEST(PileHeadDesignText, TheChecksOfACalculationReachTheText) {
                                    "結果・杭頭(押抜せん断応力度)", "結果・杭頭(平向押抜せん断応力度)",
                                    method == 1 ? "結果・杭頭(引抜せん断応力度)"
                                                : "結果・杭頭(仮想鉄筋断面応力度)"};
+        // The design's cases: 常時 along the axis, a level-1 case across it, 温度+風 along it.
+        std::set<std::string> directions, states;
         for (int c = 0; c < 5; ++c) {
             const auto s = Named(all, headings[c]);
             ASSERT_EQ(s.size(), static_cast<std::size_t>(k.m_nCheckRows[c])) << headings[c];
             for (int r = 0; r < k.m_nCheckRows[c]; ++r) {
                 EXPECT_EQ(s[r].Value("杭頭計算Ｎｏ"), std::to_string(r + 1));
-                EXPECT_EQ(s[r].Value("荷重方向"), k.m_nRowDir[c][r] != 0 ? "橋軸方向" : "直角方向");
-                EXPECT_EQ(s[r].Value("荷重状態"), ChosyoLoadStateName(k.m_nRowLoadState[c][r]));
+                EXPECT_EQ(s[r].Value("荷重方向"), k.m_nRowDir[c][r] == 1 ? "橋軸方向" : "直角方向");
+                EXPECT_EQ(s[r].Value("荷重状態"), ChosyoLoadStateName(k.m_nRowCaseCode[c][r]));
+                directions.insert(s[r].Value("荷重方向"));
+                states.insert(s[r].Value("荷重状態"));
             }
         }
+        EXPECT_EQ(directions, (std::set<std::string>{"橋軸方向", "直角方向"}));
+        EXPECT_EQ(states, (std::set<std::string>{"常時", "地震時", "温度+風"}));
         const auto vertical = Named(all, headings[0]);
         EXPECT_EQ(vertical[0].Value("押込力"), Formatted("%.2f", k.m_dRowN[0][0]));
         EXPECT_EQ(vertical[0].Value("垂直支圧応力度"), Formatted("%.1f", k.m_dCheckValue1[0][0]));
