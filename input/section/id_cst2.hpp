@@ -37,11 +37,9 @@ class CIDCst2 : public CIDCstFrame {
     int m_nClassRadio = -1;
     int m_nShearRadio = -1;
     int m_nRectRadio = -1;
-    double m_dCoverMm = 0.0;
 
   protected:
     void MoveKindNo(int k, bool store) override;
-    std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     void AfterNoChange(int id) override;
     bool ReadIntegerEdit(int id) override;

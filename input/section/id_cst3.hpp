@@ -47,7 +47,6 @@ class CIDCst3 : public CIDCstFrame {
 
   protected:
     void MoveKindNo(int k, bool store) override;
-    std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     void AfterNoChange(int id) override;
     std::vector<int> Notes() const override { return {1226, 1227, 1228}; }

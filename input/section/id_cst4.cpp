@@ -114,10 +114,8 @@ const DialogTemplate& CIDCst4::Template() {
 
 CIDCst4::CIDCst4(int* openPileKind, double* keptShear, double* keptShearEq, double* keptShearHead,
                  double* keptShearEqHead)
-    : CIDCstFrame(kTemplateId, openPileKind, keptShear, keptShearHead), m_pKeptShearEq(keptShearEq),
-      m_pKeptShearEqHead(keptShearEqHead) {
-    SetTemplate(&Template());
-}
+    : CIDCstFrame(Template(), kEdits, openPileKind, keptShear, keptShearHead), m_pKeptShearEq(keptShearEq),
+      m_pKeptShearEqHead(keptShearEqHead) {}
 
 const MessageMap* CIDCst4::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCst4>(CIDCstFrame::ClassMessageMap())
@@ -130,10 +128,6 @@ const MessageMap* CIDCst4::ClassMessageMap() {
     return &map;
 }
 
-std::span<const SectionEdit> CIDCst4::Edits() const {
-    return kEdits;
-}
-
 void CIDCst4::DoDataExchange(CDataExchange* pDX) {
     DDX_Radio(pDX, kShearAlone, m_nShearRadio);
     DDX_Radio(pDX, kCentroid, m_nPositionRadio);
@@ -141,14 +135,10 @@ void CIDCst4::DoDataExchange(CDataExchange* pDX) {
 
 void CIDCst4::MoveKindNo(int k, bool store) {
     CDesignRecord& r = *m_pRec;
-    Move(ZEKO_FIELD(r.m_dEmbedLength), ZEKO_FIELD(r.m_aEmbedLength[k]), store);
-    Move(ZEKO_FIELD(r.m_dProjection), ZEKO_FIELD(r.m_aProjection[k]), store);
-    Move(ZEKO_FIELD(r.m_dYoungModulus), ZEKO_FIELD(r.m_aYoungModulus[k]), store);
-    Move(ZEKO_FIELD(r.m_dInertia), ZEKO_FIELD(r.m_aInertia[k]), store);
+    MovePileValues(k, store);
     Move(ZEKO_FIELD(r.m_dBarCover), ZEKO_FIELD(r.m_aBarCover[k]), store);
     Move(ZEKO_FIELD(r.m_dRebarLayerGap), ZEKO_FIELD(r.m_aRebarLayerGap[k]), store);
     Move(ZEKO_FIELD(r.m_dStirrupPitch), ZEKO_FIELD(r.m_aStirrupPitch[k]), store);
-    Move(ZEKO_FIELD(r.m_dKv), ZEKO_FIELD(r.m_aKv[k]), store);
 }
 
 void CIDCst4::EnableLevel1Shear() {
@@ -286,26 +276,15 @@ void CIDCst4::AfterNoChange(int id) {
 }
 
 void CIDCst4::OnShearMethod() {
-    if (m_pRec == nullptr)
+    if (m_pRec == nullptr || !ReadRadio(m_nShearRadio, ZEKO_FIELD(m_pRec->m_nShearMethod)))
         return;
-    UpdateData(true);
-    if (m_nShearRadio < 0 || m_pRec->m_nShearMethod == m_nShearRadio + 1)
-        return;
-    m_pRec->m_nShearMethod = static_cast<int16_t>(m_nShearRadio + 1);
     EnableLevel1Shear();
-    SetModified();
     ApplyShearDefaults();
 }
 
 void CIDCst4::OnStressPosition() {
-    if (m_pRec == nullptr)
-        return;
-    UpdateData(true);
-    if (m_nPositionRadio < 0 || m_pRec->m_nStressPosition == m_nPositionRadio + 1)
-        return;
-    m_pRec->m_nStressPosition = static_cast<int16_t>(m_nPositionRadio + 1);
-    SetModified();
-    ShowModulusAndInertia();
+    if (m_pRec != nullptr && ReadRadio(m_nPositionRadio, ZEKO_FIELD(m_pRec->m_nStressPosition)))
+        ShowModulusAndInertia();
 }
 
 void CIDCst4::OnRecalc() {

@@ -47,7 +47,6 @@ class CIDCst4 : public CIDCstFrame {
 
   protected:
     void MoveKindNo(int k, bool store) override;
-    std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     void AfterNoChange(int id) override;
     bool ReadIntegerEdit(int id) override;

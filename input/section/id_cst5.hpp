@@ -42,7 +42,6 @@ class CIDCst5 : public CIDCstFrame {
 
   protected:
     void MoveKindNo(int k, bool store) override;
-    std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     bool ReadIntegerEdit(int id) override;
     void BeforeEditFocus(int id) override;

@@ -36,7 +36,6 @@ class CIDCst7 : public CIDCstFrame {
 
   protected:
     void MoveKindNo(int k, bool store) override;
-    std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     bool ReadIntegerEdit(int id) override;
     std::vector<int> Notes() const override { return {1225}; }
