@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless.hpp"
-#include "platform/text.hpp"
-#include "record/design_record.hpp"
 
 extern "C" const char* __lsan_default_options() {
     return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
@@ -26,10 +24,8 @@ using test::Settle;
 using test::SheetShot;
 
 std::unique_ptr<CDesignRecord> SteelPipeDesign() {
-    auto rec = CDesignRecord::Create();
-    ResetDesignRecord(rec.get());
+    auto rec = test::TitledDesign();
     CDesignRecord& r = *rec;
-    CopyToField(r.m_szTitle, ToCp932("Ａ橋　Ｐ１橋脚"));
     r.m_nPileKind = 1;
     r.m_dDiameter = 1.0;
     r.m_nLengthMode = 1;

@@ -12,8 +12,6 @@
 
 #include "engine/catalogue.hpp"
 #include "platform/headless.hpp"
-#include "platform/text.hpp"
-#include "record/design_record.hpp"
 
 extern "C" const char* __lsan_default_options() {
     return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
@@ -27,10 +25,8 @@ using test::FindControl;
 using test::SheetShot;
 
 std::unique_ptr<CDesignRecord> PhcDesign() {
-    auto rec = CDesignRecord::Create();
-    ResetDesignRecord(rec.get());
+    auto rec = test::TitledDesign();
     CDesignRecord& r = *rec;
-    CopyToField(r.m_szTitle, ToCp932("Ａ橋　Ｐ１橋脚"));
     r.m_nPileKind = 3;
     r.m_nLengthMode = 1;
     r.m_nGroupRowsAxis = 2;

@@ -11,13 +11,25 @@
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
+
 #include "platform/property_sheet.hpp"
+#include "platform/text.hpp"
+#include "record/design_record.hpp"
 
 namespace zeko::test {
 
 // The control `id` of a rendered window, as the renderer names it.
 template <class T> T* FindControl(QWidget* root, int id) {
     return root->findChild<T*>(QString("ctl%1").arg(id));
+}
+
+// A fresh design under the title the sheets' 標題 pages show in the pictures.
+inline std::unique_ptr<CDesignRecord> TitledDesign() {
+    auto rec = CDesignRecord::Create();
+    ResetDesignRecord(rec.get());
+    CopyToField(rec->m_szTitle, ToCp932("Ａ橋　Ｐ１橋脚"));
+    return rec;
 }
 
 class SheetShot {

@@ -46,6 +46,7 @@ CIDCstFrame::CIDCstFrame(const DialogTemplate& t, std::span<const SectionEdit> e
 const MessageMap* CIDCstFrame::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCstFrame>(CIACom::ClassMessageMap())
                                       .Control(CBN_SELENDOK, kKindNoSelector, &CIDCstFrame::OnSelectKindNo)
+                                      .Command(kRecalc, &CIDCstFrame::OnRecalc)
                                       .ControlRange(EN_SETFOCUS, 1000, 3999, &CIDCstFrame::OnEditSetFocus)
                                       .ControlRange(EN_KILLFOCUS, 1000, 3999, &CIDCstFrame::OnEditKillFocus)
                                       .ControlRange(EN_UPDATE, 1000, 3999, &CIDCstFrame::OnEditUpdate)
@@ -95,6 +96,18 @@ bool CIDCstFrame::ReadRadio(int& radio, ShortField field, int first) {
     field.Set(static_cast<int16_t>(radio + first));
     SetModified();
     return true;
+}
+
+void CIDCstFrame::StoreRadio(int radio, ShortField field, int first) {
+    if (radio >= 0)
+        field.Set(static_cast<int16_t>(radio + first));
+}
+
+void CIDCstFrame::OnRecalc() {
+    if (m_pRec == nullptr)
+        return;
+    RecalcPileConstants(1, 1, 1, 0, 0, 1);
+    AfterRecalc();
 }
 
 void CIDCstFrame::MovePileValues(int k, bool store) {

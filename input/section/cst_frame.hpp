@@ -69,6 +69,10 @@ class CIDCstFrame : public CIACom {
     // E with "%10.1e" and I with "%10.4e"; a value not entered leaves its edit empty.
     void ShowModulusAndInertia();
 
+    // The button 1121 計算実行: the current No.'s constants recalculated with the default E, I, Kv
+    // and the catalogue section; AfterRecalc then shows them. The radios are not refreshed.
+    void OnRecalc();
+
     int* m_pOpenPileKind;
     double* m_pKeptShear;
     double* m_pKeptShearHead;
@@ -88,6 +92,8 @@ class CIDCstFrame : public CIACom {
     void MovePileValues(int k, bool store);
     // The page's numeric edits read through the table (E and I are handled by the frame).
     std::span<const SectionEdit> Edits() const { return m_edits; }
+    // What the page shows again after the button 1121 recalculated its constants.
+    virtual void AfterRecalc() {}
     // After an edit of the table took a new value (the page is already marked modified).
     virtual void AfterChange(int id) { (void)id; }
     // After an edit of the table was left without a new value.
@@ -129,6 +135,8 @@ class CIDCstFrame : public CIACom {
     // button is checked and names another value, the field takes it, the page is marked modified
     // and true is returned.
     bool ReadRadio(int& radio, ShortField field, int first = 1);
+    // A radio member back into its record field on leaving the page (none checked: unchanged).
+    static void StoreRadio(int radio, ShortField field, int first = 1);
     // E, I, stress and area labels by the design's unit system.
     bool IsSI() const;
     const SectionEdit* FindEdit(int id) const;

@@ -85,7 +85,6 @@ CIDCst1::CIDCst1(int* openPileKind, double* keptShear, double* keptShearHead)
 
 const MessageMap* CIDCst1::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCst1>(CIDCstFrame::ClassMessageMap())
-                                      .Command(kRecalc, &CIDCst1::OnRecalc)
                                       .CommandRange(kWeldNo, kWeldYes, &CIDCst1::OnSiteWeldCheck)
                                       .Build();
     return &map;
@@ -181,10 +180,7 @@ void CIDCst1::OnSiteWeldCheck() {
         EnableItems(this, {kSiteWeldLabel, kSiteWeldRate}, m_pRec->m_nSiteWeldCheck == 2);
 }
 
-void CIDCst1::OnRecalc() {
-    if (m_pRec == nullptr)
-        return;
-    RecalcPileConstants(1, 1, 1, 0, 0, 1);
+void CIDCst1::AfterRecalc() {
     ShowModulusAndInertia();
     ShowEdit(kShear);
 }
@@ -194,8 +190,7 @@ bool CIDCst1::OnKillActive() {
         return CIDCstFrame::OnKillActive();
     CDesignRecord& r = *m_pRec;
     UpdateData(true);
-    if (m_nSiteWeldRadio >= 0)
-        r.m_nSiteWeldCheck = static_cast<int16_t>(m_nSiteWeldRadio + 1);
+    StoreRadio(m_nSiteWeldRadio, ZEKO_FIELD(r.m_nSiteWeldCheck));
     StoreKindNo(r.m_nCurGroup);
     const int g = r.m_nCurGroup;
     if (g >= 0 && g < kMaxGroups) {

@@ -129,7 +129,6 @@ CIDCst2::CIDCst2(int* openPileKind, double* keptShear, double* keptShearHead)
 
 const MessageMap* CIDCst2::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCst2>(CIDCstFrame::ClassMessageMap())
-                                      .Command(kRecalc, &CIDCst2::OnRecalc)
                                       .CommandRange(kClassA, kClassC, &CIDCst2::OnPileClass)
                                       .Command(kShearAlone, &CIDCst2::OnShearMethod)
                                       .Command(kShearWithBars, &CIDCst2::OnShearMethod)
@@ -286,10 +285,7 @@ void CIDCst2::OnRectConvert() {
     ReadRadio(m_nRectRadio, ZEKO_FIELD(m_pRec->m_nRectConvert), 0);
 }
 
-void CIDCst2::OnRecalc() {
-    if (m_pRec == nullptr)
-        return;
-    RecalcPileConstants(1, 1, 1, 0, 0, 1);
+void CIDCst2::AfterRecalc() {
     ShowSectionValues();
     ShowEdits({kShear, kShearHead});
 }
@@ -299,12 +295,9 @@ bool CIDCst2::OnKillActive() {
         return CIDCstFrame::OnKillActive();
     CDesignRecord& r = *m_pRec;
     UpdateData(true);
-    if (m_nClassRadio >= 0)
-        r.m_nPileClass = static_cast<int16_t>(m_nClassRadio + 1);
-    if (m_nShearRadio >= 0)
-        r.m_nShearMethod = static_cast<int16_t>(m_nShearRadio + 1);
-    if (m_nRectRadio >= 0)
-        r.m_nRectConvert = static_cast<int16_t>(m_nRectRadio);
+    StoreRadio(m_nClassRadio, ZEKO_FIELD(r.m_nPileClass));
+    StoreRadio(m_nShearRadio, ZEKO_FIELD(r.m_nShearMethod));
+    StoreRadio(m_nRectRadio, ZEKO_FIELD(r.m_nRectConvert), 0);
     StoreKindNo(r.m_nCurGroup);
     CheckInput(m_pRec);
     const int g = r.m_nCurGroup;

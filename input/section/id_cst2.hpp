@@ -27,7 +27,6 @@ class CIDCst2 : public CIDCstFrame {
     void OnPileClass();
     void OnShearMethod();
     void OnRectConvert();
-    void OnRecalc();
     // E and I, the wall thickness, the cover (in mm), the bar diameter and count.
     void ShowSectionValues();
 
@@ -39,6 +38,7 @@ class CIDCst2 : public CIDCstFrame {
     int m_nRectRadio = -1;
 
   protected:
+    void AfterRecalc() override;
     void MoveKindNo(int k, bool store) override;
     void AfterChange(int id) override;
     void AfterNoChange(int id) override;

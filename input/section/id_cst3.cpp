@@ -142,7 +142,6 @@ CIDCst3::CIDCst3(int* openPileKind, double* keptShear, double* keptShearHead)
 
 const MessageMap* CIDCst3::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCst3>(CIDCstFrame::ClassMessageMap())
-                                      .Command(kRecalc, &CIDCst3::OnRecalc)
                                       .CommandRange(kClassA, kClassC, &CIDCst3::OnPileClass)
                                       .CommandRange(kCutoffNo, kCutoffYes, &CIDCst3::OnCutoff)
                                       .Command(kShearAlone, &CIDCst3::OnShearMethod)
@@ -350,11 +349,8 @@ void CIDCst3::OnRectConvert() {
     EnableShearGroups();
 }
 
-void CIDCst3::OnRecalc() {
-    if (m_pRec == nullptr)
-        return;
+void CIDCst3::AfterRecalc() {
     CDesignRecord& r = *m_pRec;
-    RecalcPileConstants(1, 1, 1, 0, 0, 1);
     // The standard effective prestress of the class, in the design's units.
     const double scale = IsSI() ? 1.0 : 10.0;
     switch (r.m_nPileClass) {
@@ -379,14 +375,10 @@ bool CIDCst3::OnKillActive() {
         return CIDCstFrame::OnKillActive();
     CDesignRecord& r = *m_pRec;
     UpdateData(true);
-    if (m_nClassRadio >= 0)
-        r.m_nPileClass = static_cast<int16_t>(m_nClassRadio + 1);
-    if (m_nCutoffRadio >= 0)
-        r.m_nCutoff = static_cast<int16_t>(m_nCutoffRadio + 1);
-    if (m_nShearRadio >= 0)
-        r.m_nShearMethod = static_cast<int16_t>(m_nShearRadio + 1);
-    if (m_nRectRadio >= 0)
-        r.m_nRectConvert = static_cast<int16_t>(m_nRectRadio);
+    StoreRadio(m_nClassRadio, ZEKO_FIELD(r.m_nPileClass));
+    StoreRadio(m_nCutoffRadio, ZEKO_FIELD(r.m_nCutoff));
+    StoreRadio(m_nShearRadio, ZEKO_FIELD(r.m_nShearMethod));
+    StoreRadio(m_nRectRadio, ZEKO_FIELD(r.m_nRectConvert), 0);
     StoreKindNo(r.m_nCurGroup);
     CheckInput(m_pRec);
     return CIDCstFrame::OnKillActive();

@@ -30,7 +30,6 @@ class CIDCst3 : public CIDCstFrame {
     void OnCutoff();
     void OnShearMethod();
     void OnRectConvert();
-    void OnRecalc();
     // E and I, t, σe, A and Z, the level-1 tensile stress and the cut-off range, with their
     // enabling.
     void ShowSectionValues();
@@ -46,6 +45,7 @@ class CIDCst3 : public CIDCstFrame {
     int m_nRectRadio = -1;
 
   protected:
+    void AfterRecalc() override;
     void MoveKindNo(int k, bool store) override;
     void AfterChange(int id) override;
     void AfterNoChange(int id) override;

@@ -119,7 +119,6 @@ CIDCst4::CIDCst4(int* openPileKind, double* keptShear, double* keptShearEq, doub
 
 const MessageMap* CIDCst4::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCst4>(CIDCstFrame::ClassMessageMap())
-                                      .Command(kRecalc, &CIDCst4::OnRecalc)
                                       .Command(kShearAlone, &CIDCst4::OnShearMethod)
                                       .Command(kShearWithBars, &CIDCst4::OnShearMethod)
                                       .Command(kCentroid, &CIDCst4::OnStressPosition)
@@ -287,10 +286,7 @@ void CIDCst4::OnStressPosition() {
         ShowModulusAndInertia();
 }
 
-void CIDCst4::OnRecalc() {
-    if (m_pRec == nullptr)
-        return;
-    RecalcPileConstants(1, 1, 1, 0, 0, 1);
+void CIDCst4::AfterRecalc() {
     ShowModulusAndInertia();
     ShowEdits({kShear, kShearEq});
 }
@@ -300,10 +296,8 @@ bool CIDCst4::OnKillActive() {
         return CIDCstFrame::OnKillActive();
     CDesignRecord& r = *m_pRec;
     UpdateData(true);
-    if (m_nShearRadio >= 0)
-        r.m_nShearMethod = static_cast<int16_t>(m_nShearRadio + 1);
-    if (m_nPositionRadio >= 0)
-        r.m_nStressPosition = static_cast<int16_t>(m_nPositionRadio + 1);
+    StoreRadio(m_nShearRadio, ZEKO_FIELD(r.m_nShearMethod));
+    StoreRadio(m_nPositionRadio, ZEKO_FIELD(r.m_nStressPosition));
     StoreKindNo(r.m_nCurGroup);
     CheckInput(m_pRec);
     return CIDCstFrame::OnKillActive();

@@ -97,7 +97,6 @@ CIDCst5::CIDCst5(int* openPileKind, double* keptShear, double* keptShearHead)
 
 const MessageMap* CIDCst5::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCst5>(CIDCstFrame::ClassMessageMap())
-                                      .Command(kRecalc, &CIDCst5::OnRecalc)
                                       .CommandRange(9001, 9008, &CIDCst5::OnSizeSelect)
                                       .Command(9056, &CIDCst5::OnSizeSelect)
                                       .Control(CBN_SELENDOK, kStrongAxis, &CIDCst5::OnStrongAxis)
@@ -264,10 +263,7 @@ void CIDCst5::OnStrongAxis() {
     ReadRadio(m_nStrongAxis, ZEKO_FIELD(m_pRec->m_nHStrongAxis), 0);
 }
 
-void CIDCst5::OnRecalc() {
-    if (m_pRec == nullptr)
-        return;
-    RecalcPileConstants(1, 1, 1, 0, 0, 1);
+void CIDCst5::AfterRecalc() {
     ShowSectionValues();
 }
 

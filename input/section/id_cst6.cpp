@@ -106,7 +106,6 @@ CIDCst6::CIDCst6(int* openPileKind, double* keptShear, double* keptShearHead)
 
 const MessageMap* CIDCst6::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCst6>(CIDCstFrame::ClassMessageMap())
-                                      .Command(kRecalc, &CIDCst6::OnRecalc)
                                       .CommandRange(kAreaConcrete, kAreaPipe, &CIDCst6::OnShearArea)
                                       .Command(kRectYes, &CIDCst6::OnRectConvert)
                                       .Command(kRectNo, &CIDCst6::OnRectConvert)
@@ -275,10 +274,7 @@ void CIDCst6::OnRectConvert() {
     ReadRadio(m_nRectRadio, ZEKO_FIELD(m_pRec->m_nRectConvert), 0);
 }
 
-void CIDCst6::OnRecalc() {
-    if (m_pRec == nullptr)
-        return;
-    RecalcPileConstants(1, 1, 1, 0, 0, 1);
+void CIDCst6::AfterRecalc() {
     ShowSectionValues();
 }
 
@@ -286,8 +282,7 @@ bool CIDCst6::OnKillActive() {
     if (m_pRec != nullptr) {
         CDesignRecord& r = *m_pRec;
         UpdateData(true);
-        if (m_nRectRadio >= 0)
-            r.m_nRectConvert = static_cast<int16_t>(m_nRectRadio);
+        StoreRadio(m_nRectRadio, ZEKO_FIELD(r.m_nRectConvert), 0);
         StoreKindNo(r.m_nCurGroup);
         CheckInput(m_pRec);
     }

@@ -28,7 +28,6 @@ class CIDCst6 : public CIDCstFrame {
 
     void OnShearArea();
     void OnRectConvert();
-    void OnRecalc();
     // E, I, the wall thickness, both areas and the section modulus.
     void ShowSectionValues();
 
@@ -40,6 +39,7 @@ class CIDCst6 : public CIDCstFrame {
     int m_nRectRadio = -1;
 
   protected:
+    void AfterRecalc() override;
     void MoveKindNo(int k, bool store) override;
     void AfterChange(int id) override;
     void AfterNoChange(int id) override;

@@ -88,7 +88,6 @@ CIDCst7::CIDCst7(int* openPileKind, double* keptShear, double* keptShearHead)
 
 const MessageMap* CIDCst7::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCst7>(CIDCstFrame::ClassMessageMap())
-                                      .Command(kRecalc, &CIDCst7::OnRecalc)
                                       .CommandRange(kWeldNo, kWeldYes, &CIDCst7::OnSiteWeldCheck)
                                       .Build();
     return &map;
@@ -185,10 +184,7 @@ void CIDCst7::OnSiteWeldCheck() {
         EnableSiteWeld();
 }
 
-void CIDCst7::OnRecalc() {
-    if (m_pRec == nullptr)
-        return;
-    RecalcPileConstants(1, 1, 1, 0, 0, 1);
+void CIDCst7::AfterRecalc() {
     ShowSectionValues();
     ShowEdit(kShear);
 }
@@ -197,8 +193,7 @@ bool CIDCst7::OnKillActive() {
     if (m_pRec == nullptr)
         return CIDCstFrame::OnKillActive();
     CDesignRecord& r = *m_pRec;
-    if (m_nSiteWeldRadio >= 0)
-        r.m_nSiteWeldCheck = static_cast<int16_t>(m_nSiteWeldRadio + 1);
+    StoreRadio(m_nSiteWeldRadio, ZEKO_FIELD(r.m_nSiteWeldCheck));
     StoreKindNo(r.m_nCurGroup);
     CheckInput(m_pRec);
     const int g = r.m_nCurGroup;

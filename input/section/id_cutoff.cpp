@@ -277,10 +277,8 @@ bool CIDCutoff::OnKillActive() {
     if (m_pRec == nullptr)
         return CIDCstFrame::OnKillActive();
     CDesignRecord& r = *m_pRec;
-    if (m_nShearRadio >= 0)
-        r.m_nCutoffShearMethod = static_cast<int16_t>(m_nShearRadio + 1);
-    if (m_nRectRadio >= 0)
-        r.m_nCutoffRectConvert = static_cast<int16_t>(m_nRectRadio);
+    StoreRadio(m_nShearRadio, ZEKO_FIELD(r.m_nCutoffShearMethod));
+    StoreRadio(m_nRectRadio, ZEKO_FIELD(r.m_nCutoffRectConvert), 0);
     StoreKindNo(r.m_nCurGroup);
     CheckInput(m_pRec);
     return CIDCstFrame::OnKillActive();
