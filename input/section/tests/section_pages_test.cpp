@@ -569,6 +569,29 @@ TEST_F(SectionPageTest, CoverEditKeepsOrClearsAnEmptiedCoverByPage) {
     TypeAndEmptyTheCover<CIDCst4>(ui, rec.get(), false);
 }
 
+// 計算実行 recalculates the current No.'s constants with the standard E of the pile kind and shows
+// them at once, on each page that carries the button.
+template <class Page>
+void RecalcSetsTheStandardE(HeadlessSession& ui, CDesignRecord* rec, const char* shown) {
+    OnePageSheet<Page> sheet(rec);
+    sheet.Open(ui);
+    rec->m_dYoungModulus = 1234.0;
+    ui.driver.Click(1121);
+    EXPECT_EQ(sheet.Text(1325), shown);
+    EXPECT_TRUE(IsEntered(rec->m_dInertia));
+}
+
+TEST_F(SectionPageTest, RecalcButtonSetsTheStandardEOfEachKind) {
+    SteelPipe(*rec, 1);
+    RecalcSetsTheStandardE<CIDCst1>(ui, rec.get(), "2.0e+08");
+    rec = CDesignRecord::Create();
+    Rc(*rec);
+    RecalcSetsTheStandardE<CIDCst2>(ui, rec.get(), "3.1e+07");
+    rec = CDesignRecord::Create();
+    CastInPlace(*rec, 1, 1);
+    RecalcSetsTheStandardE<CIDCst4>(ui, rec.get(), "2.5e+07");
+}
+
 TEST_F(SectionPageTest, CastInPlaceLaterNosEditOnlyTheirOwnValues) {
     CastInPlace(*rec, 3, 1);
     rec->m_nShearMethod = 1;
