@@ -74,10 +74,12 @@ void InstallProgramTable() {
         // The results of every calculation whose window is open go into the text.
         ChosyoResultViews results;
         SijiResultsView siji;
+        int sijiCalcLayers = -1;
         if (auto* wnd = dynamic_cast<CSijiWnd*>(view.m_pSijiWnd)) {
             if (const CSiji* calc = wnd->Hosted(); calc != nullptr && calc->m_pCalc != nullptr) {
                 siji = SijiResultsViewOf(*calc->m_pCalc, *doc->m_rec);
                 results.siji = &siji;
+                sijiCalcLayers = calc->m_pCalc->m_nCalcLayers;
             }
         }
         DanmenResultsView danmen;
@@ -92,8 +94,8 @@ void InstallProgramTable() {
             kuihed = KuiHedResultsViewOf(*calc);
             results.kuihed = &kuihed;
         }
-        RunDesignReport(*doc->m_rec, doc->GetTitle(), view.m_pAntei ? &view.m_pAntei->m_KuiCalc : nullptr, -1,
-                        {}, results);
+        RunDesignReport(*doc->m_rec, doc->GetTitle(), view.m_pAntei ? &view.m_pAntei->m_KuiCalc : nullptr,
+                        sijiCalcLayers, results);
     };
     table.pileComparison = [](const std::string& path, CDesignRecord& rec, CZekoView* view) {
         CAntei* antei = view ? view->m_pAntei : nullptr;

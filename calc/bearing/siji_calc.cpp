@@ -417,10 +417,12 @@ int CSijiCalc::RunSteps() {
 
     // E0 estimated from N, written into the strata down to the tip.
     const int si = r->m_nUnitSI != 0;
+    m_nCalcLayers = 0;
     if (r->m_nE0Method == 4) {
         if (BuildLayerTable(0.0, z, 0, 0, m_KhLayers) != 0)
             return -1;
-        for (int i = 0; i < m_KhLayers.m_nCount && i < r->m_nStrataCount; ++i) {
+        m_nCalcLayers = std::clamp<int>(std::min<int>(m_KhLayers.m_nCount, r->m_nStrataCount), 0, 30);
+        for (int i = 0; i < m_nCalcLayers; ++i) {
             const double N = m_KhLayers.m_aN[i];
             if (IsEnteredFinite(N) && N >= 0.0)
                 r->m_aStrata[i].dE0 = E0FromN(N, si != 0);

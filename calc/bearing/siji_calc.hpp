@@ -127,6 +127,8 @@ class CSijiCalc : public CKuiCalc {
     double m_dDesignN{};
     double m_dThinLayerAlpha{};
     double m_dGroundPeriod{};
+    // With E0 estimated from N: how many strata rows, from row 0, carry the estimated moduli.
+    int m_nCalcLayers{};
     double m_aVs[30]{};
     short m_nBearingStratum{};
     double m_dWingEmbedment{};

@@ -1281,11 +1281,10 @@ void CChosyoText::ChosyoSijiInput() {
     Section(*this, "入力・支持基本", kSijiBasic, x);
     Section(*this, "入力・支持杭の定数", kSijiConstants, x);
 
-    // With E0 estimated from N, the bearing calculation wrote its moduli into the rows from 0 on,
-    // one per layer below the footing base: the strata from the footing base down pick them up
-    // in order, until the calculation's layer count is used up.
+    // With E0 estimated from N, the bearing calculation wrote its moduli into the strata it
+    // reached, each into its own row (rows 0 .. its layer count - 1, from the ground surface down):
+    // the strata from the footing base down show theirs, the others an empty line.
     double depth = 0.0;
-    int pick = 0;
     const int strata = Clamp(r.m_nStrataCount, 30);
     for (int i = 0; i < strata; ++i) {
         x.i = i;
@@ -1295,10 +1294,9 @@ void CChosyoText::ChosyoSijiInput() {
             x.e0Valid = true;
         } else if (r.m_nReportMode != 1 && m_nSijiCalcLayers >= 0) {
             depth += r.m_aStrata[i].dThickness;
-            if (!(r.m_dFootingDepth > depth) && pick < std::min(m_nSijiCalcLayers, 30)) {
-                x.e0 = r.m_aStrata[pick].dE0;
+            if (!(r.m_dFootingDepth > depth) && i < std::min(m_nSijiCalcLayers, 30)) {
+                x.e0 = r.m_aStrata[i].dE0;
                 x.e0Valid = true;
-                ++pick;
             }
         }
         Section(*this, "入力・支持地層", kSijiStrata, x);
@@ -1524,7 +1522,7 @@ int CChosyoText::WriteChosyoText() {
 }
 
 std::string RunDesignReport(const CDesignRecord& record, const std::string& title, const CKuiCalc* antei,
-                            int sijiCalcLayers, const FileWrapper& wrap, const ChosyoResultViews& results) {
+                            int sijiCalcLayers, const ChosyoResultViews& results, const FileWrapper& wrap) {
     // Qrs2's folder comes from its INI beside zeko16's own profile; the process's current folder
     // is left alone, so nothing here depends on it.
     const Profile ini(Profile::DefaultPath().parent_path() / "Qrs2.INI");

@@ -117,9 +117,10 @@ class CChosyoText {
 // that [Install] InstallDir of "Qrs2.INI" (in zeko16's configuration folder) names, with the
 // arguments 4, 2 and the text's path. Nothing starts when the text could not be written.
 // Returns the text's path when it was written, else an empty text.
-// `wrap` puts a test double in front of the file.
+// `antei`, `sijiCalcLayers` and `results` as for CChosyoText; `wrap` puts a test double in front
+// of the file.
 std::string RunDesignReport(const CDesignRecord& record, const std::string& title, const CKuiCalc* antei,
-                            int sijiCalcLayers = -1, const FileWrapper& wrap = {},
-                            const ChosyoResultViews& results = {});
+                            int sijiCalcLayers = -1, const ChosyoResultViews& results = {},
+                            const FileWrapper& wrap = {});
 
 } // namespace zeko

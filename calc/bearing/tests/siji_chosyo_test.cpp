@@ -2,26 +2,20 @@
 // design of siji_calc_test.cpp): the engine's values reach their items in the text's units.
 #include "calc/bearing/siji_chosyo.hpp"
 #include "calc/bearing/tests/bearing_fixture.hpp"
+#include "report/design_text/tests/text_sections.hpp"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
+#include <vector>
 
 namespace zeko::test {
 namespace {
 
-// The value line after "[key]" in the first section named `section`.
+// The value of `key` in the first section named `section`.
 std::string ValueOf(const std::string& text, const std::string& section, const std::string& key) {
-    const std::size_t at = text.find("[Ext]\n" + section + "\n");
-    if (at == std::string::npos)
-        return "<no section>";
-    const std::size_t k = text.find("\n[" + key + "]\n", at);
-    const std::size_t end = text.find("\n\n", at);
-    if (k == std::string::npos || k > end)
-        return "<no item>";
-    const std::size_t v = k + key.size() + 4;
-    return text.substr(v, text.find('\n', v) - v);
+    const auto all = Named(Sections(text), section);
+    return all.empty() ? "<no section>" : all[0].Value(key);
 }
 
 TEST(BearingDesignText, HandCalculationReachesTheText) {
@@ -53,11 +47,28 @@ TEST(BearingDesignText, HandCalculationReachesTheText) {
         EXPECT_EQ(ValueOf(t, i.section, i.key), i.value) << i.key;
     // One ground-type section per layer of the engine's seismic table.
     EXPECT_EQ(view.seismicLayers, b.calc->m_SeismicLayers.m_nCount);
-    std::size_t sections = 0;
-    for (std::size_t at = t.find("\n結果・支持耐震設計上の地盤種別\n"); at != std::string::npos;
-         at = t.find("\n結果・支持耐震設計上の地盤種別\n", at + 1))
-        ++sections;
+    const std::size_t sections = Named(Sections(t), "結果・支持耐震設計上の地盤種別").size();
     EXPECT_EQ(sections, static_cast<std::size_t>(std::max<int>(1, view.seismicLayers)));
+}
+
+// With E0 estimated from N the calculation writes each stratum's modulus into its own row; the
+// strata from the footing base down show theirs, not the rows of the strata above the base.
+TEST(BearingDesignText, EstimatedModuliOfTheStrataBelowTheFootingBase) {
+    Bearing b;
+    b->m_nE0Method = 4;
+    b->m_dFootingDepth = 4.5; // the clay (0-4 m) lies wholly above the base
+    b->m_dBearingPileLength = 4.5;
+    b->m_aGroupBearingPileLength[0] = 4.5;
+    for (int i = 0; i < 3; ++i)
+        b->m_aStrata[i].dE0 = i + 1.0; // whatever was entered before
+    ASSERT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+    EXPECT_EQ(b.calc->m_nCalcLayers, 3);
+    CChosyoText text(*b.rec, "P1.KUI6", nullptr, b.calc->m_nCalcLayers);
+    text.WriteChosyoText();
+    std::vector<std::string> e0;
+    for (const TextSection& stratum : Named(Sections(text.Text()), "入力・支持地層"))
+        e0.push_back(stratum.Value("変形係数"));
+    EXPECT_EQ(e0, (std::vector<std::string>{"", "28000.00", "84000.00"}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the design, the stability results, and the command that writes the file and starts Qrs2.
 #include "report/design_text/design_text.hpp"
 #include "record/work_folder.hpp"
+#include "report/design_text/tests/text_sections.hpp"
 
 #include "engine/kui_calc.hpp"
 #include "platform/headless.hpp"
@@ -24,51 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// ---- reading the text back
+// ---- reading the text back: report/design_text/tests/text_sections.hpp
 
-struct TextSection {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> items;
-    std::string Value(const std::string& key, int nth = 0) const {
-        for (const auto& [k, v] : items)
-            if (k == key && nth-- == 0)
-                return v;
-        return "<missing>";
-    }
-};
-
-// Sections of the text: heading block, "[key]" / value pairs, empty line.
-std::vector<TextSection> Sections(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    std::vector<TextSection> out;
-    std::size_t i = 0;
-    while (i + 6 <= lines.size()) {
-        EXPECT_EQ(lines[i], "[Ext]");
-        TextSection s{lines[i + 1], {}};
-        i += 6;
-        while (i < lines.size() && !lines[i].empty()) {
-            const std::string& key = lines[i];
-            EXPECT_TRUE(key.size() > 2 && key.front() == '[' && key.back() == ']') << key;
-            s.items.emplace_back(key.substr(1, key.size() - 2), i + 1 < lines.size() ? lines[i + 1] : "");
-            i += 2;
-        }
-        ++i;
-        out.push_back(std::move(s));
-    }
-    EXPECT_EQ(i, lines.size());
-    return out;
-}
-
-std::vector<TextSection> Named(const std::vector<TextSection>& all, const std::string& name) {
-    std::vector<TextSection> out;
-    for (const TextSection& s : all)
-        if (s.name == name)
-            out.push_back(s);
-    return out;
-}
+using test::Named;
+using test::Sections;
+using test::TextSection;
 
 // The expected text from its compact form: "# name" opens a section, "key=value" is an item.
 std::string Expand(const std::string& compact, const std::string& fileNameValue) {
@@ -283,9 +244,10 @@ TEST(DesignTextItems, EstimatedModuliArePickedUpBelowTheFootingBase) {
         int e0Method, reportMode, layers;
         std::vector<std::string> expected;
     } rows[] = {
-        // depths 2, 4, 6, 8: the first stratum lies above the base; two layers were calculated
-        {"estimated, bearing object with 2 layers", 4, 0, 2, {"", "100.00", "200.00", ""}},
-        {"estimated, layer count larger than the strata below", 4, 2, 9, {"", "100.00", "200.00", "300.00"}},
+        // depths 2, 4, 6, 8: the first stratum lies above the base; the calculation wrote rows 0
+        // and 1 (each stratum's own row), so the second stratum shows its row, not the first's
+        {"estimated, bearing object with 2 layers", 4, 0, 2, {"", "200.00", "", ""}},
+        {"estimated, layer count larger than the strata", 4, 2, 9, {"", "200.00", "300.00", "400.00"}},
         {"estimated, no bearing object", 4, 0, -1, {"", "", "", ""}},
         {"estimated, report mode 1", 4, 1, 2, {"", "", "", ""}},
         {"entered: each stratum's own", 1, 0, -1, {"100.00", "200.00", "300.00", "400.00"}},
@@ -795,7 +757,7 @@ struct SectionResults {
         v.layerBeta[1][0] = 0.49;
         v.stress = &list;
     }
-    std::vector<TextSection> Sections() { return zeko::Sections(Text()); }
+    std::vector<TextSection> Sections() { return test::Sections(Text()); }
     std::string Text() { return Write(*r, nullptr, -1, "P1.KUI6", {nullptr, &v, nullptr}); }
     std::vector<TextSection> Stress() {
         std::vector<TextSection> out;
@@ -941,7 +903,7 @@ struct PileHeadResults {
         r->m_nJointMethod = 1;
     }
     std::vector<TextSection> Sections() {
-        return zeko::Sections(Write(*r, nullptr, -1, "P1.KUI6", {nullptr, nullptr, &v}));
+        return test::Sections(Write(*r, nullptr, -1, "P1.KUI6", {nullptr, nullptr, &v}));
     }
     std::unique_ptr<CDesignRecord> r = FixtureDesign();
     KuiHedResultsView v;
@@ -1107,7 +1069,7 @@ TEST_F(DesignReportCommand, RefusalsAndWriteErrorsStartNothing) {
     const FileWrapper full = [](IFile& f) {
         return std::make_unique<FaultyFile>(f, FaultyFile::Fault::Cut, 100);
     };
-    EXPECT_EQ(RunDesignReport(*m_rec, "P1.KUI6", nullptr, -1, full), "");
+    EXPECT_EQ(RunDesignReport(*m_rec, "P1.KUI6", nullptr, -1, {}, full), "");
     EXPECT_EQ(m_ui.services.LastMessage(), TextPath().string() + " を作成できません。(13)");
     EXPECT_EQ(ReadFile(TextPath()), "previous");
     EXPECT_TRUE(m_ui.services.ProgramsStarted().empty());
