@@ -18,15 +18,18 @@ namespace zeko {
 
 namespace design_conditions {
 
+// The group-effect variants follow the spacings μ was computed from (the group-factor spacings),
+// not the arrangement spacings of the pile-conditions page: one kH for both directions when they
+// agree, one per direction when they differ.
 int SubgradeVariants(const CDesignRecord& r, int variants[4]) {
     int nv = 1;
     if (r.m_nGroupEffect != 0) {
-        const bool axisSet = r.m_dGroupSpacingAxis != -1e200;
-        const bool perpSet = r.m_dGroupSpacingPerp != -1e200;
+        const bool axisSet = r.m_dMuSpacingAxis != kNotEntered;
+        const bool perpSet = r.m_dMuSpacingPerp != kNotEntered;
         if (axisSet != perpSet)
             nv = 3;
         else
-            nv = std::fabs(r.m_dGroupSpacingAxis - r.m_dGroupSpacingPerp) >= 0.0001 ? 4 : 3;
+            nv = std::fabs(r.m_dMuSpacingAxis - r.m_dMuSpacingPerp) >= 0.0001 ? 4 : 3;
     } else {
         nv = r.m_nPileKind == kPileHSteel ? 2 : 1;
     }

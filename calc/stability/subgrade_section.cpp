@@ -159,11 +159,13 @@ void WriteGroupEffectTable(CReportFile* rep, const CDesignRecord* r) {
         w.Rule(9, 1, c, 1, c);
         w.Rule(9, 2, c, 2, c);
     }
+    // Each μ beside the spacing it was computed from: the group-factor spacings, which may differ
+    // from the arrangement spacings of the pile-conditions page.
     const PileLayerEntry& first = r->m_aPileLayers[0];
     w.Head(1, 0, wall ? "断面方向" : "橋軸方向");
-    WriteSpacingRow(w, 1, r->m_dGroupSpacingAxis, first.dMuAxis[0]);
+    WriteSpacingRow(w, 1, r->m_dMuSpacingAxis, first.dMuAxis[0]);
     w.Head(2, 0, wall ? "延長方向" : "直角方向");
-    WriteSpacingRow(w, 2, r->m_dGroupSpacingPerp, first.dMuPerp[0]);
+    WriteSpacingRow(w, 2, r->m_dMuSpacingPerp, first.dMuPerp[0]);
     w.Close();
     rep->Printf("<BR>\n");
 }
@@ -179,7 +181,7 @@ void WriteHeading(CReportFile* rep, const CDesignRecord* r, int selector) {
             rep->Printf("　　　2)基本値　直角方向\n\n");
             break;
         case 2:
-            if (!hSteel && std::fabs(r->m_dGroupSpacingAxis - r->m_dGroupSpacingPerp) < 0.0001)
+            if (!hSteel && std::fabs(r->m_dMuSpacingAxis - r->m_dMuSpacingPerp) < 0.0001)
                 rep->Printf("　　　%d)群杭の影響を考慮した橋軸・直角方向のKH\n\n", 2);
             else
                 rep->Printf("　　　%d)群杭の影響を考慮した橋軸方向のKH\n\n", hSteel ? 3 : 2);

@@ -7,17 +7,10 @@
 #include "report/design_text/tests/text_sections.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace zeko::test {
 namespace {
-
-std::string Format(const char* format, double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, format, value);
-    return buf;
-}
 
 // Runs every check the dialog offers with its first automatic selection.
 void RunEveryCheck(OpenHead& o) {
@@ -83,27 +76,27 @@ TEST(PileHeadDesignText, TheChecksOfACalculationReachTheText) {
             }
         }
         const auto vertical = Named(all, headings[0]);
-        EXPECT_EQ(vertical[0].Value("押込力"), Format("%.2f", k.m_dRowN[0][0]));
-        EXPECT_EQ(vertical[0].Value("垂直支圧応力度"), Format("%.1f", k.m_dCheckValue1[0][0]));
-        EXPECT_EQ(vertical[0].Value("許容支圧応力度"), Format("%.1f", k.m_dCheckValue2[0][0]));
+        EXPECT_EQ(vertical[0].Value("押込力"), Formatted("%.2f", k.m_dRowN[0][0]));
+        EXPECT_EQ(vertical[0].Value("垂直支圧応力度"), Formatted("%.1f", k.m_dCheckValue1[0][0]));
+        EXPECT_EQ(vertical[0].Value("許容支圧応力度"), Formatted("%.1f", k.m_dCheckValue2[0][0]));
         const auto horizontal = Named(all, headings[1]);
-        EXPECT_EQ(horizontal[0].Value("水平力"), Format("%.2f", std::fabs(k.m_dRowH[1][0])));
-        EXPECT_EQ(horizontal[0].Value("水平支圧応力度"), Format("%.1f", k.m_dCheckValue3[1][0]));
-        EXPECT_EQ(horizontal[0].Value("許容支圧応力度"), Format("%.1f", k.m_dCheckValue4[1][0]));
+        EXPECT_EQ(horizontal[0].Value("水平力"), Formatted("%.2f", std::fabs(k.m_dRowH[1][0])));
+        EXPECT_EQ(horizontal[0].Value("水平支圧応力度"), Formatted("%.1f", k.m_dCheckValue3[1][0]));
+        EXPECT_EQ(horizontal[0].Value("許容支圧応力度"), Formatted("%.1f", k.m_dCheckValue4[1][0]));
         EXPECT_EQ(horizontal[0].Value("ﾓｰﾒﾝﾄ"),
-                  method == 1 ? Format("%.1f", std::fabs(k.m_dRowM[1][0])) : "");
+                  method == 1 ? Formatted("%.1f", std::fabs(k.m_dRowM[1][0])) : "");
         const auto punching = Named(all, headings[2]);
-        EXPECT_EQ(punching[0].Value("押抜せん断応力度"), Format("%.1f", k.m_dCheckValue1[2][0]));
-        EXPECT_EQ(punching[0].Value("許容せん断応力度"), Format("%.1f", k.m_dCheckValue2[2][0]));
+        EXPECT_EQ(punching[0].Value("押抜せん断応力度"), Formatted("%.1f", k.m_dCheckValue1[2][0]));
+        EXPECT_EQ(punching[0].Value("許容せん断応力度"), Formatted("%.1f", k.m_dCheckValue2[2][0]));
         const auto sideways = Named(all, headings[3]);
-        EXPECT_EQ(sideways[0].Value("水平力"), Format("%.2f", std::fabs(k.m_dRowH[3][0])));
+        EXPECT_EQ(sideways[0].Value("水平力"), Formatted("%.2f", std::fabs(k.m_dRowH[3][0])));
         if (method == 2) {
             const auto virtualRc = Named(all, headings[4]);
             ASSERT_FALSE(virtualRc.empty());
             EXPECT_EQ(virtualRc[0].Value("鉄筋As１Ｄ"), "25");
             EXPECT_EQ(virtualRc[0].Value("鉄筋As１本数"), "24");
-            EXPECT_EQ(virtualRc[0].Value("σc"), Format("%.1f", k.m_dVirtualValues[18][0]));
-            EXPECT_EQ(virtualRc[0].Value("σs"), Format("%.f", k.m_dVirtualValues[19][0]));
+            EXPECT_EQ(virtualRc[0].Value("σc"), Formatted("%.1f", k.m_dVirtualValues[18][0]));
+            EXPECT_EQ(virtualRc[0].Value("σs"), Formatted("%.f", k.m_dVirtualValues[19][0]));
         }
     }
 }

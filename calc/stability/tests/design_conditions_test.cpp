@@ -26,9 +26,13 @@ struct Calculated {
     std::unique_ptr<CAntei> a;
     fs::path dir;
 
-    explicit Calculated(bool differentLengths = false) {
+    // `input` completes the design before it is calculated.
+    explicit Calculated(bool differentLengths = false,
+                        const std::function<void(CDesignRecord&)>& input = {}) {
         if (differentLengths)
             d.DifferentLengths();
+        if (input)
+            input(*d.get());
         d.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "常時");
         d.Case(2, 2, 9000.0, 1200.0, 3000.0, 2, "LV1地震時");
         a = RunAntei(d.get());
@@ -327,12 +331,75 @@ TEST(DesignConditionsSubgrade, VariantsByKindGroupEffectAndSpacings) {
     for (const Row& row : rows) {
         r->m_nPileKind = static_cast<int16_t>(row.kind);
         r->m_nGroupEffect = static_cast<int16_t>(row.effect);
-        r->m_dGroupSpacingAxis = row.axis;
-        r->m_dGroupSpacingPerp = row.perp;
+        r->m_dMuSpacingAxis = row.axis;
+        r->m_dMuSpacingPerp = row.perp;
+        // Arrangement spacings that would give the other count: only the group-factor ones count.
+        r->m_dGroupSpacingAxis = 2.0;
+        r->m_dGroupSpacingPerp = row.axis == row.perp ? 3.0 : 2.0;
         int v[4];
         const int n = SubgradeVariants(*r, v);
         EXPECT_EQ(std::vector<int>(v, v + n), row.variants)
             << row.kind << " " << row.effect << " " << row.perp;
+    }
+}
+
+// The pile spacing of the pile-conditions page and the spacing μ was computed from are entered
+// apart and may differ: the block must print and split by the latter, so that the printed μ
+// stands beside its own spacing and the kH sections are those the calculation made.
+TEST(DesignConditionsSubgrade, GroupEffectFollowsTheSpacingsOfMu) {
+    struct Row {
+        const char* what;
+        double muAxis, muPerp;     // group-factor spacings (m), D = 1 m
+        double pageAxis, pagePerp; // spacings of the pile-conditions page (m)
+        std::vector<const char*> headings;
+        const char* perpRow;
+    };
+    const Row rows[] = {
+        {"one group-factor spacing, arrangement spacings apart",
+         2.0,
+         2.0,
+         2.5,
+         3.0,
+         {"　　　1)基本値\n\n", "　　　2)群杭の影響を考慮した橋軸・直角方向のKH\n\n"},
+         "<TD=2.000,\t\t\tROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n<TD=0.900,"},
+        {"group-factor spacings apart, one arrangement spacing",
+         2.0,
+         2.25,
+         3.0,
+         3.0,
+         {"　　　1)基本値\n\n", "　　　2)群杭の影響を考慮した橋軸方向のKH\n\n",
+          "　　　3)群杭の影響を考慮した直角方向のKH\n\n"},
+         "<TD=2.250,\t\t\tROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n<TD=0.950,"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // μ = 1 - 0.2 (2.5 - L/D), as the subgrade page stores it for every layer.
+        const double muAxis = 1.0 - 0.2 * (2.5 - row.muAxis), muPerp = 1.0 - 0.2 * (2.5 - row.muPerp);
+        Calculated c(false, [&](CDesignRecord& r) {
+            r.m_nGroupEffect = 1;
+            r.m_dMuSpacingAxis = row.muAxis;
+            r.m_dMuSpacingPerp = row.muPerp;
+            r.m_dGroupSpacingAxis = row.pageAxis;
+            r.m_dGroupSpacingPerp = row.pagePerp;
+            for (PileLayerEntry& t : r.m_aPileLayers)
+                for (int i = 0; i < t.nLayers; ++i) {
+                    t.dMuAxis[i] = muAxis;
+                    t.dMuPerp[i] = muPerp;
+                }
+        });
+        ASSERT_NE(c.a, nullptr);
+        const std::string text =
+            c.Write([&](CReportFile* f) { EXPECT_TRUE(c.a->WriteSubgradeCoefficients(f, 3)); });
+        EXPECT_TRUE(Has(text, "<TD=2.000,\t\t\tROW=1,SCOL=1,ECOL=1,ALIGN=CENTER>\n<TD=0.900,"));
+        EXPECT_TRUE(Has(text, row.perpRow));
+        EXPECT_FALSE(Has(text, Format("<TD=%2.3f,", row.pageAxis))) << "the arrangement spacing";
+        EXPECT_FALSE(Has(text, Format("<TD=%2.3f,", row.pagePerp))) << "the arrangement spacing";
+        EXPECT_EQ(Count(text, "収束KH"), static_cast<int>(row.headings.size()));
+        std::size_t at = 0;
+        for (const char* heading : row.headings) {
+            at = text.find(heading, at);
+            EXPECT_NE(at, std::string::npos) << heading;
+        }
     }
 }
 

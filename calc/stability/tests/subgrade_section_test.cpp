@@ -99,8 +99,12 @@ TEST(SubgradeSection, HeadingsAndKhOfTheCases) {
         s.d->m_nGroupEffect = static_cast<int16_t>(c.effect);
         s.d->m_nPileKind = static_cast<int16_t>(c.kind);
         s.d->m_nStructure = c.structure;
-        s.d->m_dGroupSpacingAxis = c.axis;
-        s.d->m_dGroupSpacingPerp = c.perp;
+        s.d->m_dMuSpacingAxis = c.axis;
+        s.d->m_dMuSpacingPerp = c.perp;
+        // Arrangement spacings that agree where the group-factor ones differ and the other way
+        // round: the heading must follow the spacings μ came from.
+        s.d->m_dGroupSpacingAxis = 2.0;
+        s.d->m_dGroupSpacingPerp = c.axis == c.perp ? 4.0 : 2.0;
         const std::string text = s.Write(0, 2, c.selector);
         EXPECT_TRUE(Has(text, std::string("<PROTECT>\n<PRE>\n") + c.heading +
                                   "      1/βの範囲の平均変形係数 12345.60"));
@@ -142,6 +146,8 @@ TEST(SubgradeSection, GravitationalDesignsAreLabelledInTheirUnits) {
     EXPECT_TRUE(Has(text, "<TD= K<SUB>4</SUB>(tf･m/rad),ROW=5,SCOL=0,ECOL=0,ALIGN=LEFT>\n"));
 }
 
+// The table pairs each μ with the group-factor spacing it was computed from, never with the
+// arrangement spacing of the pile-conditions page.
 TEST(SubgradeSection, GroupEffectTableShowsSpacingsThatAreEntered) {
     struct Case {
         double axis, perp;
@@ -158,13 +164,17 @@ TEST(SubgradeSection, GroupEffectTableShowsSpacingsThatAreEntered) {
         HeadlessSession session;
         Section s;
         s.d->m_nGroupEffect = 1;
-        s.d->m_dGroupSpacingAxis = c.axis;
-        s.d->m_dGroupSpacingPerp = c.perp;
+        s.d->m_dMuSpacingAxis = c.axis;
+        s.d->m_dMuSpacingPerp = c.perp;
+        s.d->m_dGroupSpacingAxis = 9.0;
+        s.d->m_dGroupSpacingPerp = 9.5;
         s.d->m_aPileLayers[0].dMuAxis[0] = 0.8;
         s.d->m_aPileLayers[0].dMuPerp[0] = 0.7;
         const std::string text = s.Write(0, 2, 0);
         EXPECT_TRUE(Has(text, c.row1));
         EXPECT_TRUE(Has(text, c.row2));
+        EXPECT_FALSE(Has(text, "<TD=9.000,")) << "the arrangement spacing";
+        EXPECT_FALSE(Has(text, "<TD=9.500,")) << "the arrangement spacing";
         EXPECT_TRUE(Has(text, "<TD=橋軸方向,\t\tROW=1,SCOL=0,ECOL=0,ALIGN=CENTER>\n"));
         EXPECT_TRUE(Has(text, "</HEADER>\n<TL=9,SROW=1,SCOL=0,EROW=1,ECOL=0>\n")); // no LOOP section
     }

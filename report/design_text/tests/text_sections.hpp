@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -54,6 +55,13 @@ inline std::vector<TextSection> Named(const std::vector<TextSection>& all, const
         if (s.name == name)
             out.push_back(s);
     return out;
+}
+
+// A value as the text writes it with `format`, for comparing with a calculation's own values.
+inline std::string Formatted(const char* format, double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, value);
+    return buf;
 }
 
 } // namespace zeko::test

@@ -13,18 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace zeko::test {
 namespace {
-
-std::string Format(const char* format, double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, format, value);
-    return buf;
-}
 
 std::vector<TextSection> Named(const std::string& text, const std::string& name) {
     return Named(Sections(text), name);
@@ -63,15 +56,15 @@ TEST(SectionDesignText, ACalculatedSectionAndItsSavedStressCheckReachTheText) {
     ASSERT_GT(e.m_dBeta, 0.0);
     const auto subgrade = Named(t, "結果・断面地盤反力係数１");
     ASSERT_EQ(subgrade.size(), 1u);
-    EXPECT_EQ(subgrade[0].Value("平均変形係数"), Format("%.2f", e.m_dE0Avg));
-    EXPECT_EQ(subgrade[0].Value("１／β"), Format("%.3f", 1.0 / e.m_dBeta / 100.0));
-    EXPECT_EQ(subgrade[0].Value("換算載荷幅"), Format("%.2f", e.m_dBH));
+    EXPECT_EQ(subgrade[0].Value("平均変形係数"), Formatted("%.2f", e.m_dE0Avg));
+    EXPECT_EQ(subgrade[0].Value("１／β"), Formatted("%.3f", 1.0 / e.m_dBeta / 100.0));
+    EXPECT_EQ(subgrade[0].Value("換算載荷幅"), Formatted("%.2f", e.m_dBH));
     const auto layers = Named(t, "結果・断面地盤反力係数２");
     ASSERT_EQ(layers.size(), static_cast<std::size_t>(std::max<int>(1, r->m_nLayers)));
     for (std::size_t i = 0; i < layers.size(); ++i) {
         EXPECT_EQ(layers[i].Value("No"), std::to_string(i + 1));
-        EXPECT_EQ(layers[i].Value("常ＫH"), Format("%.1f", e.m_apLayerKh[0][i] * 1000.0)) << i;
-        EXPECT_EQ(layers[i].Value("震β"), Format("%.5f", e.m_dLayerBeta[1][i])) << i;
+        EXPECT_EQ(layers[i].Value("常ＫH"), Formatted("%.1f", e.m_apLayerKh[0][i] * 1000.0)) << i;
+        EXPECT_EQ(layers[i].Value("震β"), Formatted("%.5f", e.m_dLayerBeta[1][i])) << i;
     }
     EXPECT_NE(layers[0].Value("常ＫH"), "0.0") << "the engine's kH of the first layer";
 
@@ -88,12 +81,12 @@ TEST(SectionDesignText, ACalculatedSectionAndItsSavedStressCheckReachTheText) {
     for (std::size_t s = 0; s < taken.size(); ++s) {
         const StressItem& v = stored.GetAt(taken[s]).item;
         EXPECT_EQ(stress[s].Value("断面応力度Ｎｏ"), std::to_string(taken[s] + 1));
-        EXPECT_EQ(stress[s].Value("曲げＭ"), Format("%.2f", v.Slot(1)));
-        EXPECT_EQ(stress[s].Value("軸力"), Format("%.2f", v.Slot(2)));
-        EXPECT_EQ(stress[s].Value("Ｎ／Ａ"), Format("%.1f", v.Slot(2) / v.Slot(6) * 1000.0));
-        EXPECT_EQ(stress[s].Value("Ｍ／Ｚ"), Format("%.1f", std::fabs(v.Slot(1) / v.Slot(7) * 100000.0)));
-        EXPECT_EQ(stress[s].Value("σｍａｘ"), Format("%.1f", v.Slot(11)));
-        EXPECT_EQ(stress[s].Value("σｃａ"), Format("%.1f", v.Slot(13)));
+        EXPECT_EQ(stress[s].Value("曲げＭ"), Formatted("%.2f", v.Slot(1)));
+        EXPECT_EQ(stress[s].Value("軸力"), Formatted("%.2f", v.Slot(2)));
+        EXPECT_EQ(stress[s].Value("Ｎ／Ａ"), Formatted("%.1f", v.Slot(2) / v.Slot(6) * 1000.0));
+        EXPECT_EQ(stress[s].Value("Ｍ／Ｚ"), Formatted("%.1f", std::fabs(v.Slot(1) / v.Slot(7) * 100000.0)));
+        EXPECT_EQ(stress[s].Value("σｍａｘ"), Formatted("%.1f", v.Slot(11)));
+        EXPECT_EQ(stress[s].Value("σｃａ"), Formatted("%.1f", v.Slot(13)));
     }
     wnd.DestroyWindow();
 }

@@ -283,18 +283,21 @@ TEST_F(Report, SubgradeSubsectionPerNoAndVariant) {
     }
 
     // The variants, each with its figure: H-steel piles add the perpendicular base values; the
-    // group effect its kH, for both directions at once when the two spacings agree.
+    // group effect its kH, for both directions at once when the two group-factor spacings agree.
+    // The headings and the spacings printed beside μ follow those spacings too, never the
+    // arrangement spacings of the pile-conditions page (here set to give the other split).
     struct Row {
         int kind, effect;
         double axis, perp;
         std::vector<int> variants;
+        const char* lastHeading; // the last group-effect heading, if any
     } rows[] = {
-        {kPileSteelPipe, 0, kNotEntered, kNotEntered, {0}},
-        {kPileHSteel, 0, kNotEntered, kNotEntered, {0, 1}},
-        {kPileSteelPipe, 1, 2.5, 2.5, {0, 2}},
-        {kPileSteelPipe, 1, kNotEntered, 3.0, {0, 2}},
-        {kPileSteelPipe, 1, 2.5, 3.0, {0, 2, 3}},
-        {kPileHSteel, 1, 2.5, 3.0, {0, 1, 2, 3}},
+        {kPileSteelPipe, 0, kNotEntered, kNotEntered, {0}, nullptr},
+        {kPileHSteel, 0, kNotEntered, kNotEntered, {0, 1}, nullptr},
+        {kPileSteelPipe, 1, 2.5, 2.5, {0, 2}, "　　　2)群杭の影響を考慮した橋軸・直角方向のKH\n"},
+        {kPileSteelPipe, 1, kNotEntered, 3.0, {0, 2}, "　　　2)群杭の影響を考慮した橋軸方向のKH\n"},
+        {kPileSteelPipe, 1, 2.5, 3.0, {0, 2, 3}, "　　　3)群杭の影響を考慮した直角方向のKH\n"},
+        {kPileHSteel, 1, 2.5, 3.0, {0, 1, 2, 3}, "　　　4)群杭の影響を考慮した直角方向のKH\n"},
     };
     d->m_nLengthMode = 0;
     for (const Row& row : rows) {
@@ -303,6 +306,8 @@ TEST_F(Report, SubgradeSubsectionPerNoAndVariant) {
         d->m_nGroupEffect = static_cast<int16_t>(row.effect);
         d->m_dGroupEffectAxis = row.axis;
         d->m_dGroupEffectPerp = row.perp;
+        d->m_dGroupSpacingAxis = 9.0;
+        d->m_dGroupSpacingPerp = row.axis == row.perp ? 9.5 : 9.0;
         dlg = std::make_unique<CDanmen>(d.get(), nullptr);
         text = folder.Written([&](CReportFile* f) { dlg->WriteSubgradeSection(f, 1); });
         std::size_t at = 0;
@@ -311,6 +316,14 @@ TEST_F(Report, SubgradeSubsectionPerNoAndVariant) {
             EXPECT_NE(at, std::string::npos) << v;
         }
         EXPECT_EQ(Count(text, "収束KH"), static_cast<int>(row.variants.size()));
+        EXPECT_EQ(Count(text, "群杭の影響を考慮した"),
+                  static_cast<int>(row.variants.size()) - (row.kind == kPileHSteel ? 2 : 1));
+        if (row.lastHeading != nullptr)
+            EXPECT_TRUE(Has(text, row.lastHeading));
+        if (row.effect != 0 && row.perp != kNotEntered)
+            EXPECT_TRUE(Has(text, Format("<TD=%2.3f,\t\t\tROW=2,SCOL=1,ECOL=1,ALIGN=CENTER>\n", row.perp)));
+        EXPECT_FALSE(Has(text, "<TD=9.000,")) << "the arrangement spacing";
+        EXPECT_FALSE(Has(text, "<TD=9.500,")) << "the arrangement spacing";
     }
     EXPECT_TRUE(Has(text, "　　　1)基本値　橋軸方向\n\n"));
 }
