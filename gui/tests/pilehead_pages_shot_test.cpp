@@ -2,19 +2,14 @@
 // shows 標題, 基本データ (with both connection pictures) and 諸寸法; then 旧方法Ａ and the grade
 // その他 show the other state of each page. Each page is written as a screenshot into the build
 // folder for a look.
-#include "gui/renderer.hpp"
-#include "gui/tests/qt_test_app.hpp"
+#include "gui/tests/sheet_shot.hpp"
 #include "input/pilehead/kui_hed_in.hpp"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include "platform/headless.hpp"
-#include "platform/text.hpp"
-#include "record/design_record.hpp"
 
 extern "C" const char* __lsan_default_options() {
     return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
@@ -24,17 +19,13 @@ namespace zeko {
 namespace {
 
 using test::App;
+using test::FindControl;
 using test::Settle;
-
-template <class T> T* Find(QWidget* root, int id) {
-    return root->findChild<T*>(QString("ctl%1").arg(id));
-}
+using test::SheetShot;
 
 std::unique_ptr<CDesignRecord> SteelPipeDesign() {
-    auto rec = CDesignRecord::Create();
-    ResetDesignRecord(rec.get());
+    auto rec = test::TitledDesign();
     CDesignRecord& r = *rec;
-    CopyToField(r.m_szTitle, ToCp932("Ａ橋　Ｐ１橋脚"));
     r.m_nPileKind = 1;
     r.m_dDiameter = 1.0;
     r.m_nLengthMode = 1;
@@ -73,23 +64,11 @@ TEST(PileHeadPagesShot, EveryPageOfThePileHeadSheetRendersWhole) {
     auto rec = SteelPipeDesign();
     CKuiHedIn sheet("杭頭処理入力(shot)", nullptr, 0, rec.get(), nullptr);
     ASSERT_TRUE(sheet.Create());
-
-    QWidget window;
-    window.setWindowTitle(QString::fromUtf8(sheet.GetWindowText().c_str()));
-    QWidget* content = Render(sheet, &window);
-    content->move(6, 6);
-    window.resize(content->sizeHint() + QSize(12, 12));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    Settle();
+    SheetShot shot(sheet);
+    ASSERT_TRUE(shot.Shown());
 
     HeadlessDriver driver(&sheet);
-    const auto shoot = [&](const char* name) {
-        Settle();
-        window.resize(content->sizeHint() + QSize(12, 12));
-        Settle();
-        window.grab().save(QString(ZEKO_SCREENSHOT_DIR "/pilehead_page_%1.png").arg(name));
-    };
+    const auto shoot = [&](const char* name) { shot.Shoot(QString("pilehead_page_%1").arg(name)); };
     const char* const names[] = {"title", "basic", "dimensions"};
     ASSERT_EQ(sheet.GetPageCount(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -100,7 +79,7 @@ TEST(PileHeadPagesShot, EveryPageOfThePileHeadSheetRendersWhole) {
     Settle();
     // Both connection pictures are drawn on their buttons.
     for (int id : {4101, 4103}) {
-        auto* button = Find<QPushButton>(content, id);
+        auto* button = FindControl<QPushButton>(shot.Content(), id);
         ASSERT_NE(button, nullptr) << id;
         EXPECT_FALSE(button->icon().isNull()) << id;
     }
@@ -108,7 +87,7 @@ TEST(PileHeadPagesShot, EveryPageOfThePileHeadSheetRendersWhole) {
     ASSERT_TRUE(driver.Click(4118)); // その他
     shoot("basic_method_a");
     ASSERT_TRUE(driver.SelectPage(2));
-    EXPECT_EQ(Find<QLineEdit>(content, 4129)->text(), QString("100.00"));
+    EXPECT_EQ(FindControl<QLineEdit>(shot.Content(), 4129)->text(), QString("100.00"));
     shoot("dimensions_method_a");
     sheet.DestroyWindow();
 }

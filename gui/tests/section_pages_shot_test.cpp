@@ -2,22 +2,16 @@
 // the cut-off shows 標題, 基本データ, 杭の定数, カットオフ and 地盤反力係数; 基本データ then swaps in
 // the steel-pipe and RC pages; the pile-condition page is shown in a sheet of its own. Each page
 // is written as a screenshot into the build folder for a look.
-#include "gui/renderer.hpp"
-#include "gui/tests/qt_test_app.hpp"
+#include "gui/tests/sheet_shot.hpp"
 #include "input/section/danmn_in.hpp"
 
-#include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/catalogue.hpp"
 #include "platform/headless.hpp"
-#include "platform/text.hpp"
-#include "record/design_record.hpp"
 
 extern "C" const char* __lsan_default_options() {
     return "suppressions=" ZEKO_LSAN_SUPPRESSIONS;
@@ -27,17 +21,12 @@ namespace zeko {
 namespace {
 
 using test::App;
-using test::Settle;
-
-template <class T> T* Find(QWidget* root, int id) {
-    return root->findChild<T*>(QString("ctl%1").arg(id));
-}
+using test::FindControl;
+using test::SheetShot;
 
 std::unique_ptr<CDesignRecord> PhcDesign() {
-    auto rec = CDesignRecord::Create();
-    ResetDesignRecord(rec.get());
+    auto rec = test::TitledDesign();
     CDesignRecord& r = *rec;
-    CopyToField(r.m_szTitle, ToCp932("Ａ橋　Ｐ１橋脚"));
     r.m_nPileKind = 3;
     r.m_nLengthMode = 1;
     r.m_nGroupRowsAxis = 2;
@@ -67,25 +56,15 @@ TEST(SectionPagesShot, EveryPageOfTheSectionSheetRendersWhole) {
     auto rec = PhcDesign();
     CDanmnIn sheet("杭の断面計算入力(shot)", nullptr, 0, rec.get(), nullptr);
     ASSERT_TRUE(sheet.Create());
-
-    QWidget window;
-    window.setWindowTitle(QString::fromUtf8(sheet.GetWindowText().c_str()));
-    QWidget* content = Render(sheet, &window);
-    content->move(6, 6);
-    window.resize(content->sizeHint() + QSize(12, 12));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    Settle();
+    SheetShot shot(sheet);
+    ASSERT_TRUE(shot.Shown());
 
     HeadlessDriver driver(&sheet);
     const char* const names[] = {"title", "basic", "phc", "cutoff", "subgrade"};
     ASSERT_EQ(sheet.GetPageCount(), 5);
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(driver.SelectPage(i));
-        Settle();
-        window.resize(content->sizeHint() + QSize(12, 12));
-        Settle();
-        window.grab().save(QString(ZEKO_SCREENSHOT_DIR "/section_page_%1.png").arg(names[i]));
+        shot.Shoot(QString("section_page_%1").arg(names[i]));
         // The basic-data page holds hidden edits with the same ids: the page's own are read.
         CPropertyPage* page = sheet.GetActivePage();
         if (i == 2) {
@@ -104,10 +83,7 @@ TEST(SectionPagesShot, EveryPageOfTheSectionSheetRendersWhole) {
         ASSERT_TRUE(driver.SelectPage(1));
         ASSERT_TRUE(driver.Click(radio));
         ASSERT_TRUE(driver.SelectPage(2));
-        Settle();
-        window.resize(content->sizeHint() + QSize(12, 12));
-        Settle();
-        window.grab().save(QString(ZEKO_SCREENSHOT_DIR "/section_page_%1.png").arg(name));
+        shot.Shoot(QString("section_page_%1").arg(name));
     }
     sheet.DestroyWindow();
 
@@ -117,15 +93,10 @@ TEST(SectionPagesShot, EveryPageOfTheSectionSheetRendersWhole) {
     CPropertySheet plain("杭条件");
     plain.AddPage(&conditions);
     ASSERT_TRUE(plain.Create());
-    QWidget window2;
-    QWidget* content2 = Render(plain, &window2);
-    content2->move(6, 6);
-    window2.resize(content2->sizeHint() + QSize(12, 12));
-    window2.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window2));
-    Settle();
-    EXPECT_EQ(Find<QLineEdit>(content2, 1301)->text(), QString("2"));
-    window2.grab().save(ZEKO_SCREENSHOT_DIR "/section_page_kuijoken.png");
+    SheetShot shot2(plain);
+    ASSERT_TRUE(shot2.Shown());
+    EXPECT_EQ(FindControl<QLineEdit>(shot2.Content(), 1301)->text(), QString("2"));
+    shot2.Shoot("section_page_kuijoken");
     plain.DestroyWindow();
     SetCatalogueFolder({});
 }

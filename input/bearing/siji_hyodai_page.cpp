@@ -3,6 +3,7 @@
 #include "input/bearing/siji_hyodai_page.hpp"
 
 #include "input/framework/edit_helpers.hpp"
+#include "input/framework/hyodai_page.hpp"
 #include "platform/services.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
@@ -13,48 +14,11 @@ namespace {
 
 constexpr int kTemplate = 141;
 constexpr int kTitleEdit = 1203;
-constexpr int kPierBox = 1318;
 constexpr int kFriction1Template = 1005;
 constexpr int kGroupSlots = 30;
 
 const DialogTemplate& HyodaiTemplate() {
-    using namespace dlg;
-    static const DialogTemplate t{
-        kTemplate,
-        "標題",
-        {0, 0, 379, 217},
-        "ＭＳ Ｐゴシック",
-        9,
-        {
-            Static(-1, "標題　　　：", {10, 11, 50, 10}),
-            Edit(kTitleEdit, {62, 9, 306, 13}),
-            GroupBox(
-                -1, "準拠指針", {10, 30, 358, 62},
-                {Static(-1, "道路橋示方書・同解説　Ⅳ 下部構造編（平成２４年３月　社団法人日本道路協会）",
-                        {18, 43, 340, 10}),
-                 Static(-1, "道路橋示方書・同解説　Ⅴ 耐震設計編（平成２４年３月　社団法人日本道路協会）",
-                        {18, 55, 340, 10}),
-                 Static(-1, "杭基礎設計便覧（平成２７年３月　社団法人日本道路協会）", {18, 67, 340, 10}),
-                 Static(-1, "杭基礎施工便覧（平成２７年３月　社団法人日本道路協会）", {18, 79, 340, 10})}),
-            GroupBox(-1, "杭基礎が支持する構造", {10, 98, 112, 46},
-                     {Radio(1018, "下部構造", {20, 112, 90, 10}).Group().TabStop(),
-                      Radio(1019, "擁壁構造", {20, 127, 90, 10})}),
-            GroupBox(kPierBox, "", {130, 98, 112, 46},
-                     {Radio(1022, "橋　台", {140, 112, 90, 10}).Group().TabStop(),
-                      Radio(1023, "橋　脚", {140, 127, 90, 10})}),
-            GroupBox(-1, "杭の計算方法", {250, 98, 118, 46},
-                     {Radio(1020, "単一長杭の計算", {260, 112, 100, 10}).Group().TabStop(),
-                      Radio(1021, "異長杭の計算", {260, 127, 100, 10})}),
-            Static(-1, "※連動でご使用の場合は「橋台」のみ「異長杭」の計算が出来ます。", {10, 152, 358, 10}),
-            GroupBox(-1, "入出力の単位", {10, 168, 358, 40},
-                     {Radio(1187, "SI単位", {20, 181, 60, 10}).Group().TabStop().Hidden().Disabled(),
-                      Radio(1186, "重力単位", {90, 181, 60, 10}).Hidden().Disabled(),
-                      Static(-1, "重力単位からSI単位への換算率:", {160, 181, 120, 10}).Hidden().Disabled(),
-                      Edit(1188, {285, 179, 60, 12}).Hidden().Disabled()})
-                .Hidden()
-                .Disabled(),
-        },
-    };
+    static const DialogTemplate t = BuildHyodaiTemplate({kTemplate, kTitleEdit, true, "杭の計算方法", -1});
     return t;
 }
 
@@ -75,7 +39,7 @@ const MessageMap* CSijiHyodaiPage::GetMessageMap() const {
 }
 
 void CSijiHyodaiPage::EnablePierRadios(bool enable) {
-    EnableControls({kPierBox, 1022, 1023}, enable);
+    EnableControls({hyodai_ids::kPierBox, 1022, 1023}, enable);
 }
 
 bool CSijiHyodaiPage::OnInitDialog() {
@@ -88,14 +52,7 @@ bool CSijiHyodaiPage::OnInitDialog() {
     // changes neither the switch nor the factor.
     m_nUnitIdx = r.m_nUnitSI == 1 ? 0 : 1;
 
-    // A parent program that names the structure has the last word.
-    if (r.m_nLinkCode == 2) {
-        r.m_nStructure = 0;
-        r.m_nPier = 0;
-    } else if (r.m_nLinkCode == 10) {
-        r.m_nStructure = 0;
-        r.m_nPier = 1;
-    }
+    TakeLinkedStructure(r);
     m_nStructureIdx = r.m_nStructure;
 
     if (r.m_bLinked == 1) {
@@ -200,19 +157,7 @@ void CSijiHyodaiPage::OnPier() {
 }
 
 bool CSijiHyodaiPage::OnApply() {
-    if (CWnd* focus = GetFocus()) {
-        const int id = focus->GetDlgCtrlID();
-        if (id != IDOK && id != ID_APPLY_NOW) {
-            SendMessage(WM_NEXTDLGCTL, 0, 0);
-            return false;
-        }
-        // The Apply button itself is the sender of this page's notice.
-        if (id == ID_APPLY_NOW) {
-            if (CWnd* sheet = GetSheet())
-                focus->SendNotify(sheet, ID_APPLY_NOW, kNotifyApply);
-        }
-    }
-    return CPropertyPage::OnApply();
+    return ApplyTitlePage(*this);
 }
 
 } // namespace zeko

@@ -3,15 +3,11 @@
 // different-length). The design keeps the unit system it is stored in.
 #pragma once
 
-#include "platform/property_sheet.hpp"
-
-#include <string>
+#include "input/framework/hyodai_page.hpp"
 
 namespace zeko {
 
-struct CDesignRecord;
-
-class CHedHyodaiPage : public CPropertyPage {
+class CHedHyodaiPage : public CHyodaiPage {
   public:
     static constexpr int kTemplateId = 3606;
 
@@ -20,19 +16,10 @@ class CHedHyodaiPage : public CPropertyPage {
     const MessageMap* GetMessageMap() const override;
     static const DialogTemplate& Template();
 
-    bool OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    bool OnApply() override;
+    void OnLengthMode() override;
 
-    void OnKillFocusTitle();
-    void OnStructure();
-    void OnLengthMode();
-
-    std::string m_strTitle; // UTF-8; the record holds it in CP932
-    int m_nUnits = 0;
-    int m_nStructure = 0;
-    int m_nLengthMode = 0;
-    CDesignRecord* m_pRec = nullptr;
+  protected:
+    void InitFromRecord(CDesignRecord& r) override;
 };
 
 } // namespace zeko

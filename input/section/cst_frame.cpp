@@ -36,13 +36,17 @@ void AddLabeledEdits(std::vector<ControlTemplate>& c, int x, int& y, int labelWi
     }
 }
 
-CIDCstFrame::CIDCstFrame(UINT templateId, int* openPileKind, double* keptShear, double* keptShearHead)
-    : CIACom(templateId, 0), m_pOpenPileKind(openPileKind), m_pKeptShear(keptShear),
-      m_pKeptShearHead(keptShearHead) {}
+CIDCstFrame::CIDCstFrame(const DialogTemplate& t, std::span<const SectionEdit> edits, int* openPileKind,
+                         double* keptShear, double* keptShearHead)
+    : CIACom(t.id, 0), m_pOpenPileKind(openPileKind), m_pKeptShear(keptShear),
+      m_pKeptShearHead(keptShearHead), m_edits(edits) {
+    SetTemplate(&t);
+}
 
 const MessageMap* CIDCstFrame::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCstFrame>(CIACom::ClassMessageMap())
                                       .Control(CBN_SELENDOK, kKindNoSelector, &CIDCstFrame::OnSelectKindNo)
+                                      .Command(kRecalc, &CIDCstFrame::OnRecalc)
                                       .ControlRange(EN_SETFOCUS, 1000, 3999, &CIDCstFrame::OnEditSetFocus)
                                       .ControlRange(EN_KILLFOCUS, 1000, 3999, &CIDCstFrame::OnEditKillFocus)
                                       .ControlRange(EN_UPDATE, 1000, 3999, &CIDCstFrame::OnEditUpdate)
@@ -85,12 +89,34 @@ void CIDCstFrame::FillKindNoSelector() {
     }
 }
 
-void CIDCstFrame::ReadRectConvert(int& radio, ShortField field) {
+bool CIDCstFrame::ReadRadio(int& radio, ShortField field, int first) {
     UpdateData(true);
-    if (radio >= 0 && radio != field.Get()) {
-        field.Set(static_cast<int16_t>(radio));
-        SetModified();
-    }
+    if (radio < 0 || radio + first == field.Get())
+        return false;
+    field.Set(static_cast<int16_t>(radio + first));
+    SetModified();
+    return true;
+}
+
+void CIDCstFrame::StoreRadio(int radio, ShortField field, int first) {
+    if (radio >= 0)
+        field.Set(static_cast<int16_t>(radio + first));
+}
+
+void CIDCstFrame::OnRecalc() {
+    if (m_pRec == nullptr)
+        return;
+    RecalcPileConstants(1, 1, 1, 0, 0, 1);
+    AfterRecalc();
+}
+
+void CIDCstFrame::MovePileValues(int k, bool store) {
+    CDesignRecord& r = *m_pRec;
+    Move(ZEKO_FIELD(r.m_dEmbedLength), ZEKO_FIELD(r.m_aEmbedLength[k]), store);
+    Move(ZEKO_FIELD(r.m_dProjection), ZEKO_FIELD(r.m_aProjection[k]), store);
+    Move(ZEKO_FIELD(r.m_dYoungModulus), ZEKO_FIELD(r.m_aYoungModulus[k]), store);
+    Move(ZEKO_FIELD(r.m_dInertia), ZEKO_FIELD(r.m_aInertia[k]), store);
+    Move(ZEKO_FIELD(r.m_dKv), ZEKO_FIELD(r.m_aKv[k]), store);
 }
 
 void CIDCstFrame::LoadKindNo(int k) {
@@ -283,8 +309,8 @@ void CIDCstFrame::ReadScaledEdit(CWnd* edit, const SectionEdit& e, DoubleField f
         SetModified();
         AfterChange(e.id);
     } else {
-        // An emptied edit clears the value it showed.
-        if (!IsEntered(shown))
+        // An emptied edit clears the value it showed, unless the page keeps it.
+        if (!IsEntered(shown) && !e.keepWhenEmptied)
             field.Set(kNotEntered);
         AfterNoChange(e.id);
     }

@@ -37,6 +37,8 @@ struct SectionEdit {
     // Shown and read as the stored value times this (a length kept in cm and typed in mm: 10);
     // the range and format apply to the shown number.
     double scale = 1.0;
+    // A scaled edit left empty keeps the stored value (else the value becomes not entered).
+    bool keepWhenEmptied = false;
 };
 
 // Rows of a page template: label, unit and edit, laid out by the page.
@@ -50,7 +52,9 @@ struct LabeledEdit {
 
 class CIDCstFrame : public CIACom {
   public:
-    CIDCstFrame(UINT templateId, int* openPileKind, double* keptShear, double* keptShearHead);
+    // The page shows `t` and reads its numeric edits through `edits` (a static table).
+    CIDCstFrame(const DialogTemplate& t, std::span<const SectionEdit> edits, int* openPileKind,
+                double* keptShear, double* keptShearHead);
 
     static const MessageMap* ClassMessageMap();
     const MessageMap* GetMessageMap() const override { return ClassMessageMap(); }
@@ -64,6 +68,10 @@ class CIDCstFrame : public CIACom {
 
     // E with "%10.1e" and I with "%10.4e"; a value not entered leaves its edit empty.
     void ShowModulusAndInertia();
+
+    // The button 1121 計算実行: the current No.'s constants recalculated with the default E, I, Kv
+    // and the catalogue section; AfterRecalc then shows them. The radios are not refreshed.
+    void OnRecalc();
 
     int* m_pOpenPileKind;
     double* m_pKeptShear;
@@ -79,8 +87,13 @@ class CIDCstFrame : public CIACom {
         else
             current.Set(entry.Get());
     }
+    // The values every pile-constants page keeps per kind No.: the embedment length, the
+    // projection, E, I and Kv.
+    void MovePileValues(int k, bool store);
     // The page's numeric edits read through the table (E and I are handled by the frame).
-    virtual std::span<const SectionEdit> Edits() const = 0;
+    std::span<const SectionEdit> Edits() const { return m_edits; }
+    // What the page shows again after the button 1121 recalculated its constants.
+    virtual void AfterRecalc() {}
     // After an edit of the table took a new value (the page is already marked modified).
     virtual void AfterChange(int id) { (void)id; }
     // After an edit of the table was left without a new value.
@@ -118,9 +131,12 @@ class CIDCstFrame : public CIACom {
     void ReadBarDiameter(int id, FieldRef<int16_t> field);
     void ReadBarCount(int id, FieldRef<int16_t> field, bool beep);
     void ShowShort(int id, FieldRef<int16_t> field, short min, short max);
-    // The 矩形換算 radios (index 0 する, 1 しない) read into `field`, marking the page modified when
-    // the choice changed.
-    void ReadRectConvert(int& radio, ShortField field);
+    // A radio group read (UpdateData) into `field`, which counts its buttons from `first`: when a
+    // button is checked and names another value, the field takes it, the page is marked modified
+    // and true is returned.
+    bool ReadRadio(int& radio, ShortField field, int first = 1);
+    // A radio member back into its record field on leaving the page (none checked: unchanged).
+    static void StoreRadio(int radio, ShortField field, int first = 1);
     // E, I, stress and area labels by the design's unit system.
     bool IsSI() const;
     const SectionEdit* FindEdit(int id) const;
@@ -131,6 +147,7 @@ class CIDCstFrame : public CIACom {
     void OnEditUpdate(UINT id);
 
   private:
+    std::span<const SectionEdit> m_edits;
     void ReadModulus();
     void ReadScaledEdit(CWnd* edit, const SectionEdit& e, DoubleField field);
     void ReadInertia();

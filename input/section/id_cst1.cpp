@@ -81,20 +81,13 @@ const DialogTemplate& CIDCst1::Template() {
 }
 
 CIDCst1::CIDCst1(int* openPileKind, double* keptShear, double* keptShearHead)
-    : CIDCstFrame(kTemplateId, openPileKind, keptShear, keptShearHead) {
-    SetTemplate(&Template());
-}
+    : CIDCstFrame(Template(), kEdits, openPileKind, keptShear, keptShearHead) {}
 
 const MessageMap* CIDCst1::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCst1>(CIDCstFrame::ClassMessageMap())
-                                      .Command(kRecalc, &CIDCst1::OnRecalc)
                                       .CommandRange(kWeldNo, kWeldYes, &CIDCst1::OnSiteWeldCheck)
                                       .Build();
     return &map;
-}
-
-std::span<const SectionEdit> CIDCst1::Edits() const {
-    return kEdits;
 }
 
 void CIDCst1::DoDataExchange(CDataExchange* pDX) {
@@ -105,11 +98,7 @@ void CIDCst1::MoveKindNo(int k, bool store) {
     CDesignRecord& r = *m_pRec;
     Move(ZEKO_FIELD(r.m_dThickness), ZEKO_FIELD(r.m_aThickness[k]), store);
     Move(ZEKO_FIELD(r.m_dCorrosion), ZEKO_FIELD(r.m_aCorrosion[k]), store);
-    Move(ZEKO_FIELD(r.m_dEmbedLength), ZEKO_FIELD(r.m_aEmbedLength[k]), store);
-    Move(ZEKO_FIELD(r.m_dProjection), ZEKO_FIELD(r.m_aProjection[k]), store);
-    Move(ZEKO_FIELD(r.m_dYoungModulus), ZEKO_FIELD(r.m_aYoungModulus[k]), store);
-    Move(ZEKO_FIELD(r.m_dInertia), ZEKO_FIELD(r.m_aInertia[k]), store);
-    Move(ZEKO_FIELD(r.m_dKv), ZEKO_FIELD(r.m_aKv[k]), store);
+    MovePileValues(k, store);
 }
 
 bool CIDCst1::OnSetActive() {
@@ -187,20 +176,11 @@ void CIDCst1::AfterNoChange(int id) {
 }
 
 void CIDCst1::OnSiteWeldCheck() {
-    if (m_pRec == nullptr)
-        return;
-    UpdateData(true);
-    if (m_nSiteWeldRadio < 0 || m_pRec->m_nSiteWeldCheck == m_nSiteWeldRadio + 1)
-        return;
-    m_pRec->m_nSiteWeldCheck = static_cast<int16_t>(m_nSiteWeldRadio + 1);
-    EnableItems(this, {kSiteWeldLabel, kSiteWeldRate}, m_pRec->m_nSiteWeldCheck == 2);
-    SetModified();
+    if (m_pRec != nullptr && ReadRadio(m_nSiteWeldRadio, ZEKO_FIELD(m_pRec->m_nSiteWeldCheck)))
+        EnableItems(this, {kSiteWeldLabel, kSiteWeldRate}, m_pRec->m_nSiteWeldCheck == 2);
 }
 
-void CIDCst1::OnRecalc() {
-    if (m_pRec == nullptr)
-        return;
-    RecalcPileConstants(1, 1, 1, 0, 0, 1);
+void CIDCst1::AfterRecalc() {
     ShowModulusAndInertia();
     ShowEdit(kShear);
 }
@@ -210,8 +190,7 @@ bool CIDCst1::OnKillActive() {
         return CIDCstFrame::OnKillActive();
     CDesignRecord& r = *m_pRec;
     UpdateData(true);
-    if (m_nSiteWeldRadio >= 0)
-        r.m_nSiteWeldCheck = static_cast<int16_t>(m_nSiteWeldRadio + 1);
+    StoreRadio(m_nSiteWeldRadio, ZEKO_FIELD(r.m_nSiteWeldCheck));
     StoreKindNo(r.m_nCurGroup);
     const int g = r.m_nCurGroup;
     if (g >= 0 && g < kMaxGroups) {

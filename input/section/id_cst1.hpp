@@ -25,7 +25,6 @@ class CIDCst1 : public CIDCstFrame {
     bool OnKillActive() override;
 
     void OnSiteWeldCheck();
-    void OnRecalc();
 
     // Bit 0x02 of m_nDanmenStatus.
     static void CheckInput(CDesignRecord* rec);
@@ -33,8 +32,8 @@ class CIDCst1 : public CIDCstFrame {
     int m_nSiteWeldRadio = -1;
 
   protected:
+    void AfterRecalc() override;
     void MoveKindNo(int k, bool store) override;
-    std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     void AfterNoChange(int id) override;
     std::vector<int> Notes() const override { return {1225}; }

@@ -33,6 +33,9 @@ const SectionEdit kEdits[] = {
     {kShearHead, [](CDesignRecord& r) { return ZEKO_FIELD(r.m_dAllowShearHead); }, 0.1, 99, "%2.3f", nullptr},
     {kTension, [](CDesignRecord& r) { return ZEKO_FIELD(r.m_dAllowTension); }, 0, 9999, "%4.1f", nullptr},
     {kTensionEq, [](CDesignRecord& r) { return ZEKO_FIELD(r.m_dAllowTensionEq); }, 0, 9999, "%4.1f", nullptr},
+    // Typed in mm, kept in cm; an emptied edit keeps the stored cover.
+    {kCover, [](CDesignRecord& r) { return ZEKO_FIELD(r.m_dBarCover); }, 0.01, 9999, "%4.1f", nullptr, true,
+     10.0, true},
     {kSpiralArea, [](CDesignRecord& r) { return ZEKO_FIELD(r.m_dSpiralArea); }, 0.01, 99999.99, "%5.2f",
      nullptr},
     {kSpiralPitch, [](CDesignRecord& r) { return ZEKO_FIELD(r.m_dSpiralPitch); }, 1, 9999, "%4.0f", nullptr},
@@ -122,13 +125,10 @@ const DialogTemplate& CIDCst2::Template() {
 }
 
 CIDCst2::CIDCst2(int* openPileKind, double* keptShear, double* keptShearHead)
-    : CIDCstFrame(kTemplateId, openPileKind, keptShear, keptShearHead) {
-    SetTemplate(&Template());
-}
+    : CIDCstFrame(Template(), kEdits, openPileKind, keptShear, keptShearHead) {}
 
 const MessageMap* CIDCst2::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCst2>(CIDCstFrame::ClassMessageMap())
-                                      .Command(kRecalc, &CIDCst2::OnRecalc)
                                       .CommandRange(kClassA, kClassC, &CIDCst2::OnPileClass)
                                       .Command(kShearAlone, &CIDCst2::OnShearMethod)
                                       .Command(kShearWithBars, &CIDCst2::OnShearMethod)
@@ -136,10 +136,6 @@ const MessageMap* CIDCst2::ClassMessageMap() {
                                       .Command(kRectNo, &CIDCst2::OnRectConvert)
                                       .Build();
     return &map;
-}
-
-std::span<const SectionEdit> CIDCst2::Edits() const {
-    return kEdits;
 }
 
 void CIDCst2::DoDataExchange(CDataExchange* pDX) {
@@ -152,14 +148,10 @@ void CIDCst2::MoveKindNo(int k, bool store) {
     CDesignRecord& r = *m_pRec;
     Move(ZEKO_FIELD(r.m_nPileClass), ZEKO_FIELD(r.m_aPileClass[k]), store);
     Move(ZEKO_FIELD(r.m_dThickness), ZEKO_FIELD(r.m_aThickness[k]), store);
-    Move(ZEKO_FIELD(r.m_dEmbedLength), ZEKO_FIELD(r.m_aEmbedLength[k]), store);
-    Move(ZEKO_FIELD(r.m_dProjection), ZEKO_FIELD(r.m_aProjection[k]), store);
-    Move(ZEKO_FIELD(r.m_dYoungModulus), ZEKO_FIELD(r.m_aYoungModulus[k]), store);
-    Move(ZEKO_FIELD(r.m_dInertia), ZEKO_FIELD(r.m_aInertia[k]), store);
+    MovePileValues(k, store);
     Move(ZEKO_FIELD(r.m_dBarCover), ZEKO_FIELD(r.m_aBarCover[k]), store);
     Move(ZEKO_FIELD(r.m_nBarDia), ZEKO_FIELD(r.m_aBarDia[k]), store);
     Move(ZEKO_FIELD(r.m_nBarCount), ZEKO_FIELD(r.m_aBarCount[k]), store);
-    Move(ZEKO_FIELD(r.m_dKv), ZEKO_FIELD(r.m_aKv[k]), store);
 }
 
 void CIDCst2::ShowSectionValues() {
@@ -167,8 +159,7 @@ void CIDCst2::ShowSectionValues() {
     ShowModulusAndInertia();
     ShowEdit(kThickness);
     EnableItems(this, {kThicknessLabel, kThicknessUnit, kThickness}, true);
-    m_dCoverMm = IsEntered(r.m_dBarCover) ? r.m_dBarCover * 10.0 : kNotEntered;
-    ShowEditValue(GetDlgItem(kCover), &m_dCoverMm, 0.01, 9999, "%4.1f");
+    ShowEdit(kCover);
     ShowShort(kBarDia, ZEKO_FIELD(r.m_nBarDia), 1, 99);
     ShowShort(kBarCount, ZEKO_FIELD(r.m_nBarCount), 1, 999);
 }
@@ -267,18 +258,6 @@ bool CIDCst2::ReadIntegerEdit(int id) {
     case kBarCount:
         ReadBarCount(id, ZEKO_FIELD(r.m_nBarCount), true);
         return true;
-    case kCover: {
-        CWnd* edit = GetDlgItem(id);
-        if (!IsClosingFocus()) {
-            m_dCoverMm = IsEntered(r.m_dBarCover) ? r.m_dBarCover * 10.0 : kNotEntered;
-            if (ReadEditValue(edit, &m_dCoverMm, 9999, 0.01, "%4.1f", nullptr)) {
-                r.m_dBarCover = m_dCoverMm / 10.0;
-                SetModified();
-            }
-        }
-        SetEditRightAligned(edit);
-        return true;
-    }
     default:
         return false;
     }
@@ -288,37 +267,25 @@ void CIDCst2::OnPileClass() {
     if (m_pRec == nullptr)
         return;
     CDesignRecord& r = *m_pRec;
-    UpdateData(true);
-    if (m_nClassRadio < 0 || m_nClassRadio + 1 == r.m_nPileClass)
+    if (!ReadRadio(m_nClassRadio, ZEKO_FIELD(r.m_nPileClass)))
         return;
-    r.m_nPileClass = static_cast<int16_t>(m_nClassRadio + 1);
-    SetModified();
     r.m_dThickness = 0.0;
     RecalcPileConstants(1, 1, 1, 0, 0, 1);
     ShowSectionValues();
 }
 
 void CIDCst2::OnShearMethod() {
-    if (m_pRec == nullptr)
-        return;
-    UpdateData(true);
-    if (m_nShearRadio < 0 || m_nShearRadio + 1 == m_pRec->m_nShearMethod)
-        return;
-    m_pRec->m_nShearMethod = static_cast<int16_t>(m_nShearRadio + 1);
-    SetModified();
-    EnableShearGroups();
+    if (m_pRec != nullptr && ReadRadio(m_nShearRadio, ZEKO_FIELD(m_pRec->m_nShearMethod)))
+        EnableShearGroups();
 }
 
 void CIDCst2::OnRectConvert() {
     if (m_pRec == nullptr)
         return;
-    ReadRectConvert(m_nRectRadio, ZEKO_FIELD(m_pRec->m_nRectConvert));
+    ReadRadio(m_nRectRadio, ZEKO_FIELD(m_pRec->m_nRectConvert), 0);
 }
 
-void CIDCst2::OnRecalc() {
-    if (m_pRec == nullptr)
-        return;
-    RecalcPileConstants(1, 1, 1, 0, 0, 1);
+void CIDCst2::AfterRecalc() {
     ShowSectionValues();
     ShowEdits({kShear, kShearHead});
 }
@@ -328,12 +295,9 @@ bool CIDCst2::OnKillActive() {
         return CIDCstFrame::OnKillActive();
     CDesignRecord& r = *m_pRec;
     UpdateData(true);
-    if (m_nClassRadio >= 0)
-        r.m_nPileClass = static_cast<int16_t>(m_nClassRadio + 1);
-    if (m_nShearRadio >= 0)
-        r.m_nShearMethod = static_cast<int16_t>(m_nShearRadio + 1);
-    if (m_nRectRadio >= 0)
-        r.m_nRectConvert = static_cast<int16_t>(m_nRectRadio);
+    StoreRadio(m_nClassRadio, ZEKO_FIELD(r.m_nPileClass));
+    StoreRadio(m_nShearRadio, ZEKO_FIELD(r.m_nShearMethod));
+    StoreRadio(m_nRectRadio, ZEKO_FIELD(r.m_nRectConvert), 0);
     StoreKindNo(r.m_nCurGroup);
     CheckInput(m_pRec);
     const int g = r.m_nCurGroup;

@@ -27,7 +27,6 @@ class CIDCst2 : public CIDCstFrame {
     void OnPileClass();
     void OnShearMethod();
     void OnRectConvert();
-    void OnRecalc();
     // E and I, the wall thickness, the cover (in mm), the bar diameter and count.
     void ShowSectionValues();
 
@@ -37,11 +36,10 @@ class CIDCst2 : public CIDCstFrame {
     int m_nClassRadio = -1;
     int m_nShearRadio = -1;
     int m_nRectRadio = -1;
-    double m_dCoverMm = 0.0;
 
   protected:
+    void AfterRecalc() override;
     void MoveKindNo(int k, bool store) override;
-    std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     void AfterNoChange(int id) override;
     bool ReadIntegerEdit(int id) override;

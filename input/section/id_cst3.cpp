@@ -138,13 +138,10 @@ const DialogTemplate& CIDCst3::Template() {
 }
 
 CIDCst3::CIDCst3(int* openPileKind, double* keptShear, double* keptShearHead)
-    : CIDCstFrame(kTemplateId, openPileKind, keptShear, keptShearHead) {
-    SetTemplate(&Template());
-}
+    : CIDCstFrame(Template(), kEdits, openPileKind, keptShear, keptShearHead) {}
 
 const MessageMap* CIDCst3::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCst3>(CIDCstFrame::ClassMessageMap())
-                                      .Command(kRecalc, &CIDCst3::OnRecalc)
                                       .CommandRange(kClassA, kClassC, &CIDCst3::OnPileClass)
                                       .CommandRange(kCutoffNo, kCutoffYes, &CIDCst3::OnCutoff)
                                       .Command(kShearAlone, &CIDCst3::OnShearMethod)
@@ -153,10 +150,6 @@ const MessageMap* CIDCst3::ClassMessageMap() {
                                       .Command(kRectNo, &CIDCst3::OnRectConvert)
                                       .Build();
     return &map;
-}
-
-std::span<const SectionEdit> CIDCst3::Edits() const {
-    return kEdits;
 }
 
 void CIDCst3::DoDataExchange(CDataExchange* pDX) {
@@ -170,13 +163,9 @@ void CIDCst3::MoveKindNo(int k, bool store) {
     CDesignRecord& r = *m_pRec;
     Move(ZEKO_FIELD(r.m_nPileClass), ZEKO_FIELD(r.m_aPileClass[k]), store);
     Move(ZEKO_FIELD(r.m_dThickness), ZEKO_FIELD(r.m_aThickness[k]), store);
-    Move(ZEKO_FIELD(r.m_dEmbedLength), ZEKO_FIELD(r.m_aEmbedLength[k]), store);
-    Move(ZEKO_FIELD(r.m_dProjection), ZEKO_FIELD(r.m_aProjection[k]), store);
-    Move(ZEKO_FIELD(r.m_dYoungModulus), ZEKO_FIELD(r.m_aYoungModulus[k]), store);
-    Move(ZEKO_FIELD(r.m_dInertia), ZEKO_FIELD(r.m_aInertia[k]), store);
+    MovePileValues(k, store);
     Move(ZEKO_FIELD(r.m_dSectionArea), ZEKO_FIELD(r.m_aSectionArea[k]), store);
     Move(ZEKO_FIELD(r.m_dSectionModulus), ZEKO_FIELD(r.m_aSectionModulus[k]), store);
-    Move(ZEKO_FIELD(r.m_dKv), ZEKO_FIELD(r.m_aKv[k]), store);
     Move(ZEKO_FIELD(r.m_dPrestress), ZEKO_FIELD(r.m_aPrestress[k]), store);
     Move(ZEKO_FIELD(r.m_dAllowTension), ZEKO_FIELD(r.m_aAllowTension[k]), store);
     Move(ZEKO_FIELD(r.m_dAllowTensionEq), ZEKO_FIELD(r.m_aAllowTensionEq[k]), store);
@@ -328,14 +317,11 @@ void CIDCst3::OnPileClass() {
     if (m_pRec == nullptr)
         return;
     CDesignRecord& r = *m_pRec;
-    UpdateData(true);
-    if (m_nClassRadio < 0 || m_nClassRadio + 1 == r.m_nPileClass)
+    if (!ReadRadio(m_nClassRadio, ZEKO_FIELD(r.m_nPileClass)))
         return;
-    r.m_nPileClass = static_cast<int16_t>(m_nClassRadio + 1);
     r.m_dThickness = 0.0;
     RecalcPileConstants(1, 1, 1, 0, 0, 1);
     ShowSectionValues();
-    SetModified();
     CoverFromThickness();
 }
 
@@ -343,40 +329,28 @@ void CIDCst3::OnCutoff() {
     if (m_pRec == nullptr)
         return;
     CDesignRecord& r = *m_pRec;
-    UpdateData(true);
-    if (m_nCutoffRadio < 0 || m_nCutoffRadio + 1 == r.m_nCutoff)
+    if (!ReadRadio(m_nCutoffRadio, ZEKO_FIELD(r.m_nCutoff)))
         return;
-    r.m_nCutoff = static_cast<int16_t>(m_nCutoffRadio + 1);
     if (r.m_nCurGroup >= 0 && r.m_nCurGroup < kMaxGroups)
         r.m_aCutoff[r.m_nCurGroup] = r.m_nCutoff;
-    SetModified();
     ShowSectionValues();
     NotifySheet(kTemplateId, kNotifyRebuildPages);
 }
 
 void CIDCst3::OnShearMethod() {
-    if (m_pRec == nullptr)
-        return;
-    UpdateData(true);
-    if (m_nShearRadio < 0 || m_nShearRadio + 1 == m_pRec->m_nShearMethod)
-        return;
-    m_pRec->m_nShearMethod = static_cast<int16_t>(m_nShearRadio + 1);
-    SetModified();
-    EnableShearGroups();
+    if (m_pRec != nullptr && ReadRadio(m_nShearRadio, ZEKO_FIELD(m_pRec->m_nShearMethod)))
+        EnableShearGroups();
 }
 
 void CIDCst3::OnRectConvert() {
     if (m_pRec == nullptr)
         return;
-    ReadRectConvert(m_nRectRadio, ZEKO_FIELD(m_pRec->m_nRectConvert));
+    ReadRadio(m_nRectRadio, ZEKO_FIELD(m_pRec->m_nRectConvert), 0);
     EnableShearGroups();
 }
 
-void CIDCst3::OnRecalc() {
-    if (m_pRec == nullptr)
-        return;
+void CIDCst3::AfterRecalc() {
     CDesignRecord& r = *m_pRec;
-    RecalcPileConstants(1, 1, 1, 0, 0, 1);
     // The standard effective prestress of the class, in the design's units.
     const double scale = IsSI() ? 1.0 : 10.0;
     switch (r.m_nPileClass) {
@@ -401,14 +375,10 @@ bool CIDCst3::OnKillActive() {
         return CIDCstFrame::OnKillActive();
     CDesignRecord& r = *m_pRec;
     UpdateData(true);
-    if (m_nClassRadio >= 0)
-        r.m_nPileClass = static_cast<int16_t>(m_nClassRadio + 1);
-    if (m_nCutoffRadio >= 0)
-        r.m_nCutoff = static_cast<int16_t>(m_nCutoffRadio + 1);
-    if (m_nShearRadio >= 0)
-        r.m_nShearMethod = static_cast<int16_t>(m_nShearRadio + 1);
-    if (m_nRectRadio >= 0)
-        r.m_nRectConvert = static_cast<int16_t>(m_nRectRadio);
+    StoreRadio(m_nClassRadio, ZEKO_FIELD(r.m_nPileClass));
+    StoreRadio(m_nCutoffRadio, ZEKO_FIELD(r.m_nCutoff));
+    StoreRadio(m_nShearRadio, ZEKO_FIELD(r.m_nShearMethod));
+    StoreRadio(m_nRectRadio, ZEKO_FIELD(r.m_nRectConvert), 0);
     StoreKindNo(r.m_nCurGroup);
     CheckInput(m_pRec);
     return CIDCstFrame::OnKillActive();

@@ -30,7 +30,6 @@ class CIDCst3 : public CIDCstFrame {
     void OnCutoff();
     void OnShearMethod();
     void OnRectConvert();
-    void OnRecalc();
     // E and I, t, σe, A and Z, the level-1 tensile stress and the cut-off range, with their
     // enabling.
     void ShowSectionValues();
@@ -46,8 +45,8 @@ class CIDCst3 : public CIDCstFrame {
     int m_nRectRadio = -1;
 
   protected:
+    void AfterRecalc() override;
     void MoveKindNo(int k, bool store) override;
-    std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     void AfterNoChange(int id) override;
     std::vector<int> Notes() const override { return {1226, 1227, 1228}; }

@@ -114,24 +114,17 @@ const DialogTemplate& CIDCst4::Template() {
 
 CIDCst4::CIDCst4(int* openPileKind, double* keptShear, double* keptShearEq, double* keptShearHead,
                  double* keptShearEqHead)
-    : CIDCstFrame(kTemplateId, openPileKind, keptShear, keptShearHead), m_pKeptShearEq(keptShearEq),
-      m_pKeptShearEqHead(keptShearEqHead) {
-    SetTemplate(&Template());
-}
+    : CIDCstFrame(Template(), kEdits, openPileKind, keptShear, keptShearHead), m_pKeptShearEq(keptShearEq),
+      m_pKeptShearEqHead(keptShearEqHead) {}
 
 const MessageMap* CIDCst4::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCst4>(CIDCstFrame::ClassMessageMap())
-                                      .Command(kRecalc, &CIDCst4::OnRecalc)
                                       .Command(kShearAlone, &CIDCst4::OnShearMethod)
                                       .Command(kShearWithBars, &CIDCst4::OnShearMethod)
                                       .Command(kCentroid, &CIDCst4::OnStressPosition)
                                       .Command(kOutermost, &CIDCst4::OnStressPosition)
                                       .Build();
     return &map;
-}
-
-std::span<const SectionEdit> CIDCst4::Edits() const {
-    return kEdits;
 }
 
 void CIDCst4::DoDataExchange(CDataExchange* pDX) {
@@ -141,14 +134,10 @@ void CIDCst4::DoDataExchange(CDataExchange* pDX) {
 
 void CIDCst4::MoveKindNo(int k, bool store) {
     CDesignRecord& r = *m_pRec;
-    Move(ZEKO_FIELD(r.m_dEmbedLength), ZEKO_FIELD(r.m_aEmbedLength[k]), store);
-    Move(ZEKO_FIELD(r.m_dProjection), ZEKO_FIELD(r.m_aProjection[k]), store);
-    Move(ZEKO_FIELD(r.m_dYoungModulus), ZEKO_FIELD(r.m_aYoungModulus[k]), store);
-    Move(ZEKO_FIELD(r.m_dInertia), ZEKO_FIELD(r.m_aInertia[k]), store);
+    MovePileValues(k, store);
     Move(ZEKO_FIELD(r.m_dBarCover), ZEKO_FIELD(r.m_aBarCover[k]), store);
     Move(ZEKO_FIELD(r.m_dRebarLayerGap), ZEKO_FIELD(r.m_aRebarLayerGap[k]), store);
     Move(ZEKO_FIELD(r.m_dStirrupPitch), ZEKO_FIELD(r.m_aStirrupPitch[k]), store);
-    Move(ZEKO_FIELD(r.m_dKv), ZEKO_FIELD(r.m_aKv[k]), store);
 }
 
 void CIDCst4::EnableLevel1Shear() {
@@ -286,32 +275,18 @@ void CIDCst4::AfterNoChange(int id) {
 }
 
 void CIDCst4::OnShearMethod() {
-    if (m_pRec == nullptr)
+    if (m_pRec == nullptr || !ReadRadio(m_nShearRadio, ZEKO_FIELD(m_pRec->m_nShearMethod)))
         return;
-    UpdateData(true);
-    if (m_nShearRadio < 0 || m_pRec->m_nShearMethod == m_nShearRadio + 1)
-        return;
-    m_pRec->m_nShearMethod = static_cast<int16_t>(m_nShearRadio + 1);
     EnableLevel1Shear();
-    SetModified();
     ApplyShearDefaults();
 }
 
 void CIDCst4::OnStressPosition() {
-    if (m_pRec == nullptr)
-        return;
-    UpdateData(true);
-    if (m_nPositionRadio < 0 || m_pRec->m_nStressPosition == m_nPositionRadio + 1)
-        return;
-    m_pRec->m_nStressPosition = static_cast<int16_t>(m_nPositionRadio + 1);
-    SetModified();
-    ShowModulusAndInertia();
+    if (m_pRec != nullptr && ReadRadio(m_nPositionRadio, ZEKO_FIELD(m_pRec->m_nStressPosition)))
+        ShowModulusAndInertia();
 }
 
-void CIDCst4::OnRecalc() {
-    if (m_pRec == nullptr)
-        return;
-    RecalcPileConstants(1, 1, 1, 0, 0, 1);
+void CIDCst4::AfterRecalc() {
     ShowModulusAndInertia();
     ShowEdits({kShear, kShearEq});
 }
@@ -321,10 +296,8 @@ bool CIDCst4::OnKillActive() {
         return CIDCstFrame::OnKillActive();
     CDesignRecord& r = *m_pRec;
     UpdateData(true);
-    if (m_nShearRadio >= 0)
-        r.m_nShearMethod = static_cast<int16_t>(m_nShearRadio + 1);
-    if (m_nPositionRadio >= 0)
-        r.m_nStressPosition = static_cast<int16_t>(m_nPositionRadio + 1);
+    StoreRadio(m_nShearRadio, ZEKO_FIELD(r.m_nShearMethod));
+    StoreRadio(m_nPositionRadio, ZEKO_FIELD(r.m_nStressPosition));
     StoreKindNo(r.m_nCurGroup);
     CheckInput(m_pRec);
     return CIDCstFrame::OnKillActive();

@@ -31,7 +31,6 @@ class CIDCst4 : public CIDCstFrame {
 
     void OnShearMethod();
     void OnStressPosition();
-    void OnRecalc();
     // Both allowable shear stresses from the concrete strength and the shear method (a strength
     // outside the table keeps them); their copies follow.
     void ApplyShearDefaults();
@@ -46,8 +45,8 @@ class CIDCst4 : public CIDCstFrame {
     double* m_pKeptShearEqHead;
 
   protected:
+    void AfterRecalc() override;
     void MoveKindNo(int k, bool store) override;
-    std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     void AfterNoChange(int id) override;
     bool ReadIntegerEdit(int id) override;

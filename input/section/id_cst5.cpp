@@ -93,22 +93,15 @@ const DialogTemplate& CIDCst5::Template() {
 }
 
 CIDCst5::CIDCst5(int* openPileKind, double* keptShear, double* keptShearHead)
-    : CIDCstFrame(kTemplateId, openPileKind, keptShear, keptShearHead) {
-    SetTemplate(&Template());
-}
+    : CIDCstFrame(Template(), kEdits, openPileKind, keptShear, keptShearHead) {}
 
 const MessageMap* CIDCst5::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCst5>(CIDCstFrame::ClassMessageMap())
-                                      .Command(kRecalc, &CIDCst5::OnRecalc)
                                       .CommandRange(9001, 9008, &CIDCst5::OnSizeSelect)
                                       .Command(9056, &CIDCst5::OnSizeSelect)
                                       .Control(CBN_SELENDOK, kStrongAxis, &CIDCst5::OnStrongAxis)
                                       .Build();
     return &map;
-}
-
-std::span<const SectionEdit> CIDCst5::Edits() const {
-    return kEdits;
 }
 
 int CIDCst5::SizeIndexOf(double size) {
@@ -145,13 +138,9 @@ bool CIDCst5::OnInitDialog() {
 void CIDCst5::MoveKindNo(int k, bool store) {
     CDesignRecord& r = *m_pRec;
     Move(ZEKO_FIELD(r.m_dCorrosion), ZEKO_FIELD(r.m_aCorrosion[k]), store);
-    Move(ZEKO_FIELD(r.m_dEmbedLength), ZEKO_FIELD(r.m_aEmbedLength[k]), store);
-    Move(ZEKO_FIELD(r.m_dProjection), ZEKO_FIELD(r.m_aProjection[k]), store);
-    Move(ZEKO_FIELD(r.m_dYoungModulus), ZEKO_FIELD(r.m_aYoungModulus[k]), store);
+    MovePileValues(k, store);
     Move(ZEKO_FIELD(r.m_dSectionArea), ZEKO_FIELD(r.m_aSectionArea[k]), store);
-    Move(ZEKO_FIELD(r.m_dInertia), ZEKO_FIELD(r.m_aInertia[k]), store);
     Move(ZEKO_FIELD(r.m_dSectionModulus), ZEKO_FIELD(r.m_aSectionModulus[k]), store);
-    Move(ZEKO_FIELD(r.m_dKv), ZEKO_FIELD(r.m_aKv[k]), store);
     Move(ZEKO_FIELD(r.m_dInertiaWeak), ZEKO_FIELD(r.m_aInertiaWeak[k]), store);
     Move(ZEKO_FIELD(r.m_dModulusWeak), ZEKO_FIELD(r.m_aModulusWeak[k]), store);
 }
@@ -271,17 +260,10 @@ void CIDCst5::OnSizeSelect() {
 void CIDCst5::OnStrongAxis() {
     if (m_pRec == nullptr)
         return;
-    UpdateData(true);
-    if (m_nStrongAxis >= 0 && m_nStrongAxis != m_pRec->m_nHStrongAxis) {
-        m_pRec->m_nHStrongAxis = static_cast<int16_t>(m_nStrongAxis);
-        SetModified();
-    }
+    ReadRadio(m_nStrongAxis, ZEKO_FIELD(m_pRec->m_nHStrongAxis), 0);
 }
 
-void CIDCst5::OnRecalc() {
-    if (m_pRec == nullptr)
-        return;
-    RecalcPileConstants(1, 1, 1, 0, 0, 1);
+void CIDCst5::AfterRecalc() {
     ShowSectionValues();
 }
 

@@ -27,7 +27,6 @@ class CIDCst5 : public CIDCstFrame {
 
     void OnSizeSelect();
     void OnStrongAxis();
-    void OnRecalc();
     // E, both second moments, the area and both section moduli.
     void ShowSectionValues();
     // The size button of a stored size H (m): each of the nine sizes finds its own button; a
@@ -41,8 +40,8 @@ class CIDCst5 : public CIDCstFrame {
     int m_nStrongAxis = 0;
 
   protected:
+    void AfterRecalc() override;
     void MoveKindNo(int k, bool store) override;
-    std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     bool ReadIntegerEdit(int id) override;
     void BeforeEditFocus(int id) override;

@@ -102,22 +102,15 @@ const DialogTemplate& CIDCst6::Template() {
 }
 
 CIDCst6::CIDCst6(int* openPileKind, double* keptShear, double* keptShearHead)
-    : CIDCstFrame(kTemplateId, openPileKind, keptShear, keptShearHead) {
-    SetTemplate(&Template());
-}
+    : CIDCstFrame(Template(), kEdits, openPileKind, keptShear, keptShearHead) {}
 
 const MessageMap* CIDCst6::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCst6>(CIDCstFrame::ClassMessageMap())
-                                      .Command(kRecalc, &CIDCst6::OnRecalc)
                                       .CommandRange(kAreaConcrete, kAreaPipe, &CIDCst6::OnShearArea)
                                       .Command(kRectYes, &CIDCst6::OnRectConvert)
                                       .Command(kRectNo, &CIDCst6::OnRectConvert)
                                       .Build();
     return &map;
-}
-
-std::span<const SectionEdit> CIDCst6::Edits() const {
-    return kEdits;
 }
 
 void CIDCst6::DoDataExchange(CDataExchange* pDX) {
@@ -140,14 +133,10 @@ void CIDCst6::MoveKindNo(int k, bool store) {
     Move(ZEKO_FIELD(r.m_dPipeThickness), ZEKO_FIELD(r.m_aPipeThickness[k]), store);
     Move(ZEKO_FIELD(r.m_dCorrosion), ZEKO_FIELD(r.m_aCorrosion[k]), store);
     Move(ZEKO_FIELD(r.m_dThickness), ZEKO_FIELD(r.m_aThickness[k]), store);
-    Move(ZEKO_FIELD(r.m_dEmbedLength), ZEKO_FIELD(r.m_aEmbedLength[k]), store);
-    Move(ZEKO_FIELD(r.m_dProjection), ZEKO_FIELD(r.m_aProjection[k]), store);
-    Move(ZEKO_FIELD(r.m_dYoungModulus), ZEKO_FIELD(r.m_aYoungModulus[k]), store);
-    Move(ZEKO_FIELD(r.m_dInertia), ZEKO_FIELD(r.m_aInertia[k]), store);
+    MovePileValues(k, store);
     Move(ZEKO_FIELD(r.m_dPipeArea), ZEKO_FIELD(r.m_aPipeArea[k]), store);
     Move(ZEKO_FIELD(r.m_dSectionArea), ZEKO_FIELD(r.m_aSectionArea[k]), store);
     Move(ZEKO_FIELD(r.m_dSectionModulus), ZEKO_FIELD(r.m_aSectionModulus[k]), store);
-    Move(ZEKO_FIELD(r.m_dKv), ZEKO_FIELD(r.m_aKv[k]), store);
     Move(ZEKO_FIELD(r.m_nLowerPile), ZEKO_FIELD(r.m_aLowerPile[k]), store);
     // The concrete shear stress has no per-No. table: every No. holds the design's value.
     Move(ZEKO_FIELD(r.m_dAllowShear), ZEKO_FIELD(r.m_aAllowShear[k]), store);
@@ -275,24 +264,17 @@ void CIDCst6::AfterNoChange(int id) {
 void CIDCst6::OnShearArea() {
     if (m_pRec == nullptr)
         return;
-    UpdateData(true);
-    if (m_nShearAreaRadio != -1 && m_nShearAreaRadio != m_pRec->m_nScShearArea - 1) {
-        m_pRec->m_nScShearArea = static_cast<int16_t>(m_nShearAreaRadio + 1);
-        SetModified();
-    }
+    ReadRadio(m_nShearAreaRadio, ZEKO_FIELD(m_pRec->m_nScShearArea));
     EnableShearControls();
 }
 
 void CIDCst6::OnRectConvert() {
     if (m_pRec == nullptr)
         return;
-    ReadRectConvert(m_nRectRadio, ZEKO_FIELD(m_pRec->m_nRectConvert));
+    ReadRadio(m_nRectRadio, ZEKO_FIELD(m_pRec->m_nRectConvert), 0);
 }
 
-void CIDCst6::OnRecalc() {
-    if (m_pRec == nullptr)
-        return;
-    RecalcPileConstants(1, 1, 1, 0, 0, 1);
+void CIDCst6::AfterRecalc() {
     ShowSectionValues();
 }
 
@@ -300,8 +282,7 @@ bool CIDCst6::OnKillActive() {
     if (m_pRec != nullptr) {
         CDesignRecord& r = *m_pRec;
         UpdateData(true);
-        if (m_nRectRadio >= 0)
-            r.m_nRectConvert = static_cast<int16_t>(m_nRectRadio);
+        StoreRadio(m_nRectRadio, ZEKO_FIELD(r.m_nRectConvert), 0);
         StoreKindNo(r.m_nCurGroup);
         CheckInput(m_pRec);
     }

@@ -28,7 +28,6 @@ class CIDCst6 : public CIDCstFrame {
 
     void OnShearArea();
     void OnRectConvert();
-    void OnRecalc();
     // E, I, the wall thickness, both areas and the section modulus.
     void ShowSectionValues();
 
@@ -40,8 +39,8 @@ class CIDCst6 : public CIDCstFrame {
     int m_nRectRadio = -1;
 
   protected:
+    void AfterRecalc() override;
     void MoveKindNo(int k, bool store) override;
-    std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     void AfterNoChange(int id) override;
     bool ReadIntegerEdit(int id) override;

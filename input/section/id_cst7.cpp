@@ -84,20 +84,13 @@ const DialogTemplate& CIDCst7::Template() {
 }
 
 CIDCst7::CIDCst7(int* openPileKind, double* keptShear, double* keptShearHead)
-    : CIDCstFrame(kTemplateId, openPileKind, keptShear, keptShearHead) {
-    SetTemplate(&Template());
-}
+    : CIDCstFrame(Template(), kEdits, openPileKind, keptShear, keptShearHead) {}
 
 const MessageMap* CIDCst7::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCst7>(CIDCstFrame::ClassMessageMap())
-                                      .Command(kRecalc, &CIDCst7::OnRecalc)
                                       .CommandRange(kWeldNo, kWeldYes, &CIDCst7::OnSiteWeldCheck)
                                       .Build();
     return &map;
-}
-
-std::span<const SectionEdit> CIDCst7::Edits() const {
-    return kEdits;
 }
 
 void CIDCst7::DoDataExchange(CDataExchange* pDX) {
@@ -108,12 +101,8 @@ void CIDCst7::MoveKindNo(int k, bool store) {
     CDesignRecord& r = *m_pRec;
     Move(ZEKO_FIELD(r.m_dPipeThickness), ZEKO_FIELD(r.m_aPipeThickness[k]), store);
     Move(ZEKO_FIELD(r.m_dCorrosion), ZEKO_FIELD(r.m_aCorrosion[k]), store);
-    Move(ZEKO_FIELD(r.m_dEmbedLength), ZEKO_FIELD(r.m_aEmbedLength[k]), store);
-    Move(ZEKO_FIELD(r.m_dProjection), ZEKO_FIELD(r.m_aProjection[k]), store);
-    Move(ZEKO_FIELD(r.m_dYoungModulus), ZEKO_FIELD(r.m_aYoungModulus[k]), store);
-    Move(ZEKO_FIELD(r.m_dInertia), ZEKO_FIELD(r.m_aInertia[k]), store);
+    MovePileValues(k, store);
     Move(ZEKO_FIELD(r.m_dSectionModulus), ZEKO_FIELD(r.m_aSectionModulus[k]), store);
-    Move(ZEKO_FIELD(r.m_dKv), ZEKO_FIELD(r.m_aKv[k]), store);
 }
 
 void CIDCst7::ShowSectionValues() {
@@ -191,20 +180,11 @@ void CIDCst7::AfterChange(int id) {
 }
 
 void CIDCst7::OnSiteWeldCheck() {
-    if (m_pRec == nullptr)
-        return;
-    UpdateData(true);
-    if (m_nSiteWeldRadio < 0 || m_pRec->m_nSiteWeldCheck == m_nSiteWeldRadio + 1)
-        return;
-    m_pRec->m_nSiteWeldCheck = static_cast<int16_t>(m_nSiteWeldRadio + 1);
-    EnableSiteWeld();
-    SetModified();
+    if (m_pRec != nullptr && ReadRadio(m_nSiteWeldRadio, ZEKO_FIELD(m_pRec->m_nSiteWeldCheck)))
+        EnableSiteWeld();
 }
 
-void CIDCst7::OnRecalc() {
-    if (m_pRec == nullptr)
-        return;
-    RecalcPileConstants(1, 1, 1, 0, 0, 1);
+void CIDCst7::AfterRecalc() {
     ShowSectionValues();
     ShowEdit(kShear);
 }
@@ -213,8 +193,7 @@ bool CIDCst7::OnKillActive() {
     if (m_pRec == nullptr)
         return CIDCstFrame::OnKillActive();
     CDesignRecord& r = *m_pRec;
-    if (m_nSiteWeldRadio >= 0)
-        r.m_nSiteWeldCheck = static_cast<int16_t>(m_nSiteWeldRadio + 1);
+    StoreRadio(m_nSiteWeldRadio, ZEKO_FIELD(r.m_nSiteWeldCheck));
     StoreKindNo(r.m_nCurGroup);
     CheckInput(m_pRec);
     const int g = r.m_nCurGroup;

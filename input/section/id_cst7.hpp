@@ -25,7 +25,6 @@ class CIDCst7 : public CIDCstFrame {
     bool OnKillActive() override;
 
     void OnSiteWeldCheck();
-    void OnRecalc();
     // E, I and Z of the steel pipe.
     void ShowSectionValues();
 
@@ -35,8 +34,8 @@ class CIDCst7 : public CIDCstFrame {
     int m_nSiteWeldRadio = -1;
 
   protected:
+    void AfterRecalc() override;
     void MoveKindNo(int k, bool store) override;
-    std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     bool ReadIntegerEdit(int id) override;
     std::vector<int> Notes() const override { return {1225}; }

@@ -114,9 +114,7 @@ const DialogTemplate& CIDCutoff::Template() {
     return t;
 }
 
-CIDCutoff::CIDCutoff() : CIDCstFrame(kTemplateId, nullptr, nullptr, nullptr) {
-    SetTemplate(&Template());
-}
+CIDCutoff::CIDCutoff() : CIDCstFrame(Template(), kEdits, nullptr, nullptr, nullptr) {}
 
 const MessageMap* CIDCutoff::ClassMessageMap() {
     static const MessageMap map = MessageMapBuilder<CIDCutoff>(CIDCstFrame::ClassMessageMap())
@@ -126,10 +124,6 @@ const MessageMap* CIDCutoff::ClassMessageMap() {
                                       .Command(kRectNo, &CIDCutoff::OnRectConvert)
                                       .Build();
     return &map;
-}
-
-std::span<const SectionEdit> CIDCutoff::Edits() const {
-    return kEdits;
 }
 
 void CIDCutoff::DoDataExchange(CDataExchange* pDX) {
@@ -268,20 +262,14 @@ bool CIDCutoff::ReadIntegerEdit(int id) {
 }
 
 void CIDCutoff::OnShearMethod() {
-    if (m_pRec == nullptr)
-        return;
-    UpdateData(true);
-    if (m_nShearRadio < 0 || m_nShearRadio + 1 == m_pRec->m_nCutoffShearMethod)
-        return;
-    m_pRec->m_nCutoffShearMethod = static_cast<int16_t>(m_nShearRadio + 1);
-    SetModified();
-    EnableGroups();
+    if (m_pRec != nullptr && ReadRadio(m_nShearRadio, ZEKO_FIELD(m_pRec->m_nCutoffShearMethod)))
+        EnableGroups();
 }
 
 void CIDCutoff::OnRectConvert() {
     if (m_pRec == nullptr)
         return;
-    ReadRectConvert(m_nRectRadio, ZEKO_FIELD(m_pRec->m_nCutoffRectConvert));
+    ReadRadio(m_nRectRadio, ZEKO_FIELD(m_pRec->m_nCutoffRectConvert), 0);
     EnableGroups();
 }
 
@@ -289,10 +277,8 @@ bool CIDCutoff::OnKillActive() {
     if (m_pRec == nullptr)
         return CIDCstFrame::OnKillActive();
     CDesignRecord& r = *m_pRec;
-    if (m_nShearRadio >= 0)
-        r.m_nCutoffShearMethod = static_cast<int16_t>(m_nShearRadio + 1);
-    if (m_nRectRadio >= 0)
-        r.m_nCutoffRectConvert = static_cast<int16_t>(m_nRectRadio);
+    StoreRadio(m_nShearRadio, ZEKO_FIELD(r.m_nCutoffShearMethod));
+    StoreRadio(m_nRectRadio, ZEKO_FIELD(r.m_nCutoffRectConvert), 0);
     StoreKindNo(r.m_nCurGroup);
     CheckInput(m_pRec);
     return CIDCstFrame::OnKillActive();

@@ -37,7 +37,6 @@ class CIDCutoff : public CIDCstFrame {
 
   protected:
     void MoveKindNo(int k, bool store) override;
-    std::span<const SectionEdit> Edits() const override;
     void AfterChange(int id) override;
     bool ReadIntegerEdit(int id) override;
     bool EditsModulusAndInertia() const override { return false; }

@@ -3,37 +3,26 @@
 // keeps the unit system it is stored in: the page shows the switch and never changes it.
 #pragma once
 
-#include "platform/property_sheet.hpp"
-
-#include <string>
+#include "input/framework/hyodai_page.hpp"
 
 namespace zeko {
 
-struct CDesignRecord;
-
-class CAnteiHyodaiPage : public CPropertyPage {
+class CAnteiHyodaiPage : public CHyodaiPage {
   public:
     CAnteiHyodaiPage();
 
     const MessageMap* GetMessageMap() const override;
 
-    bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    bool OnApply() override;
-    bool OnSetActive() override;
-    bool OnKillActive() override;
 
-    void OnKillFocusTitle();
-    void OnStructure();
+    void OnStructure() override;
     void OnPier();
-    void OnLengthMode();
+    void OnLengthMode() override;
 
-    std::string m_strTitle; // UTF-8; the record holds it in CP932
-    int m_nStructure = 0;
-    int m_nUnits = 0;
-    int m_nLengthMode = 0;
     int m_nPier = 0;
-    CDesignRecord* m_pRec = nullptr;
+
+  protected:
+    void InitFromRecord(CDesignRecord& r) override;
 
   private:
     void EnablePierRadios(bool enable);

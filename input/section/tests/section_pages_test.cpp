@@ -535,6 +535,63 @@ TEST_F(SectionPageTest, CastInPlaceCoverInMillimetresAndEmptiedEdits) {
     EXPECT_EQ(+rec->m_aStirrupPitch[0], 0.0);
 }
 
+// The cover edit of the RC and cast-in-place pages shows and reads millimetres over a cover kept
+// in cm. Emptied, it keeps the stored cover on the RC page and clears it on the cast-in-place page
+// (whose completeness check then asks for it again).
+template <class Page>
+void TypeAndEmptyTheCover(HeadlessSession& ui, CDesignRecord* rec, bool keptWhenEmptied) {
+    OnePageSheet<Page> sheet(rec);
+    sheet.Open(ui);
+    ui.driver.SetText(1026, "75");
+    ui.driver.Tab();
+    EXPECT_EQ(+rec->m_dBarCover, 7.5);
+    EXPECT_EQ(sheet.Text(1026), "75.0");
+    ui.driver.SetText(1026, "123456"); // beyond 9999 mm: refused
+    ui.driver.Tab();
+    EXPECT_EQ(+rec->m_dBarCover, 7.5);
+    EXPECT_EQ(sheet.Text(1026), "75.0");
+    ui.driver.SetText(1026, "");
+    ui.driver.Tab();
+    if (keptWhenEmptied)
+        EXPECT_EQ(+rec->m_dBarCover, 7.5);
+    else
+        EXPECT_FALSE(IsEntered(rec->m_dBarCover));
+    EXPECT_EQ(sheet.Text(1026), "");
+    sheet.Leave(ui);
+    EXPECT_EQ(+rec->m_aBarCover[0], +rec->m_dBarCover);
+}
+
+TEST_F(SectionPageTest, CoverEditKeepsOrClearsAnEmptiedCoverByPage) {
+    Rc(*rec);
+    TypeAndEmptyTheCover<CIDCst2>(ui, rec.get(), true);
+    rec = CDesignRecord::Create();
+    CastInPlace(*rec, 1, 1);
+    TypeAndEmptyTheCover<CIDCst4>(ui, rec.get(), false);
+}
+
+// 計算実行 recalculates the current No.'s constants with the standard E of the pile kind and shows
+// them at once, on each page that carries the button.
+template <class Page>
+void RecalcSetsTheStandardE(HeadlessSession& ui, CDesignRecord* rec, const char* shown) {
+    OnePageSheet<Page> sheet(rec);
+    sheet.Open(ui);
+    rec->m_dYoungModulus = 1234.0;
+    ui.driver.Click(1121);
+    EXPECT_EQ(sheet.Text(1325), shown);
+    EXPECT_TRUE(IsEntered(rec->m_dInertia));
+}
+
+TEST_F(SectionPageTest, RecalcButtonSetsTheStandardEOfEachKind) {
+    SteelPipe(*rec, 1);
+    RecalcSetsTheStandardE<CIDCst1>(ui, rec.get(), "2.0e+08");
+    rec = CDesignRecord::Create();
+    Rc(*rec);
+    RecalcSetsTheStandardE<CIDCst2>(ui, rec.get(), "3.1e+07");
+    rec = CDesignRecord::Create();
+    CastInPlace(*rec, 1, 1);
+    RecalcSetsTheStandardE<CIDCst4>(ui, rec.get(), "2.5e+07");
+}
+
 TEST_F(SectionPageTest, CastInPlaceLaterNosEditOnlyTheirOwnValues) {
     CastInPlace(*rec, 3, 1);
     rec->m_nShearMethod = 1;
