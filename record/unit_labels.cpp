@@ -32,6 +32,8 @@ constexpr UnitRow kUnits[] = {
     {UnitKind::MomentPerLength, "kN･m/m", "tf･m/m", "kN･m/m", "tf･m/m", 1.0},
     {UnitKind::MomentPerRadian, "kN･m/rad", "tf･m/rad", "kN･m/rad", "tf･m/rad", 1.0},
     {UnitKind::MaterialStress, "N/mm<sup>2</sup>", "kgf/cm<sup>2</sup>", "N/m㎡", "kgf/c㎡", 1.0},
+    {UnitKind::PileBeta, "1/m", "1/m", "1/m", "1/m", 100.0},
+    {UnitKind::LoadingWidth, "m", "m", "m", "m", 0.01},
 };
 
 const UnitRow& RowOf(UnitKind kind) {

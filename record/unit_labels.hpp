@@ -2,7 +2,8 @@
 // system, in reports (mark-up) and on pages and result windows (plain text). Gravitational
 // designs hold and compute their values in tf, tf･m, tf/m², E0 in kgf/cm² and kH in kgf/cm³;
 // a value is labelled in the unit it is held in, except kH, which is shown in tf/m³ (1000 times
-// the held value) as the result window's KH grid shows it.
+// the held value) as the result window's KH grid shows it, and the pile's β and BH, which the
+// engine holds in 1/cm and cm there and which are shown in 1/m and m, as in SI designs.
 #pragma once
 
 #include <string>
@@ -24,6 +25,8 @@ enum class UnitKind {
     MomentPerLength,     // kN･m/m, tf･m/m
     MomentPerRadian,     // kN･m/rad, tf･m/rad
     MaterialStress,      // stresses of concrete and bars: N/mm², kgf/cm²
+    PileBeta,            // the pile's converged β: 1/m; held in 1/cm in gravitational designs
+    LoadingWidth,        // the converted loading width BH: m; held in cm in gravitational designs
 };
 
 // Every kind, for the tests that walk the table.
@@ -42,6 +45,8 @@ inline constexpr UnitKind kAllUnitKinds[] = {
     UnitKind::MomentPerLength,
     UnitKind::MomentPerRadian,
     UnitKind::MaterialStress,
+    UnitKind::PileBeta,
+    UnitKind::LoadingWidth,
 };
 
 // The label in report mark-up ("kN/m<sup>2</sup>"); `si` is the design's m_nUnitSI != 0.
@@ -54,7 +59,8 @@ enum class SupCase { Lower, Upper };
 std::string ReportUnitLabel(UnitKind kind, bool si, SupCase sup);
 // The label on pages and in result windows ("kN/㎡").
 const char* PageUnitLabel(UnitKind kind, bool si);
-// The factor from the held value to the shown one: 1000 for kH in gravitational designs, else 1.
+// The factor from the held value to the shown one: in gravitational designs 1000 for kH, 100 for
+// β and 1/100 for BH; else 1.
 double UnitDisplayFactor(UnitKind kind, bool si);
 
 } // namespace zeko

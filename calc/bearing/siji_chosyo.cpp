@@ -1,6 +1,7 @@
 #include "calc/bearing/siji_chosyo.hpp"
 
 #include "calc/bearing/siji_calc.hpp"
+#include "record/design_record.hpp"
 
 #include <algorithm>
 
@@ -13,18 +14,20 @@ SijiResultsView SijiResultsViewOf(const CSijiCalc& e, const CDesignRecord& r) {
     v.qd = e.m_dQd;
     v.kv = e.m_dSpringKv;
     v.kvA = e.m_dSpringFactorA;
-    // The engine keeps section areas in m² in SI units; the text takes them in cm².
-    const double toCm2 = r.m_nUnitSI != 0 ? 10000.0 : 1.0;
-    v.netArea = e.m_dNetArea * toCm2;
-    v.plugArea = e.m_dInnerArea * toCm2;
+    // Areas and the subgrade values in the units the documentation program reads them in, which
+    // for SI designs are not always those the engine holds them in.
+    const bool si = r.m_nUnitSI != 0;
+    const auto read = [si](ChosyoQuantity q, double held) { return ChosyoReading(q, held, si); };
+    v.netArea = read(ChosyoQuantity::Area, e.m_dNetArea);
+    v.plugArea = read(ChosyoQuantity::Area, e.m_dInnerArea);
     v.ws = e.m_dWs;
     v.ws2 = e.m_dWsBelowNeutral;
     // The subgrade reaction of the bridge axis.
-    v.khBeta = e.m_aBeta[0];
-    v.khBH = e.m_aBH[0];
-    v.khE0 = e.m_aE0[0];
-    v.khNormal = e.m_aKh[0];
-    v.khSeismic = e.m_aKhSeismic[0];
+    v.khBeta = read(ChosyoQuantity::PileBeta, e.m_aBeta[0]);
+    v.khBH = read(ChosyoQuantity::LoadingWidth, e.m_aBH[0]);
+    v.khE0 = read(ChosyoQuantity::DeformationModulus, e.m_aE0[0]);
+    v.khNormal = read(ChosyoQuantity::SubgradeCoefficient, e.m_aKh[0]);
+    v.khSeismic = read(ChosyoQuantity::SubgradeCoefficient, e.m_aKhSeismic[0]);
     for (int j = 0; j < 2; ++j) {
         v.friction[j] = e.m_aFrictionSum[j];
         v.tipFriction[j] = e.m_aFrictionSumNsfBelowNeutral[j];

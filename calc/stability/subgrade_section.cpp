@@ -240,12 +240,18 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
     rep->Printf("<PRE>\n");
     WriteHeading(rep, r, selector);
     const bool si = r->m_nUnitSI != 0;
+    // β and BH as labelled: the engine holds them in 1/cm and cm in gravitational designs.
+    const double betaShown = beta * UnitDisplayFactor(UnitKind::PileBeta, si);
+    const double widthShown = loadingWidth * UnitDisplayFactor(UnitKind::LoadingWidth, si);
     rep->Printf("      1/βの範囲の平均変形係数 %s (%s)\n\n", FormatNumber("%7.2f", e0Mean).c_str(),
                 ReportUnitLabel(UnitKind::DeformationModulus, si, SupCase::Upper).c_str());
-    rep->Printf("        　　　　　　　　　　β%8.5f (1/m)\n\n", beta);
+    rep->Printf("        　　　　　　　　　　β%s (%s)\n\n", FormatNumber("%8.5f", betaShown).c_str(),
+                ReportUnitLabel(UnitKind::PileBeta, si));
     if (beta != 0.0)
-        rep->Printf("    　　　　　　　　　　　1/β%8.3f (m)\n\n", 1.0 / beta);
-    rep->Printf("      　　　　　　　換算載荷幅%8.2f (m)\n\n", loadingWidth);
+        rep->Printf("    　　　　　　　　　　　1/β%s (%s)\n\n",
+                    FormatNumber("%8.3f", 1.0 / betaShown).c_str(), ReportUnitLabel(UnitKind::Length, si));
+    rep->Printf("      　　　　　　　換算載荷幅%s (%s)\n\n", FormatNumber("%8.2f", widthShown).c_str(),
+                ReportUnitLabel(UnitKind::LoadingWidth, si));
     rep->Printf("                    収束KH   %s (%s)\n\n",
                 FormatNumber("%9.1f", kh * UnitDisplayFactor(UnitKind::SubgradeCoefficient, si)).c_str(),
                 ReportUnitLabel(UnitKind::SubgradeCoefficient, si, SupCase::Upper).c_str());
@@ -322,8 +328,8 @@ void WriteModulusSection(CReportFile* rep, int caller, int part, const CDesignRe
     const std::string name = Format("KUILAY%d-%d-%d.EMF", caller, selector, static_cast<int>(r->m_nCurGroup));
     const ImgForm form{60, ImgForm::kBeforeSize};
     const CRect frame(0, 0, 640, 400);
-    const auto line =
-        DrawFigureMetafile(*r, name, form, [&](CDC& dc) { DrawModulusFigure(&dc, &frame, r, beta / 100.0); });
+    const auto line = DrawFigureMetafile(
+        *r, name, form, [&](CDC& dc) { DrawModulusFigure(&dc, &frame, r, betaShown / 100.0); });
     if (!line) {
         rep->Printf("</PROTECT>\n");
         return;

@@ -377,7 +377,9 @@ TEST_F(DesignReportRoad, TheTextHoldsTheResultsOfEveryCalculationRun) {
     EXPECT_EQ(spring.Value("バネ定数"), Format("%.f", e.m_dSpringKv));
     const TextSection kh = Named(all, "結果・支持水平方向地盤反力係数").at(0);
     EXPECT_EQ(kh.Value("常地盤反力係数ｋＨ"), Format("%.2f", e.m_aKh[0]));
-    EXPECT_EQ(kh.Value("特性値β"), Format("%.5f", e.m_aBeta[0]));
+    // The abutment is an SI design: β as the documentation program reads it, in 1/cm.
+    EXPECT_EQ(kh.Value("特性値β"), Format("%.5f", e.m_aBeta[0] / 100.0));
+    EXPECT_EQ(kh.Value("特性値1/β"), Format("%.3f", 1.0 / e.m_aBeta[0]));
     const std::vector<TextSection> ground = Named(all, "結果・支持耐震設計上の地盤種別");
     ASSERT_EQ(static_cast<int>(ground.size()), std::max(1, static_cast<int>(e.m_SeismicLayers.m_nCount)));
     EXPECT_EQ(ground[0].Value("No"), "1");
@@ -392,12 +394,12 @@ TEST_F(DesignReportRoad, TheTextHoldsTheResultsOfEveryCalculationRun) {
     const TextSection subgrade = Named(all, "結果・断面地盤反力係数１").at(0);
     EXPECT_GT(d.m_dE0Avg, 0.0);
     EXPECT_EQ(subgrade.Value("平均変形係数"), Format("%.2f", d.m_dE0Avg));
-    EXPECT_EQ(subgrade.Value("換算載荷幅"), Format("%.2f", d.m_dBH));
-    EXPECT_EQ(subgrade.Value("１／β"), Format("%.3f", 1.0 / d.m_dBeta / 100.0));
+    EXPECT_EQ(subgrade.Value("換算載荷幅"), Format("%.2f", d.m_dBH * 100.0));
+    EXPECT_EQ(subgrade.Value("１／β"), Format("%.3f", 1.0 / d.m_dBeta));
     const std::vector<TextSection> layers = Named(all, "結果・断面地盤反力係数２");
     ASSERT_EQ(static_cast<int>(layers.size()), static_cast<int>(Rec().m_nLayers));
     ASSERT_NE(d.m_apLayerKh[0], nullptr);
-    EXPECT_EQ(layers[0].Value("常ＫH"), Format("%.1f", d.m_apLayerKh[0][0] * 1000.0));
+    EXPECT_EQ(layers[0].Value("常ＫH"), Format("%.1f", d.m_apLayerKh[0][0]));
     EXPECT_EQ(layers.back().Value("No"), std::to_string(Rec().m_nLayers));
 
     const CStressResultList& stored = Doc().m_results->Get().m_aStressResults[0];

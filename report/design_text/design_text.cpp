@@ -64,6 +64,11 @@ struct Ctx {
     const KuiHedResultsView* h = nullptr;
 };
 
+// An engine value of the design as the documentation program reads it.
+double Read(const Ctx& x, ChosyoQuantity q, double held) {
+    return ChosyoReading(q, held, x.r.m_nUnitSI != 0);
+}
+
 struct Item {
     const char* key;
     const char* format; // reals only
@@ -646,10 +651,10 @@ bool HingedMomentSet(const Ctx& x) {
 
 const Item kResult1[] = {
     {"杭軸バネ定数Kv", "%.0f", [](const Ctx& x) { return D(x.r.m_dKv); }},
-    {"β", "%.5f", [](const Ctx& x) { return D(x.e->m_dBeta); }},
-    {"換算載荷幅", "%.2f", [](const Ctx& x) { return D(x.e->m_dBH); }},
+    {"β", "%.5f", [](const Ctx& x) { return D(Read(x, ChosyoQuantity::PileBeta, x.e->m_dBeta)); }},
+    {"換算載荷幅", "%.2f", [](const Ctx& x) { return D(Read(x, ChosyoQuantity::LoadingWidth, x.e->m_dBH)); }},
     {"収束ＫH", "%.1f",
-     [](const Ctx& x) { return D(x.r.m_nUnitSI == 0 ? x.e->m_dKh * 1000.0 : x.e->m_dKh); }},
+     [](const Ctx& x) { return D(Read(x, ChosyoQuantity::SubgradeCoefficient, x.e->m_dKh)); }},
 };
 
 const Item kResult2[] = {
@@ -911,9 +916,9 @@ const Item kDanmenSubgradeResult2[] = {
     {"No", nullptr, [](const Ctx& x) { return I(x.i + 1); }},
     {"層厚", "%.2f", [](const Ctx& x) { return D(x.r.m_aLayers[x.i].dThickness); }},
     {"変形係数", "%.2f", [](const Ctx& x) { return D(x.r.m_aLayers[x.i].dE0); }},
-    {"常ＫH", "%.1f", [](const Ctx& x) { return D(x.dv->layerKh[0][x.i] * 1000.0); }},
+    {"常ＫH", "%.1f", [](const Ctx& x) { return D(x.dv->layerKh[0][x.i]); }},
     {"常β", "%.5f", [](const Ctx& x) { return D(x.dv->layerBeta[0][x.i]); }},
-    {"震ＫH", "%.1f", [](const Ctx& x) { return D(x.dv->layerKh[1][x.i] * 1000.0); }},
+    {"震ＫH", "%.1f", [](const Ctx& x) { return D(x.dv->layerKh[1][x.i]); }},
     {"震β", "%.5f", [](const Ctx& x) { return D(x.dv->layerBeta[1][x.i]); }},
 };
 
@@ -1179,6 +1184,24 @@ const Item kHedVirtualRc[] = {
     {"鉄筋As２Ｄ", nullptr, RebarDia<7>},    {"鉄筋As２本数", nullptr, RebarCount<7>},
 };
 } // namespace
+
+double ChosyoReading(ChosyoQuantity q, double held, bool si) {
+    struct Reading {
+        ChosyoQuantity q;
+        double fromSI, fromGravitational;
+    };
+    static constexpr Reading kReadings[] = {
+        {ChosyoQuantity::Area, 10000.0, 1.0},
+        {ChosyoQuantity::PileBeta, 0.01, 1.0},
+        {ChosyoQuantity::LoadingWidth, 100.0, 1.0},
+        {ChosyoQuantity::DeformationModulus, 1.0, 1.0},
+        {ChosyoQuantity::SubgradeCoefficient, 1.0, 1000.0},
+    };
+    for (const Reading& r : kReadings)
+        if (r.q == q)
+            return held * (si ? r.fromSI : r.fromGravitational);
+    return held;
+}
 
 const char* ChosyoLoadStateName(int kind) {
     static const char* const kLoadStateNames[] = {"常時",      "地震時",  "温度時", "風時",   "衝突時",

@@ -15,9 +15,27 @@ class CKuiCalc;
 class CStressResultList;
 struct CDesignRecord;
 
+// The unit the documentation program reads each engine value of the result sections in, whatever
+// the design's unit system: the lengths of the gravitational text, which its 1/β items show (they
+// write 1 / β / 100, metres from a β in 1/cm), and the design's own force units, which the
+// stability input names.
+//   quantity             read as            SI engine holds  gravitational engine holds
+//   Area                 cm²                m²               cm²
+//   PileBeta             1/cm (1/β in m)    1/m              1/cm
+//   LoadingWidth (BH)    cm                 m                cm
+//   DeformationModulus   kN/m² | kgf/cm²    kN/m²            kgf/cm²
+//   SubgradeCoefficient  kN/m³ | tf/m³      kN/m³            kgf/cm³
+// kH is read as the stability results have always written it, in tf/m³ in gravitational designs.
+enum class ChosyoQuantity { Area, PileBeta, LoadingWidth, DeformationModulus, SubgradeCoefficient };
+
+// `held`, in the unit the engine holds `q` in for the unit system `si`, as the documentation
+// program reads it.
+double ChosyoReading(ChosyoQuantity q, double held, bool si);
+
 // The values the bearing-capacity results read of the view's bearing calculation: the pile it
 // computed last. Pairs are (normal, level-1 seismic); a value the calculation does not make is
-// kNotEntered. Areas are in cm² in both unit systems, as the documentation program reads them.
+// kNotEntered. Areas, β, BH, E0 and kH are as the documentation program reads them
+// (ChosyoReading).
 struct SijiResultsView {
     double tipN = 0.0, tipN4D = 0.0, qd = 0.0, kv = 0.0, kvA = 0.0, netArea = 0.0, plugArea = 0.0;
     double ws = 0.0, ws2 = 0.0;
@@ -32,7 +50,9 @@ struct SijiResultsView {
     double groundPeriod = 0.0; // TG
 };
 
-// The subgrade values of the view's section calculation and the stress results it stored.
+// The subgrade values of the view's section calculation and the stress results it stored. E0, β,
+// BH and kH as the documentation program reads them (ChosyoReading); β per layer in 1/m, as the
+// engine holds it in both unit systems.
 struct DanmenResultsView {
     double e0Mean = 0.0, beta = 0.0, bh = 0.0;
     double layerKh[2][30] = {};                // normal, level-1 seismic

@@ -358,6 +358,9 @@ TEST(UnitLabels, EveryKindInBothUnitSystems) {
         {UnitKind::MomentPerLength, "kN･m/m", "tf･m/m", "kN･m/m", "tf･m/m", 1.0},
         {UnitKind::MomentPerRadian, "kN･m/rad", "tf･m/rad", "kN･m/rad", "tf･m/rad", 1.0},
         {UnitKind::MaterialStress, "N/mm<sup>2</sup>", "kgf/cm<sup>2</sup>", "N/m㎡", "kgf/c㎡", 1.0},
+        // The engine holds β in 1/cm and BH in cm: shown in 1/m and m.
+        {UnitKind::PileBeta, "1/m", "1/m", "1/m", "1/m", 100.0},
+        {UnitKind::LoadingWidth, "m", "m", "m", "m", 0.01},
     };
     ASSERT_EQ(std::size(rows), std::size(kAllUnitKinds)) << "a kind without a row here";
     for (const Row& r : rows) {

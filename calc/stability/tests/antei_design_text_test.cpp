@@ -110,7 +110,8 @@ TEST(AnteiDesignText, EachSampleCarriesTheEnginesResults) {
                 first.push_back(&s);
         }
         ASSERT_EQ(first.size(), 1u);
-        EXPECT_EQ(first[0]->Value("β"), ChosyoRealText("%.5f", e.m_dBeta));
+        // The samples are SI designs: β as the documentation program reads it, in 1/cm.
+        EXPECT_EQ(first[0]->Value("β"), ChosyoRealText("%.5f", e.m_dBeta / 100.0));
         ASSERT_EQ(static_cast<int>(cases.size()), n);
         int expectedRows = 0;
         for (int c = 0; c < n; ++c) {

@@ -21,6 +21,7 @@ struct Section {
     double unrelaxed[3][30], used[3][30], beta[3][30];
     double K[4][3] = {{1000, 1001, 1002}, {2000, 2001, 2002}, {3000, 3001, 3002}, {4000, 4001, 4002}};
     double KH[3] = {5000, 5001, 5002};
+    double bh = 1.5;
 
     Section() {
         for (int s = 0; s < 3; ++s)
@@ -34,7 +35,7 @@ struct Section {
     }
     std::string Write(int caller, int part, short selector, double b = 0.25, double angle = 0.0) {
         return folder.Written([&](CReportFile* f) {
-            WriteModulusSection(f, caller, part, d.get(), 12345.6, b, 1.5, 23456.7, 0.5, unrelaxed[0],
+            WriteModulusSection(f, caller, part, d.get(), 12345.6, b, bh, 23456.7, 0.5, unrelaxed[0],
                                 unrelaxed[1], unrelaxed[2], used[0], used[1], used[2], beta, K[0], K[1], K[2],
                                 K[3], KH, selector, angle);
         });
@@ -114,17 +115,31 @@ TEST(SubgradeSection, HeadingsAndKhOfTheCases) {
     }
 }
 
+// β, 1/β and BH in the units of their labels: a gravitational design's engine holds β in 1/cm and
+// BH in cm, which the section shows in 1/m and m as an SI design's.
 TEST(SubgradeSection, ValuesWithAndWithoutBeta) {
+    struct Case {
+        int si;
+        double beta, bh;
+    };
+    for (const Case& c : {Case{1, 0.25, 1.5}, Case{0, 0.0025, 150.0}}) {
+        SCOPED_TRACE(c.si);
+        HeadlessSession session;
+        Section s;
+        s.d->m_nUnitSI = c.si;
+        s.bh = c.bh;
+        std::string text = s.Write(0, 2, 0, c.beta);
+        EXPECT_TRUE(
+            Has(text, "        　　　　　　　　　　β 0.25000 (1/m)\n\n    　　　　　　　　　　　1/β   4.000 "
+                      "(m)\n\n      　　　　　　　換算載荷幅    1.50 (m)\n\n                    収束KH"));
+        text = s.Write(0, 2, 0, 0.0);
+        EXPECT_TRUE(Has(text, "β 0.00000 (1/m)\n\n      　　　　　　　換算載荷幅    1.50 (m)"));
+        EXPECT_FALSE(Has(text, "1/β   "));
+    }
     HeadlessSession session;
     Section s;
-    std::string text = s.Write(0, 2, 0, 0.25);
-    EXPECT_TRUE(Has(
-        text, "        　　　　　　　　　　β 0.25000 (1/m)\n\n    　　　　　　　　　　　1/β   4.000 (m)\n\n"
-              "      　　　　　　　換算載荷幅    1.50 (m)\n\n                    収束KH     23456.7 "
-              "(kN/m<SUP>3</SUP>)\n\n"));
-    text = s.Write(0, 2, 0, 0.0);
-    EXPECT_TRUE(Has(text, "β 0.00000 (1/m)\n\n      　　　　　　　換算載荷幅"));
-    EXPECT_FALSE(Has(text, "1/β   "));
+    EXPECT_TRUE(Has(s.Write(0, 2, 0), "換算載荷幅    1.50 (m)\n\n                    収束KH     23456.7 "
+                                      "(kN/m<SUP>3</SUP>)\n\n"));
 }
 
 // A gravitational design holds E0 in kgf/cm² and KH in kgf/cm³: the section labels both in those

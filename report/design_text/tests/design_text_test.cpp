@@ -751,8 +751,9 @@ struct SectionResults {
         v.e0Mean = 3500.0;
         v.beta = 0.4;
         v.bh = 2.83;
-        v.layerKh[0][0] = 12.345;
-        v.layerKh[1][0] = 24.69;
+        // The view holds kH as the documentation program reads it.
+        v.layerKh[0][0] = 12345.0;
+        v.layerKh[1][0] = 24690.0;
         v.layerBeta[0][0] = 0.41234;
         v.layerBeta[1][0] = 0.49;
         v.stress = &list;

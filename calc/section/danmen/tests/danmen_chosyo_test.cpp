@@ -51,19 +51,22 @@ TEST(SectionDesignText, ACalculatedSectionAndItsSavedStressCheckReachTheText) {
     text.WriteChosyoText();
     const std::string& t = text.Text();
 
-    // The subgrade values are the section engine's.
+    // The subgrade values are the section engine's, in SI units as the documentation program
+    // reads them: 1/β in m, BH in cm, kH in kN/m³.
     const CDanmenCalc& e = *dlg->m_pCalc;
+    const int si = r->m_nUnitSI; // a value: the record's fields are packed
+    ASSERT_EQ(si, 1);
     ASSERT_GT(e.m_dBeta, 0.0);
     const auto subgrade = Named(t, "結果・断面地盤反力係数１");
     ASSERT_EQ(subgrade.size(), 1u);
     EXPECT_EQ(subgrade[0].Value("平均変形係数"), Formatted("%.2f", e.m_dE0Avg));
-    EXPECT_EQ(subgrade[0].Value("１／β"), Formatted("%.3f", 1.0 / e.m_dBeta / 100.0));
-    EXPECT_EQ(subgrade[0].Value("換算載荷幅"), Formatted("%.2f", e.m_dBH));
+    EXPECT_EQ(subgrade[0].Value("１／β"), Formatted("%.3f", 1.0 / e.m_dBeta));
+    EXPECT_EQ(subgrade[0].Value("換算載荷幅"), Formatted("%.2f", e.m_dBH * 100.0));
     const auto layers = Named(t, "結果・断面地盤反力係数２");
     ASSERT_EQ(layers.size(), static_cast<std::size_t>(std::max<int>(1, r->m_nLayers)));
     for (std::size_t i = 0; i < layers.size(); ++i) {
         EXPECT_EQ(layers[i].Value("No"), std::to_string(i + 1));
-        EXPECT_EQ(layers[i].Value("常ＫH"), Formatted("%.1f", e.m_apLayerKh[0][i] * 1000.0)) << i;
+        EXPECT_EQ(layers[i].Value("常ＫH"), Formatted("%.1f", e.m_apLayerKh[0][i])) << i;
         EXPECT_EQ(layers[i].Value("震β"), Formatted("%.5f", e.m_dLayerBeta[1][i])) << i;
     }
     EXPECT_NE(layers[0].Value("常ＫH"), "0.0") << "the engine's kH of the first layer";
