@@ -51,6 +51,44 @@ TEST(BearingDesignText, HandCalculationReachesTheText) {
     EXPECT_EQ(sections, static_cast<std::size_t>(std::max<int>(1, view.seismicLayers)));
 }
 
+// One design in SI and as its gravitational twin (forces a tenth, E0 in kgf/cm², kH per cm³, β
+// per cm, BH in cm): the documentation program reads β in 1/cm, 1/β in m and BH in cm from
+// either, and E0 and kH in the design's units, kN/m² and kN/m³ or kgf/cm² (a hundredth of the SI
+// number) and tf/m³ (a tenth).
+TEST(BearingDesignText, TheSubgradeValuesOfAGravitationalTwinAreReadInTheSameUnits) {
+    std::vector<TextSection> kh[2];
+    for (int si = 0; si < 2; ++si) {
+        Bearing b;
+        if (si == 0)
+            b.Gravitational();
+        ASSERT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+        ASSERT_GT(b.calc->m_aKh[0], 0.0);
+        const SijiResultsView view = SijiResultsViewOf(*b.calc, *b.rec);
+        CChosyoText text(*b.rec, "P1.KUI6", nullptr, -1, {&view, nullptr, nullptr});
+        text.WriteChosyoText();
+        kh[si] = Named(Sections(text.Text()), "結果・支持水平方向地盤反力係数");
+        ASSERT_EQ(kh[si].size(), 1u);
+    }
+    struct Item {
+        const char* key;
+        double gravitationalPerSI;
+        double step; // of the item's format
+    };
+    const Item items[] = {{"特性値β", 1.0, 1e-5},
+                          {"特性値1/β", 1.0, 1e-3},
+                          {"換算載荷幅ＢＨ", 1.0, 1e-2},
+                          {"変形係数Ｅo", 0.01, 1e-2},
+                          {"常地盤反力係数ｋＨ", 0.1, 1e-2}};
+    for (const Item& i : items) {
+        const double g = std::stod(kh[0][0].Value(i.key)), s = std::stod(kh[1][0].Value(i.key));
+        EXPECT_GT(s, 0.0) << i.key;
+        EXPECT_NEAR(g, s * i.gravitationalPerSI, i.step + 1e-4 * g) << i.key;
+    }
+    // 1/β in metres is the reciprocal of β per centimetre over 100.
+    const double beta = std::stod(kh[1][0].Value("特性値β"));
+    EXPECT_NEAR(std::stod(kh[1][0].Value("特性値1/β")), 1.0 / beta / 100.0, 1e-3 + 1e-4 / beta);
+}
+
 // With E0 estimated from N the calculation writes each stratum's modulus into its own row; the
 // strata from the footing base down show theirs, not the rows of the strata above the base.
 TEST(BearingDesignText, EstimatedModuliOfTheStrataBelowTheFootingBase) {
