@@ -119,7 +119,9 @@ TEST(SubgradeUnits, EverySampleInBothUnitSystemsAgreesWithItsUnits) {
                 ReportBinding bind(r, *f);
                 EXPECT_EQ(a->Run(3, nullptr, &r, 0), 0);
             });
-            ExpectKhSection(report.substr(report.find("1/βの範囲の平均変形係数")), hand, si);
+            const std::size_t kh = report.find("1/βの範囲の平均変形係数");
+            ASSERT_NE(kh, std::string::npos);
+            ExpectKhSection(report.substr(kh), hand, si);
 
             // The stability results of the documentation text.
             CChosyoText stability(r, s.file, &a->m_KuiCalc);
@@ -135,9 +137,9 @@ TEST(SubgradeUnits, EverySampleInBothUnitSystemsAgreesWithItsUnits) {
             ASSERT_EQ(danmen.Init(1, nullptr, &r, a.get()), 0) << ui.services.LastMessage();
             const std::string conditions =
                 folder.Written([&](CReportFile* f) { danmen.WriteDesignConditions(f, 1); });
-            const std::size_t kh0 = conditions.find("1/βの範囲の平均変形係数");
-            ASSERT_NE(kh0, std::string::npos);
-            ExpectKhSection(conditions.substr(kh0), hand, si);
+            const std::size_t sectionKh = conditions.find("1/βの範囲の平均変形係数");
+            ASSERT_NE(sectionKh, std::string::npos);
+            ExpectKhSection(conditions.substr(sectionKh), hand, si);
             const DanmenResultsView view = DanmenResultsViewOf(danmen, nullptr);
             CChosyoText section(r, s.file, nullptr, -1, {nullptr, &view, nullptr});
             section.WriteChosyoText();
