@@ -26,8 +26,10 @@ SijiResultsView SijiResultsViewOf(const CSijiCalc& e, const CDesignRecord& r) {
     v.khBeta = read(ChosyoQuantity::PileBeta, e.m_aBeta[0]);
     v.khBH = read(ChosyoQuantity::LoadingWidth, e.m_aBH[0]);
     v.khE0 = read(ChosyoQuantity::DeformationModulus, e.m_aE0[0]);
-    v.khNormal = read(ChosyoQuantity::SubgradeCoefficient, e.m_aKh[0]);
-    v.khSeismic = read(ChosyoQuantity::SubgradeCoefficient, e.m_aKhSeismic[0]);
+    // The bearing results give kH as the engine holds it (kgf/cm³ in a gravitational design), unlike
+    // the stability and section results, which give it in tf/m³.
+    v.khNormal = e.m_aKh[0];
+    v.khSeismic = e.m_aKhSeismic[0];
     for (int j = 0; j < 2; ++j) {
         v.friction[j] = e.m_aFrictionSum[j];
         v.tipFriction[j] = e.m_aFrictionSumNsfBelowNeutral[j];

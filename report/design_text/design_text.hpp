@@ -34,8 +34,8 @@ double ChosyoReading(ChosyoQuantity q, double held, bool si);
 
 // The values the bearing-capacity results read of the view's bearing calculation: the pile it
 // computed last. Pairs are (normal, level-1 seismic); a value the calculation does not make is
-// kNotEntered. Areas, β, BH, E0 and kH are as the documentation program reads them
-// (ChosyoReading).
+// kNotEntered. Areas, β, BH and E0 are as the documentation program reads them (ChosyoReading);
+// kH as the engine holds it.
 struct SijiResultsView {
     double tipN = 0.0, tipN4D = 0.0, qd = 0.0, kv = 0.0, kvA = 0.0, netArea = 0.0, plugArea = 0.0;
     double ws = 0.0, ws2 = 0.0;

@@ -53,8 +53,8 @@ TEST(BearingDesignText, HandCalculationReachesTheText) {
 
 // One design in SI and as its gravitational twin (forces a tenth, E0 in kgf/cm², kH per cm³, β
 // per cm, BH in cm): the documentation program reads β in 1/cm, 1/β in m and BH in cm from
-// either, and E0 and kH in the design's units, kN/m² and kN/m³ or kgf/cm² (a hundredth of the SI
-// number) and tf/m³ (a tenth).
+// either, and E0 and kH as the engine holds them, kN/m² and kN/m³ or kgf/cm² (a hundredth of the
+// SI number) and kgf/cm³ (a ten-thousandth).
 TEST(BearingDesignText, TheSubgradeValuesOfAGravitationalTwinAreReadInTheSameUnits) {
     std::vector<TextSection> kh[2];
     for (int si = 0; si < 2; ++si) {
@@ -78,7 +78,7 @@ TEST(BearingDesignText, TheSubgradeValuesOfAGravitationalTwinAreReadInTheSameUni
                           {"特性値1/β", 1.0, 1e-3},
                           {"換算載荷幅ＢＨ", 1.0, 1e-2},
                           {"変形係数Ｅo", 0.01, 1e-2},
-                          {"常地盤反力係数ｋＨ", 0.1, 1e-2}};
+                          {"常地盤反力係数ｋＨ", 1e-4, 1e-2}};
     for (const Item& i : items) {
         const double g = std::stod(kh[0][0].Value(i.key)), s = std::stod(kh[1][0].Value(i.key));
         EXPECT_GT(s, 0.0) << i.key;
