@@ -362,6 +362,29 @@ TEST(EmbedCheckDlg, PrintsNeirezuAndStartsTheOutputTool) {
     EXPECT_FALSE(IsEntered(d->m_aGroupBearingEmbed[2]));
 }
 
+// A required embedment never entered is missing in the grid and the print, and judges nothing.
+TEST(EmbedCheckDlg, RequiredEmbedmentNotEnteredIsNotJudged) {
+    EmbedDesign d;
+    d->m_dRequiredEmbedment = kNotEntered;
+    CEmbedCheckDlg dlg(d.rec.get());
+    d.ui.services.Then([&] {
+        d.ui.driver.Click(CEmbedCheckDlg::kCheck);
+        const GridRow row = RowOf(dlg, 1);
+        EXPECT_EQ(row.required, "---");
+        EXPECT_EQ(row.embedment, "2.000");
+        EXPECT_EQ(row.judgement, "");
+        d.ui.driver.Click(CEmbedCheckDlg::kPrint);
+        d.ui.driver.Click(CEmbedCheckDlg::kBack);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    const PrintedReport r = ReadReport(d.dir / "NEIREZU.PRN");
+    ASSERT_EQ(r.tables.size(), 2u);
+    const markup::Table& check = r.tables[1];
+    EXPECT_EQ(CellText(check, 1, 1), "---");
+    EXPECT_EQ(CellText(check, 1, 2), "    2.000");
+    EXPECT_EQ(CellText(check, 1, 3), "<none>");
+}
+
 TEST(EmbedCheckDlg, PrintWithoutTheToolOrAFileSaysSo) {
     EmbedDesign d;
     {
