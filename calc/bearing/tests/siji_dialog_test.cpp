@@ -185,9 +185,11 @@ TEST(SijiDialog, GridEditSplitsTheStabilityLayersAtTheNeutralPoint) {
         s->m_aGroupNeutralPoint[0] = 6.0;
     });
     ASSERT_TRUE(d.Edit(2, 3, "12"));
-    // 1-4 m clay, 4-6 and 6-8 m of the first sand, 8-10 m of the second.
+    // 1-4 m clay, 4-6 and 6-8 m of the first sand, 8-10 m of the second. The pull-out layer 4-8 m
+    // gives its new N to the push-in layer with its top, 4-6 m; the one below the neutral point
+    // keeps its own.
     const double thick[4] = {3.0, 2.0, 2.0, 2.0};
-    const double N[4] = {4.0, 12.0, 12.0, 30.0};
+    const double N[4] = {4.0, 12.0, 10.0, 30.0};
     ASSERT_EQ(+d->m_nKhLayerCount, 4);
     ASSERT_EQ(+d->m_aPileLayers[0].nLayers, 4);
     for (int i = 0; i < 4; ++i) {
