@@ -7,6 +7,8 @@
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace zeko {
@@ -28,26 +30,21 @@ void ReadFigureDimensionEdit(CPropertyPage& page, CDesignRecord& r, int id) {
     CWnd* edit = page.GetDlgItem(id);
     if (edit == nullptr)
         return;
-    bool changed = false;
-    switch (id) {
-    case 1133:
-        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigFootingThick), 99.999, 0.0, "%3.3f", "");
-        break;
-    case 1135:
-        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigFootingWidth), 99.999, 0.0, "%3.3f", "");
-        break;
-    case 1136:
-        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigEccentricity), 99.999, -99.999, "%3.3f", "");
-        break;
-    case 1137:
-        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigColumnHeight), 99.999, 0.0, "%3.3f", "");
-        break;
-    case 1138:
-        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigColumnWidth), 99.999, 0.0, "%3.3f", "");
-        break;
-    default:
+    // The eccentricity may lie on either side of the footing centre.
+    const struct {
+        int id;
+        DoubleField field;
+        double min;
+    } dimensions[] = {
+        {1133, ZEKO_FIELD(r.m_dFigFootingThick), 0.0},     {1135, ZEKO_FIELD(r.m_dFigFootingWidth), 0.0},
+        {1136, ZEKO_FIELD(r.m_dFigEccentricity), -99.999}, {1137, ZEKO_FIELD(r.m_dFigColumnHeight), 0.0},
+        {1138, ZEKO_FIELD(r.m_dFigColumnWidth), 0.0},
+    };
+    const auto* d = std::find_if(std::begin(dimensions), std::end(dimensions),
+                                 [id](const auto& x) { return x.id == id; });
+    if (d == std::end(dimensions))
         return;
-    }
+    const bool changed = ReadEditValue(edit, d->field, 99.999, d->min, "%3.3f", "");
     if (changed)
         page.SetModified();
     SetEditRightAligned(edit);
