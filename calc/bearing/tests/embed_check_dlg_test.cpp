@@ -285,6 +285,16 @@ TEST(EmbedCheckDlg, FigureOnARecordingCanvas) {
     for (const char* t : {"左側", "右側", "1", "2"})
         EXPECT_NE(std::find(acrossTexts.begin(), acrossTexts.end(), t), acrossTexts.end()) << t;
     EXPECT_EQ(std::find(acrossTexts.begin(), acrossTexts.end(), "3"), acrossTexts.end());
+
+    // A row without a length is not drawn; the piles after it keep their rows' numbers.
+    d->m_nSlopeDir = 0;
+    d->m_aGroupBearingPileLength[1] = kNotEntered;
+    CRecordingDC skipped;
+    dlg.DrawFigure(skipped, client);
+    const std::vector<std::string> skippedTexts = Texts(skipped);
+    for (const char* t : {"1", "3"})
+        EXPECT_NE(std::find(skippedTexts.begin(), skippedTexts.end(), t), skippedTexts.end()) << t;
+    EXPECT_EQ(std::find(skippedTexts.begin(), skippedTexts.end(), "2"), skippedTexts.end());
 }
 
 struct PrintedReport {
