@@ -59,7 +59,9 @@ int HSteelIndexOf(double size) {
     const double product = size * 1000.0;
     if (!(std::fabs(product) < 1e9))
         return -1;
-    const int mm = static_cast<int>(product);
+    // To the nearest millimetre: a size reached by arithmetic (0.7 - 0.4 = 0.29999999999999993)
+    // lies a hair off its row and must still find it. A value beyond any size finds nothing.
+    const int mm = static_cast<int>(std::lround(product));
     for (int i = 0; i < static_cast<int>(std::size(kHSteelSizes)); ++i)
         if (kHSteelSizes[i].nominal == mm)
             return i;
@@ -103,18 +105,12 @@ void CDesignRecord::CalcSteelPipeSections() {
 
 void CDesignRecord::GetHSteelDimensions(double size, HSteelDimensions* out) {
     *out = HSteelDimensions{0.0, 0.0, 0.0, 0.0, 0.0};
-    // The product is rounded to a double first, so 0.35 finds 350; then truncated toward zero,
-    // so 0.3001 still finds 300 and 0.2999 finds nothing. A value beyond any size finds nothing.
-    const double product = size * 1000.0;
-    if (!(std::fabs(product) < 1e9))
+    // The row the pages' size radios find, by the same rounding to the millimetre.
+    const int i = HSteelIndexOf(size);
+    if (i < 0)
         return;
-    const int n = static_cast<int>(product);
-    for (const HSteelSize& s : kHSteelSizes) {
-        if (s.nominal == n) {
-            *out = HSteelDimensions{s.H / 1000.0, s.B / 1000.0, s.t1 / 1000.0, s.t2 / 1000.0, s.r / 1000.0};
-            return;
-        }
-    }
+    const HSteelSize& s = kHSteelSizes[i];
+    *out = HSteelDimensions{s.H / 1000.0, s.B / 1000.0, s.t1 / 1000.0, s.t2 / 1000.0, s.r / 1000.0};
 }
 
 double CDesignRecord::HSteelArea(double size, double corrosion) {

@@ -22,8 +22,9 @@ inline constexpr HSteelSize kHSteelSizes[] = {
 };
 
 // The one rule that finds the size of a diameter: its nominal millimetres among the nine, the
-// product rounded to a double and then truncated, as the section routines find it (0.30 m is
-// 300, where 0.30 / 0.05 truncates to 5, the 250 slot). The index 0..8, or -1 for none.
+// size in millimetres rounded to the nearest, as the section routines find it (0.30 m is 300,
+// where 0.30 / 0.05 truncates to 5, the 250 slot; 0.7 - 0.4 m is 300 too). The index 0..8, or
+// -1 for none.
 int HSteelIndexOf(double size);
 // The size of index 0..8 in metres, as written (0.05 * 6 would be 0.30000000000000004);
 // not entered (-1e200) for another index.

@@ -85,4 +85,33 @@ enum EkiStatusBits : int {
     kEkiBitNData = 0x04,     // N値データ
 };
 
+// The soil names of a stratum's soil code 1..21 (StrataRow::nSoil), as the bearing strata page
+// lists them and the bearing results and reports name the layers; other codes have no name.
+inline constexpr const char* kStrataSoilNames[21] = {
+    "玉石転石",
+    "れき",
+    "砂",
+    "砂質土",
+    "粘性土",
+    "シルト",
+    "粘土",
+    "ローム",
+    "有機物",
+    "貝殻",
+    "埋め土その他",
+    "硬岩",
+    "軟岩、風化岩",
+    "れき混じり粘土",
+    "れき混じり砂",
+    "れき混じりローム",
+    "れき混じり粘性土",
+    "砂混じり粘土",
+    "砂混じりローム",
+    "有機物混じり粘土",
+    "貝混じり粘土",
+};
+inline constexpr const char* StrataSoilName(int code) {
+    return code >= 1 && code <= 21 ? kStrataSoilNames[code - 1] : "";
+}
+
 } // namespace zeko

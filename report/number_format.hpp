@@ -12,4 +12,9 @@ namespace zeko {
 // digits are all zero is formatted again from +0.0, so its width and text stay the same.
 std::string FormatNumber(const char* format, double value);
 
+// As FormatNumber, but a value still at its not-entered mark (or not finite) is written as "---",
+// right-aligned in the conversion's field width (left-aligned with the '-' flag), with the text
+// around the conversion kept: a missing value is never printed as a number.
+std::string FormatEnteredNumber(const char* format, double value);
+
 } // namespace zeko

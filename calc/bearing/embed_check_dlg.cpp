@@ -181,12 +181,17 @@ void CEmbedCheckDlg::CheckEmbedment(int showInGrid) {
         }
         if (i >= m_nRows)
             continue;
-        g.SetCellValueInRange(row, 1, required, -kGridLimit, kGridLimit, "%2.3f", "0.000");
         const bool computed = IsEnteredFinite(m_aEmbed[i]);
         if (computed)
             g.SetCellValueInRange(row, 2, m_aEmbed[i], -kGridLimit, kGridLimit, "%2.3f", "0.000");
         else
             g.SetCellTextAligned(row, 2, "計算不可", flexAlignCenterCenter);
+        // A required embedment never entered is missing, not 0.000, and judges nothing.
+        if (!IsEnteredFinite(required)) {
+            g.SetCellTextAligned(row, 1, "---", flexAlignCenterCenter);
+            continue;
+        }
+        g.SetCellValueInRange(row, 1, required, -kGridLimit, kGridLimit, "%2.3f", "0.000");
         const bool ng = !computed || required - m_aEmbed[i] > kGridTolerance;
         g.SetCellTextAligned(row, 3, ng ? "NG" : "OK", flexAlignCenterCenter);
         g.SetCellForeColor(row, 3, ng ? kRed : kBlue);
@@ -234,9 +239,11 @@ void CEmbedCheckDlg::DrawFigure(CDC& dc, const CRect& client) {
     auto nodeY = [&r](int j, int k) { return +r.m_aStrataBoundary[j][30 + k]; };
     auto nodeSet = [&](int j, int k) { return IsEnteredFinite(nodeX(j, k)) && IsEnteredFinite(nodeY(j, k)); };
 
-    // The piles: head, tip, drawn length S'.
+    // The piles: head, tip, drawn length S', and the row it stands in (its number is the row's,
+    // also when a row before it is skipped).
     struct Pile {
         double hx, hy, tx, ty, S;
+        int row;
     };
     std::vector<Pile> piles;
     const int rows = FigureRows(r);
@@ -250,6 +257,7 @@ void CEmbedCheckDlg::DrawFigure(CDC& dc, const CRect& client) {
         Pile p{};
         SectionPileLine(r, i, multi, false, &p.hx, &p.hy, &p.tx, &p.ty);
         p.S = L + Given(lpRow);
+        p.row = i;
         if (!std::isfinite(p.tx) || !std::isfinite(p.ty))
             continue;
         piles.push_back(p);
@@ -391,7 +399,7 @@ void CEmbedCheckDlg::DrawFigure(CDC& dc, const CRect& client) {
         dc.LineTo(X(ex[1][0]), Y(ex[1][1]));
         dc.LineTo(X(ex[0][0]), Y(ex[0][1]));
         char number[16];
-        std::snprintf(number, sizeof number, "%d", static_cast<int>(i) + 1);
+        std::snprintf(number, sizeof number, "%d", p.row + 1);
         dc.TextOut(ax2, ay2, number);
     }
 

@@ -63,17 +63,23 @@ void WriteEmbedmentCheckTable(CReportFile* report, const CDesignRecord& r, int r
     t.BeginLoop();
     if (n > 0)
         t.RuleColumns(9, 1, n);
+    // A required embedment never entered is shown as missing, and nothing is judged against it.
     const double required = r.m_dRequiredEmbedment;
+    const bool given = IsEnteredFinite(required);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         t.Head(row, 0, FormatInt("%d", row));
-        t.Number(row, 1, required);
+        if (given)
+            t.Number(row, 1, required);
+        else
+            t.Head(row, 1, "---");
         const bool computed = IsEnteredFinite(embed[i]);
         if (computed)
             t.Number(row, 2, embed[i]);
         else
             t.Head(row, 2, 2, "計算不可", kReportLeft);
-        t.Head(row, 3, !computed || required - embed[i] > 0.0001 ? "NG" : "OK");
+        if (given)
+            t.Head(row, 3, !computed || required - embed[i] > 0.0001 ? "NG" : "OK");
     }
     t.Close();
 }

@@ -25,31 +25,6 @@ constexpr COLORREF kGrey = 0xC0C0C0;
 constexpr long kGridRows = 31;
 constexpr long kGridCols = 10;
 
-const char* const kSoilNames[] = {
-    "",
-    "玉石転石",
-    "れき",
-    "砂",
-    "砂質土",
-    "粘性土",
-    "シルト",
-    "粘土",
-    "ローム",
-    "有機物",
-    "貝殻",
-    "埋め土その他",
-    "硬岩",
-    "軟岩、風化岩",
-    "れき混じり粘土",
-    "れき混じり砂",
-    "れき混じりローム",
-    "れき混じり粘性土",
-    "砂混じり粘土",
-    "砂混じりローム",
-    "有機物混じり粘土",
-    "貝混じり粘土",
-};
-
 // The value controls of the result list, for their white background.
 constexpr int kValueIds[] = {
     IDC_SIJI_PERIMETER,  IDC_SIJI_SUM_NORMAL, IDC_SIJI_SUM_L1,    IDC_SIJI_SUM_L2A,   IDC_SIJI_SUM_L2B,
@@ -84,7 +59,7 @@ int LayerWithTop(const LayerTable& t, double depth) {
 } // namespace
 
 const char* SijiSoilName(int code) {
-    return code >= 0 && code < static_cast<int>(std::size(kSoilNames)) ? kSoilNames[code] : "";
+    return StrataSoilName(code);
 }
 
 const DialogTemplate& SijiDialogTemplate() {
@@ -729,11 +704,12 @@ void CSiji::RecalculateAfterGridEdit(int layer, bool nChanged) {
         }
     }
 
-    // The stability layers along the pile, with the N of the push-in layers.
+    // The stability layers along the pile, split at the neutral point as the push-in layers are,
+    // so that every stability layer finds the push-in layer it takes its N from.
     SijiLayerAttributes kept;
     kept.Take(e);
     const double zs = r->m_dFootingDepth + r->m_dProjection * e.m_dCosAngle;
-    const bool stabilityBuilt = e.BuildLayerTable(zs, e.m_dTipDepth, 0, 0, e.m_StabilityLayers) == 0;
+    const bool stabilityBuilt = e.BuildLayerTable(zs, e.m_dTipDepth, 1, 0, e.m_StabilityLayers) == 0;
     m_stability.Take(e);
     kept.Put(e);
     if (stabilityBuilt) {

@@ -12,6 +12,7 @@
 #include "report/figures/metafile.hpp"
 #include "report/report_file.hpp"
 #include "report/report_table.hpp"
+#include "report/number_format.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -331,7 +332,8 @@ void CSiji::WriteBearingConditions(CReportFile* report, int mode) {
         if (kind == kPileSteelPipe && (method == 1 || method == 2))
             line(Fmt("　　　打ち込み先端処理方法  %s\n\n", r->m_nDrivenTip == 1 ? "閉塞" : "開端"));
         if (kind == kPileSc)
-            line(Fmt("　　　杭のヤング係数比 n               %3.3f \n\n", +r->m_dYoungRatio));
+            line(Fmt("　　　杭のヤング係数比 n               %s \n\n",
+                     FormatEnteredNumber("%3.3f", r->m_dYoungRatio).c_str()));
         line(Fmt("　　　杭の弾性係数                %.2E (%s)\n\n", +r->m_dYoungModulus, u.stress.c_str()));
         if (kind == kPileHSteel) {
             line(Fmt("　　　強軸方向　　                %s\n\n",
@@ -341,28 +343,32 @@ void CSiji::WriteBearingConditions(CReportFile* report, int mode) {
         } else {
             line(Fmt("　　　杭の断面2次モーメント    %.5E (m<SUP>4</SUP>)\n\n", +r->m_dInertia));
         }
-        line(Fmt("　　　杭及び杭内部の土砂の有効重量   %6.2f (%s)\n\n", +r->m_dEffWeight, u.force.c_str()));
+        line(Fmt("　　　杭及び杭内部の土砂の有効重量   %s (%s)\n\n",
+                 FormatEnteredNumber("%6.2f", r->m_dEffWeight).c_str(), u.force.c_str()));
         if (kind == kPileSoilCement) {
             if (si)
-                line(Fmt("　　　ソイルセメントの一軸圧縮強度  %7.2f (N/mm<SUP>2</SUP>)\n\n",
-                         r->m_dTipStrength / 1000.0));
+                line(Fmt("　　　ソイルセメントの一軸圧縮強度  %s (N/mm<SUP>2</SUP>)\n\n",
+                         FormatEnteredNumber(
+                             "%7.2f", IsEntered(r->m_dTipStrength) ? r->m_dTipStrength / 1000.0 : kNotEntered)
+                             .c_str()));
             else
-                line(Fmt("　　　ソイルセメントの一軸圧縮強度  %7.2f (%s)\n\n", +r->m_dTipStrength,
-                         u.stress.c_str()));
+                line(Fmt("　　　ソイルセメントの一軸圧縮強度  %s (%s)\n\n",
+                         FormatEnteredNumber("%7.2f", r->m_dTipStrength).c_str(), u.stress.c_str()));
         }
         if (kind == kPileCastInPlace || kind == kPileSoilCement || r->m_nNegFriction == 2) {
             line("　　　根入れ部の土の平均単位体積重量\n");
-            line(Fmt("　　　　　　　　　　　　　　湿潤重量 %6.2f (%s)\n", +r->m_dSoilWetWeight,
-                     u.unitWeight.c_str()));
-            line(Fmt("　　　　　　　　　　　　　　水中重量 %6.2f (%s)\n\n", +r->m_dSoilSubWeight,
-                     u.unitWeight.c_str()));
+            line(Fmt("　　　　　　　　　　　　　　湿潤重量 %s (%s)\n",
+                     FormatEnteredNumber("%6.2f", r->m_dSoilWetWeight).c_str(), u.unitWeight.c_str()));
+            line(Fmt("　　　　　　　　　　　　　　水中重量 %s (%s)\n\n",
+                     FormatEnteredNumber("%6.2f", r->m_dSoilSubWeight).c_str(), u.unitWeight.c_str()));
             if ((kind == kPileCastInPlace || kind == kPileSoilCement) && r->m_nEffWeightMode != 1) {
-                line(Fmt("　　　杭の単位体積重量　　　　　　　 %6.2f (%s)\n", +r->m_dPileUnitWeight,
-                         u.unitWeight.c_str()));
-                line(Fmt("　　　水の単位体積重量　　　　　　　 %6.2f (%s)\n\n", +r->m_dWaterUnitWeight,
-                         u.unitWeight.c_str()));
+                line(Fmt("　　　杭の単位体積重量　　　　　　　 %s (%s)\n",
+                         FormatEnteredNumber("%6.2f", r->m_dPileUnitWeight).c_str(), u.unitWeight.c_str()));
+                line(Fmt("　　　水の単位体積重量　　　　　　　 %s (%s)\n\n",
+                         FormatEnteredNumber("%6.2f", r->m_dWaterUnitWeight).c_str(), u.unitWeight.c_str()));
             }
-            line(Fmt("　　　水位　　　　　　　　　　 G.L.- %6.2f (m)\n", +r->m_dWaterLevel));
+            line(Fmt("　　　水位　　　　　　　　　　 G.L.- %s (m)\n",
+                     FormatEnteredNumber("%6.2f", r->m_dWaterLevel).c_str()));
         }
         line(Fmt("　　　底版下面の深度           G.L.- %6.3f (m)\n\n", +r->m_dFootingDepth));
         line(Fmt("　　　杭の根入長                     %6.3f (m)\n", +r->m_dBearingPileLength));
@@ -373,14 +379,16 @@ void CSiji::WriteBearingConditions(CReportFile* report, int mode) {
         report->Printf("<PRE>");
 
         if (r->m_nBearingType == 1) {
-            line(Fmt("　　　支持層への必要根入長           %6.3f (m)\n\n", +r->m_dRequiredEmbedment));
+            line(Fmt("　　　支持層への必要根入長           %s (m)\n\n",
+                     FormatEnteredNumber("%6.3f", r->m_dRequiredEmbedment).c_str()));
             if ((method == 1 || method == 2) && r->m_nBearingLayerUnclear == 1)
-                line(Fmt("　　　支持層への換算根入れ深さ       %6.3f (m)\n\n", +r->m_dConvEmbedDepth));
+                line(Fmt("　　　支持層への換算根入れ深さ       %s (m)\n\n",
+                         FormatEnteredNumber("%6.3f", r->m_dConvEmbedDepth).c_str()));
             if (kind == kPileSteelPipe && (method == 1 || method == 2)) {
                 if (r->m_nBearingMethod == 2) {
                     line("　　　押し込み支持力の計算方法        道路橋示方書参考資料10による\n\n");
-                    line(Fmt("　　　支持岩盤の一軸圧縮強度         %8.2f (%s)\n", +r->m_dTipStrength,
-                             u.stress.c_str()));
+                    line(Fmt("　　　支持岩盤の一軸圧縮強度         %s (%s)\n",
+                             FormatEnteredNumber("%8.2f", r->m_dTipStrength).c_str(), u.stress.c_str()));
                     line(Fmt("　　　　　(≦%g%s)\n\n", si ? 10000.0 : 1000.0, u.stress.c_str()));
                 } else {
                     line("　　　押し込み支持力の計算方法        道路橋示方書12.4による\n\n");
@@ -397,16 +405,16 @@ void CSiji::WriteBearingConditions(CReportFile* report, int mode) {
                 if (ground != nullptr) {
                     line(Fmt("　　　杭先端位置の地盤種別   %s\n\n", ground));
                     if (tg == 2)
-                        line(Fmt("　　　杭先端地盤の一軸圧縮強度     %8.2f (%s)\n\n", +r->m_dTipStrength,
-                                 u.stress.c_str()));
+                        line(Fmt("　　　杭先端地盤の一軸圧縮強度     %s (%s)\n\n",
+                                 FormatEnteredNumber("%8.2f", r->m_dTipStrength).c_str(), u.stress.c_str()));
                     else
-                        line(Fmt("　　　杭先端地盤の極限支持力度       %8.2f (%s)\n\n", +r->m_dTipStrength,
-                                 u.stress.c_str()));
+                        line(Fmt("　　　杭先端地盤の極限支持力度       %s (%s)\n\n",
+                                 FormatEnteredNumber("%8.2f", r->m_dTipStrength).c_str(), u.stress.c_str()));
                 }
             } else if (bm == 4 && (kind == kPileCastInPlace || (method == 4 && tt == 2) || method == 5)) {
                 line("　　　杭先端位置の地盤種別           岩盤層\n\n");
-                line(Fmt("　　　支持岩盤の一軸圧縮強度　       %8.2f (%s)\n\n", +r->m_dTipStrength,
-                         u.stress.c_str()));
+                line(Fmt("　　　支持岩盤の一軸圧縮強度　       %s (%s)\n\n",
+                         FormatEnteredNumber("%8.2f", r->m_dTipStrength).c_str(), u.stress.c_str()));
             } else if (method == 5 || method == 6 || (method == 4 && tt == 2)) {
                 line(Fmt("　　　杭先端位置の地盤種別   %s\n\n", tg == 1 ? "砂層" : "砂れき層"));
             }
@@ -419,9 +427,11 @@ void CSiji::WriteBearingConditions(CReportFile* report, int mode) {
         if (r->m_nGroupEffect != 0) {
             line("　　　群杭の影響を考慮する\n");
             line("　　　  群杭のKh補正係数μに用いる杭間隔\n");
-            line(Fmt("　　　    橋軸方向                   %6.3f (m)\n", +r->m_dMuSpacingAxis));
+            line(Fmt("　　　    橋軸方向                   %s (m)\n",
+                     FormatEnteredNumber("%6.3f", r->m_dMuSpacingAxis).c_str()));
             if (r->m_nStructure == 1 || r->m_nPier != 0)
-                line(Fmt("　　　    直角方向                   %6.3f (m)\n\n", +r->m_dMuSpacingPerp));
+                line(Fmt("　　　    直角方向                   %s (m)\n\n",
+                         FormatEnteredNumber("%6.3f", r->m_dMuSpacingPerp).c_str()));
             else
                 report->Printf("\n");
         } else {
@@ -429,12 +439,12 @@ void CSiji::WriteBearingConditions(CReportFile* report, int mode) {
         }
         if (r->m_nConsolidationCheck != 0) {
             line("　　　圧密沈下の判定をする\n\n");
-            line(Fmt("　　　基礎設置後の粘性土層上面に作用する鉛直応力 %6.2f (%s)\n", +r->m_dStressAfter,
-                     u.stress.c_str()));
-            line(Fmt("　　　基礎設置前の粘性土層上面に作用する鉛直応力 %6.2f (%s)\n", +r->m_dStressBefore,
-                     u.stress.c_str()));
-            line(Fmt("　　　粘性土層の圧密降伏応力　　　　 　　　　　　%6.2f (%s)\n\n", +r->m_dYieldStress,
-                     u.stress.c_str()));
+            line(Fmt("　　　基礎設置後の粘性土層上面に作用する鉛直応力 %s (%s)\n",
+                     FormatEnteredNumber("%6.2f", r->m_dStressAfter).c_str(), u.stress.c_str()));
+            line(Fmt("　　　基礎設置前の粘性土層上面に作用する鉛直応力 %s (%s)\n",
+                     FormatEnteredNumber("%6.2f", r->m_dStressBefore).c_str(), u.stress.c_str()));
+            line(Fmt("　　　粘性土層の圧密降伏応力　　　　 　　　　　　%s (%s)\n\n",
+                     FormatEnteredNumber("%6.2f", r->m_dYieldStress).c_str(), u.stress.c_str()));
         } else {
             line("　　　圧密沈下の判定をしない\n\n");
         }
@@ -449,8 +459,8 @@ void CSiji::WriteBearingConditions(CReportFile* report, int mode) {
         report->Printf("<PROTECT>");
 
         const int reduction = multi ? r->m_aGroupNegFrictionType[i] : r->m_nNegFrictionType;
-        const std::string neutral =
-            Fmt("　　　  中立点位置             G.L.- %6.3f (m)\n\n", +r->m_dNeutralPoint);
+        const std::string neutral = Fmt("　　　  中立点位置             G.L.- %s (m)\n\n",
+                                        FormatEnteredNumber("%6.3f", r->m_dNeutralPoint).c_str());
         if (r->m_nNegFriction == 1) {
             report->Printf("<PRE>\n");
             line("　　　負の周面摩擦力を考慮しない\n\n");
@@ -464,8 +474,10 @@ void CSiji::WriteBearingConditions(CReportFile* report, int mode) {
             report->Printf("<PRE>\n");
             line("　　　負の周面摩擦力を考慮する　  低減方法(a)\n\n");
             line(neutral);
-            line(Fmt("　　　  杭群の周長                  %7.3f (m)\n\n", +r->m_dGroupPerimeter));
-            line(Fmt("　　　  杭群の底面積               %8.3f (m<SUP>2</SUP>)\n\n", +r->m_dGroupBaseArea));
+            line(Fmt("　　　  杭群の周長                  %s (m)\n\n",
+                     FormatEnteredNumber("%7.3f", r->m_dGroupPerimeter).c_str()));
+            line(Fmt("　　　  杭群の底面積               %s (m<SUP>2</SUP>)\n\n",
+                     FormatEnteredNumber("%8.3f", r->m_dGroupBaseArea).c_str()));
             line(Fmt("　　　  杭本数                         %4d\n\n", +r->m_nGroupPileCount));
             line("　　　  土質定数\n");
             report->Printf("</PRE>\n");

@@ -208,6 +208,11 @@ double EdgeToBoundary(const CDesignRecord& r, double x0, double y0, double x1, d
             return kNotEntered; // no boundary line to reach
         const BoundaryLine& line = r.m_aBoundaryLines[strata - 1];
         for (int k = 0; k <= 28 && IsEntered(line.x[k + 1]); ++k) {
+            // A node with x and no y ends the line unreached, as the engine's walk ends there:
+            // a segment to y = -1e200 is no boundary.
+            if (!IsEnteredFinite(line.x[k]) || !IsEnteredFinite(line.y[k]) ||
+                !IsEnteredFinite(line.x[k + 1]) || !IsEnteredFinite(line.y[k + 1]))
+                return kNotEntered;
             if (LineToLine(px1, py1, px2, py2, line.x[k], line.y[k], line.x[k + 1], line.y[k + 1], &cx, &cy,
                            2) != 0)
                 return std::hypot(cx - px1, cy - py1);

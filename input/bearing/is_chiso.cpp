@@ -32,34 +32,11 @@ enum : long {
     kColN = 14, // the N of a different-length design, which has no thickness column
 };
 
-const char* const kSoilNames[21] = {
-    "玉石転石",
-    "れき",
-    "砂",
-    "砂質土",
-    "粘性土",
-    "シルト",
-    "粘土",
-    "ローム",
-    "有機物",
-    "貝殻",
-    "埋め土その他",
-    "硬岩",
-    "軟岩、風化岩",
-    "れき混じり粘土",
-    "れき混じり砂",
-    "れき混じりローム",
-    "れき混じり粘性土",
-    "砂混じり粘土",
-    "砂混じりローム",
-    "有機物混じり粘土",
-    "貝混じり粘土",
-};
 const char* const kKinds[2] = {"砂質土", "粘性土"};
 
 std::string SoilNameList() {
     std::string list;
-    for (const char* name : kSoilNames)
+    for (const char* name : kStrataSoilNames)
         list += (list.empty() ? "" : "|") + std::string(name);
     return list;
 }
@@ -345,7 +322,7 @@ void CISChiso::ShowStratum(int i, bool withNames) {
         else
             show(kColThickness, "", kNotEntered);
         const int soil = r.m_aStrata[i].nSoil;
-        g.SetTextMatrix(row, Col(kColSoil), soil >= 1 && soil <= 21 ? kSoilNames[soil - 1] : "");
+        g.SetTextMatrix(row, Col(kColSoil), StrataSoilName(soil));
         const int kind = r.m_aStrata[i].nSoilType;
         g.SetTextMatrix(row, Col(kColKind), kind == 0 || kind == 1 ? kKinds[kind] : "");
         if (g.GetColWidth(Col(kColUnitWeight)) > 0)
@@ -551,7 +528,7 @@ void CISChiso::OnAfterEditGrid(long row, long col) {
         int index = -1;
         const int n = lc == kColSoil ? 21 : 2;
         for (int k = 0; k < n; ++k) {
-            if (text == (lc == kColSoil ? kSoilNames[k] : kKinds[k]))
+            if (text == (lc == kColSoil ? kStrataSoilNames[k] : kKinds[k]))
                 index = k;
         }
         if (lc == kColSoil && index >= 0 && r.m_aStrata[i].nSoil != index + 1) {

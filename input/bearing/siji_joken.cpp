@@ -3,12 +3,11 @@
 #include "input/bearing/siji_joken.hpp"
 
 #include "input/framework/edit_helpers.hpp"
+#include "input/framework/pile_rows_page.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
 
 #include <algorithm>
-#include <cctype>
-#include <climits>
 
 namespace zeko {
 
@@ -71,19 +70,6 @@ const DialogTemplate& JokenTemplate() {
 }
 
 } // namespace
-
-int ReadRowCount(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-        value = std::min<long long>(value * 10 + (text[i] - '0'), INT_MAX);
-    return static_cast<int>(negative ? -value : value);
-}
 
 CSijiJoken::CSijiJoken() : CISCom(kTemplate) {
     SetTemplate(&JokenTemplate());
@@ -283,13 +269,11 @@ void CSijiJoken::LayoutPileHeadsAxis() {
     const int n = std::min<int>(r.m_nGroupRowsAxis, kTableRows);
     if (!IsEntered(s) || n <= 0)
         return;
-    r.m_aPileHeadsAxis[0].dPos = s * (n - 1) / 2.0;
-    for (int i = 1; i < n; ++i)
-        r.m_aPileHeadsAxis[i].dPos = r.m_aPileHeadsAxis[i - 1].dPos - s;
-    for (int i = 0; i < n; ++i) {
+    LayOutRowsSymmetrically(s, n, [&r](int i, double x) {
+        r.m_aPileHeadsAxis[i].dPos = x;
         r.m_aPileHeadsAxis[i].dAngle = 0.0;
         r.m_aRakeAngleAxis[i] = 0.0;
-    }
+    });
 }
 
 void CSijiJoken::LayoutPileHeadsPerp() {
@@ -298,13 +282,11 @@ void CSijiJoken::LayoutPileHeadsPerp() {
     const int n = std::min<int>(r.m_nGroupRowsPerp, kTableRows);
     if (!IsEntered(s) || n <= 0)
         return;
-    r.m_aPileHeadsPerp[0].dPos = s * (n - 1) / 2.0;
-    for (int i = 1; i < n; ++i)
-        r.m_aPileHeadsPerp[i].dPos = r.m_aPileHeadsPerp[i - 1].dPos - s;
-    for (int i = 0; i < n; ++i) {
+    LayOutRowsSymmetrically(s, n, [&r](int i, double x) {
+        r.m_aPileHeadsPerp[i].dPos = x;
         r.m_aPileHeadsPerp[i].dAngle = 0.0;
         r.m_aRakeAngleCross[i] = 0.0;
-    }
+    });
 }
 
 void CSijiJoken::OnKillFocusRows(UINT id) {
@@ -312,17 +294,12 @@ void CSijiJoken::OnKillFocusRows(UINT id) {
     if (m_pRec != nullptr && edit != nullptr && !IsClosingFocus()) {
         CDesignRecord& r = *m_pRec;
         const bool axis = id == kRowsAxis;
-        const int stored = axis ? +r.m_nGroupRowsAxis : +r.m_nGroupRowsPerp;
-        const int n = ReadRowCount(edit->GetWindowText());
-        if (n < 0 || n > kTableRows) {
-            edit->SetWindowText(stored == 0 ? std::string() : std::to_string(stored));
-            MessageBeep(MB_OK);
-        } else if (n != stored) {
+        const int n = ReadRowCountEdit(edit, axis ? +r.m_nGroupRowsAxis : +r.m_nGroupRowsPerp, kTableRows);
+        if (n >= 0) {
             if (axis)
                 r.m_nGroupRowsAxis = static_cast<int16_t>(n);
             else
                 r.m_nGroupRowsPerp = static_cast<int16_t>(n);
-            edit->SetWindowText(std::to_string(n));
             if (axis && r.m_dGroupSpacingAxis > 0.0)
                 LayoutPileHeadsAxis();
             if (!axis && r.m_dGroupSpacingPerp > 0.0)
@@ -359,33 +336,8 @@ void CSijiJoken::OnKillFocusSpacing(UINT id) {
 }
 
 void CSijiJoken::OnKillFocusFigure(UINT id) {
-    CWnd* edit = GetDlgItem(static_cast<int>(id));
-    if (m_pRec == nullptr || edit == nullptr)
-        return;
-    CDesignRecord& r = *m_pRec;
-    bool changed = false;
-    switch (id) {
-    case kHf:
-        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigFootingThick), 99.999, 0.0, "%3.3f", "");
-        break;
-    case kB:
-        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigFootingWidth), 99.999, 0.0, "%3.3f", "");
-        break;
-    case kE:
-        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigEccentricity), 99.999, -99.999, "%3.3f", "");
-        break;
-    case kHp:
-        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigColumnHeight), 99.999, 0.0, "%3.3f", "");
-        break;
-    case kBp:
-        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigColumnWidth), 99.999, 0.0, "%3.3f", "");
-        break;
-    default:
-        return;
-    }
-    if (changed)
-        SetModified();
-    SetEditRightAligned(edit);
+    if (m_pRec != nullptr)
+        ReadFigureDimensionEdit(*this, *m_pRec, static_cast<int>(id));
 }
 
 bool CSijiJoken::OnKillActive() {

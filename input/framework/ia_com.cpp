@@ -56,42 +56,4 @@ void CIACom::SetStatusText(const char* text) {
     GetServices().SetStatusText(text ? text : "");
 }
 
-void CIACom::SetupNumericEdit(int id, double value, int w1, int w2, bool setValue) {
-    CWnd* item = GetDlgItem(id);
-    if (item == nullptr)
-        return;
-    const auto layout = static_cast<LPARAM>((static_cast<unsigned>(w1) & 0xFFFF) |
-                                            ((static_cast<unsigned>(w2) & 0xFFFF) << 16));
-    item->SendMessage(WM_USER + 3, 0, layout);
-    item->SendMessage(WM_USER + 4, 0, 1);
-    if (setValue)
-        item->SendMessage(WM_USER + 1, 0, reinterpret_cast<LPARAM>(&value));
-}
-
-bool CIACom::ValidateNumericEdit(int id, DoubleField value, double min, double max) {
-    if (IsClosingFocus() || value.IsNull())
-        return false;
-    CWnd* item = GetDlgItem(id);
-    double reading = kNotEntered;
-    if (item)
-        item->SendMessage(WM_USER + 2, 0, reinterpret_cast<LPARAM>(&reading));
-    if (!IsEntered(reading)) {
-        if (min > 0.0)
-            return false;
-        reading = 0.0;
-    }
-    const bool inside = min <= reading && reading <= max;
-    if (!inside) {
-        MessageBeep(MB_OK);
-        SendMessage(WM_NEXTDLGCTL, 0, 0);
-    } else if (reading != value.Get()) {
-        value.Set(reading);
-        SetModified();
-    }
-    double shown = value.Get();
-    if (item)
-        item->SendMessage(WM_USER + 1, 0, reinterpret_cast<LPARAM>(&shown));
-    return inside;
-}
-
 } // namespace zeko

@@ -42,11 +42,6 @@ class CIACom : public CPropertyPage {
     bool IsClosingFocus() const;
     void SetStatusText(const char* text);
 
-    // A numeric control that answers WM_USER+1..+4 (none of the program's controls does): set
-    // its layout and value, and read it back into `value` within [min, max].
-    void SetupNumericEdit(int id, double value, int w1, int w2, bool setValue);
-    bool ValidateNumericEdit(int id, DoubleField value, double min, double max);
-
     // ---- Pile-constant recalculation of the current pile of m_pRec.
     // Flags: 1 default E and allowable stresses, 2 moment of inertia, 3 Kv, 4 default spacing
     // along the bridge axis, 5 perpendicular, 6 catalogue look-up.

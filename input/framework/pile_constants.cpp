@@ -12,6 +12,7 @@
 #include "engine/section_props.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
+#include "input/framework/pile_rows_page.hpp"
 
 namespace zeko {
 
@@ -407,9 +408,7 @@ void CIACom::LayoutRowsBridgeAxis() {
     const int n = r.m_nRowsAxis;
     if (!IsEntered(s) || n <= 0 || n > kRowSlots)
         return;
-    r.m_aRowsAxis[0].dDistance = (n - 1) * s / 2.0;
-    for (int i = 1; i < n; ++i)
-        r.m_aRowsAxis[i].dDistance = r.m_aRowsAxis[i - 1].dDistance - s;
+    LayOutRowsSymmetrically(s, n, [&r](int i, double x) { r.m_aRowsAxis[i].dDistance = x; });
 }
 
 void CIACom::LayoutRowsPerpendicular() {
@@ -420,9 +419,7 @@ void CIACom::LayoutRowsPerpendicular() {
     const int n = r.m_nRowsPerp;
     if (!IsEntered(s) || n <= 0 || n > kRowSlots)
         return;
-    r.m_aRowsPerp[0].dDistance = (n - 1) * s / 2.0;
-    for (int i = 1; i < n; ++i)
-        r.m_aRowsPerp[i].dDistance = r.m_aRowsPerp[i - 1].dDistance - s;
+    LayOutRowsSymmetrically(s, n, [&r](int i, double x) { r.m_aRowsPerp[i].dDistance = x; });
 }
 
 void CIACom::CountPilesPerRow() {

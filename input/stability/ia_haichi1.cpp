@@ -4,7 +4,7 @@
 
 #include "input/framework/edit_helpers.hpp"
 #include "input/stability/arrangement_bitmaps.hpp"
-#include "input/stability/cell_int.hpp"
+#include "input/framework/cell_int.hpp"
 #include "input/stability/page_util.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"

@@ -3,7 +3,7 @@
 #include "input/stability/ia_haichi2.hpp"
 
 #include "input/framework/edit_helpers.hpp"
-#include "input/stability/cell_int.hpp"
+#include "input/framework/cell_int.hpp"
 #include "input/stability/page_util.hpp"
 #include "record/design_record.hpp"
 

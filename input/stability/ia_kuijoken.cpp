@@ -4,6 +4,7 @@
 #include "input/stability/ia_kuijoken.hpp"
 
 #include "input/framework/edit_helpers.hpp"
+#include "input/framework/pile_rows_page.hpp"
 #include "input/stability/page_util.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
@@ -274,12 +275,8 @@ void CIAKuiJoken::OnKillFocusRows(UINT id) {
     if (m_pRec != nullptr && edit != nullptr && !IsClosingFocus()) {
         CDesignRecord& r = *m_pRec;
         const bool axis = id == kRowsAxis;
-        const int stored = axis ? +r.m_nGroupRowsAxis : +r.m_nGroupRowsPerp;
-        const int n = ReadCount(edit->GetWindowText());
-        if (n < 0 || n > kTableRows) {
-            MessageBeep(MB_OK);
-            edit->SetWindowText(stored == 0 ? std::string() : std::to_string(stored));
-        } else if (n != stored) {
+        const int n = ReadRowCountEdit(edit, axis ? +r.m_nGroupRowsAxis : +r.m_nGroupRowsPerp, kTableRows);
+        if (n >= 0) {
             const auto n16 = static_cast<int16_t>(n);
             if (axis) {
                 r.m_nGroupRowsAxis = n16;
@@ -288,7 +285,6 @@ void CIAKuiJoken::OnKillFocusRows(UINT id) {
                 r.m_nGroupRowsPerp = n16;
                 r.m_nRowsPerp = n16;
             }
-            edit->SetWindowText(std::to_string(n));
             CountPilesPerRow();
             if (axis && r.m_dSpacingAxis > 0.0)
                 LayoutRowsBridgeAxis();
@@ -322,33 +318,8 @@ void CIAKuiJoken::OnKillFocusSpacing(UINT id) {
 }
 
 void CIAKuiJoken::OnKillFocusFigure(UINT id) {
-    CWnd* edit = GetDlgItem(static_cast<int>(id));
-    if (m_pRec == nullptr || edit == nullptr)
-        return;
-    CDesignRecord& r = *m_pRec;
-    bool changed = false;
-    switch (id) {
-    case kHf:
-        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigFootingThick), 99.999, 0.0, "%3.3f", "");
-        break;
-    case kB:
-        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigFootingWidth), 99.999, 0.0, "%3.3f", "");
-        break;
-    case kE:
-        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigEccentricity), 99.999, -99.999, "%3.3f", "");
-        break;
-    case kHp:
-        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigColumnHeight), 99.999, 0.0, "%3.3f", "");
-        break;
-    case kBp:
-        changed = ReadEditValue(edit, ZEKO_FIELD(r.m_dFigColumnWidth), 99.999, 0.0, "%3.3f", "");
-        break;
-    default:
-        return;
-    }
-    if (changed)
-        SetModified();
-    SetEditRightAligned(edit);
+    if (m_pRec != nullptr)
+        ReadFigureDimensionEdit(*this, *m_pRec, static_cast<int>(id));
 }
 
 bool CIAKuiJoken::OnKillActive() {

@@ -1,7 +1,7 @@
 // Shared helpers of the stability pages.
 #include "input/stability/page_util.hpp"
 
-#include "input/stability/cell_int.hpp"
+#include "input/framework/cell_int.hpp"
 #include "platform/window.hpp"
 #include "record/design_record.hpp"
 
@@ -9,10 +9,6 @@
 #include <climits>
 
 namespace zeko {
-
-int ReadCount(std::string_view text) {
-    return static_cast<int>(std::clamp<long long>(ReadCellInt(text), INT_MIN, INT_MAX));
-}
 
 void EnableItems(CWnd* page, std::initializer_list<int> ids, bool enable) {
     if (page == nullptr)

@@ -71,12 +71,15 @@ TEST(HSteelSections, EachSizeGivenInMetresFindsItsRow) {
     }
 }
 
-TEST(HSteelSections, SizeLookUpTruncatesAndUnknownSizesGiveZero) {
-    HSteelDimensions d{};
-    CDesignRecord::GetHSteelDimensions(0.3001, &d); // truncation finds 300
-    EXPECT_DOUBLE_EQ(d.H, 0.3);
+TEST(HSteelSections, SizeLookUpRoundsToTheMillimetreAndUnknownSizesGiveZero) {
+    for (double size : {0.3001, 0.2999, 0.7 - 0.4}) { // 0.7 - 0.4 is 0.29999999999999993
+        SCOPED_TRACE(size);
+        HSteelDimensions d{};
+        CDesignRecord::GetHSteelDimensions(size, &d);
+        EXPECT_DOUBLE_EQ(d.H, 0.3);
+    }
 
-    const double unknown[] = {0.2999, 0.0, 0.5, -0.3, NAN, INFINITY, 1e300};
+    const double unknown[] = {0.2994, 0.3006, 0.0, 0.5, -0.3, NAN, INFINITY, 1e300};
     for (double size : unknown) {
         SCOPED_TRACE(size);
         HSteelDimensions u{1, 1, 1, 1, 1};
@@ -109,7 +112,8 @@ TEST(HSteelSections, TheSizeIndexFollowsTheRowLookUp) {
         double size;
         int index;
     } rows[] = {
-        {6 * 0.05, 6}, {7 * 0.05, 7}, {0.3001, 6}, {0.2999, -1}, {0.5, -1}, {kNotEntered, -1}, {NAN, -1},
+        {6 * 0.05, 6}, {7 * 0.05, 7}, {0.3001, 6},       {0.7 - 0.4, 6},
+        {0.2994, -1},  {0.5, -1},     {kNotEntered, -1}, {NAN, -1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.size);

@@ -285,6 +285,16 @@ TEST(EmbedCheckDlg, FigureOnARecordingCanvas) {
     for (const char* t : {"左側", "右側", "1", "2"})
         EXPECT_NE(std::find(acrossTexts.begin(), acrossTexts.end(), t), acrossTexts.end()) << t;
     EXPECT_EQ(std::find(acrossTexts.begin(), acrossTexts.end(), "3"), acrossTexts.end());
+
+    // A row without a length is not drawn; the piles after it keep their rows' numbers.
+    d->m_nSlopeDir = 0;
+    d->m_aGroupBearingPileLength[1] = kNotEntered;
+    CRecordingDC skipped;
+    dlg.DrawFigure(skipped, client);
+    const std::vector<std::string> skippedTexts = Texts(skipped);
+    for (const char* t : {"1", "3"})
+        EXPECT_NE(std::find(skippedTexts.begin(), skippedTexts.end(), t), skippedTexts.end()) << t;
+    EXPECT_EQ(std::find(skippedTexts.begin(), skippedTexts.end(), "2"), skippedTexts.end());
 }
 
 struct PrintedReport {
@@ -360,6 +370,29 @@ TEST(EmbedCheckDlg, PrintsNeirezuAndStartsTheOutputTool) {
     EXPECT_EQ(CellText(check, 3, 2), "計算不可");
     EXPECT_EQ(CellText(check, 3, 3), "NG");
     EXPECT_FALSE(IsEntered(d->m_aGroupBearingEmbed[2]));
+}
+
+// A required embedment never entered is missing in the grid and the print, and judges nothing.
+TEST(EmbedCheckDlg, RequiredEmbedmentNotEnteredIsNotJudged) {
+    EmbedDesign d;
+    d->m_dRequiredEmbedment = kNotEntered;
+    CEmbedCheckDlg dlg(d.rec.get());
+    d.ui.services.Then([&] {
+        d.ui.driver.Click(CEmbedCheckDlg::kCheck);
+        const GridRow row = RowOf(dlg, 1);
+        EXPECT_EQ(row.required, "---");
+        EXPECT_EQ(row.embedment, "2.000");
+        EXPECT_EQ(row.judgement, "");
+        d.ui.driver.Click(CEmbedCheckDlg::kPrint);
+        d.ui.driver.Click(CEmbedCheckDlg::kBack);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    const PrintedReport r = ReadReport(d.dir / "NEIREZU.PRN");
+    ASSERT_EQ(r.tables.size(), 2u);
+    const markup::Table& check = r.tables[1];
+    EXPECT_EQ(CellText(check, 1, 1), "---");
+    EXPECT_EQ(CellText(check, 1, 2), "    2.000");
+    EXPECT_EQ(CellText(check, 1, 3), "<none>");
 }
 
 TEST(EmbedCheckDlg, PrintWithoutTheToolOrAFileSaysSo) {

@@ -174,6 +174,115 @@ TEST(SijiDialog, GridNEditRecalculatesStoresAndRedisplays) {
     EXPECT_NEAR(+d->m_dRaNormal, ra, 1e-6);
 }
 
+// With negative skin friction the push-in layers are split at the neutral point; the stability
+// layers rebuilt after a grid edit are split there too, each with the N of its push-in layer.
+TEST(SijiDialog, GridEditSplitsTheStabilityLayersAtTheNeutralPoint) {
+    OpenSiji d([](OpenSiji& s) {
+        s->m_nNegFriction = 2;
+        s->m_nNegFrictionType = 1;
+        s->m_dNeutralPoint = 6.0;
+        s->m_aGroupNegFrictionType[0] = 1;
+        s->m_aGroupNeutralPoint[0] = 6.0;
+    });
+    ASSERT_TRUE(d.Edit(2, 3, "12"));
+    // 1-4 m clay, 4-6 and 6-8 m of the first sand, 8-10 m of the second. The pull-out layer 4-8 m
+    // gives its new N to the push-in layer with its top, 4-6 m; the one below the neutral point
+    // keeps its own.
+    const double thick[4] = {3.0, 2.0, 2.0, 2.0};
+    const double N[4] = {4.0, 12.0, 10.0, 30.0};
+    ASSERT_EQ(+d->m_nKhLayerCount, 4);
+    ASSERT_EQ(+d->m_aPileLayers[0].nLayers, 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(+d->m_aKhLayers[i].dThickness, thick[i]) << i;
+        EXPECT_DOUBLE_EQ(+d->m_aPileLayers[0].dN[i], N[i]) << i;
+    }
+}
+
+// The grid's columns of the seismic states follow the liquefaction and level-2 choices.
+TEST(SijiDialog, SeismicColumnsFollowLiquefactionAndLevel2) {
+    const struct {
+        int liqEmbedded, level2;
+        bool col7, col8and9;
+    } cases[] = {
+        {1, 1, false, false}, // liquefaction embedded in the stability input: normal state only
+        {0, 0, true, false},  // level 1 with liquefaction, no level 2
+        {0, 1, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.liqEmbedded * 10 + c.level2);
+        OpenSiji d([&](OpenSiji& s) {
+            s->m_nLiqEmbedded = static_cast<int16_t>(c.liqEmbedded);
+            s->m_nLevel2Ultimate = static_cast<int16_t>(c.level2);
+        });
+        const CGridCtrl& g = d.siji->m_grid;
+        EXPECT_FALSE(g.GetColHidden(6));
+        EXPECT_EQ(!g.GetColHidden(7), c.col7);
+        EXPECT_EQ(!g.GetColHidden(8), c.col8and9);
+        EXPECT_EQ(!g.GetColHidden(9), c.col8and9);
+    }
+}
+
+// Pre-boring piles whose friction ignores the 1/β range keep the layers' N as calculated.
+TEST(SijiDialog, PreBoringWithoutBetaRangeRefusesNEdits) {
+    OpenSiji d;
+    d->m_nMethod = 5;
+    d->m_nBetaFriction = 0;
+    EXPECT_FALSE(d.Edit(2, 3, "12"));
+    EXPECT_TRUE(d.Edit(1, 4, "5")) << "the cohesion stays editable";
+    d->m_nBetaFriction = 1;
+    EXPECT_TRUE(d.Edit(2, 3, "12"));
+    EXPECT_EQ(d.Cell(2, 3), "12.00");
+}
+
+// Keys on the grid: Enter goes down one data row (and stops at the last), keys on a cell that is
+// not editable are dropped; Enter while editing commits and goes from N to c, and from c to the
+// next row, each move still subject to the rule of which cells may be current.
+TEST(SijiDialog, GridKeysAndEnterRouting) {
+    OpenSiji d;
+    HeadlessDriver& ui = d.session.driver;
+    CGridCtrl& g = d.siji->m_grid;
+    auto at = [&](long row, long col) { return g.GetRow() == row && g.GetCol() == col; };
+
+    ASSERT_TRUE(ui.ClickCell(IDC_SIJI_GRID, 1, 3));
+    ASSERT_TRUE(ui.GridKey(IDC_SIJI_GRID, VK_RETURN));
+    EXPECT_TRUE(at(2, 3));
+    ASSERT_TRUE(ui.GridKey(IDC_SIJI_GRID, VK_RETURN));
+    ASSERT_TRUE(ui.GridKey(IDC_SIJI_GRID, VK_RETURN));
+    EXPECT_TRUE(at(3, 3)) << "Enter on the last data row is dropped";
+    ASSERT_TRUE(ui.GridKey(IDC_SIJI_GRID, VK_DOWN));
+    EXPECT_TRUE(at(3, 3)) << "no move below the data rows";
+    // Column 1 is not a cell the rule lets become current; a click there leaves the cell as it is.
+    EXPECT_FALSE(ui.ClickCell(IDC_SIJI_GRID, 2, 1));
+
+    // Enter typed while editing: N of the clay layer (N < 5) → its cohesion.
+    auto typeAndEnter = [&](long row, long col, std::string_view text) {
+        ASSERT_TRUE(ui.ClickCell(IDC_SIJI_GRID, row, col));
+        ASSERT_TRUE(g.UserBeginEdit());
+        g.SetEditText({});
+        for (char ch : text)
+            g.UserEditChar(static_cast<unsigned char>(ch));
+        g.UserEditChar(VK_RETURN);
+    };
+    typeAndEnter(1, 3, "3");
+    EXPECT_DOUBLE_EQ(d.siji->m_pCalc->m_PullLayers.m_aN[0], 3.0);
+    EXPECT_TRUE(at(1, 4));
+    // From c the move goes to the next row; column 2 is never current, so it ends on that row's c
+    // when its N lets c be edited, else stays.
+    typeAndEnter(1, 4, "7");
+    EXPECT_DOUBLE_EQ(d.siji->m_aPullCohesion[0], 7.0);
+    EXPECT_TRUE(at(1, 4)) << "the sand below has N 10: its c is not editable";
+    ASSERT_TRUE(d.Edit(2, 3, "4"));
+    typeAndEnter(1, 4, "8");
+    EXPECT_TRUE(at(2, 4));
+    // N ≥ 5 in a sandy layer: Enter commits but c is not reachable.
+    typeAndEnter(2, 3, "10");
+    EXPECT_TRUE(at(2, 3));
+    EXPECT_EQ(d.Cell(2, 4), "---");
+    // Characters other than digits, '.', 'e', 'E' and Backspace are dropped.
+    ASSERT_TRUE(d.Edit(2, 3, "1x2"));
+    EXPECT_EQ(d.Cell(2, 3), "12.00");
+}
+
 // A sandy layer shows its cohesion, and lets it be edited, only while its N is below 5.
 TEST(SijiDialog, SandyLayerCohesionFollowsN) {
     OpenSiji d;

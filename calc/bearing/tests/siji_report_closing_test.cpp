@@ -399,13 +399,18 @@ TEST(SijiReportClosing, GroundTypeFromTheEnginesPeriod) {
 TEST(SijiReportClosing, EmbedmentCheckAndConsolidation) {
     const struct {
         double required;
-        const char* judgement;
-    } embed[] = {{2.00005, "OK"}, {2.0002, "NG"}};
+        const char *shown, *judgement;
+    } embed[] = {
+        {2.00005, "    2.000", "OK"},
+        {2.0002, "    2.000", "NG"},
+        {kNotEntered, "---", "<none>"}, // never entered: missing, and not judged
+    };
     for (const auto& c : embed) {
         ChapterDesign d([&](ChapterDesign& s) { s->m_dRequiredEmbedment = c.required; });
         const Chapter chapter = d.Write();
         const std::vector<const Table*> t = chapter.With(0, 1, "必要根入長");
         ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(CellText(*t[0], 1, 1), c.shown) << c.required;
         EXPECT_EQ(CellText(*t[0], 1, 2), "    2.000");
         EXPECT_EQ(CellText(*t[0], 1, 3), c.judgement) << c.required;
     }

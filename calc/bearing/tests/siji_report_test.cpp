@@ -147,6 +147,10 @@ TEST(SijiReport, ConditionsOfSingleAndDifferentLengths) {
     EXPECT_TRUE(one.Has("　　　杭の種類    PHC杭 φ500 t=80(C種)(打込み杭工法(打撃))"));
     EXPECT_TRUE(one.Has("　　　杭の根入長                      9.000 (m)"));
     EXPECT_TRUE(one.Has("　　　杭及び杭内部の土砂の有効重量    20.00 (kN)"));
+    EXPECT_TRUE(one.Has("　　　支持層への必要根入長            0.000 (m)"));
+    // A required embedment never entered is printed as missing, not as a number.
+    ReportDesign unset([](ReportDesign& s) { s->m_dRequiredEmbedment = kNotEntered; });
+    EXPECT_TRUE(unset.Write(4).Has("　　　支持層への必要根入長              --- (m)"));
 
     ReportDesign multi([](ReportDesign& s) {
         s.DifferentLengths(9.0);

@@ -652,6 +652,12 @@ TEST(BearingStrataCheckDifferentLength, DecidesBit0x08FromTheBoundaryLines) {
         {"the line ends before the edge of the pile at x = -1",
          [](CDesignRecord& r) { r.m_aBoundaryLines[1].x[0] = 1.2; }, false},
         {"a boundary node 1 not entered", [](CDesignRecord& r) { r.m_aBoundaryLines[0].y[1] = NE; }, false},
+        {"the pile at x = 1 meets a segment of the lowest line to a node with x and no y",
+         [](CDesignRecord& r) {
+             r.m_aBoundaryLines[1].x[1] = 0.0;
+             r.m_aBoundaryLines[1].x[2] = 5.0;
+         },
+         false},
         {"corrected N of the stratum missing", [](CDesignRecord& r) { r.m_aNValues[1].dNCorrected = NE; },
          false},
         {"no strata", [](CDesignRecord& r) { r.m_nStrataCount = 0; }, false},

@@ -1,9 +1,11 @@
-// Whole numbers typed into grid cells (positions of deleted piles, pile counts), read as the
-// C library's atoi reads them: leading blanks, an optional sign, the digits up to the first other
+// Whole numbers typed into grid cells and edits (positions of deleted piles, pile and row counts),
+// read as the C library's atoi reads them: leading blanks, an optional sign, the digits up to the first other
 // character, 0 when there are none. Unlike atoi, a long run of digits never overflows: the
 // magnitude saturates far beyond every range the pages accept, so the range check refuses it.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <string_view>
 
 namespace zeko {
@@ -25,6 +27,12 @@ inline long long ReadCellInt(std::string_view text) {
     if (value > kSaturated)
         value = kSaturated;
     return negative ? -value : value;
+}
+
+// The same reading as an int: values beyond the range of an int saturate, so no typed text
+// overflows and every range check refuses them.
+inline int ReadCount(std::string_view text) {
+    return static_cast<int>(std::clamp<long long>(ReadCellInt(text), INT_MIN, INT_MAX));
 }
 
 } // namespace zeko
