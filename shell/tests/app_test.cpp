@@ -4,6 +4,8 @@
 #include "shell/tests/shell_fixture.hpp"
 
 #include "platform/text.hpp"
+#include "record/work_folder.hpp"
+#include "report/figures/metafile.hpp"
 #include "shell/child_frame.hpp"
 #include "shell/shell_ids.hpp"
 
@@ -15,6 +17,11 @@ namespace zeko::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 std::string Replace(std::string s, const std::string& from, const std::string& to) {
     for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
@@ -72,10 +79,12 @@ TEST(ShellStartUp, StoredSettingsGiveFoldersPlacementAndShow) {
     }
 }
 
-TEST(ShellStartUp, ExitWritesBackAndEmptiesOnlyAWorkFolderNamedSo) {
+// At exit only this copy's own folder inside the configured work folder is emptied, and only
+// where the configured folder is named so; the configured folder's other files stay.
+TEST(ShellStartUp, ExitWritesBackAndEmptiesOnlyItsOwnFolderInAWorkFolderNamedSo) {
     struct Row {
         const char* why;
-        const char* workDir; // set on the application before exit
+        const char* workDir; // chosen before exit
         bool emptied;
     } rows[] = {
         {"the default work folder", "{root}/w/qzzeko16", true},
@@ -89,20 +98,29 @@ TEST(ShellStartUp, ExitWritesBackAndEmptiesOnlyAWorkFolderNamedSo) {
         CZekoApp& app = run.Start();
         ASSERT_TRUE(run.started);
         const fs::path work = Replace(r.workDir, "{root}", run.root.string());
-        fs::create_directories(work / "sub");
-        std::ofstream(work / "a.tmp") << "x";
-        std::ofstream(work / "sub" / "kept.tmp") << "x";
+        fs::create_directories(work);
+        app.ChangeWorkFolder(work.string());
+        const fs::path own = app.WorkDir();
+        std::string inside = work.string();
+        if (inside.back() != '/')
+            inside += '/';
+        ASSERT_TRUE(own.string().starts_with(inside) && own.string().size() > inside.size() + 1)
+            << own << ": a folder of its own inside";
+        fs::create_directories(own / "sub");
+        std::ofstream(own / "a.tmp") << "x";
+        std::ofstream(own / "sub" / "kept.tmp") << "x";
+        std::ofstream(work / "b.tmp") << "x";
         std::ofstream(run.root / "outside.txt") << "x";
-        fs::create_symlink(run.root / "outside.txt", work / "link");
-        fs::create_directory_symlink(run.root / "bin", work / "dirlink");
-        app.m_strWorkDir = work.string();
+        fs::create_symlink(run.root / "outside.txt", own / "link");
+        fs::create_directory_symlink(run.root / "bin", own / "dirlink");
         app.GetMainFrame()->SendMessage(WM_CLOSE);
         app.ExitInstance();
 
-        EXPECT_EQ(fs::exists(work / "a.tmp"), !r.emptied);
-        EXPECT_EQ(fs::exists(fs::symlink_status(work / "link")), !r.emptied);
-        EXPECT_EQ(fs::exists(fs::symlink_status(work / "dirlink")), !r.emptied);
-        EXPECT_TRUE(fs::exists(work / "sub" / "kept.tmp")) << "subfolders stay";
+        EXPECT_EQ(fs::exists(own / "a.tmp"), !r.emptied);
+        EXPECT_EQ(fs::exists(fs::symlink_status(own / "link")), !r.emptied);
+        EXPECT_EQ(fs::exists(fs::symlink_status(own / "dirlink")), !r.emptied);
+        EXPECT_TRUE(fs::exists(own / "sub" / "kept.tmp")) << "subfolders stay";
+        EXPECT_TRUE(fs::exists(work / "b.tmp")) << "not this copy's";
         EXPECT_TRUE(fs::exists(run.root / "outside.txt")) << "a link is removed, not followed";
         EXPECT_TRUE(fs::is_directory(run.root / "bin"));
 
@@ -114,6 +132,70 @@ TEST(ShellStartUp, ExitWritesBackAndEmptiesOnlyAWorkFolderNamedSo) {
         EXPECT_EQ(p.GetInt("Settings", "left", -5), 100) << "the placement the window had";
         EXPECT_EQ(p.GetInt("Settings", "bottom", -5), 650);
     }
+}
+
+// Two copies running side by side with the same settings: each writes its figures into a folder
+// of its own, which its design records; one ending removes nothing of the other's; a copy that
+// ended without tidying up (killed) leaves a folder the next start removes, and an empty folder
+// is left behind by no one.
+TEST(ShellStartUp, TwoRunningCopiesEachHaveAWorkFolderOfTheirOwn) {
+    ShellRun first;
+    CZekoApp& a = first.Start();
+    ASSERT_TRUE(first.started);
+    ShellRun second;
+    fs::remove_all(second.root);
+    second.root = first.root; // the same user: the same settings and cache
+    CZekoApp& b = second.Start();
+    ASSERT_TRUE(second.started);
+    const fs::path configured = a.m_strWorkDir;
+    EXPECT_EQ(b.m_strWorkDir, a.m_strWorkDir);
+    ASSERT_NE(a.WorkDir(), b.WorkDir());
+    for (CZekoApp* app : {&a, &b}) {
+        EXPECT_EQ(fs::path(app->WorkDir()).parent_path().parent_path(), configured);
+        EXPECT_TRUE(fs::is_directory(app->WorkDir()));
+        EXPECT_LT(app->WorkDir().size(), sizeof CDesignRecord::m_szWorkDir) << "it fits the design's field";
+    }
+
+    // Each copy's design writes its pile plan into its own folder: neither sees the other's.
+    std::string plans[2];
+    int k = 0;
+    for (CZekoApp* app : {&a, &b}) {
+        app->OnFileNew();
+        ASSERT_NE(app->GetDocument(), nullptr);
+        const CDesignRecord& rec = *app->GetDocument()->m_rec;
+        EXPECT_EQ(WorkFolder(rec), app->WorkDir());
+        const std::optional<std::string> img = DrawFigureMetafile(
+            rec, "KUIHAICHI.EMF", ImgForm{}, [k](CDC& dc) { dc.Rectangle(0, 0, 10 + k, 10); });
+        ASSERT_TRUE(img);
+        plans[k++] = app->WorkDir() + "KUIHAICHI.EMF";
+    }
+    EXPECT_NE(plans[0], plans[1]);
+    EXPECT_NE(FileBytes(plans[0]), FileBytes(plans[1]));
+
+    // The first ends: its own files go, the second's stay.
+    const std::string firstFolder = a.WorkDir();
+    a.GetMainFrame()->SendMessage(WM_CLOSE);
+    a.ExitInstance();
+    first.app.reset();
+    EXPECT_FALSE(fs::exists(firstFolder)) << "an ended copy's folder is removed";
+    EXPECT_TRUE(fs::exists(plans[1]));
+
+    // The second is killed (ends without its exit): its folder stays until the next start, which
+    // takes a folder of its own and removes the dead one.
+    const std::string secondFolder = b.WorkDir();
+    second.app.reset();
+    EXPECT_TRUE(fs::exists(plans[1]));
+    ShellRun third;
+    fs::remove_all(third.root);
+    third.root = first.root;
+    CZekoApp& c = third.Start();
+    ASSERT_TRUE(third.started);
+    EXPECT_FALSE(fs::exists(secondFolder)) << "the dead copy's folder is removed at the next start";
+    EXPECT_TRUE(fs::is_directory(c.WorkDir()));
+    c.GetMainFrame()->SendMessage(WM_CLOSE);
+    c.ExitInstance();
+    third.app.reset();
+    EXPECT_TRUE(fs::is_empty(configured)) << "nothing left behind";
 }
 
 TEST(ShellStartUp, PlacementAtCloseAndTheNextStart) {
