@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace zeko {
 
@@ -77,13 +78,15 @@ void RemoveHeld(const std::filesystem::path& parent, int n, int fd) {
 
 // The folders of copies that no longer run, removed with their lock files.
 void RemoveStale(const std::filesystem::path& parent) {
+    // The numbers first: the folder is not changed under its own listing.
+    std::vector<int> numbers;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {
-        const int n = LockNumber(it->path().filename().string());
-        if (n == 0)
-            continue;
+    for (std::filesystem::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec))
+        if (const int n = LockNumber(it->path().filename().string()); n != 0)
+            numbers.push_back(n);
+    for (int n : numbers) {
         int osError = 0;
-        const int fd = LockFile(it->path(), &osError);
+        const int fd = LockFile(LockOf(parent, n), &osError);
         if (fd >= 0)
             RemoveHeld(parent, n, fd);
     }

@@ -154,9 +154,12 @@ int WriteFluvetInputFile(const CDesignRecord& record, const std::filesystem::pat
         std::filesystem::create_directories(folder, ec);
         const std::string text = InputFileText(record);
         SaveFileAtomically(file, [&](IFile& f) { f.Write(text.data(), text.size()); });
-    } catch (const std::exception& e) {
+    } catch (const FileException& e) {
         AfxMessageBox(Format(kFluvetFileFailed, file.string().c_str(), e.Reason().c_str()),
                       MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    } catch (const std::exception& e) {
+        AfxMessageBox(Format(kFluvetFileFailed, file.string().c_str(), e.what()), MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
     if (path != nullptr)
