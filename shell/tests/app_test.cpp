@@ -7,11 +7,14 @@
 #include "record/work_folder.hpp"
 #include "report/figures/metafile.hpp"
 #include "shell/child_frame.hpp"
+#include "shell/instance_folder.hpp"
 #include "shell/shell_ids.hpp"
 
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zeko::test {
 namespace {
@@ -196,6 +199,54 @@ TEST(ShellStartUp, TwoRunningCopiesEachHaveAWorkFolderOfTheirOwn) {
     c.ExitInstance();
     third.app.reset();
     EXPECT_TRUE(fs::is_empty(configured)) << "nothing left behind";
+}
+
+// The same between processes, as two copies of the program run: a folder held by a running
+// process is neither taken nor removed; once that process is gone (killed), the next start
+// removes it.
+TEST(ShellStartUp, AFolderHeldByAnotherProcessIsLeftUntilThatProcessEnds) {
+    ShellRun run;
+    const fs::path parent = run.root / "qzzeko16";
+    fs::create_directories(parent);
+    int ready[2], done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        InstanceFolder held;
+        const bool ok = held.Acquire(parent, true);
+        if (ok)
+            std::ofstream(held.Path() + "KUIHAICHI.EMF") << "child";
+        const char answer = ok ? '1' : '0';
+        (void)!::write(ready[1], &answer, 1);
+        char end = 0;
+        (void)!::read(done[0], &end, 1);
+        ::_exit(0); // killed: nothing tidied up
+    }
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ASSERT_EQ(answer, '1');
+    const fs::path childs = parent / "zk1";
+    ASSERT_TRUE(fs::exists(childs / "KUIHAICHI.EMF"));
+    {
+        InstanceFolder mine;
+        ASSERT_TRUE(mine.Acquire(parent, true));
+        EXPECT_NE(fs::path(mine.Path()), childs / "");
+        EXPECT_TRUE(fs::exists(childs / "KUIHAICHI.EMF")) << "a running copy's folder stays";
+        mine.Release(true);
+    }
+    (void)!::write(done[1], "x", 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    InstanceFolder next;
+    ASSERT_TRUE(next.Acquire(parent, true));
+    EXPECT_EQ(fs::path(next.Path()), childs / "") << "the dead copy's folder removed and its name free";
+    EXPECT_FALSE(fs::exists(childs / "KUIHAICHI.EMF"));
+    next.Release(true);
+    EXPECT_TRUE(fs::is_empty(parent));
+    for (int fd : {ready[0], ready[1], done[0], done[1]})
+        ::close(fd);
 }
 
 TEST(ShellStartUp, PlacementAtCloseAndTheNextStart) {
