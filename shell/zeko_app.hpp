@@ -201,8 +201,8 @@ std::string GetProgramFolder();
 // The folder dialog for the work folder; the chosen folder, or "" when cancelled.
 std::string BrowseWorkFolder(const std::string& startFolder);
 
-// Whether `folder` (one trailing "/" ignored) ends in "qzzeko16" in any case: the only folders
-// whose files shut-down removes.
+// Whether `folder` (one trailing "/" ignored) ends in "qzzeko16" in any case: the only configured
+// work folders in which shut-down removes the files of the copy's own folder.
 bool IsWorkFolderName(const std::string& folder);
 // Removes every file and link of `folder` (links themselves, never what they point to);
 // subfolders and entries that cannot be removed stay.
