@@ -253,6 +253,9 @@ std::string CZekoApp::WorkDir() const {
 }
 
 void CZekoApp::ChangeWorkFolder(const std::string& folder) {
+    // The folder chosen again keeps this copy's folder and the reports in it.
+    if (folder == m_strWorkDir && m_instanceFolder.Held())
+        return;
     m_strWorkDir = folder;
     TakeInstanceFolder();
 }
