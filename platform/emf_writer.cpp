@@ -8,6 +8,7 @@
 #include "platform/utf16.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -91,13 +92,17 @@ BOOL CMetaFileDC::Create(const std::string& path) {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        m_problem = FileErrorText(errno, target);
         return 0;
+    }
     ::close(fd);
     ::unlink(name.data());
     std::error_code ec;
-    if (std::filesystem::is_directory(target, ec))
+    if (std::filesystem::is_directory(target, ec)) {
+        m_problem = FileErrorText(EISDIR, target);
         return 0;
+    }
     m_path = path;
     return 1;
 }
@@ -108,7 +113,8 @@ bool CMetaFileDC::Close() {
     const std::vector<std::uint8_t> bytes = Finish();
     try {
         SaveScratchFile(m_path, [&](IFile& file) { file.Write(bytes.data(), bytes.size()); });
-    } catch (const FileException&) {
+    } catch (const FileException& e) {
+        m_problem = e.Reason();
         return false;
     }
     return true;

@@ -24,6 +24,8 @@ class CMetaFileDC : public CDC {
     // Ends the drawing and writes the file; false when it could not be written (the previous
     // file then stays as it was).
     bool Close();
+    // Why Create or Close failed, in words (FileErrorText); empty when not known.
+    const std::string& Problem() const { return m_problem; }
     // Ends the drawing and returns the file's bytes.
     std::vector<std::uint8_t> Finish();
 
@@ -66,6 +68,7 @@ class CMetaFileDC : public CDC {
     std::vector<bool> m_used{false}; // index 0 is reserved
     std::uint32_t m_selected[3];
     bool m_finished = false;
+    std::string m_problem;
     bool m_empty = true;
     int m_minX = 0, m_minY = 0, m_maxX = 0, m_maxY = 0;
 };

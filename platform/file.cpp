@@ -50,7 +50,59 @@ std::string Describe(const std::string& path, const std::string& operation, int 
 FileException::FileException(FileErrorCause cause, int osError, std::string path,
                              const std::string& operation)
     : std::runtime_error(Describe(path, operation, osError)), m_cause(cause), m_osError(osError),
-      m_path(std::move(path)) {}
+      m_path(std::move(path)), m_operation(operation) {}
+
+std::string FileException::Reason() const {
+    if (m_osError != 0)
+        return FileErrorText(m_osError, m_path);
+    std::string text = m_operation;
+    if (!text.empty() && text.back() == ':')
+        text.pop_back();
+    return text;
+}
+
+std::string WithFileCause(const std::string& text, const FileException& e) {
+    return text + "\n" + e.Reason();
+}
+
+std::string FileErrorText(int osError, const std::filesystem::path& path) {
+    switch (osError) {
+    case ENOENT: {
+        // Creating a file fails so when its folder is missing, opening one when it is missing.
+        std::error_code ec;
+        const std::filesystem::path folder = path.parent_path();
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+            return "フォルダ " + folder.string() + " がありません";
+        return "ファイルがありません";
+    }
+    case ENOTDIR:
+        return "フォルダがありません";
+    case EACCES:
+    case EPERM:
+        return "アクセス権がありません";
+    case EROFS:
+        return "書き込みできないドライブです";
+    case ENOSPC:
+    case EDQUOT:
+        return "ディスクの空きがありません";
+    case EFBIG:
+        return "ファイルが大きすぎます";
+    case EISDIR:
+        return "フォルダです";
+    case ENAMETOOLONG:
+        return "名前が長すぎます";
+    case EBUSY:
+    case ETXTBSY:
+        return "ファイル使用中です";
+    case EIO:
+        return "入出力エラーです";
+    case EMFILE:
+    case ENFILE:
+        return "開いているファイルが多すぎます";
+    default:
+        return std::string("エラー: ") + std::strerror(osError);
+    }
+}
 
 FileErrorCause FileException::CauseOf(int osError) {
     switch (osError) {
@@ -352,6 +404,21 @@ bool LinkUnnamed(int fd, const std::filesystem::path& folder, std::filesystem::p
     return false;
 }
 
+// A save must not replace what the user has made read-only, nor a folder, a pipe or a device
+// with a plain file. Read-only is told by the permission bits, as the user set them: the
+// system's own check lets the administrator write anything.
+void RefuseUnwritableTarget(const std::filesystem::path& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0)
+        return; // a new file; whether it can be made is the folder's answer
+    if (S_ISDIR(st.st_mode))
+        ThrowErrno(target, "ファイルを保存できません:", EISDIR);
+    if (!S_ISREG(st.st_mode))
+        throw FileException(FileErrorCause::BadPath, 0, target.string(), kNotARegularFile);
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0)
+        throw FileException(FileErrorCause::AccessDenied, 0, target.string(), kReadOnlyFile);
+}
+
 } // namespace
 
 // The temporary file and rename of both saves; `durable` forces the file and the folder entry to
@@ -361,6 +428,7 @@ static void SaveThroughTemporary(const std::filesystem::path& requested,
                                  bool durable) {
     const std::filesystem::path target = SaveTarget(requested);
     const std::filesystem::path folder = target.parent_path();
+    RefuseUnwritableTarget(target);
     if (durable)
         RemoveStaleTemporaries(folder);
 

@@ -40,6 +40,8 @@ class FileException : public std::runtime_error {
     FileErrorCause Cause() const { return m_cause; }
     int OsError() const { return m_osError; }
     const std::string& Path() const { return m_path; }
+    // Why, for a message: the system's cause in words (FileErrorText), else the operation.
+    std::string Reason() const;
 
     // The cause that an errno value stands for.
     static FileErrorCause CauseOf(int osError);
@@ -48,7 +50,16 @@ class FileException : public std::runtime_error {
     FileErrorCause m_cause;
     int m_osError;
     std::string m_path;
+    std::string m_operation;
 };
+
+// The cause of a failed file operation on `path` in words, for the messages that name it: a
+// missing folder is told from a missing file, no permission, a full disk, a file in use.
+std::string FileErrorText(int osError, const std::filesystem::path& path = {});
+
+// A message about a failed file operation (the program's own text, with the cause number it
+// has always shown) followed, on a line of its own, by the cause in words.
+std::string WithFileCause(const std::string& text, const FileException& e);
 
 // The operations every design-file reader and writer uses. Offsets count from the file's start.
 class IFile {
@@ -69,6 +80,8 @@ class IFile {
 
 // The operation text of the exception for a path that is no regular file.
 inline constexpr const char* kNotARegularFile = "通常のファイルではありません:";
+// The operation text of the exception for a save over a file that is read-only.
+inline constexpr const char* kReadOnlyFile = "読み取り専用のファイルです:";
 
 // A file of the file system, opened on construction and closed by the destructor.
 class File final : public IFile {
@@ -159,7 +172,9 @@ using FileWrapper = std::function<std::unique_ptr<IFile>(IFile&)>;
 // Writes `target` through a temporary file in the same folder: `write` fills the temporary
 // file, which is then flushed to the device and renamed over the target. When `write` or any
 // step throws, the temporary file is removed and the target keeps its previous bytes.
-// A new file gets the permissions the umask allows; a replaced file keeps its own.
+// A new file gets the permissions the umask allows; a replaced file keeps its own. A target
+// that is read-only (no write permission bit) or is no regular file (a folder, a pipe, a device)
+// is refused before anything is written.
 // The temporary file is unnamed (O_TMPFILE) until just before the rename where the file system
 // allows it, so a killed save leaves nothing; a named one (".zeko16-save.XXXXXX") that a killed
 // save left is removed by the next save into that folder.

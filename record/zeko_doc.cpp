@@ -552,6 +552,8 @@ void CZekoDoc::ReportSaveError(const FileException& e, const std::string& path) 
         break;
     case FileErrorCause::AccessDenied:
         text = Format("%s\nに保存できません。アクセスが拒否されました。", path.c_str());
+        if (e.OsError() == 0)
+            text += "\n" + e.Reason(); // refused before writing: a read-only design
         break;
     case FileErrorCause::DiskFull:
         text = Format("%s\nを保存できません。ディスクがいっぱいです。", path.c_str());

@@ -47,8 +47,9 @@ bool AppendBytes(const std::string& path, const std::string& bytes) {
         f.Write(bytes.data(), bytes.size());
         f.Close();
     } catch (const FileException& e) {
-        AfxMessageBox(Format("%s に書き込めません。(%d)", path.c_str(), FileCauseNumber(e.Cause())),
-                      MB_OK | MB_ICONWARNING);
+        AfxMessageBox(
+            WithFileCause(Format("%s に書き込めません。(%d)", path.c_str(), FileCauseNumber(e.Cause())), e),
+            MB_OK | MB_ICONWARNING);
         return false;
     }
     return true;
@@ -154,8 +155,9 @@ bool CPrintSelectDlg::AppendReportFile(const std::string& report, const std::str
         bytes.resize(static_cast<std::size_t>(in.Length()));
         bytes.resize(in.Read(bytes.data(), bytes.size()));
     } catch (const FileException& e) {
-        AfxMessageBox(Format("%s を読み込めません。(%d)", report.c_str(), FileCauseNumber(e.Cause())),
-                      MB_OK | MB_ICONWARNING);
+        AfxMessageBox(
+            WithFileCause(Format("%s を読み込めません。(%d)", report.c_str(), FileCauseNumber(e.Cause())), e),
+            MB_OK | MB_ICONWARNING);
         return false;
     }
     // Line by line, each line ending as the print file's lines do; a last line without its line
@@ -204,8 +206,10 @@ void CPrintSelectDlg::OnOK() {
         File created(printPath, File::Mode::Create);
         created.Close();
     } catch (const FileException& e) {
-        AfxMessageBox(Format("%s を作成できません。(%d)", printPath.c_str(), FileCauseNumber(e.Cause())),
-                      MB_OK | MB_ICONWARNING);
+        AfxMessageBox(
+            WithFileCause(Format("%s を作成できません。(%d)", printPath.c_str(), FileCauseNumber(e.Cause())),
+                          e),
+            MB_OK | MB_ICONWARNING);
         return;
     }
     const std::string title = ToUtf8(FieldText(rec->m_szTitle));

@@ -22,8 +22,9 @@ const char* AlignName(int index) {
 }
 
 void ShowCannotCreate(const std::string& path, const FileException& e) {
-    AfxMessageBox(Format("%s を作成できません。(%d)", path.c_str(), FileCauseNumber(e.Cause())),
-                  MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(
+        WithFileCause(Format("%s を作成できません。(%d)", path.c_str(), FileCauseNumber(e.Cause())), e),
+        MB_OK | MB_ICONEXCLAMATION);
 }
 
 std::vector<std::pair<const CDesignRecord*, CReportFile*>>& Bindings() {

@@ -156,7 +156,7 @@ void CMainFrame::OnToggleInsert() {
 void CMainFrame::OnSettings() {
     std::string folder = BrowseWorkFolder(m_app.m_strWorkDir);
     if (!folder.empty())
-        m_app.m_strWorkDir = folder;
+        m_app.ChangeWorkFolder(folder);
 }
 
 void CMainFrame::OnHelpFinder() {

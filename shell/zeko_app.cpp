@@ -223,12 +223,41 @@ bool CZekoApp::ReadFolders() {
             m_strWorkDir = work; // kept as read, a trailing "/" included; nothing is created
         }
     }
+    TakeInstanceFolder();
     m_strDataDir = m_profile.GetString(kSettings, "DataDir");
     if (m_strDataDir.empty())
         m_strDataDir = temp;
     CreateFolder(m_strDataDir);
     m_readFolders = true;
     return true;
+}
+
+void CZekoApp::TakeInstanceFolder() {
+    // The files of a folder are removed only where the configured folder's name says it is the
+    // program's ("qzzeko16"): there the folders of copies that ended are removed too, and this
+    // copy's folder is emptied when it ends or moves. Elsewhere they are kept.
+    ReleaseInstanceFolder();
+    std::string parent = m_strWorkDir;
+    if (parent.size() > 1 && parent.back() == '/')
+        parent.pop_back();
+    m_instanceFolder.Acquire(parent, IsWorkFolderName(parent));
+}
+
+void CZekoApp::ReleaseInstanceFolder() {
+    if (m_instanceFolder.Held())
+        m_instanceFolder.Release(IsWorkFolderName(m_instanceFolder.Parent().string()));
+}
+
+std::string CZekoApp::WorkDir() const {
+    return m_instanceFolder.Held() ? m_instanceFolder.Path() : m_strWorkDir;
+}
+
+void CZekoApp::ChangeWorkFolder(const std::string& folder) {
+    // The folder chosen again keeps this copy's folder and the reports in it.
+    if (folder == m_strWorkDir && m_instanceFolder.Held())
+        return;
+    m_strWorkDir = folder;
+    TakeInstanceFolder();
 }
 
 bool CZekoApp::ProcessShellCommand(const CCommandLineInfo& info) {
@@ -273,8 +302,8 @@ int CZekoApp::ExitInstance() {
     m_pAppFont.reset();
     if (m_bLinkedCalc == 1 || m_bLinkedInput == 1)
         NotifyParentExit();
-    if (m_readFolders && IsWorkFolderName(m_strWorkDir))
-        EmptyWorkFolder(m_strWorkDir);
+    // Only this copy's own folder: the configured one holds the folders of the copies still running.
+    ReleaseInstanceFolder();
     return 0;
 }
 
@@ -419,7 +448,7 @@ ParentLink CZekoApp::LinkState() const {
     link.parentFile = m_strParentFile;
     link.linkedCalc = m_bLinkedCalc == 1;
     link.linkedInput = m_bLinkedInput == 1;
-    link.workDir = m_strWorkDir;
+    link.workDir = WorkDir();
     return link;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/profile.hpp"
 #include "record/zeko_doc.hpp"
 #include "shell/automation/parent_link.hpp"
+#include "shell/instance_folder.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -117,7 +118,12 @@ class CZekoApp : public CWinApp, public IDocumentApp {
 
     // IDocumentApp.
     int CanselAlert() const override { return m_nCanselAlert; }
-    std::string WorkDir() const override { return m_strWorkDir; }
+    // The folder this running copy writes its reports, figures and exchange files to: its own
+    // subfolder of the configured work folder m_strWorkDir, or that folder itself when no
+    // subfolder could be made there.
+    std::string WorkDir() const override;
+    // Makes `folder` the configured work folder, and this copy's own folder one inside it.
+    void ChangeWorkFolder(const std::string& folder);
     std::filesystem::path TempDir() const override { return m_env.tempDir; }
     void AddToRecentFileList(const std::string& path) override;
     const CZekoDocManager& DocManager() const override { return m_docManager; }
@@ -167,6 +173,10 @@ class CZekoApp : public CWinApp, public IDocumentApp {
     // Creates a design window: a new design (empty path) or the file.
     CZekoDoc* OpenDesign(const std::string* path, bool embedded = false);
     bool ReadFolders();
+    // Takes this copy's own folder inside m_strWorkDir, giving up the one held before.
+    void TakeInstanceFolder();
+    // Gives it up, emptied when the configured folder is the program's.
+    void ReleaseInstanceFolder();
 
     AppEnvironment m_env;
     Profile m_profile;
@@ -175,6 +185,7 @@ class CZekoApp : public CWinApp, public IDocumentApp {
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<CZekoDoc> m_doc;
     std::unique_ptr<CChildFrame> m_childFrame;
+    InstanceFolder m_instanceFolder;
     // What start-up read, so that shut-down writes back only those.
     bool m_readCanselAlert = false;
     bool m_readFolders = false;
@@ -190,8 +201,8 @@ std::string GetProgramFolder();
 // The folder dialog for the work folder; the chosen folder, or "" when cancelled.
 std::string BrowseWorkFolder(const std::string& startFolder);
 
-// Whether `folder` (one trailing "/" ignored) ends in "qzzeko16" in any case: the only folders
-// whose files shut-down removes.
+// Whether `folder` (one trailing "/" ignored) ends in "qzzeko16" in any case: the only configured
+// work folders in which shut-down removes the files of the copy's own folder.
 bool IsWorkFolderName(const std::string& folder);
 // Removes every file and link of `folder` (links themselves, never what they point to);
 // subfolders and entries that cannot be removed stay.

@@ -823,7 +823,7 @@ void CZekoView::OnSettings() {
     main->OnSettings();
     if (!rec)
         return;
-    SetWorkFolder(*rec, app->m_strWorkDir);
+    SetWorkFolder(*rec, app->WorkDir());
 }
 
 void CZekoView::OnUpdateToolbarCmds(CCmdUI* ui) {

@@ -143,6 +143,50 @@ TEST_F(FileTest, AtomicSaveReplacesTheTargetAndKeepsItsMode) {
     EXPECT_EQ(EntriesInDir(), 1u) << "no temporary file is left behind";
 }
 
+// A save never replaces what is read-only or no regular file; the refusal comes before anything
+// is written and says why, in the words the messages show.
+TEST_F(FileTest, SaveRefusesReadOnlyFilesPipesAndFoldersWithTheirReason) {
+    Put(PathOf("kept.KUI6"), "previous");
+    ::chmod(PathOf("kept.KUI6").c_str(), 0444);
+    ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0644), 0);
+    fs::create_directory(PathOf("folder"));
+    const struct {
+        fs::path target;
+        FileErrorCause cause;
+        std::string reason;
+    } rows[] = {
+        {PathOf("kept.KUI6"), FileErrorCause::AccessDenied, "読み取り専用のファイルです"},
+        {PathOf("pipe"), FileErrorCause::BadPath, "通常のファイルではありません"},
+        {"/dev/full", FileErrorCause::BadPath, "通常のファイルではありません"},
+        {PathOf("folder"), FileErrorCause::BadPath, "フォルダです"},
+        {PathOf("gone") / "a.KUI6", FileErrorCause::NotFound,
+         "フォルダ " + PathOf("gone").string() + " がありません"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.target);
+        bool written = false;
+        try {
+            SaveFileAtomically(r.target, [&](IFile& f) {
+                written = true;
+                f.Write("x", 1);
+            });
+            ADD_FAILURE() << "saved";
+        } catch (const FileException& e) {
+            EXPECT_EQ(e.Cause(), r.cause);
+            EXPECT_EQ(e.Reason(), r.reason);
+            EXPECT_EQ(WithFileCause("A", e), "A\n" + r.reason);
+        }
+        EXPECT_FALSE(written) << "refused before writing";
+    }
+    EXPECT_EQ(Get(PathOf("kept.KUI6")), "previous");
+    EXPECT_EQ(fs::status(PathOf("pipe")).type(), fs::file_type::fifo);
+    EXPECT_EQ(EntriesInDir(), 3u) << "no temporary file is left behind";
+    // The causes a disk, a permission or a missing file give.
+    EXPECT_EQ(FileErrorText(ENOSPC), "ディスクの空きがありません");
+    EXPECT_EQ(FileErrorText(EACCES), "アクセス権がありません");
+    EXPECT_EQ(FileErrorText(ENOENT, PathOf("kept.KUI7")), "ファイルがありません");
+}
+
 TEST_F(FileTest, FailedSaveLeavesThePreviousFileUntouched) {
     const fs::path target = PathOf("design.KUI6");
     const std::string previous = "previous design bytes";

@@ -999,6 +999,34 @@ TEST(OnSaveDocument, AFailedSaveIsReportedAndKeepsTheModifiedFlagAndPath) {
     EXPECT_NE(ui.services.Messages()[0].text.find(target), std::string::npos);
 }
 
+// A design the user made read-only is never replaced: Save asks for another name, and choosing the
+// same one again is refused with the reason; the file keeps its bytes and the design its changes.
+TEST(OnFileSave, AReadOnlyDesignIsRefusedWithTheReason) {
+    HeadlessSession ui;
+    TempFolder dir;
+    TestApp app;
+    const fs::path path = dir / "a.KUI6";
+    SaveCurrentDesign(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::vector<std::uint8_t> original = ReadBytes(path);
+    CZekoDoc doc(&app);
+    ASSERT_TRUE(doc.OnOpenDocument(path.string()));
+    doc.m_rec->m_nPileKind = 2;
+    doc.SetModifiedFlag(true);
+    ui.services.ChooseFile(path.string());
+    ui.services.AnswerNext(IDNO); // no stored results to keep
+    doc.OnFileSave();
+    EXPECT_EQ(ui.services.FileRequests().size(), 1u) << "asked for another name";
+    EXPECT_TRUE(ReadBytes(path) == original);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_NE(
+        ui.services.LastMessage().find(
+            path.string() + "\nに保存できません。アクセスが拒否されました。\n読み取り専用のファイルです"),
+        std::string::npos)
+        << ui.services.LastMessage();
+    fs::permissions(path, fs::perms::owner_all);
+}
+
 // ---- closing ---------------------------------------------------------------------------------------
 
 TEST(CanCloseFrame, AsksBeforeClosingOpenResultWindows) {

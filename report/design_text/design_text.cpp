@@ -1565,9 +1565,10 @@ std::string RunDesignReport(const CDesignRecord& record, const std::string& titl
     CChosyoText text(record, title, antei, sijiCalcLayers, results);
     const int written = text.WriteChosyoText();
     const std::string bytes = WithCrLf(ToCp932(text.Text()));
-    const auto cannotCreate = [&](FileErrorCause cause) {
-        AfxMessageBox(Format("%s を作成できません。(%d)", path.c_str(), FileCauseNumber(cause)),
-                      MB_OK | MB_ICONWARNING);
+    const auto cannotCreate = [&](FileErrorCause cause, const std::string& reason) {
+        AfxMessageBox(
+            Format("%s を作成できません。(%d)\n%s", path.c_str(), FileCauseNumber(cause), reason.c_str()),
+            MB_OK | MB_ICONWARNING);
         return std::string();
     };
     // Written whole through a temporary file: Qrs2 never starts on a broken text, and a failed
@@ -1576,9 +1577,9 @@ std::string RunDesignReport(const CDesignRecord& record, const std::string& titl
         SaveFileAtomically(
             path, [&](IFile& f) { f.Write(bytes.data(), bytes.size()); }, wrap);
     } catch (const FileException& e) {
-        return cannotCreate(e.Cause());
-    } catch (const std::exception&) {
-        return cannotCreate(FileErrorCause::Generic);
+        return cannotCreate(e.Cause(), e.Reason());
+    } catch (const std::exception& e) {
+        return cannotCreate(FileErrorCause::Generic, e.what());
     }
     if (written == 0)
         return path;

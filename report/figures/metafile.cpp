@@ -32,14 +32,18 @@ std::optional<std::string> DrawFigureMetafile(const CDesignRecord& record, std::
         return std::nullopt;
     }
     const std::string path = folder + std::string(fileName);
+    CMetaFileDC dc;
     // The report goes on without the picture, but is not whole: whoever asked for it learns so.
+    // The message names the cause when the system gives one (a missing or read-only folder, a
+    // full disk); "in use" only when it gives none.
     auto missing = [&] {
-        GetServices().MessageBox(path + "ファイル使用中", "", MB_OK);
+        const std::string& problem = dc.Problem();
+        GetServices().MessageBox(
+            problem.empty() ? path + "ファイル使用中" : path + " を作成できません。\n" + problem, "", MB_OK);
         if (CReportFile* report = ReportOf(record))
             report->NoteMissingFigure();
         return std::nullopt;
     };
-    CMetaFileDC dc;
     if (!dc.Create(path))
         return missing();
     draw(dc);

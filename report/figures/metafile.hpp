@@ -31,7 +31,9 @@ struct ImgForm {
 std::string ImgLine(std::string_view path, const ImgForm& form);
 
 // Draws a figure into the metafile `fileName` in the record's work folder. When the file cannot
-// be made the user sees "<path>ファイル使用中" and the result is empty (the report goes on without
+// be made the user sees "<path> を作成できません。" with the cause on a second line (no such
+// folder, no permission, a full disk), or "<path>ファイル使用中" when the cause is not known, and
+// the result is empty (the report goes on without
 // the picture, and the report bound to the record notes the missing figure, so that it is not
 // taken for whole); otherwise `draw` draws on the metafile canvas and the image line comes back,
 // for the caller to write through its report.

@@ -1,6 +1,7 @@
 // Loading a report with its pictures, and painting laid-out pages with QPainter.
 #include "report/output_tool/report_pages.hpp"
 
+#include "platform/file.hpp"
 #include "report/output_tool/pdf_join.hpp"
 #include "report/picture_file.hpp"
 
@@ -19,6 +20,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <cstdio>
 #include <set>
 #include <string_view>
@@ -79,6 +82,37 @@ bool DrawGlyphs(QPainter& painter, const QRawFont& raw, const QPointF& at, const
     return true;
 }
 
+// The bytes of the regular file `path`, at most `limit` + 1 of them (so that a file that grew
+// past the limit shows as larger), with its length on opening in `length`; none are read when
+// that passes the limit. Nothing and the reason in `why` when it is no regular file or cannot be
+// read: a named pipe or a device is refused without waiting for a writer, so prindo never hangs.
+std::optional<QByteArray> ReadRegularFile(const std::string& path, std::uint64_t limit, QString* why,
+                                          std::uint64_t* length) {
+    try {
+        File file(path, File::Mode::Read);
+        *length = file.Length();
+        if (*length > limit)
+            return QByteArray();
+        // The size the file has now (it may grow meanwhile), never the whole limit: reading up
+        // to the limit would reserve 64 MB for every figure.
+        const std::uint64_t want = *length + 1;
+        QByteArray bytes;
+        bytes.resize(static_cast<qsizetype>(want));
+        std::size_t got = 0;
+        while (got < want) {
+            const std::size_t n = file.Read(bytes.data() + got, want - got);
+            if (n == 0)
+                break;
+            got += n;
+        }
+        bytes.resize(static_cast<qsizetype>(got));
+        return bytes;
+    } catch (const FileException& e) {
+        *why = QString::fromStdString(e.Reason());
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 QString ReportFontFamily() {
@@ -90,13 +124,16 @@ void SetEmfDrawer(EmfDrawer drawer) {
 }
 
 std::unique_ptr<LoadedReport> LoadReport(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString why;
+    std::uint64_t length = 0;
+    const std::optional<QByteArray> read =
+        ReadRegularFile(path.toStdString(), std::numeric_limits<std::uint64_t>::max() - 1, &why, &length);
+    if (!read) {
         if (error)
-            *error = QStringLiteral("%1 を開けません。(%2)").arg(path, file.errorString());
+            *error = QStringLiteral("%1 を開けません。(%2)").arg(path, why);
         return nullptr;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = *read;
     auto report = std::make_unique<LoadedReport>();
     report->path = path;
     report->doc =
@@ -111,25 +148,27 @@ std::unique_ptr<LoadedReport> LoadReport(const QString& path, QString* error) {
             continue;
         LoadedPicture pic;
         const std::filesystem::path found = ResolvePicture(b.image.src, folder);
-        QFile f(QString::fromStdString(found.string()));
+        QString why;
+        std::uint64_t length = 0;
+        std::optional<QByteArray> read;
+        if (!found.empty())
+            read =
+                ReadRegularFile(found.string(), static_cast<std::uint64_t>(kMaxPictureBytes), &why, &length);
         if (found.empty()) {
             pic.problem = QStringLiteral("見つかりません");
-        } else if (f.size() > kMaxPictureBytes) {
+        } else if (!read) {
+            pic.problem = QStringLiteral("読み込めません (%1)").arg(why);
+        } else if (length > static_cast<std::uint64_t>(kMaxPictureBytes)) {
             // Read whole, a huge file would take as much memory; the rest of the report is drawn.
             pic.problem = QStringLiteral("%1 バイトで、上限の %2 バイトを超えています")
-                              .arg(f.size())
+                              .arg(length)
                               .arg(kMaxPictureBytes);
-        } else if (!f.open(QIODevice::ReadOnly)) {
-            pic.problem = QStringLiteral("読み込めません (%1)").arg(f.errorString());
+        } else if (read->size() > kMaxPictureBytes) {
+            pic.problem = QStringLiteral("上限の %1 バイトを超えています").arg(kMaxPictureBytes);
         } else {
-            // The size the file has now (it may have grown since the check), never the whole
-            // limit: reading up to the limit would reserve 64 MB for every figure.
-            pic.bytes = f.read(std::min(f.size(), kMaxPictureBytes) + 1);
+            pic.bytes = *read;
             const std::string_view data(pic.bytes.constData(), static_cast<std::size_t>(pic.bytes.size()));
-            if (pic.bytes.size() > kMaxPictureBytes) {
-                pic.bytes.clear();
-                pic.problem = QStringLiteral("上限の %1 バイトを超えています").arg(kMaxPictureBytes);
-            } else if (IsEmf(data)) {
+            if (IsEmf(data)) {
                 pic.emf = true;
                 pic.size = EmfFrameSize(data);
             } else if (pic.image.loadFromData(pic.bytes) && !pic.image.isNull()) {
@@ -280,30 +319,38 @@ std::size_t PdfParts(std::size_t pages) {
 }
 
 bool SavePdf(const LoadedReport& report, const QString& pdfPath, QString* error, std::size_t parts) {
-    auto failed = [&] {
+    auto failed = [&](const QString& why) {
         if (error)
-            *error = QStringLiteral("%1 を作成できません。").arg(pdfPath);
+            *error = QStringLiteral("%1 を作成できません。(%2)").arg(pdfPath, why);
         return false;
     };
     if (parts == 0)
         parts = PdfParts(report.pages.size());
     parts = std::min(parts, report.pages.size());
-    if (parts > 1) {
-        // A join that fails (a writer whose layout it does not know) leaves the one-piece way.
-        if (const std::optional<std::string> joined = PdfInParts(report, parts)) {
-            QFile file(pdfPath);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-                file.write(joined->data(), static_cast<qint64>(joined->size())) !=
-                    static_cast<qint64>(joined->size()))
-                return failed();
-            file.close();
-            return file.error() == QFileDevice::NoError || failed();
+    // The whole PDF is made in memory first: the writer does not report a failed write, so the
+    // file is written here, every write and its close checked, through a temporary file beside
+    // the target that replaces it only when complete. A failure leaves no part of a PDF behind.
+    std::optional<std::string> pdf;
+    // A join that fails (a writer whose layout it does not know) leaves the one-piece way.
+    if (parts > 1)
+        pdf = PdfInParts(report, parts);
+    if (!pdf) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            SetUpPdf(writer, report);
+            if (!PaintAll(writer, report))
+                return failed(QStringLiteral("ページを描けません"));
         }
+        pdf = bytes.toStdString();
     }
-    QPdfWriter writer(pdfPath);
-    SetUpPdf(writer, report);
-    if (!PaintAll(writer, report))
-        return failed();
+    try {
+        SaveFileAtomically(pdfPath.toStdString(), [&](IFile& file) { file.Write(pdf->data(), pdf->size()); });
+    } catch (const FileException& e) {
+        return failed(QString::fromStdString(e.Reason()));
+    }
     return true;
 }
 

@@ -421,7 +421,7 @@ TEST_F(PrintSelect, AppendingCopiesLinesWhole) {
     EXPECT_FALSE(CPrintSelectDlg::AppendReportFile((m_view.work / "missing.prn").string(), print.string()));
     EXPECT_EQ(m_ui.services.LastMessage(), (m_view.work / "missing.prn").string() + " を読み込めません。(" +
                                                std::to_string(FileCauseNumber(FileErrorCause::NotFound)) +
-                                               ")");
+                                               ")\nファイルがありません");
     EXPECT_TRUE(CPrintSelectDlg::AppendPageBreak(print.string()));
     EXPECT_EQ(ReadFile(print), "head\r\n<RP>\r\n");
     // A print file that cannot be written (a folder in its place) is told too.

@@ -279,8 +279,10 @@ TEST_F(ReportFileTest, WriteErrorShowsOnceAndEndsTheReport) {
             f.Break(2);
         }
         ASSERT_EQ(m_ui.services.Messages().size(), 1u);
-        const std::string cause = fault == FaultyFile::Fault::Fail ? "10" : "13";
-        EXPECT_EQ(m_ui.services.LastMessage(), path + " を作成できません。(" + cause + ")");
+        // The cause number the messages always had, and the cause in words.
+        const std::string cause =
+            fault == FaultyFile::Fault::Fail ? "10)\n入出力エラーです" : "13)\nディスクの空きがありません";
+        EXPECT_EQ(m_ui.services.LastMessage(), path + " を作成できません。(" + cause);
         const std::string bytes = Bytes(path);
         EXPECT_EQ(bytes.rfind(std::string(kPreamble) + "<RP>\r\n", 0), 0u);
         EXPECT_EQ(bytes.find("<BR SIZE"), std::string::npos);
@@ -374,7 +376,8 @@ TEST_F(ReportFileTest, OpenFailureShowsTheMessageAndWritesNothing) {
     EXPECT_FALSE(f.IsOpen());
     f.Printf("<RP>\n");
     EXPECT_EQ(f.WriteCells(nullptr, 3, 0), 0);
-    EXPECT_EQ(m_ui.services.LastMessage(), path + " を作成できません。(2)");
+    EXPECT_EQ(m_ui.services.LastMessage(),
+              path + " を作成できません。(2)\nフォルダ " + (m_dir / "missing").string() + " がありません");
     EXPECT_FALSE(fs::exists(path));
 }
 

@@ -498,13 +498,15 @@ bool CZekoAutomation::ResultCell(int caseIndex, int i, int j, bool grid, AutoCal
         a = grid ? (axis ? r.m_aRowAngles[i][0] : r.m_aRowAngles[j][1]) : r.m_aRowAngles[i][axis ? 0 : 1];
     a = a * (kPi / 180);
     const double ca = std::cos(a), sa = std::sin(a);
-    c.Out(ca * cell.d[0] - sa * cell.d[1]);
-    c.Out(sa * cell.d[0] + ca * cell.d[1]);
-    c.Out(cell.d[2]);
-    c.Out(cell.d[3]);
-    c.Out(ca * cell.d[4] - sa * cell.d[5]);
-    c.Out(sa * cell.d[4] + ca * cell.d[5]);
-    c.Out(cell.d[6]);
+    const double values[7] = {
+        ca * cell.d[0] - sa * cell.d[1], sa * cell.d[0] + ca * cell.d[1], cell.d[2], cell.d[3],
+        ca * cell.d[4] - sa * cell.d[5], sa * cell.d[4] + ca * cell.d[5], cell.d[6]};
+    // Results that are no numbers (a damaged file, an angle that is none) are no results: the
+    // caller is told so rather than handed seven values it cannot use.
+    if (!std::all_of(std::begin(values), std::end(values), [](double v) { return std::isfinite(v); }))
+        return false;
+    for (double v : values)
+        c.Out(v);
     return true;
 }
 

@@ -154,6 +154,10 @@ int WriteFluvetInputFile(const CDesignRecord& record, const std::filesystem::pat
         std::filesystem::create_directories(folder, ec);
         const std::string text = InputFileText(record);
         SaveFileAtomically(file, [&](IFile& f) { f.Write(text.data(), text.size()); });
+    } catch (const FileException& e) {
+        AfxMessageBox(Format(kFluvetFileFailed, file.string().c_str(), e.Reason().c_str()),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return 0;
     } catch (const std::exception& e) {
         AfxMessageBox(Format(kFluvetFileFailed, file.string().c_str(), e.what()), MB_OK | MB_ICONEXCLAMATION);
         return 0;
@@ -192,17 +196,21 @@ bool ParseFluvetResults(std::string_view text, std::vector<FluvetRow>* rows, std
         if (!ParseReal(f[1], &r.thickness))
             return fail(Format("地層 %d の層厚が数値ではありません。", n));
         if (!(r.thickness > 0 && r.thickness <= kFluvetMaxThickness))
-            return fail(Format("地層 %d の層厚 %g が 0 を超え %g 以下の範囲にありません。", n, r.thickness,
-                               kFluvetMaxThickness));
+            // The value as the file has it: rounded, 1000.001 would read as the limit itself.
+            return fail(Format("地層 %d の層厚 %.*s が 0 を超え %g 以下の範囲にありません。", n,
+                               static_cast<int>(f[1].size()), f[1].data(), kFluvetMaxThickness));
         if (!ParseInt(f[2], 0, 20, &code))
             return fail(Format("地層 %d の土質が 0～20 の整数ではありません。", n));
         if (!ParseInt(f[3], -1000000, 1000000, &flag))
             return fail(Format("地層 %d の4番目の数値が整数ではありません。", n));
         if (!ParseReal(f[7], &r.de2) || !ParseReal(f[8], &r.de3) || !ParseReal(f[9], &r.de))
             return fail(Format("地層 %d の低減係数が数値ではありません。", n));
-        for (double de : {r.de2, r.de3, r.de})
+        for (int k = 7; k <= 9; ++k) {
+            const double de = k == 7 ? r.de2 : k == 8 ? r.de3 : r.de;
             if (!(de >= 0 && de <= 1))
-                return fail(Format("地層 %d の低減係数 %g が 0～1 の範囲にありません。", n, de));
+                return fail(Format("地層 %d の低減係数 %.*s が 0～1 の範囲にありません。", n,
+                                   static_cast<int>(f[k].size()), f[k].data()));
+        }
         r.soilCode = code + 1;
         r.flag = flag == 2 ? 1 : 0;
         out.push_back(r);
@@ -226,14 +234,16 @@ int ReadFluvetResults(CZekoDoc& doc, const std::filesystem::path& folder) {
         text.resize(static_cast<std::size_t>(length));
         text.resize(in.Read(text.data(), text.size()));
     } catch (const FileException& e) {
-        AfxMessageBox(Format(kFluvetFileFailed, file.string().c_str(), e.what()), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(Format(kFluvetFileFailed, file.string().c_str(), e.Reason().c_str()),
+                      MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
     // Read once: whatever happens below, the same results are never offered twice. A file that
     // stays would be offered again, so a failed removal is said.
     if (!std::filesystem::remove(file, ec) && ec)
-        AfxMessageBox(Format(kFluvetFileFailed, file.string().c_str(), ec.message().c_str()),
-                      MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(
+            Format(kFluvetFileFailed, file.string().c_str(), FileErrorText(ec.value(), file).c_str()),
+            MB_OK | MB_ICONEXCLAMATION);
 
     std::vector<FluvetRow> rows;
     std::string why;

@@ -4,17 +4,27 @@
 #include "shell/tests/shell_fixture.hpp"
 
 #include "platform/text.hpp"
+#include "record/work_folder.hpp"
+#include "report/figures/metafile.hpp"
 #include "shell/child_frame.hpp"
+#include "shell/instance_folder.hpp"
 #include "shell/shell_ids.hpp"
 
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zeko::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 std::string Replace(std::string s, const std::string& from, const std::string& to) {
     for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
@@ -72,10 +82,12 @@ TEST(ShellStartUp, StoredSettingsGiveFoldersPlacementAndShow) {
     }
 }
 
-TEST(ShellStartUp, ExitWritesBackAndEmptiesOnlyAWorkFolderNamedSo) {
+// At exit only this copy's own folder inside the configured work folder is emptied, and only
+// where the configured folder is named so; the configured folder's other files stay.
+TEST(ShellStartUp, ExitWritesBackAndEmptiesOnlyItsOwnFolderInAWorkFolderNamedSo) {
     struct Row {
         const char* why;
-        const char* workDir; // set on the application before exit
+        const char* workDir; // chosen before exit
         bool emptied;
     } rows[] = {
         {"the default work folder", "{root}/w/qzzeko16", true},
@@ -89,20 +101,29 @@ TEST(ShellStartUp, ExitWritesBackAndEmptiesOnlyAWorkFolderNamedSo) {
         CZekoApp& app = run.Start();
         ASSERT_TRUE(run.started);
         const fs::path work = Replace(r.workDir, "{root}", run.root.string());
-        fs::create_directories(work / "sub");
-        std::ofstream(work / "a.tmp") << "x";
-        std::ofstream(work / "sub" / "kept.tmp") << "x";
+        fs::create_directories(work);
+        app.ChangeWorkFolder(work.string());
+        const fs::path own = app.WorkDir();
+        std::string inside = work.string();
+        if (inside.back() != '/')
+            inside += '/';
+        ASSERT_TRUE(own.string().starts_with(inside) && own.string().size() > inside.size() + 1)
+            << own << ": a folder of its own inside";
+        fs::create_directories(own / "sub");
+        std::ofstream(own / "a.tmp") << "x";
+        std::ofstream(own / "sub" / "kept.tmp") << "x";
+        std::ofstream(work / "b.tmp") << "x";
         std::ofstream(run.root / "outside.txt") << "x";
-        fs::create_symlink(run.root / "outside.txt", work / "link");
-        fs::create_directory_symlink(run.root / "bin", work / "dirlink");
-        app.m_strWorkDir = work.string();
+        fs::create_symlink(run.root / "outside.txt", own / "link");
+        fs::create_directory_symlink(run.root / "bin", own / "dirlink");
         app.GetMainFrame()->SendMessage(WM_CLOSE);
         app.ExitInstance();
 
-        EXPECT_EQ(fs::exists(work / "a.tmp"), !r.emptied);
-        EXPECT_EQ(fs::exists(fs::symlink_status(work / "link")), !r.emptied);
-        EXPECT_EQ(fs::exists(fs::symlink_status(work / "dirlink")), !r.emptied);
-        EXPECT_TRUE(fs::exists(work / "sub" / "kept.tmp")) << "subfolders stay";
+        EXPECT_EQ(fs::exists(own / "a.tmp"), !r.emptied);
+        EXPECT_EQ(fs::exists(fs::symlink_status(own / "link")), !r.emptied);
+        EXPECT_EQ(fs::exists(fs::symlink_status(own / "dirlink")), !r.emptied);
+        EXPECT_TRUE(fs::exists(own / "sub" / "kept.tmp")) << "subfolders stay";
+        EXPECT_TRUE(fs::exists(work / "b.tmp")) << "not this copy's";
         EXPECT_TRUE(fs::exists(run.root / "outside.txt")) << "a link is removed, not followed";
         EXPECT_TRUE(fs::is_directory(run.root / "bin"));
 
@@ -114,6 +135,118 @@ TEST(ShellStartUp, ExitWritesBackAndEmptiesOnlyAWorkFolderNamedSo) {
         EXPECT_EQ(p.GetInt("Settings", "left", -5), 100) << "the placement the window had";
         EXPECT_EQ(p.GetInt("Settings", "bottom", -5), 650);
     }
+}
+
+// Two copies running side by side with the same settings: each writes its figures into a folder
+// of its own, which its design records; one ending removes nothing of the other's; a copy that
+// ended without tidying up (killed) leaves a folder the next start removes, and an empty folder
+// is left behind by no one.
+TEST(ShellStartUp, TwoRunningCopiesEachHaveAWorkFolderOfTheirOwn) {
+    ShellRun first;
+    CZekoApp& a = first.Start();
+    ASSERT_TRUE(first.started);
+    ShellRun second;
+    fs::remove_all(second.root);
+    second.root = first.root; // the same user: the same settings and cache
+    CZekoApp& b = second.Start();
+    ASSERT_TRUE(second.started);
+    const fs::path configured = a.m_strWorkDir;
+    EXPECT_EQ(b.m_strWorkDir, a.m_strWorkDir);
+    ASSERT_NE(a.WorkDir(), b.WorkDir());
+    for (CZekoApp* app : {&a, &b}) {
+        EXPECT_EQ(fs::path(app->WorkDir()).parent_path().parent_path(), configured);
+        EXPECT_TRUE(fs::is_directory(app->WorkDir()));
+        EXPECT_LT(app->WorkDir().size(), sizeof CDesignRecord::m_szWorkDir) << "it fits the design's field";
+    }
+
+    // Each copy's design writes its pile plan into its own folder: neither sees the other's.
+    std::string plans[2];
+    int k = 0;
+    for (CZekoApp* app : {&a, &b}) {
+        app->OnFileNew();
+        ASSERT_NE(app->GetDocument(), nullptr);
+        const CDesignRecord& rec = *app->GetDocument()->m_rec;
+        EXPECT_EQ(WorkFolder(rec), app->WorkDir());
+        const std::optional<std::string> img = DrawFigureMetafile(
+            rec, "KUIHAICHI.EMF", ImgForm{}, [k](CDC& dc) { dc.Rectangle(0, 0, 10 + k, 10); });
+        ASSERT_TRUE(img);
+        plans[k++] = app->WorkDir() + "KUIHAICHI.EMF";
+    }
+    EXPECT_NE(plans[0], plans[1]);
+    EXPECT_NE(FileBytes(plans[0]), FileBytes(plans[1]));
+
+    // The first ends: its own files go, the second's stay.
+    const std::string firstFolder = a.WorkDir();
+    a.GetMainFrame()->SendMessage(WM_CLOSE);
+    a.ExitInstance();
+    first.app.reset();
+    EXPECT_FALSE(fs::exists(firstFolder)) << "an ended copy's folder is removed";
+    EXPECT_TRUE(fs::exists(plans[1]));
+
+    // The second is killed (ends without its exit): its folder stays until the next start, which
+    // takes a folder of its own and removes the dead one.
+    const std::string secondFolder = b.WorkDir();
+    second.app.reset();
+    EXPECT_TRUE(fs::exists(plans[1]));
+    ShellRun third;
+    fs::remove_all(third.root);
+    third.root = first.root;
+    CZekoApp& c = third.Start();
+    ASSERT_TRUE(third.started);
+    EXPECT_FALSE(fs::exists(secondFolder)) << "the dead copy's folder is removed at the next start";
+    EXPECT_TRUE(fs::is_directory(c.WorkDir()));
+    c.GetMainFrame()->SendMessage(WM_CLOSE);
+    c.ExitInstance();
+    third.app.reset();
+    EXPECT_TRUE(fs::is_empty(configured)) << "nothing left behind";
+}
+
+// The same between processes, as two copies of the program run: a folder held by a running
+// process is neither taken nor removed; once that process is gone (killed), the next start
+// removes it.
+TEST(ShellStartUp, AFolderHeldByAnotherProcessIsLeftUntilThatProcessEnds) {
+    ShellRun run;
+    const fs::path parent = run.root / "qzzeko16";
+    fs::create_directories(parent);
+    int ready[2], done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        InstanceFolder held;
+        const bool ok = held.Acquire(parent, true);
+        if (ok)
+            std::ofstream(held.Path() + "KUIHAICHI.EMF") << "child";
+        const char answer = ok ? '1' : '0';
+        (void)!::write(ready[1], &answer, 1);
+        char end = 0;
+        (void)!::read(done[0], &end, 1);
+        ::_exit(0); // killed: nothing tidied up
+    }
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ASSERT_EQ(answer, '1');
+    const fs::path childs = parent / "zk1";
+    ASSERT_TRUE(fs::exists(childs / "KUIHAICHI.EMF"));
+    {
+        InstanceFolder mine;
+        ASSERT_TRUE(mine.Acquire(parent, true));
+        EXPECT_NE(fs::path(mine.Path()), childs / "");
+        EXPECT_TRUE(fs::exists(childs / "KUIHAICHI.EMF")) << "a running copy's folder stays";
+        mine.Release(true);
+    }
+    (void)!::write(done[1], "x", 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    InstanceFolder next;
+    ASSERT_TRUE(next.Acquire(parent, true));
+    EXPECT_EQ(fs::path(next.Path()), childs / "") << "the dead copy's folder removed and its name free";
+    EXPECT_FALSE(fs::exists(childs / "KUIHAICHI.EMF"));
+    next.Release(true);
+    EXPECT_TRUE(fs::is_empty(parent));
+    for (int fd : {ready[0], ready[1], done[0], done[1]})
+        ::close(fd);
 }
 
 TEST(ShellStartUp, PlacementAtCloseAndTheNextStart) {

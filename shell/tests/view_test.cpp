@@ -251,8 +251,11 @@ TEST_F(ViewTest, TheWorkFolderGoesIntoTheDesignWithATrailingSeparator) {
     run.ui.services.ChooseFolder(chosen.string());
     Main().SendMessage(WM_COMMAND, ID_SETTINGS);
     const std::string stored(Rec().m_szWorkDir, strnlen(Rec().m_szWorkDir, sizeof Rec().m_szWorkDir));
-    EXPECT_EQ(stored, run.app->m_strWorkDir + "/");
     EXPECT_EQ(run.app->m_strWorkDir, chosen.string());
+    // The folder of this running copy inside the chosen one.
+    EXPECT_EQ(stored, run.app->WorkDir());
+    EXPECT_EQ(stored.rfind(chosen.string() + "/", 0), 0u) << stored;
+    EXPECT_TRUE(fs::is_directory(stored));
 
     // A folder longer than the design's field is kept whole for the reports and figures.
     fs::path deep = run.root;
@@ -262,7 +265,8 @@ TEST_F(ViewTest, TheWorkFolderGoesIntoTheDesignWithATrailingSeparator) {
     ASSERT_GT(deep.string().size(), sizeof Rec().m_szWorkDir);
     run.ui.services.ChooseFolder(deep.string());
     Main().SendMessage(WM_COMMAND, ID_SETTINGS);
-    EXPECT_EQ(WorkFolder(Rec()), deep.string() + "/");
+    EXPECT_EQ(WorkFolder(Rec()), run.app->WorkDir());
+    EXPECT_EQ(WorkFolder(Rec()).rfind(deep.string() + "/", 0), 0u);
     EXPECT_TRUE(run.ui.services.Messages().empty());
 }
 
@@ -473,7 +477,7 @@ TEST_F(ViewTest, InputAppliedReRunsWhileCompleteAndClosesOtherwise) {
 // so the slot's message shows). Not linked, neither happens.
 TEST_F(ViewTest, LinkedRunsAndAppliedInputSaveIntoTheParentsFile) {
     const fs::path parent = run.root / "parent.KUI6";
-    const fs::path result = ResultFilePath(run.app->m_strWorkDir);
+    const fs::path result = ResultFilePath(run.app->WorkDir());
     fs::remove(result);
     View().OnCalc(ID_CALC_ANTEI);
     View().SendMessage(WM_ZEKO_INPUT_APPLIED);

@@ -752,8 +752,10 @@ TEST(DesignConditionsArrangement, AFigureThatCannotBeMadeIsLeftOutWithTheMessage
     });
     EXPECT_EQ(Count(text, "<IMG"), 0);
     ASSERT_EQ(c.ui.services.Messages().size(), 2u);
-    EXPECT_EQ(c.ui.services.Messages()[0].text, missing + "KUIHAICHI.EMFファイル使用中");
-    EXPECT_EQ(c.ui.services.Messages()[1].text, missing + "ANTEI_KUINEIRE.EMFファイル使用中");
+    const std::string cause =
+        " を作成できません。\nフォルダ " + (c.dir / "missing").string() + " がありません";
+    EXPECT_EQ(c.ui.services.Messages()[0].text, missing + "KUIHAICHI.EMF" + cause);
+    EXPECT_EQ(c.ui.services.Messages()[1].text, missing + "ANTEI_KUINEIRE.EMF" + cause);
     EXPECT_TRUE(Has(text, "中抜き杭の本数          0\n"));
     EXPECT_FALSE(Has(text, "削除する杭"));
     EXPECT_TRUE(Has(text, "杭基礎施工便覧"));

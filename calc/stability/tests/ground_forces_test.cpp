@@ -252,7 +252,9 @@ TEST(GroundForces, AFigureThatCannotBeMadeCostsOnlyThePicture) {
     EXPECT_FALSE(Has(text, "<IMG"));
     EXPECT_TRUE(Has(text, "地中部最大モーメント\n"));
     ASSERT_EQ(session.services.Messages().size(), 1u);
-    EXPECT_EQ(session.services.LastMessage(), folder.Dir() + "missing/KUIMS0-0.EMF" + "ファイル使用中");
+    EXPECT_EQ(session.services.LastMessage(), folder.Dir() +
+                                                  "missing/KUIMS0-0.EMF を作成できません。\nフォルダ " +
+                                                  folder.Dir() + "missing がありません");
 }
 
 } // namespace

@@ -284,7 +284,9 @@ TEST(SubgradeSection, AFigureThatCannotBeMadeEndsTheSectionBalanced) {
     SetWorkFolder(*s.d.get(), s.folder.Dir() + "missing/");
     const std::string text = s.Write(0, 2, 0);
     ASSERT_EQ(session.services.Messages().size(), 1u);
-    EXPECT_EQ(session.services.LastMessage(), s.folder.Dir() + "missing/KUILAY0-0-0.EMF" + "ファイル使用中");
+    EXPECT_EQ(session.services.LastMessage(), s.folder.Dir() +
+                                                  "missing/KUILAY0-0-0.EMF を作成できません。\nフォルダ " +
+                                                  s.folder.Dir() + "missing がありません");
     EXPECT_FALSE(Has(text, "<IMG"));
     EXPECT_FALSE(Has(text, "杭頭剛性係数"));
     EXPECT_TRUE(text.ends_with("</TABLE>\n</PROTECT>\n<PROTECT>\n<BR>\n<BR>\n</PROTECT>\n"));

@@ -1071,7 +1071,8 @@ TEST_F(DesignReportCommand, RefusalsAndWriteErrorsStartNothing) {
         return std::make_unique<FaultyFile>(f, FaultyFile::Fault::Cut, 100);
     };
     EXPECT_EQ(RunDesignReport(*m_rec, "P1.KUI6", nullptr, -1, {}, full), "");
-    EXPECT_EQ(m_ui.services.LastMessage(), TextPath().string() + " を作成できません。(13)");
+    EXPECT_EQ(m_ui.services.LastMessage(),
+              TextPath().string() + " を作成できません。(13)\nディスクの空きがありません");
     EXPECT_EQ(ReadFile(TextPath()), "previous");
     EXPECT_TRUE(m_ui.services.ProgramsStarted().empty());
 

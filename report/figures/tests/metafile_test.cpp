@@ -103,15 +103,40 @@ TEST_F(FigureFiles, WritesTheFigureAndReturnsItsLine) {
     EXPECT_LT(played.bounds.right, 640);
 }
 
-TEST_F(FigureFiles, FailedCreationShowsTheMessageAndGivesNoLine) {
-    SetWorkFolder(*m_record, (m_dir.string() + "/missing/"));
-    bool drawn = false;
-    const auto line = DrawFigureMetafile(*m_record, "KUIHAICHI.EMF", ImgForm{}, [&](CDC&) { drawn = true; });
-    EXPECT_FALSE(line.has_value());
-    EXPECT_FALSE(drawn);
-    ASSERT_EQ(m_services.Messages().size(), 1u);
-    EXPECT_EQ(m_services.Messages()[0].text, m_dir.string() + "/missing/KUIHAICHI.EMFファイル使用中");
-    EXPECT_EQ(m_services.Messages()[0].flags & MB_TYPEMASK, static_cast<UINT>(MB_OK));
+// A figure that cannot be made: no picture line, and a message that names the real cause.
+TEST_F(FigureFiles, FailedCreationShowsItsCauseAndGivesNoLine) {
+    fs::create_directories(m_dir / "locked");
+    fs::permissions(m_dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::create_directories(m_dir / "taken" / "KUIHAICHI.EMF");
+    std::ofstream(m_dir / "plan.emf") << "old";
+    fs::permissions(m_dir / "plan.emf", fs::perms::owner_read);
+    const struct {
+        std::string folder;
+        const char* file;
+        std::string cause;
+    } rows[] = {
+        {m_dir.string() + "/missing/", "KUIHAICHI.EMF",
+         "フォルダ " + m_dir.string() + "/missing がありません"},
+        {m_dir.string() + "/locked/", "KUIHAICHI.EMF", "アクセス権がありません"},
+        {m_dir.string() + "/taken/", "KUIHAICHI.EMF", "フォルダです"},
+        {m_dir.string() + "/", "plan.emf", "読み取り専用のファイルです"},
+    };
+    for (const auto& r : rows) {
+        if (r.folder.ends_with("/locked/") && ::geteuid() == 0)
+            continue; // the administrator writes into any folder
+        SCOPED_TRACE(r.cause);
+        m_services.ClearRecords();
+        SetWorkFolder(*m_record, r.folder);
+        bool drawn = false;
+        const auto line = DrawFigureMetafile(*m_record, r.file, ImgForm{}, [&](CDC&) { drawn = true; });
+        EXPECT_FALSE(line.has_value());
+        ASSERT_EQ(m_services.Messages().size(), 1u);
+        EXPECT_EQ(m_services.Messages()[0].text, r.folder + r.file + " を作成できません。\n" + r.cause);
+        EXPECT_EQ(m_services.Messages()[0].flags & MB_TYPEMASK, static_cast<UINT>(MB_OK));
+    }
+    std::ifstream kept(m_dir / "plan.emf");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+    fs::permissions(m_dir / "locked", fs::perms::owner_all);
 }
 
 TEST_F(FigureFiles, AReaderHoldingThePreviousFigureReadsItWhole) {

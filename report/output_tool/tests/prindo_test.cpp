@@ -14,12 +14,16 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Under LeakSanitizer, the narrow suppressions of what Qt's font stack keeps until exit.
 extern "C" const char* __lsan_default_options() {
@@ -240,6 +244,105 @@ TEST(Prindo, PdfExportHasSearchableJapaneseText) {
     EXPECT_EQ(code, 1);
     RunProgram({QStringLiteral("--pdf"), QStringLiteral("/nonexistent/dir/x.pdf"), kSample}, &code);
     EXPECT_EQ(code, 1);
+}
+
+// Every export that cannot be written ends with exit 1 and the reason, and leaves no file behind:
+// neither a partial PDF nor a temporary one, and whatever stood at the target stays as it was.
+// The reports cover the PDF written in one piece and the one written in parts and joined.
+TEST(Prindo, PdfThatCannotBeWrittenFailsWithItsReasonAndLeavesNothing) {
+    App();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A report long enough to be painted in parts on this machine.
+    const QString longReport = dir.filePath(QStringLiteral("LONG.PRN"));
+    {
+        QFile in(QStringLiteral(PRINDO_SAMPLES "/abutment/KUIANTEI.PRN"));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray once = in.readAll();
+        QFile out(longReport);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 3; ++i)
+            out.write(once);
+    }
+    const bool inParts = PdfParts(LoadReport(longReport, nullptr)->pages.size()) > 1;
+
+    const QString fifo = dir.filePath(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
+    const QString readOnly = dir.filePath(QStringLiteral("kept.pdf"));
+    {
+        QFile f(readOnly);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QString lockedFolder = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+    ASSERT_TRUE(QFile::setPermissions(lockedFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool root = ::geteuid() == 0; // the administrator writes into any folder
+    {
+        // A pipe given as the report is refused at once, never waited on for a writer.
+        int code = 0;
+        const std::string out =
+            RunProgram({QStringLiteral("--pdf"), dir.filePath(QStringLiteral("in.pdf")), fifo}, &code);
+        EXPECT_EQ(code, 1) << out;
+        EXPECT_NE(out.find("通常のファイルではありません"), std::string::npos) << out;
+    }
+
+    const struct {
+        QString target;
+        const char* reason;
+    } cases[] = {
+        {QStringLiteral("/dev/full"), "通常のファイルではありません"},
+        {fifo, "通常のファイルではありません"},
+        {readOnly, "読み取り専用のファイルです"},
+        {dir.filePath(QStringLiteral("gone/x.pdf")), "フォルダ"},
+        {lockedFolder + QStringLiteral("/x.pdf"), "アクセス権がありません"},
+    };
+    for (const auto& c : cases) {
+        if (c.target.startsWith(lockedFolder) && root)
+            continue;
+        SCOPED_TRACE(c.target.toStdString());
+        int code = 0;
+        const std::string out = RunProgram({QStringLiteral("--pdf"), c.target, kSample}, &code);
+        EXPECT_EQ(code, 1) << out;
+        EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+        // The same refusal in parts.
+        QString error;
+        EXPECT_FALSE(SavePdf(*LoadReport(kSample, nullptr), c.target, &error, 2));
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
+    }
+    QFileInfo pipe(fifo);
+    EXPECT_FALSE(pipe.isFile()) << "the pipe was replaced by a file";
+    QFile kept(readOnly);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3)
+        << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString();
+    EXPECT_TRUE(
+        QDir(lockedFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    if (!root)
+        return;
+
+    // A full disk: a small file system of its own, mounted where only the child process sees it.
+    if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+        GTEST_SKIP() << "no unshare to mount a small file system";
+    const QString disk = dir.filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("disk")));
+    for (const QString& report : {kSample, longReport}) {
+        SCOPED_TRACE(report.toStdString() + (inParts && report == longReport ? " in parts" : ""));
+        const QString script = QStringLiteral("mount -t tmpfs -o size=16k tmpfs \"$1\" || exit 99; "
+                                              "\"$2\" --pdf \"$1/x.pdf\" \"$3\"; code=$?; "
+                                              "echo; echo \"exit=$code files=$(ls -A \"$1\" | wc -l)\"");
+        int code = 0;
+        const std::string out =
+            RunProgram({QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                        QStringLiteral("sh"), disk, QStringLiteral(PRINDO_EXE), report},
+                       &code, QStringLiteral("unshare"));
+        if (code == 99)
+            GTEST_SKIP() << "no small file system can be mounted here: " << out;
+        EXPECT_NE(out.find("ディスクの空きがありません"), std::string::npos) << out;
+        EXPECT_NE(out.find("exit=1 files=0"), std::string::npos) << out;
+    }
 }
 
 // PDF保存's proposal: never the work folder the report lies in (it is emptied when the program

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace zeko {
@@ -345,6 +346,13 @@ TEST_F(AutomationTest, ResultCellsAreRotatedIntoTheRakedRowsAngle) {
         EXPECT_FALSE(Bool("KuiAnteiOut", {I(r.m_nCases), I(0)}));
         EXPECT_FALSE(Bool("Haichi", {I(1), I(30)}));
         EXPECT_FALSE(Bool("del", {I(40)}));
+        // Stored results that are no numbers (a damaged file) are no valid results.
+        Rec().m_aReactionTable[e][0].d[3] = std::numeric_limits<double>::quiet_NaN();
+        Rec().m_aResultGrid[e][0][0].d[0] = std::numeric_limits<double>::infinity();
+        EXPECT_FALSE(Bool("KuiAnteiOut", {I(0), I(0)}));
+        EXPECT_FALSE(Bool("KuiAnteiOut2", {I(0), I(0), I(0)}));
+        EXPECT_FALSE(Bool("KuiAnteiOut3", {I(0), I(0)}));
+        EXPECT_TRUE(Bool("KuiAnteiOut", {I(0), I(1)})) << "the other piles' results stay valid";
     }
 }
 
@@ -463,11 +471,14 @@ TEST_F(AutomationTest, WhatWasNotWrittenOrDoneIsNeverAnsweredAsDone) {
         std::string message;
     } rows[] = {
         {"a whole report with its figures", (run.root / "good.txt").string(), workDir, true, ""},
-        {"a device is no report file", "/dev/full", workDir, false, "/dev/full を作成できません。(3)"},
+        {"a device is no report file", "/dev/full", workDir, false,
+         "/dev/full を作成できません。(3)\n通常のファイルではありません"},
         {"a folder that does not exist", (run.root / "no" / "r.txt").string(), workDir, false,
-         (run.root / "no" / "r.txt").string() + " を作成できません。(2)"},
+         (run.root / "no" / "r.txt").string() + " を作成できません。(2)\nフォルダ " +
+             (run.root / "no").string() + " がありません"},
         {"the figures cannot be made in the work folder", (run.root / "nofig.txt").string(), missing, false,
-         missing + "KUIHAICHI.EMFファイル使用中"},
+         missing + "KUIHAICHI.EMF を作成できません。\nフォルダ " + (run.root / "missing").string() +
+             " がありません"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.why);

@@ -161,7 +161,12 @@ TEST_F(FluvetTest, ParserRefusesDamagedFilesNamingWhatIsWrong) {
         {"two signs are no number", "1 2 3 4 5 0 1 +-1 3 2 0 0 0 0.5 0.6 0.7",
          "地層 1 の層厚が数値ではありません。"},
         {"a huge reduction factor", "1 2 3 4 5 0 1 2.5 3 2 0 0 0 1e300 0.6 0.7",
-         "地層 1 の低減係数 1e+300 が 0～1 の範囲にありません。"},
+         "地層 1 の低減係数 1e300 が 0～1 の範囲にありません。"},
+        // The value as written: rounded, it would read as the limit that it passes.
+        {"a thickness just above the limit", "1 2 3 4 5 0 1 1000.001 3 2 0 0 0 0.5 0.6 0.7",
+         "地層 1 の層厚 1000.001 が 0 を超え 1000 以下の範囲にありません。"},
+        {"a reduction factor just above 1", "1 2 3 4 5 0 1 2.5 3 2 0 0 0 0.5 1.0000001 0.7",
+         "地層 1 の低減係数 1.0000001 が 0～1 の範囲にありません。"},
         {"a negative reduction factor", "1 2 3 4 5 0 1 2.5 3 2 0 0 0 0.5 -7 0.7",
          "地層 1 の低減係数 -7 が 0～1 の範囲にありません。"},
         {"a reduction factor above 1", "1 2 3 4 5 0 1 2.5 3 2 0 0 0 0.5 0.6 55",
