@@ -268,6 +268,10 @@ int CZekoDoc::LoadDesignFile(IFile& file, const std::string& /*path*/) {
         failed = m_readers.v3(file, r, 0, &message);
         if (failed == 0 && r.m_dProjection > 0.0)
             AfxMessageBox(kProjectionNotice, MB_OK);
+    } else if (header[kHeaderRevision] > kCurrentRevision) {
+        // A layout newer than this program knows: its blocks would be read at the wrong places.
+        failed = 1;
+        message = Format(kNewerRevision, int(header[kHeaderRevision]));
     } else {
         failed = m_readers.current(file, r, *stagedResults, 0, &message);
     }
@@ -373,11 +377,13 @@ int CZekoDoc::LoadDesignFile(IFile& file, const std::string& /*path*/) {
         r.m_nStructure = 0;
     }
 
+    // Codes out of their tables are found before any page repairs a value (a pile kind of -32768
+    // would become a steel pipe on the way): their pages are to be entered again, and the engineer
+    // is told which, once, before the design opens.
+    const std::vector<BadStoredCode> badCodes = FindBadStoredCodes(r);
     FixDesignRecord(&r);
     CheckAllInputPages(&r);
-    // Codes out of their tables: their pages are to be entered again, and the engineer is told
-    // which, once, before the design opens.
-    const std::vector<BadStoredCode> badCodes = CheckStoredCodes(&r);
+    ClearBadCodePages(&r, badCodes);
     if (!badCodes.empty())
         AfxMessageBox(StoredCodesMessage(badCodes), MB_OK | MB_ICONEXCLAMATION);
 

@@ -56,6 +56,8 @@ inline constexpr const char* kNotADesignFileName =
     "このファイルは開けません。\n杭基礎の設計ファイルの拡張子は .KUI6、.KUI5、.KUI4、.KUI です。";
 inline constexpr const char* kFileTooShort = "設計ファイルではありません (50 バイトの見出しがありません)。";
 inline constexpr const char* kUnreadableDesign = "設計ファイルを読み込めません。";
+// The detail of a file whose header names a revision beyond the one this program writes.
+inline constexpr const char* kNewerRevision = "このファイルはより新しい版（改訂 %d）で保存されています。";
 inline constexpr const char* kUnreadableDosDesign = "DOS版の設計ファイルを読み込めません。";
 inline constexpr const char* kNotOurDesignFile =
     "杭基礎の設計ファイルではありません。\n"

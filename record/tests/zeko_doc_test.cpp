@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cctype>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "platform/headless.hpp"
 #include "record/block_table.hpp"
 #include "record/design_file.hpp"
+#include "record/stored_codes.hpp"
 
 namespace zeko {
 namespace {
@@ -107,6 +109,7 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
 void SaveCurrentDesign(const fs::path& path, const std::function<void(CDesignRecord&)>& edit = {}) {
     auto rec = CDesignRecord::Create();
     ResetDesignRecord(rec.get());
+    rec->m_dUnitFactor = 9.80665; // as a new design of the document has it
     std::memcpy(rec->m_szTitle, "SAVED", 6);
     if (edit)
         edit(*rec);
@@ -790,12 +793,17 @@ TEST(OnOpenDocument, AFileThatCannotBeOpenedIsReportedByWhoAsked) {
 }
 
 TEST(LoadDesignFile, CodesOutOfTheirTablesSendTheirPagesBackAndAreNamedOnce) {
-    constexpr int kComplete = kAnteiCalcMask | kAnteiKuiJoken;
+    constexpr int kComplete = kAnteiCalcMask | kAnteiKuiJoken | kAnteiFront;
+    constexpr int kSijiComplete = 0x1FF;
+    constexpr int kKuiHedComplete = 0x03;
     struct Row {
         const char* why;
         std::function<void(CDesignRecord&)> edit;
         const char* message; // the lines after the first; empty: nothing shown
-        int status;          // the stability status word after the open
+        int antei;           // the stability status word after the open
+        int siji = kSijiComplete;
+        int kuiHed = kKuiHedComplete;
+        std::uint8_t structureByte = 0; // the file header's structure byte
     };
     const std::vector<Row> rows = {
         {"a design whose codes are all in their tables", [](CDesignRecord&) {}, "", kComplete},
@@ -803,6 +811,9 @@ TEST(LoadDesignFile, CodesOutOfTheirTablesSendTheirPagesBackAndAreNamedOnce) {
          "\n基本データ：杭頭固定条件 (32767)", kComplete & ~kAnteiKihon},
         {"a pile kind of 32767 would print no pile type", [](CDesignRecord& r) { r.m_nPileKind = 32767; },
          "\n基本データ：杭種 (32767)", kComplete & ~kAnteiKihon},
+        {"a pile kind of -32768 is named before the section page makes it a steel pipe",
+         [](CDesignRecord& r) { r.m_nPileKind = -32768; }, "\n基本データ：杭種 (-32768)",
+         kComplete & ~kAnteiKihon},
         {"a negative count of subgrade layers", [](CDesignRecord& r) { r.m_nLayers = -1; },
          "\n地盤反力係数：層数 (-1)", kComplete & ~kAnteiHanryoku},
         {"a negative case count (one beyond the table the reader refuses)",
@@ -811,6 +822,7 @@ TEST(LoadDesignFile, CodesOutOfTheirTablesSendTheirPagesBackAndAreNamedOnce) {
          [](CDesignRecord& r) {
              r.m_nCases = 3;
              r.m_aCases[0] = {};
+             r.m_aCases[0].m_nBuoyancy = -1;
              r.m_aCases[1].m_nBuoyancy = 5;
          },
          "\n作用力：荷重ケース2の浮力の扱い (5)", kComplete & ~kAnteiSayo},
@@ -820,14 +832,55 @@ TEST(LoadDesignFile, CodesOutOfTheirTablesSendTheirPagesBackAndAreNamedOnce) {
              r.m_nPattern = 3;
          },
          "\n基本データ：杭先端条件 (-32768)\n杭配置：杭の配置 (3)", kComplete & ~kAnteiKihon & ~kAnteiHaichi},
+        {"a front-resistance code the report reads as 考慮 and the engine as not",
+         [](CDesignRecord& r) { r.m_nFrontResist = 32767; },
+         "\n底版の前面抵抗：底版根入れ部の水平抵抗 (32767)", kComplete & ~kAnteiFront},
+        {"the group-effect switch and the E0 method",
+         [](CDesignRecord& r) {
+             r.m_nGroupEffect = -32768;
+             r.m_nE0Method = 32767;
+         },
+         "\n許容値：群杭の影響 (-32768)\n地盤反力係数：地盤変形係数の求め方 (32767)",
+         kComplete & ~kAnteiKyoyo & ~kAnteiHanryoku},
+        {"the header's structure byte would print 橋台 on a retaining wall", [](CDesignRecord&) {},
+         "\n標題：構造物の種類 (255)", kComplete & ~kAnteiKihon, kSijiComplete, kKuiHedComplete, 255},
+        {"a stratum's soil code and thicknesses that are no number or below the not-entered mark",
+         [](CDesignRecord& r) {
+             r.m_nStrata = 3;
+             r.m_aStrata[0].nSoil = 32767;
+             r.m_aStrata[1].dThickness = std::nan("");
+             r.m_aStrata[2].dThickness = -1e308;
+             r.m_aStrata[3].nSoil = 32767; // below the count: not read
+         },
+         "\n杭の支持力計算入力の地層データ：第1層の土質名 (32767)"
+         "\n杭の支持力計算入力の地層データ：第2層の層厚 (NaN)"
+         "\n杭の支持力計算入力の地層データ：第3層の層厚 (-1e+308)",
+         kComplete, kSijiComplete & ~kSijiChiso},
+        {"the bearing tip codes",
+         [](CDesignRecord& r) {
+             r.m_nTipGround = 32767;
+             r.m_nTipTreatment = -32767;
+         },
+         "\n杭の支持力計算入力の杭の定数：先端処理方法 (-32767)"
+         "\n杭の支持力計算入力の杭の定数：杭先端位置の地盤種別 (32767)",
+         kComplete, kSijiComplete & ~kSijiKuicst},
+        {"a pile-head joint method", [](CDesignRecord& r) { r.m_nHeadJoint = 3; },
+         "\n杭頭処理入力の基本データ：結合方法 (3)", kComplete, kSijiComplete, kKuiHedComplete & ~0x01},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
         TempFolder dir;
         SaveCurrentDesign(dir / "a.KUI6", [&](CDesignRecord& r) {
             r.m_nAnteiStatus = kComplete;
+            r.m_nSijiStatus = kSijiComplete;
+            r.m_nKuiHedStatus = kKuiHedComplete;
             row.edit(r);
         });
+        if (row.structureByte != 0) {
+            std::fstream f(dir / "a.KUI6", std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(design_file::kHeaderStructure);
+            f.put(static_cast<char>(row.structureByte));
+        }
         HeadlessSession ui;
         CZekoDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument((dir / "a.KUI6").string()));
@@ -839,8 +892,35 @@ TEST(LoadDesignFile, CodesOutOfTheirTablesSendTheirPagesBackAndAreNamedOnce) {
                       std::string("ファイルに範囲外の値があります。次のページを入力し直してください。") +
                           row.message);
         }
-        EXPECT_EQ(+doc.m_rec->m_nAnteiStatus, row.status);
+        EXPECT_EQ(+doc.m_rec->m_nAnteiStatus, row.antei);
+        EXPECT_EQ(+doc.m_rec->m_nSijiStatus, row.siji);
+        EXPECT_EQ(+doc.m_rec->m_nKuiHedStatus, row.kuiHed);
     }
+}
+
+TEST(StoredCodes, ANewDesignAndANewLoadCaseAreWithinTheTable) {
+    auto rec = CDesignRecord::Create();
+    ResetDesignRecord(rec.get());
+    rec->m_dUnitFactor = 9.80665; // as a new design of the document has it
+    EXPECT_TRUE(FindBadStoredCodes(*rec).empty()) << StoredCodesMessage(FindBadStoredCodes(*rec));
+    // A case added on the load-case page holds "not chosen" codes until the user picks them.
+    rec->m_nCases = 1;
+    rec->m_aCases[0] = {};
+    rec->m_aCases[0].m_nBuoyancy = -1;
+    EXPECT_TRUE(FindBadStoredCodes(*rec).empty()) << StoredCodesMessage(FindBadStoredCodes(*rec));
+}
+
+TEST(LoadDesignFile, ARevisionNewerThanThisProgramIsRefused) {
+    HeadlessSession ui;
+    ReaderLog log;
+    CZekoDoc doc;
+    doc.SetReaders(RecordingReaders(log));
+    MemoryFile file(FileWithHeader(ProgramHeader("ZEKO 4.00", 63)));
+    EXPECT_EQ(doc.LoadDesignFile(file, "x.KUI6"), 0);
+    EXPECT_TRUE(log.calls.empty());
+    ASSERT_EQ(ui.services.Messages().size(), 1u);
+    EXPECT_EQ(ui.services.Messages()[0].text,
+              "設計ファイルを読み込めません。\nこのファイルはより新しい版（改訂 63）で保存されています。");
 }
 
 TEST(OnOpenDocument, TheEndingDecidesWhetherAFileIsADesign) {
@@ -914,6 +994,7 @@ TEST(OnFileSave, ADosDesignAsksBeforeEverySave) {
     DosFile dos(0x0BF0);
     dos.Text(0, 0x00, "DOS DESIGN", 60);
     dos.S(0, 0x64, 2);
+    dos.S(0, 0x88, 1);                       // E0 from a plate-bearing test
     WriteBytes(dir / "d.KUI6", dos.Bytes()); // a DOS design under the current ending
     struct Row {
         const char* why;
@@ -1090,6 +1171,7 @@ TEST(SaveModified, ClosingTakesTheSaveCommandsRoad) {
     DosFile dos(0x0BF0);
     dos.Text(0, 0x00, "DOS DESIGN", 60);
     dos.S(0, 0x64, 2);
+    dos.S(0, 0x88, 1);
     WriteBytes(dir / "d.KUI6", dos.Bytes());
     HeadlessSession ui;
     TestApp app;

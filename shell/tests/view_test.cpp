@@ -835,5 +835,62 @@ TEST_F(ViewTest, TheLiquefactionCheckStartsItsProgramAndItsResultsReachTheBearin
     EXPECT_FALSE(fs::exists(temp / "FluvetCalsRes.dat2"));
 }
 
+// What the program writes it reads: each sample, edited on every page of every sheet as a user
+// would (rows added, a row's cells cleared), then OK, saved and opened again, opens without the
+// message about values out of their tables.
+TEST_F(ViewTest, EveryPageEditedSavedAndReopenedOpensWithoutAWord) {
+    const std::vector<UINT> sheets = {ID_INPUT_ANTEI, ID_INPUT_SIJI, ID_INPUT_DANMEN, ID_INPUT_KUIHED,
+                                      ID_INPUT_EKI};
+    const auto isAdd = [](const std::string& text) {
+        return text.find("追加") != std::string::npos || text.find("挿入") != std::string::npos;
+    };
+    // Every page of the sheet in front: its add buttons pressed, then the first data row of each
+    // grid cleared cell by cell, the new rows left as they came.
+    int sheetsRun = 0;
+    const auto editEveryPage = [&] {
+        auto* sheet = dynamic_cast<CPropertySheet*>(&run.ui.driver.Window());
+        ASSERT_NE(sheet, nullptr);
+        ++sheetsRun;
+        for (int i = 0; i < sheet->GetPageCount(); ++i) {
+            run.ui.driver.SelectPage(i);
+            CPropertyPage* page = sheet->GetActivePage();
+            if (page == nullptr)
+                continue;
+            for (CWnd* c : ControlsInOrder(*page)) {
+                if (dynamic_cast<CButton*>(c) && c->IsWindowEnabled() && c->IsWindowVisible() &&
+                    isAdd(c->GetWindowText()))
+                    run.ui.driver.Click(c->GetDlgCtrlID());
+            }
+            for (CWnd* c : ControlsInOrder(*page)) {
+                auto* grid = dynamic_cast<CGridCtrl*>(c);
+                if (grid == nullptr || !c->IsWindowEnabled() || !c->IsWindowVisible() ||
+                    grid->GetRows() <= grid->GetFixedRows())
+                    continue;
+                for (long col = grid->GetFixedCols(); col < grid->GetCols(); ++col)
+                    run.ui.driver.EditCell(c->GetDlgCtrlID(), grid->GetFixedRows(), col, "");
+            }
+        }
+        run.ui.driver.Click(IDOK);
+    };
+    for (const SampleSpec& sample : SampleSpecs()) {
+        SCOPED_TRACE(sample.fileName);
+        const fs::path path = run.root / "samples" / sample.fileName;
+        ASSERT_NE(run.app->OpenDocumentFile(path.string()), nullptr);
+        sheetsRun = 0;
+        for (UINT id : sheets) {
+            SCOPED_TRACE(id);
+            run.ui.services.Then(editEveryPage);
+            View().OnInput(id);
+        }
+        EXPECT_EQ(sheetsRun, static_cast<int>(sheets.size()));
+        run.ui.services.ClearRecords();
+        const fs::path saved = run.root / "edited.KUI6";
+        ASSERT_TRUE(Doc().OnSaveDocument(saved.string()));
+        ASSERT_NE(run.app->OpenDocumentFile(saved.string()), nullptr);
+        for (const std::string& m : Messages())
+            EXPECT_EQ(m.find("範囲外"), std::string::npos) << m;
+    }
+}
+
 } // namespace
 } // namespace zeko::test

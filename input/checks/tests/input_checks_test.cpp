@@ -43,6 +43,7 @@ class TempFolder {
 void SaveDesign(const std::string& path, const std::function<void(CDesignRecord&)>& edit) {
     auto rec = CDesignRecord::Create();
     ResetDesignRecord(rec.get());
+    rec->m_dUnitFactor = 9.80665; // as a new design of the document has it
     edit(*rec);
     std::array<std::uint8_t, 50> header{};
     FillDesignHeaderTemplate(DesignHeader(header));
