@@ -257,8 +257,14 @@ int CSijiCalc::CheckInputs() {
             (kind == kPileCastInPlace && bm == 1) || (method == 4 && r->m_nTipTreatment == 3);
         if (usesInput && (r->m_nTipGround < 1 || r->m_nTipGround > 3))
             return Refuse("杭先端の地盤 (%d) が正しくありません。", r->m_nTipGround);
+        // qu is read by the input rule, the rock rules, the tip force of a driven steel pipe on
+        // rock and every cast-in-place rule; the N rules of the other bearing methods leave it.
+        const int tip = r->m_nTipTreatment;
+        const bool driven = method == 1 || method == 2 || (method == 4 && tip == 1);
+        const bool force = kind == kPileSteelPipe && driven && bm == 2;
+        const bool rock = bm == 4 && (kind == kPileCastInPlace || method == 5 || (method == 4 && tip == 2));
         if (!IsEnteredFinite(r->m_dTipStrength) &&
-            (kind == kPileCastInPlace || bm == 2 || bm == 3 || bm == 4 || usesInput || method == 6))
+            (kind == kPileCastInPlace || force || rock || usesInput || method == 6))
             return Refuse("杭先端地盤の強度 (qu) が入力されていません。");
         const bool thin = (kind == kPileCastInPlace && bm != 1 && bm != 4) || (method == 6 && bm == 3) ||
                           (kind == kPileSteelPipe && method == 4 && r->m_nTipTreatment == 2 && bm == 3);

@@ -164,6 +164,18 @@ TEST(SijiNewDesign, CalculatedWhereThePagesAreCompleteRefusedWithTheReasonElsewh
         {"driven PHC pile", kPilePhc, 1, none, true, nullptr},
         {"PHC pile, pre-boring", kPilePhc, 5, none, true, nullptr},
         {"PHC friction pile", kPilePhc, 1, [](NewDesign& d) { d->m_nBearingType = 2; }, true, nullptr},
+        {"PHC pile, pre-boring, bearing method 2: the N rule, no qu", kPilePhc, 5,
+         [](NewDesign& d) { d->m_nBearingMethod = 2; }, true, nullptr},
+        {"steel pipe with cement milk on a thin layer: the N rule corrected, no qu", kPileSteelPipe, 4,
+         [](NewDesign& d) {
+             d->m_nTipTreatment = 2;
+             d->m_nBearingMethod = 3;
+             d->m_nThinLayerMode = 0;
+             d->m_aGroupThinLayerFactor[0] = d->m_dThinLayerFactor = 0.8;
+         },
+         true, nullptr},
+        {"PHC pile, pre-boring on rock without qu", kPilePhc, 5,
+         [](NewDesign& d) { d->m_nBearingMethod = 4; }, true, "杭先端地盤の強度 (qu) が入力されていません。"},
         {"PHC pile with negative skin friction", kPilePhc, 1, negative, true, nullptr},
         {"PHC pile with negative skin friction, no water level", kPilePhc, 1,
          [&](NewDesign& d) {
@@ -192,7 +204,7 @@ TEST(SijiNewDesign, CalculatedWhereThePagesAreCompleteRefusedWithTheReasonElsewh
         SCOPED_TRACE(c.what);
         NewDesign d(c.kind, c.method);
         c.setup(d);
-        EXPECT_EQ(d.PagesComplete(), c.complete ? 1 : 0) << std::hex << d->m_nSijiStatus;
+        EXPECT_EQ(d.PagesComplete(), c.complete ? 1 : 0) << std::hex << +d->m_nSijiStatus;
         EXPECT_EQ(d.Run(), c.refusal != nullptr ? c.refusal : "");
     }
 }
