@@ -873,8 +873,8 @@ double CSijiCalc::TipResistanceAverageN(double* n1, double* n2, double* meanN, d
     const double Df = r->m_nBearingLayerUnclear != 0 ? r->m_dConvEmbedDepth : r->m_aGroupBearingEmbed[g];
     m_dEmbedDepth = Df;
     const double ratio = std::max(Df / r->m_dDiameter, 0.0);
-    // qd/N in SI units; a gravitational design takes one tenth (tf/m2). Its rule for steel pipes
-    // is the open-tip one whatever the tip, as gravitational designs were always calculated.
+    // qd/N in SI units; a gravitational design takes one tenth (tf/m2), and for every steel pipe
+    // the open-tip rule: its unit system has no closed-tip rule.
     const bool openTip = kind == kPileSteelPipe && (r->m_nDrivenTip != 1 || r->m_nUnitSI == 0);
     const double perN = openTip ? std::min(60.0 * ratio, 300.0) : std::min(40.0 * ratio + 100.0, 300.0);
     m_TipRule = {TipRule::Driven, perN * UnitScale(), 300.0 * UnitScale()};
