@@ -288,10 +288,17 @@ double CalcBeta(double kH, double D, double E, double I, int si);
 // The depth 1/β over which the ground's kH0 is averaged, by bisection on [0, lmax] from the first
 // estimate x: each pass takes kH of the average over x (`average`) and halves the bracket toward
 // 1/β of that kH, until the two agree within 0.0001 (at once for a pile in one layer). The
-// pass numbered `lastPass` gives up and averages over lmax. The kH and the average it came from;
-// false when kH cannot be computed.
-bool BisectAveragedKh(double x, double lmax, bool oneLayer, const std::function<double(double)>& average,
-                      double D, double E, double I, int si, int lastPass, double* kH, double* averageKh0);
+// pass numbered `lastPass` gives up and averages over lmax. The kH, the average it came from and
+// the depth where the bisection stopped (1/β once converged; the last midpoint when it gave up),
+// over which the callers average their layer values; false when kH cannot be computed.
+struct AveragedKh {
+    double kH = 0.0;
+    double averageKh0 = 0.0;
+    double depth = 0.0;
+};
+[[nodiscard]] bool BisectAveragedKh(double x, double lmax, bool oneLayer,
+                                    const std::function<double(double)>& average, double D, double E,
+                                    double I, int si, int lastPass, AveragedKh* result);
 
 // x^(1/4) by two square roots (NaN below 0, +0 at ±0): β of every spring and pile body.
 inline double FourthRoot(double x) {

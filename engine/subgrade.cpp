@@ -97,7 +97,7 @@ double IterateKh(double kH0, double D, double E, double I, int si) {
 }
 
 bool BisectAveragedKh(double x, double lmax, bool oneLayer, const std::function<double(double)>& average,
-                      double D, double E, double I, int si, int lastPass, double* kH, double* averageKh0) {
+                      double D, double E, double I, int si, int lastPass, AveragedKh* result) {
     double mean = average(x);
     double lower = 0.0;
     double upper = lmax;
@@ -107,8 +107,7 @@ bool BisectAveragedKh(double x, double lmax, bool oneLayer, const std::function<
             return false;
         const double x2 = 1.0 / CalcBeta(k, D, E, I, si);
         if (oneLayer || std::fabs(x - x2) < 0.0001) {
-            *kH = k;
-            *averageKh0 = mean;
+            *result = {k, mean, x};
             return true;
         }
         if (x <= x2)
@@ -122,8 +121,7 @@ bool BisectAveragedKh(double x, double lmax, bool oneLayer, const std::function<
             k = IterateKh(mean, D, E, I, si);
             if (k < 0.0)
                 return false;
-            *kH = k;
-            *averageKh0 = mean;
+            *result = {k, mean, x};
             return true;
         }
     }
@@ -168,14 +166,16 @@ int CKuiCalc::SetupSubgradeReaction(int direction, double angleDeg, int fillLaye
     if (kH < 0.0)
         return kCalcFailed;
     const double x = 1.0 / CalcBeta(kH, D, E, I, si);
-    double average = 0.0;
 
     // Bisection for the depth 1/β over which the soil is averaged.
     const double lmax = inclined ? r->m_dLength * std::cos(angleDeg * kPi / 180.0) : r->m_dLength;
+    AveragedKh averaged;
     if (!BisectAveragedKh(
             x, lmax, n == 1, [&walk](double depth) { return walk.Average(depth); }, D, E, I, si,
-            kLastBisectionPass, &kH, &average))
+            kLastBisectionPass, &averaged))
         return kCalcFailed;
+    kH = averaged.kH;
+    const double average = averaged.averageKh0;
 
     const double beta = CalcBeta(kH, D, E, I, si);
     if (!Finite(beta) || !(beta > 0.0))

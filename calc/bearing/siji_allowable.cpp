@@ -35,12 +35,14 @@ void CSijiCalc::AllowableCapacity(double qd) {
     const double zf = r->m_dFootingDepth;
     const double zw = r->m_dWaterLevel;
     const double zt = (r->m_dProjection + L) * c + zf;
-    const double Lw = std::max(std::min(zt - zw, L * c), 0.0);
+    // The water level and the soil weights are entered only where a rule below uses them.
+    const double Lw = IsEntered(zw) ? std::max(std::min(zt - zw, L * c), 0.0) : 0.0;
     if (r->m_nEffWeightMode == 0)
         r->m_dEffWeight = A * r->m_dPileUnitWeight * L * c - Lw * A * r->m_dWaterUnitWeight;
     const double W = r->m_dEffWeight;
     const double gt = r->m_dSoilWetWeight, gsub = r->m_dSoilSubWeight;
-    m_dWs = ((L * c - Lw) * gt + Lw * gsub) * A;
+    const bool soilEntered = IsEntered(zw) && IsEntered(gt) && IsEntered(gsub);
+    m_dWs = soilEntered ? ((L * c - Lw) * gt + Lw * gsub) * A : 0.0;
     const double Ws = m_dWs;
 
     const double gamma = r->m_dSafetyGamma;

@@ -246,8 +246,10 @@ int CSijiCalc::CheckInputs() {
 
     // Tip resistance.
     if (r->m_nBearingType == 1) {
+        // 0 is a method never chosen: the page leaves it so where it greys the choice, and every
+        // rule but the cast-in-place one then takes its first formula.
         const int bm = r->m_nBearingMethod;
-        if (bm < 1 || bm > 4)
+        if (bm < 0 || bm > 4 || (bm == 0 && kind == kPileCastInPlace))
             return Refuse("支持力の計算方法 (%d) が正しくありません。", bm);
         if (method == 4 && (r->m_nTipTreatment < 1 || r->m_nTipTreatment > 3))
             return Refuse("杭の先端処理方法 (%d) が正しくありません。", r->m_nTipTreatment);
@@ -255,8 +257,14 @@ int CSijiCalc::CheckInputs() {
             (kind == kPileCastInPlace && bm == 1) || (method == 4 && r->m_nTipTreatment == 3);
         if (usesInput && (r->m_nTipGround < 1 || r->m_nTipGround > 3))
             return Refuse("杭先端の地盤 (%d) が正しくありません。", r->m_nTipGround);
+        // qu is read by the input rule, the rock rules, the tip force of a driven steel pipe on
+        // rock and every cast-in-place rule; the N rules of the other bearing methods leave it.
+        const int tip = r->m_nTipTreatment;
+        const bool driven = method == 1 || method == 2 || (method == 4 && tip == 1);
+        const bool force = kind == kPileSteelPipe && driven && bm == 2;
+        const bool rock = bm == 4 && (kind == kPileCastInPlace || method == 5 || (method == 4 && tip == 2));
         if (!IsEnteredFinite(r->m_dTipStrength) &&
-            (kind == kPileCastInPlace || bm == 2 || bm == 3 || bm == 4 || usesInput || method == 6))
+            (kind == kPileCastInPlace || force || rock || usesInput || method == 6))
             return Refuse("杭先端地盤の強度 (qu) が入力されていません。");
         const bool thin = (kind == kPileCastInPlace && bm != 1 && bm != 4) || (method == 6 && bm == 3) ||
                           (kind == kPileSteelPipe && method == 4 && r->m_nTipTreatment == 2 && bm == 3);
@@ -303,9 +311,15 @@ int CSijiCalc::CheckInputs() {
             return Refuse("安全率が入力されていないか、0以下です。");
     if (!IsEnteredFinite(r->m_dSafetyGamma))
         return Refuse("安全率の補正係数γが入力されていません。");
-    if (!IsEnteredFinite(r->m_dWaterLevel))
+    // The water level and the soil weights are asked (and used) only by the soil in a
+    // cast-in-place or soil-cement pile, a calculated W and negative skin friction; the page
+    // greys them for the other piles.
+    const bool soilInPile = kind == kPileCastInPlace || kind == kPileSoilCement;
+    const bool nsf = r->m_nNegFriction == 2;
+    if ((soilInPile || nsf || r->m_nEffWeightMode == 0) && !IsEnteredFinite(r->m_dWaterLevel))
         return Refuse("地下水位が入力されていません。");
-    if (!IsEnteredFinite(r->m_dSoilWetWeight) || !IsEnteredFinite(r->m_dSoilSubWeight))
+    if ((soilInPile || nsf) &&
+        (!IsEnteredFinite(r->m_dSoilWetWeight) || !IsEnteredFinite(r->m_dSoilSubWeight)))
         return Refuse("土の平均単位体積重量が入力されていません。");
     if (r->m_nEffWeightMode == 0) {
         if (!IsEnteredFinite(r->m_dPileUnitWeight) || !IsEnteredFinite(r->m_dWaterUnitWeight))
@@ -597,6 +611,7 @@ int CSijiCalc::TipResistance() {
     const double u = UnitScale();
     const double qu = r->m_dTipStrength;
     m_bTipIsForce = 0;
+    m_TipRule = {};
     m_dQd = m_dQdBearingLayer = m_dThinLayerAlpha = 0.0;
     m_dTipN = m_dAverageN4D = m_dMeanN = m_dDesignN = 0.0;
     const double Dg =
@@ -605,6 +620,10 @@ int CSijiCalc::TipResistance() {
     if (r->m_nBearingType != 1)
         return 0;
 
+    auto input = [&]() {
+        m_dQd = TipResistanceInput();
+        m_TipRule.rule = TipRule::Input;
+    };
     auto driven = [&]() {
         if (kind == kPileSteelPipe && bm == 2) {
             m_dQd = TipResistanceFromQu();
@@ -619,6 +638,7 @@ int CSijiCalc::TipResistance() {
         TipResistanceN(&N);
         m_dTipN = N;
         m_dQd = std::min(std::min(3.0 * qu, factor * N * u), cap * u);
+        m_TipRule = {TipRule::Rock, factor * u, cap * u};
     };
     auto byN = [&]() {
         double N = 0.0;
@@ -634,24 +654,21 @@ int CSijiCalc::TipResistance() {
     };
 
     if (kind == kPileCastInPlace) {
-        if (bm == 1)
-            m_dQd = TipResistanceInput();
-        else if (bm == 4)
+        if (bm == 1) {
+            input();
+        } else if (bm == 4) {
             rock(60.0, 5000.0);
-        else
+        } else {
+            m_TipRule.rule = TipRule::Input;
             ThinLayerTipResistance(qu);
+        }
     } else if (kind == kPileSteelPipe && method == 7) {
         double N = 0.0;
         TipResistanceN(&N);
         m_dTipN = N;
-        const bool sand = r->m_nTipGround == 1;
-        const bool wide = r->m_nWingRatio != 0;
-        double k;
-        if (r->m_nRotaryMethod == 0)
-            k = sand ? (wide ? 100.0 : 120.0) : (wide ? 115.0 : 130.0);
-        else
-            k = sand ? (wide ? 100.0 : 135.0) : 150.0;
+        const double k = RotaryFactor(r->m_nRotaryMethod, r->m_nWingRatio, r->m_nTipGround == 1);
         m_dQd = std::min(k * N, k * 50.0) * u;
+        m_TipRule = {TipRule::Rotary, k * u, 50.0 * k * u, N > 50.0};
     } else if (method == 5) {
         if (bm == 4)
             rock(200.0, 10000.0);
@@ -678,7 +695,7 @@ int CSijiCalc::TipResistance() {
                 byN();
             break;
         default:
-            m_dQd = TipResistanceInput();
+            input();
             break;
         }
     }
@@ -692,10 +709,23 @@ double CSijiCalc::TipResistanceInput() {
     return r->m_nTipGround == 2 ? 3.0 * r->m_dTipStrength : r->m_dTipStrength;
 }
 
+double CSijiCalc::NRuleFactor(bool sand) {
+    return sand ? 150.0 : 200.0;
+}
+
+double CSijiCalc::RotaryFactor(int rotaryMethod, int wingRatio, bool sand) {
+    const bool wide = wingRatio != 0;
+    if (rotaryMethod == 0)
+        return sand ? (wide ? 100.0 : 120.0) : (wide ? 115.0 : 130.0);
+    return sand ? (wide ? 100.0 : 135.0) : 150.0;
+}
+
 double CSijiCalc::TipResistanceFromQu() {
     const CDesignRecord* r = m_pDesign;
     const double qu = r->m_dTipStrength;
-    if (r->m_nUnitSI != 0)
+    const bool si = r->m_nUnitSI != 0;
+    m_TipRule = {TipRule::Force, si ? 440.0 : 140.0, si ? 10000.0 : 1000.0};
+    if (si)
         return 440.0 * std::pow(std::min(qu, 10000.0), 0.5) * std::pow(m_dNetArea, 0.4) *
                std::pow(m_dInnerArea, 1.0 / 3.0);
     return 140.0 * std::pow(std::min(qu, 1000.0), 0.5) * std::pow(m_dNetArea / 10000.0, 0.4) *
@@ -735,8 +765,9 @@ double CSijiCalc::TipResistanceN(double* n) {
     else
         N = NAtDepth(m_dTipDepth, m_dTipDepth);
     *n = N;
-    const double qd = r->m_nTipGround == 1 ? std::min(150.0 * N, 7500.0) : std::min(200.0 * N, 10000.0);
-    return qd * UnitScale();
+    const double k = NRuleFactor(r->m_nTipGround == 1);
+    m_TipRule = {TipRule::ByN, k * UnitScale(), 50.0 * k * UnitScale(), N > 50.0};
+    return std::min(k * N, 50.0 * k) * UnitScale();
 }
 
 double CSijiCalc::TipResistanceAverageN(double* n1, double* n2, double* meanN, double* designN) {
@@ -817,6 +848,8 @@ double CSijiCalc::TipResistanceAverageN(double* n1, double* n2, double* meanN, d
                         break;
                     }
             }
+            // The trapezoids cover [zt, z0], the range's own length: rows below z0 (a raked
+            // pile's z0 may lie above its tip) would be counted and then taken back.
             double sum = 0.0, prevD = zt, prevN = Nt;
             for (int k = 0; k < m; ++k) {
                 const double Dk = rows[k].dDepth;
@@ -840,18 +873,18 @@ double CSijiCalc::TipResistanceAverageN(double* n1, double* n2, double* meanN, d
     const double Df = r->m_nBearingLayerUnclear != 0 ? r->m_dConvEmbedDepth : r->m_aGroupBearingEmbed[g];
     m_dEmbedDepth = Df;
     const double ratio = std::max(Df / r->m_dDiameter, 0.0);
-    // The SI intensities; a gravitational design takes one tenth of each (tf/m2).
-    double qd;
-    if (kind == kPileSteelPipe && r->m_nDrivenTip != 1)
-        qd = std::min(60.0 * ratio, 300.0) * design;
-    else
-        qd = std::min(40.0 * ratio + 100.0, 300.0) * design;
-    return qd * UnitScale();
+    // qd/N in SI units; a gravitational design takes one tenth (tf/m2), and for every steel pipe
+    // the open-tip rule: its unit system has no closed-tip rule.
+    const bool openTip = kind == kPileSteelPipe && (r->m_nDrivenTip != 1 || r->m_nUnitSI == 0);
+    const double perN = openTip ? std::min(60.0 * ratio, 300.0) : std::min(40.0 * ratio + 100.0, 300.0);
+    m_TipRule = {TipRule::Driven, perN * UnitScale(), 300.0 * UnitScale()};
+    return perN * design * UnitScale();
 }
 
 void CSijiCalc::ThinLayerTipResistance(double qd) {
     const CDesignRecord* r = m_pDesign;
     const int kind = r->m_nPileKind;
+    m_TipRule.thinLayer = true;
     if (r->m_nThinLayerMode == 1) {
         double Dp, H;
         const double Hp = r->m_dThinLayerThickness;

@@ -51,6 +51,30 @@ void SectionPileLine(const CDesignRecord& r, int row, bool multi, bool fromGroun
 bool CrossBoundaryLine(const CDesignRecord& r, int j, double x1, double y1, double x2, double y2, int mode,
                        double* x, double* y);
 
+// The rule that gave the tip resistance of the pile calculated last; the report prints its
+// formula from this record, so it always shows the rule, factor and cap the engine applied.
+enum class TipRule {
+    None,   // friction pile: no tip resistance
+    Input,  // the entered intensity (3qu on hard clay)
+    Force,  // a steel pipe on rock: a force from qu, At and Ai
+    Rock,   // min(3qu, factor·N), capped
+    Rotary, // factor·N of a pile installed by rotation, capped
+    Driven, // factor·design N, the factor from Df/D
+    ByN,    // factor·N at the tip, capped
+};
+struct TipRuleApplied {
+    TipRule rule = TipRule::None;
+    // qd per N (Rock, Rotary, Driven, ByN) or the leading factor of the force (Force), in the
+    // design's unit system.
+    double factor = 0.0;
+    // The cap of qd (Rock, Rotary, ByN, Driven: of qd/N) or of qu (Force), in the design's units.
+    double cap = 0.0;
+    // The cap gave qd (Rotary, ByN: N above 50).
+    bool capped = false;
+    // The thin-layer correction was applied to the rule's qd.
+    bool thinLayer = false;
+};
+
 class CSijiCalc : public CKuiCalc {
   public:
     explicit CSijiCalc(CDesignRecord* record);
@@ -67,6 +91,10 @@ class CSijiCalc : public CKuiCalc {
     double TipResistanceAverageN(double* n1, double* n2, double* meanN, double* designN);
     double TipResistanceN(double* n);
     void ThinLayerTipResistance(double qd);
+    // qd per N of the N rule (150 in sand, 200 otherwise) and of a rotary pile (by the method,
+    // the wing ratio and the ground), in SI units; both are capped at 50 N.
+    static double NRuleFactor(bool sand);
+    static double RotaryFactor(int rotaryMethod, int wingRatio, bool sand);
     // Fills a layer table and the shared per-layer attributes: 0, or -1 when the range would
     // need more than 30 layers (nothing of the table is then usable).
     int BuildLayerTable(double top, double bottom, int splitNeutral, int splitBeta, double* depth,
@@ -136,6 +164,7 @@ class CSijiCalc : public CKuiCalc {
     double m_dWingCoefficient{};
     // m_dQd is a force (kN or tf), not an intensity: the capacity adds it without the tip area.
     int m_bTipIsForce{};
+    TipRuleApplied m_TipRule;
     // The embedment Df into the bearing stratum that the tip rule and the friction range used.
     double m_dEmbedDepth{};
     double m_aGroupNetArea[30]{};

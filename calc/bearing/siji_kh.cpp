@@ -70,9 +70,13 @@ int CSijiCalc::HorizontalSubgradeReaction(int direction, double* beta, double* b
     // A top layer without reaction (E0 = 0) has no 1/β of its own: start from the whole length.
     if (!std::isfinite(x) || !(x > 0.0))
         x = Lmax;
-    double km = 0.0;
-    if (!BisectAveragedKh(x, Lmax, n == 1, mean, D, E, I, si, kLastBisectionPass, &k, &km))
+    AveragedKh averaged;
+    if (!BisectAveragedKh(x, Lmax, n == 1, mean, D, E, I, si, kLastBisectionPass, &averaged))
         return refuse();
+    // The layer means below run over the depth the bisection stopped at, not the first estimate.
+    k = averaged.kH;
+    x = averaged.depth;
+    const double km = averaged.averageKh0;
 
     double* base[3] = {m_aLayerKhBase[direction], m_aLayerKhSeismicLiqBase[direction],
                        m_aLayerKhSeismicBase[direction]};

@@ -1,8 +1,7 @@
-// The section 杭先端の極限支持力 of the bearing report's detailed chapter: the formula the pile's
-// kind, construction method, tip treatment and bearing method select, with the values of the one
-// pile of a single-length design, or the formula once and a table row per pile-kind No. of a
-// different-length design. The block follows the rule the engine used, and the factors and caps
-// printed are the engine's for the design's unit system.
+// The section 杭先端の極限支持力 of the bearing report's detailed chapter: the formula the
+// engine recorded for the pile (its rule, factor, cap and thin-layer correction), with the values
+// of the one pile of a single-length design, or the formula once and a table row per pile-kind
+// No. of a different-length design.
 #include "calc/bearing/siji.hpp"
 #include "calc/bearing/siji_report_text.hpp"
 
@@ -18,42 +17,31 @@ namespace zeko {
 
 namespace {
 
-// The rule that gave the tip resistance, as the engine chooses it.
-enum class TipRule {
-    Force,      // rock under a steel pipe: a force from qu, At and Ai
-    Rock,       // bearing method 4: min(3qu, kN)
-    Rotary,     // steel pipe installed by rotation
-    Input,      // cast-in-place pile or concrete placing: the input intensity
-    Driven,     // driven piles and final driving: from the design N and Df/D
-    CementMilk, // steel pipe with cement milk, steel-pipe soil-cement pile: kN, thin layer
-    ByN,        // every other pile: 150N or 200N
-};
+// The block of a pile's tip resistance: the rule the engine recorded, with the N rule of a
+// steel pipe with cement milk or a steel-pipe soil-cement pile laid out as its own block.
+enum class TipBlock { None, Force, Rock, Rotary, Input, Driven, CementMilk, ByN };
 
-TipRule RuleOf(const CDesignRecord& r, const CSijiCalc& e) {
-    const int kind = r.m_nPileKind, method = r.m_nMethod, bm = r.m_nBearingMethod, tip = r.m_nTipTreatment;
-    if (e.m_bTipIsForce != 0)
-        return TipRule::Force;
-    if (bm == 4 && (kind == kPileCastInPlace || method == 5 || (method == 4 && tip == 2)))
-        return TipRule::Rock;
-    if (kind == kPileCastInPlace)
-        return TipRule::Input;
-    if (kind == kPileSteelPipe && method == 7)
-        return TipRule::Rotary;
-    if (kind == kPileHSteel || method == 1 || method == 2 || (method == 4 && tip == 1))
-        return TipRule::Driven;
-    if (method == 4 && tip != 2)
-        return TipRule::Input;
+TipBlock BlockOf(const CDesignRecord& r, const CSijiCalc& e) {
+    switch (e.m_TipRule.rule) {
+    case TipRule::None:
+        return TipBlock::None;
+    case TipRule::Force:
+        return TipBlock::Force;
+    case TipRule::Rock:
+        return TipBlock::Rock;
+    case TipRule::Rotary:
+        return TipBlock::Rotary;
+    case TipRule::Input:
+        return TipBlock::Input;
+    case TipRule::Driven:
+        return TipBlock::Driven;
+    case TipRule::ByN:
+        break;
+    }
+    const int kind = r.m_nPileKind, method = r.m_nMethod;
     if ((kind == kPileSteelPipe && method == 4) || kind == kPileSoilCement || method == 6)
-        return TipRule::CementMilk;
-    return TipRule::ByN;
-}
-
-// The factors k of a rotary pile (qd = kN, capped at 50 N), sand and gravel, in SI units.
-double RotaryFactor(const CDesignRecord& r, bool sand) {
-    const bool wide = r.m_nWingRatio != 0;
-    if (r.m_nRotaryMethod == 0)
-        return sand ? (wide ? 100.0 : 120.0) : (wide ? 115.0 : 130.0);
-    return sand ? (wide ? 100.0 : 135.0) : 150.0;
+        return TipBlock::CementMilk;
+    return TipBlock::ByN;
 }
 
 const char* NGroundText(const CDesignRecord& r) {
@@ -161,9 +149,9 @@ void CSiji::WriteTipResistance(CReportFile* report) {
     const CDesignRecord& r = *m_pRecord;
     const CSijiCalc& e = *m_pCalc;
     const bool si = r.m_nUnitSI != 0;
-    const double u = si ? 1.0 : 0.1;
     const SijiLines P(report, si);
     const int kind = r.m_nPileKind;
+    const TipRuleApplied& rule = e.m_TipRule;
 
     P("<PROTECT>\n");
     P("<PRE>\n");
@@ -176,11 +164,13 @@ void CSiji::WriteTipResistance(CReportFile* report) {
         P("　　　        ここに、α:薄層支持による補正係数 α = %0.3f\n", {+r.m_dThinLayerFactor});
     };
 
-    switch (RuleOf(r, e)) {
-    case TipRule::Force: {
-        const double cap = si ? 10000.0 : 1000.0;
+    switch (BlockOf(r, e)) {
+    case TipBlock::None:
+        break;
+    case TipBlock::Force: {
+        const double cap = rule.cap;
         P("      Pu  = %s・qu<SUP>1/2</SUP>・At<SUP>2/5</SUP>・Ai<SUP>1/3</SUP>= %8.2f (kN)\n\n",
-          {SijiFactor(si ? 440.0 : 140.0), e.m_dQd});
+          {SijiFactor(rule.factor), e.m_dQd});
         P("　　　       qu:支持岩盤の一軸圧縮強度 %8.2f (kN/m<SUP>2</SUP>)\n", {+r.m_dTipStrength});
         if (r.m_dTipStrength > cap)
             P("　　　                   (＞%skN/m<SUP>2</SUP>)より  qu = %0.2f kN/m<SUP>2</SUP> とする。\n\n",
@@ -193,10 +183,8 @@ void CSiji::WriteTipResistance(CReportFile* report) {
           {SquareMetres(e.m_dInnerArea, si)});
         break;
     }
-    case TipRule::Rock: {
-        const bool cast = kind == kPileCastInPlace;
-        const double k = (cast ? 60.0 : 200.0) * u;
-        const double cap = (cast ? 5000.0 : 10000.0) * u;
+    case TipBlock::Rock: {
+        const double k = rule.factor, cap = rule.cap;
         const double q = std::min(3.0 * r.m_dTipStrength, k * e.m_dTipN);
         P("　　　        qd = min(3qu, %sN) = min(3 × %0.2f, %s × %.1f)\n",
           {SijiFactor(k), +r.m_dTipStrength, SijiFactor(k), e.m_dTipN});
@@ -206,25 +194,24 @@ void CSiji::WriteTipResistance(CReportFile* report) {
               {SijiFactor(cap), SijiFactor(cap)});
         break;
     }
-    case TipRule::Rotary: {
-        const double k = RotaryFactor(r, r.m_nTipGround == 1) * u;
+    case TipBlock::Rotary: {
+        const double k = rule.factor;
         P("　　　　　　　杭先端位置のN値%6.1f  %s\n", {e.m_dTipN, NGroundText(r)});
         P("　　　        qd = %s N = %s ×%0.1f = %0.1f (kN/m<SUP>2</SUP>)\n",
           {SijiFactor(k), SijiFactor(k), e.m_dTipN, k * e.m_dTipN});
-        if (e.m_dTipN > 50.0)
+        if (rule.capped)
             P("　　　               qd ＞ %0.1f  よって  qd = %0.1f (kN/m<SUP>2</SUP>)とする\n",
-              {50.0 * k, 50.0 * k});
+              {rule.cap, rule.cap});
         break;
     }
-    case TipRule::Input: {
+    case TipBlock::Input: {
         P("　　　杭先端の地盤種別   %s\n", {CastGroundText(r)});
         const std::string qd = r.m_nTipGround == 2
                                    ? SijiFormat("3qu = 3 × %0.2f = %0.2f (kN/m<SUP>2</SUP>)",
                                                 {+r.m_dTipStrength, 3.0 * r.m_dTipStrength})
                                    : SijiFormat("%0.3f (kN/m<SUP>2</SUP>)", {+r.m_dTipStrength});
         P("　　　        qd = %s\n\n", {qd});
-        // Only a cast-in-place pile is corrected for a thin bearing layer.
-        if (r.m_nBearingMethod != 3 || kind != kPileCastInPlace)
+        if (!rule.thinLayer)
             break;
         P("　　　薄層支持による杭先端極限支持力度\n");
         if (r.m_nThinLayerMode != 1) {
@@ -261,7 +248,7 @@ void CSiji::WriteTipResistance(CReportFile* report) {
         }
         break;
     }
-    case TipRule::Driven: {
+    case TipBlock::Driven: {
         const double N1 = e.m_dTipN, N2 = e.m_dAverageN4D;
         const double mean = (N1 + N2) / 2.0;
         P("      杭先端位置のN値  　　　　　　　　　　　   N<SUB>1</SUB> =%5.1f\n\n", {N1});
@@ -271,24 +258,19 @@ void CSiji::WriteTipResistance(CReportFile* report) {
                                        : SijiFormat("%0.1f", {mean});
         P("      設計用N値　<UPL>N</UPL> = (N<SUB>1</SUB>+<UPL>N</UPL><SUB>2</SUB>)/2 = %s\n\n", {design});
         const double Df = e.m_dEmbedDepth;
-        const double ratio = std::max(Df / r.m_dDiameter, 0.0);
         P("      支持層への根入れ深さ   Df =%0.2f (m)\n\n", {Df});
         P("        Df / D = %0.2f\n\n", {Df / r.m_dDiameter});
-        const double perN = kind == kPileSteelPipe && r.m_nDrivenTip != 1
-                                ? std::min(60.0 * ratio, 300.0)
-                                : std::min(40.0 * ratio + 100.0, 300.0);
-        P("      qd = %0.2f × <UPL>N</UPL> = %0.2f (kN/m<SUP>2</SUP>)\n", {perN * u, e.m_dQd});
+        P("      qd = %0.2f × <UPL>N</UPL> = %0.2f (kN/m<SUP>2</SUP>)\n", {rule.factor, e.m_dQd});
         break;
     }
-    case TipRule::CementMilk: {
-        const double k = (r.m_nTipGround == 1 ? 150.0 : 200.0) * u;
+    case TipBlock::CementMilk: {
+        const double k = rule.factor;
         P("　　　杭先端位置のN値%6.1f  %s\n\n", {e.m_dTipN, NGroundText(r)});
         P("　　　　　qd = %s N = %s ×%0.1f = %0.1f (kN/m<SUP>2</SUP>)\n",
           {SijiFactor(k), SijiFactor(k), e.m_dTipN, k * e.m_dTipN});
-        if (e.m_dTipN > 50.0)
-            P("          qd ＞ %0.1f  よって  qd = %0.1f (kN/m<SUP>2</SUP>)とする\n", {50.0 * k, 50.0 * k});
-        // Only a steel pipe with cement milk and a soil-cement pile are corrected for a thin layer.
-        if (r.m_nBearingMethod != 3)
+        if (rule.capped)
+            P("          qd ＞ %0.1f  よって  qd = %0.1f (kN/m<SUP>2</SUP>)とする\n", {rule.cap, rule.cap});
+        if (!rule.thinLayer)
             break;
         P("\n");
         P("　　　薄層支持による杭先端極限支持力度\n\n");
@@ -323,14 +305,14 @@ void CSiji::WriteTipResistance(CReportFile* report) {
         }
         break;
     }
-    case TipRule::ByN: {
-        const double k = (r.m_nTipGround == 1 ? 150.0 : 200.0) * u;
+    case TipBlock::ByN: {
+        const double k = rule.factor;
         P("　　　　　　　杭先端位置のN値%6.1f  %s\n", {e.m_dTipN, NGroundText(r)});
         P("　　　        qd = %s N = %s ×%0.1f = %0.1f (kN/m<SUP>2</SUP>)\n",
           {SijiFactor(k), SijiFactor(k), e.m_dTipN, k * e.m_dTipN});
-        if (e.m_dTipN > 50.0)
+        if (rule.capped)
             P("　　　               qd ＞ %0.1f  よって  qd = %0.1f (kN/m<SUP>2</SUP>)とする\n",
-              {50.0 * k, 50.0 * k});
+              {rule.cap, rule.cap});
         break;
     }
     }
@@ -346,6 +328,7 @@ void CSiji::WriteTipResistanceGroups(CReportFile* report) {
     const double u = si ? 1.0 : 0.1;
     const SijiLines P(report, si);
     const int kind = r.m_nPileKind;
+    const TipRuleApplied& rule = e.m_TipRule;
     const int n =
         std::clamp<int>(r.m_nSlopeDir != 0 ? r.m_nGroupRowsPerp : r.m_nGroupRowsAxis, 0, kMaxGroups);
     const std::string stress = "(kN/m<SUP>2</SUP>)";
@@ -369,11 +352,13 @@ void CSiji::WriteTipResistanceGroups(CReportFile* report) {
                          Col(14, "極限支持力度", stress, "%8.2f", [&r](int g) { return +r.m_aGroupQd[g]; })});
     };
 
-    switch (RuleOf(r, e)) {
-    case TipRule::Force: {
-        const double cap = si ? 10000.0 : 1000.0;
+    switch (BlockOf(r, e)) {
+    case TipBlock::None:
+        break;
+    case TipBlock::Force: {
+        const double cap = rule.cap;
         P("　　　        Pu  = %s・qu<SUP>1/2</SUP>・At<SUP>2/5</SUP>・Ai<SUP>1/3</SUP>\n\n",
-          {SijiFactor(si ? 440.0 : 140.0)});
+          {SijiFactor(rule.factor)});
         P("　　　　　　　  杭先端の地盤種別   岩盤\n");
         P("　　　          qu ＞ %skN/m<SUP>2</SUP>)の場合は、qu = %0.2f kN/m<SUP>2</SUP> とする。\n\n",
           {SijiFactor(cap), cap});
@@ -390,9 +375,10 @@ void CSiji::WriteTipResistanceGroups(CReportFile* report) {
              Col(14, "杭先端の極限", "支持力 (kN)", "%10.2f", [&r](int g) { return +r.m_aGroupQd[g]; })});
         break;
     }
-    case TipRule::Rotary: {
+    case TipBlock::Rotary: {
         // The factors and caps of the rotary rule the design uses.
-        const double ks = RotaryFactor(r, true) * u, kg = RotaryFactor(r, false) * u;
+        const double ks = CSijiCalc::RotaryFactor(r.m_nRotaryMethod, r.m_nWingRatio, true) * u;
+        const double kg = CSijiCalc::RotaryFactor(r.m_nRotaryMethod, r.m_nWingRatio, false) * u;
         P("　　　　　　　qd = %sN (≦%s) 砂層\n", {SijiFactor(ks), SijiFactor(50.0 * ks)});
         P("　　　　　　　qd = %sN (≦%s) 砂れき層\n", {SijiFactor(kg), SijiFactor(50.0 * kg)});
         P("　　　　　　　  ここに、N:杭先端地盤のN値\n\n");
@@ -400,11 +386,9 @@ void CSiji::WriteTipResistanceGroups(CReportFile* report) {
         nTable();
         break;
     }
-    case TipRule::Rock: {
+    case TipBlock::Rock: {
         // Bearing method 4: the rock formula of the single-length section.
-        const bool cast = kind == kPileCastInPlace;
-        const double k = (cast ? 60.0 : 200.0) * u;
-        const double cap = (cast ? 5000.0 : 10000.0) * u;
+        const double k = rule.factor, cap = rule.cap;
         P("　　　　　　　qd = min(3qu, %sN) (≦%s)\n", {SijiFactor(k), SijiFactor(cap)});
         P("　　　　　　　  ここに、qu:支持岩盤の一軸圧縮強度 %0.2f (kN/m<SUP>2</SUP>)\n",
           {+r.m_dTipStrength});
@@ -416,9 +400,9 @@ void CSiji::WriteTipResistanceGroups(CReportFile* report) {
                          Col(14, "極限支持力度", stress, "%8.2f", [&r](int g) { return +r.m_aGroupQd[g]; })});
         break;
     }
-    case TipRule::Input: {
+    case TipBlock::Input: {
         const bool cast = kind == kPileCastInPlace;
-        if (cast && r.m_nBearingMethod == 3 && r.m_nThinLayerMode == 1) {
+        if (rule.thinLayer && r.m_nThinLayerMode == 1) {
             P("　　　杭先端の極限支持力度　qd' = α・qd　　(1≦H/D≦3)\n");
             P("　　　　　　　　　　　　　　qd' = 3qu　 　　( 　H/D＜ 1)\n");
             P("<math>\n");
@@ -451,7 +435,7 @@ void CSiji::WriteTipResistanceGroups(CReportFile* report) {
             break;
         }
         const bool hardClay = r.m_nTipGround == 2;
-        if (cast && r.m_nBearingMethod == 3) {
+        if (rule.thinLayer) {
             P("　　　杭先端の地盤種別   %s\n", {CastGroundText(r)});
             P("\n");
             P("</PRE>");
@@ -487,7 +471,7 @@ void CSiji::WriteTipResistanceGroups(CReportFile* report) {
             WriteGroupTable(report, si, n, {qdColumn(20, "杭先端極限支持力度", "qd " + stress)});
         break;
     }
-    case TipRule::Driven: {
+    case TipBlock::Driven: {
         P("</PRE>");
         P("<INDENT NO=3>\n");
         auto design = [&r](int g) { return (r.m_aGroupTipN[g] + r.m_aGroupAverageN[g]) / 2.0; };
@@ -515,9 +499,9 @@ void CSiji::WriteTipResistanceGroups(CReportFile* report) {
         P("</PRE>\n");
         break;
     }
-    case TipRule::CementMilk:
-    case TipRule::ByN: {
-        const double k1 = 150.0 * u, k2 = 200.0 * u;
+    case TipBlock::CementMilk:
+    case TipBlock::ByN: {
+        const double k1 = CSijiCalc::NRuleFactor(true) * u, k2 = CSijiCalc::NRuleFactor(false) * u;
         P("　　　　　　　qd = %sN (≦%s)  砂層\n", {SijiFactor(k1), SijiFactor(50.0 * k1)});
         P("　　　　　　　qd = %sN (≦%s) 砂れき層\n", {SijiFactor(k2), SijiFactor(50.0 * k2)});
         P("　　　　　　　  ここに、N:杭先端地盤のN値\n\n");

@@ -165,6 +165,21 @@ TEST(SubgradeReaction, AveragesOverTheDepthOneOverBeta) {
     }
 }
 
+// The shared bisection hands back the depth it converged at, not the first estimate it was
+// given: the layer means of the bearing engine run over that depth.
+TEST(SubgradeReaction, BisectionReturnsTheConvergedDepth) {
+    const std::vector<Layer> layers{{1.5, 1400.0, 1.0}, {3.0, 14000.0, 1.0}, {30.0, 28000.0, 1.0}};
+    const double start = 1.0 / Beta(AnalyticKh(layers[0].e0 / 0.3, kD, kE, kI, true));
+    AveragedKh result;
+    ASSERT_TRUE(BisectAveragedKh(
+        start, 30.0, false, [&](double x) { return MeanKh0(layers, x); }, kD, kE, kI, 1, 199, &result));
+    const double x = SolveDepth(layers, 30.0);
+    EXPECT_GT(std::fabs(start - x), 0.5); // several passes away from the first estimate
+    EXPECT_NEAR(result.depth, x, 1e-3);
+    EXPECT_DOUBLE_EQ(result.averageKh0, MeanKh0(layers, result.depth));
+    EXPECT_NEAR(result.kH, AnalyticKh(result.averageKh0, kD, kE, kI, true), 1e-3 * result.kH);
+}
+
 TEST(SubgradeReaction, BoreholeAndLabTestsTakeFourTimesE0) {
     PileRecord plate, borehole;
     Design(plate, {{30.0, 4 * 2800.0, 1.0}});

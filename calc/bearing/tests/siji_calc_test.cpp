@@ -66,6 +66,33 @@ TEST(BearingCalc, HandCalculation) {
     EXPECT_DOUBLE_EQ(+fromN->m_aStrata[2].dE0, 2800.0 * 30.0);
 }
 
+// The hand-calculated design with a soft clay (E0 2800 kN/m2): 1/β lies below the clay, so the
+// bisection moves the averaging depth x over several passes from the clay's own 1/β. By hand
+// (I = π/64·(0.5⁴ − 0.34⁴), E 4e7): x = 3.35559 m (within 0.0001 of 1/β), 0.35559 m of it in
+// the sand (E0 28000), so E0 = (3·2800 + 0.35559·28000)/3.35559 = 5470.40, kH0 = E0/0.3,
+// β = 0.298012, BH = √(D/β) = 1.29529, kH = kH0·(BH/0.3)^(-3/4) = 6087.83, and without
+// liquefaction 2·kH = 12175.67. The layer values kH0·(BH/0.3)^(-3/4) of clay and sand are
+// 3116.03 and 31160.32; their mean over x gives kH back, and with DE 0.5 in the sand the
+// liquefied mean is 2·(3·3116.03 + 0.35559·0.5·31160.32)/3.35559 = 8873.69.
+TEST(BearingCalc, SubgradeReactionAveragedOverTheConvergedDepth) {
+    Bearing b;
+    b->m_aStrata[0].dE0 = 2800.0;
+    b->m_aStrataDE1[1] = 0.5;
+    ASSERT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+    const CSijiCalc& c = *b.calc;
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE(d);
+        EXPECT_NEAR(c.m_aBeta[d], 0.298012, 5e-7);
+        EXPECT_NEAR(c.m_aBH[d], 1.29529, 5e-6);
+        EXPECT_NEAR(c.m_aE0[d], 5470.40, 0.01);
+        EXPECT_NEAR(c.m_aLayerKh[d][0], 3116.03, 0.01);
+        EXPECT_NEAR(c.m_aLayerKh[d][1], 31160.32, 0.01);
+        EXPECT_NEAR(c.m_aKh[d], 6087.83, 0.01);
+        EXPECT_NEAR(c.m_aKhSeismic[d], 12175.67, 0.01);
+        EXPECT_NEAR(c.m_aKhSeismicLiq[d], 8873.69, 0.05);
+    }
+}
+
 // A steel pipe pile (D 0.5 m, t 12 mm, corrosion 1 mm) with the given method, bearing method 2
 // on rock unless changed.
 void SteelPipe(Bearing& b, int method) {
@@ -158,11 +185,13 @@ TEST(BearingCalc, WorkedNumbers) {
          qd([](Bearing& b) { b->m_nNValueCount = 8; }), 7800.0},
         {"closed steel pipe, Df/D 1: 140·N", qd(drivenSteel(1)), 140.0 * 20.0},
         {"open steel pipe, Df/D 1: 60·N", qd(drivenSteel(2)), 60.0 * 20.0},
-        {"closed steel pipe, gravitational: min(4·Df/D + 10, 30)·N", qd([&](Bearing& b) {
+        {"steel pipe in gravitational units, closed tip too: min(6·Df/D, 30)·N", qd([&](Bearing& b) {
              drivenSteel(1)(b);
              b.Gravitational();
          }),
-         14.0 * 20.0},
+         6.0 * 20.0},
+        // N2 is the sum over the 4D/g of depth above the tip divided by that length, so a
+        // uniform N stays itself (a division by 4D would give 20·cos 10°).
         {"raked single length, uniform N 20: the average over 4D stays 20",
          [] {
              Bearing b;
@@ -176,6 +205,26 @@ TEST(BearingCalc, WorkedNumbers) {
              return b.calc->m_dAverageN4D;
          },
          20.0},
+        // z0 (9.8199, the reference row's edge) lies above the tip z (9.8633) with a row at 9.84
+        // between them: the trapezoids run over [zt, z0] = [7.8502, 9.8199], N 17.873 at zt
+        // (at z − 4D/g), rows 8.5 and 9.5 with N 30, and to z0 with N1 = 51.369 (row 9.84 at z);
+        // the sum 58.566 over 4D/g = 1.9696. Running the rows down to z would count 9.84
+        // and then take a negative last piece back.
+        {"raked single length, rows between z0 and the tip: the trapezoids end at z0",
+         [] {
+             Bearing b;
+             const double depth[5] = {7.5, 8.5, 9.5, 9.84, 10.5}, N[5] = {10.0, 30.0, 30.0, 50.0, 50.0};
+             for (int k = 0; k < 5; ++k)
+                 b->m_aNValues[6 + k] = {depth[k], N[k], N[k]};
+             b->m_nRakedPile = 1;
+             b->m_nRakedLengthMode = 0;
+             b->m_aPileHeadsAxis[0].dAngle = 10.0;
+             b->m_aRakeAngleAxis[0] = 10.0;
+             EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+             EXPECT_NEAR(b.calc->m_dTipN, 51.368810418227795, 1e-9);
+             return b.calc->m_dAverageN4D;
+         },
+         29.73482698530501},
         {"inner excavation with final driving on rock: the tip force is added without the area",
          [] {
              Bearing b;
@@ -431,7 +480,8 @@ TEST(BearingCalc, GravitationalTwins) {
     const TwinCase cases[] = {
         {"driven PHC, N over 4D, clay with cohesion", [](Bearing& b) { b->m_aStrata[0].dCohesion = 30.0; },
          1e-9},
-        {"closed steel pipe, N over 4D", steel(1, 1, 1), 1e-9},
+        // A closed tip has no twin: in gravitational units every steel pipe takes the open-tip
+        // rule (the rules table).
         {"open steel pipe, N over 4D", steel(1, 1, 2), 1e-9},
         // 140 against 440·√10/10 = 139.1: the tip force of rock differs by 0.6 %.
         {"steel pipe on rock: tip force from qu", steel(1, 2, 1), 0.01},
@@ -598,7 +648,7 @@ TEST(BearingCalc, DifferentLengthsMatchSingleLength) {
     EXPECT_DOUBLE_EQ(c.m_dAverageN4D, 30.0);
 
     // A short pile whose 4D range reaches into the first stratum: tip at 4.5 m, range 2.5-4.5 m,
-    // so N2 = (0.5·10 + 1.5·4)/2 = 5.5.
+    // so N2 = (0.5·10 + 1.5·4)/2 = 5.5 (the walk takes stratum 0 as well; without it 2.5).
     Bearing shortPile;
     DifferentLengths(shortPile, 3.5);
     ASSERT_EQ(shortPile.calc->SetPileGeometry(), 0);

@@ -143,6 +143,16 @@ TEST(SijiReportDetail, TipResistanceBlocks) {
         {"open steel pipe, Df/D 7: 60·7 = 420 capped", drivenPipe(2, 3.5), {}, {"qd = 300.00 × N"}, {}},
         {"closed steel pipe, Df/D 4", drivenPipe(1, 2.0), {}, {"qd = 260.00 × N"}, {}},
         {"open steel pipe, Df/D 4", drivenPipe(2, 2.0), {}, {"qd = 240.00 × N"}, {}},
+        // The factor is the one the engine applied: a gravitational steel pipe takes the open-tip
+        // rule whatever its tip, 6·4 = 24, not (4·4 + 10) = 26.
+        {"closed steel pipe in gravitational units, Df/D 4",
+         [&](DetailDesign& d) {
+             drivenPipe(1, 2.0)(d);
+             d.Gravitational();
+         },
+         {},
+         {"qd = 24.00 × N"},
+         {"qd = 26.00 × N"}},
         {"design N above 40",
          {},
          tipN(50.0, 40.0),
