@@ -347,19 +347,7 @@ struct Cutoff : Chapters {
     void SetUp() override {
         Chapters::SetUp();
         CDesignRecord* r = d.get();
-        r->m_nPileKind = kPilePhc;
-        r->m_aCutoff[0] = 2;
-        r->m_aGroupRebarDia[0] = 13;
-        r->m_aGroupRebarCount[0] = 12;
-        r->m_aFillBarDia[0] = 16;
-        r->m_aFillBarCount[0] = 8;
-        r->m_aRebarLayerGap[0] = 5.0;
-        r->m_dCutoffRange = 2.0;
-        r->m_dAllowShear = 0.85;
-        r->m_dFillShearAllow = 0.5;
-        r->m_dFillShearAllowEq = 0.75;
-        r->m_nCutoffShearMethod = 1;
-        r->m_nCutoffRectConvert = 0;
+        PutCutoffDesign(*r);
         r->m_dCutoffSpiralArea = 71.33;
         r->m_dCutoffSpiralPitch = 100.0;
     }

@@ -56,6 +56,24 @@ struct CutoffHead {
     CDanmenCalc* operator->() { return e.get(); }
 };
 
+// The same head as a section design of one No. that computes its cut-off, as the report tests
+// give it to the section dialog (the dialog's engine then fills its own values).
+inline void PutCutoffDesign(CDesignRecord& r) {
+    r.m_nPileKind = kPilePhc;
+    r.m_aCutoff[0] = 2;
+    r.m_aGroupRebarDia[0] = 13;
+    r.m_aGroupRebarCount[0] = 12;
+    r.m_aFillBarDia[0] = 16;
+    r.m_aFillBarCount[0] = 8;
+    r.m_aRebarLayerGap[0] = 5.0;
+    r.m_dCutoffRange = 2.0;
+    r.m_dAllowShear = 0.85;
+    r.m_dFillShearAllow = 0.5;
+    r.m_dFillShearAllowEq = 0.75;
+    r.m_nCutoffShearMethod = 1;
+    r.m_nCutoffRectConvert = 0;
+}
+
 // The cut-off of the fixed head in the normal state, shear on concrete alone over the rectangle.
 inline CutoffResult ComputedCutoff() {
     CutoffHead h(1, 1, 1, 0);
