@@ -1,8 +1,8 @@
 // The section result window and the road behind the view's section command, on a steel-pipe
 // design with stability results: a stand-in view runs the road (a second run re-hosts, a failed
-// one keeps the old object, so does one whose window cannot be made), the bar, the print commands with the
-// report file and the output tool, the page and forwarded commands, re-hosting and refreshing, and the print
-// dialog's hidden window on the view's section object.
+// one keeps the old object, so does one whose window cannot be made), the bar, the print commands
+// with the report file and the output tool, the page and forwarded commands, re-hosting and
+// refreshing, and the print dialog's hidden window on the view's section object.
 #include "calc/section/danmen/danmen_wnd.hpp"
 
 #include "calc/common/tests/result_window_fixture.hpp"
