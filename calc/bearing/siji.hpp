@@ -7,6 +7,7 @@
 #pragma once
 
 #include "calc/bearing/siji_calc.hpp"
+#include "calc/common/result_frame.hpp"
 #include "input/framework/kui_grid.hpp"
 #include "platform/dialog.hpp"
 
@@ -69,7 +70,7 @@ enum : int {
     IDC_SIJI_NOTE_KH = 2825,
     IDC_SIJI_NOTHING = 1201,
     // The close command of the window's bar, which reaches the dialog first.
-    ID_SIJI_CLOSE = 5010,
+    ID_SIJI_CLOSE = CZekoFrameWnd::kCloseButton,
 };
 
 // Template 1000 of the result dialog.

@@ -16,8 +16,8 @@ namespace zeko {
 enum : UINT {
     IDD_SIJI_BAR = 101,
     ID_SIJI_BAR = 111,
-    ID_SIJI_PRINT = 5006,
-    ID_SIJI_HELP = 5011,
+    ID_SIJI_PRINT = CZekoFrameWnd::kPrintButton,
+    ID_SIJI_HELP = CZekoFrameWnd::kHelpButton,
     ID_SIJI_BAR_FIRST = 5000,
     ID_SIJI_BAR_LAST = 5011,
     // The print commands of the pop-up menu, the tool buttons and the print dialog's joined file.

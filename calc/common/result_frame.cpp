@@ -266,19 +266,19 @@ HelpTopicId CZekoFrameWnd::HelpTopic() const {
 void CZekoFrameWnd::OnBarCommand(UINT id) {
     if (m_kind == nullptr)
         return;
-    if (id == m_kind->printButton) {
+    if (id == kPrintButton) {
         if (IResultWindowView* site = ViewSite())
             site->RunPrintDialog(1, m_pRecord != nullptr ? m_pRecord->m_nUnitSI : 0, m_kind->printCalcBits);
         return;
     }
-    if (id == m_kind->helpButton) {
+    if (id == kHelpButton) {
         if (IResultWindowView* site = ViewSite())
             site->ShowHelpTopic(HelpTopic());
         return;
     }
     if (CDialog* dialog = HostedDialog(); dialog != nullptr && dialog->IsCreated())
         dialog->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
-    if (id == m_kind->closeButton) {
+    if (id == kCloseButton) {
         if (IResultWindowView* site = ViewSite())
             site->HighlightCalcButton(0);
         // The view may delete this window when it hears of the close: nothing may follow.

@@ -8,6 +8,7 @@
 #include "platform/help_topics.hpp"
 #include "platform/scroll_frame.hpp"
 #include "platform/weak_wnd.hpp"
+#include "report/print_select_dlg.hpp"
 
 #include <memory>
 #include <string>
@@ -64,14 +65,11 @@ class IResultWindowView {
 
 // What sets one result window apart from the others.
 struct ResultWindowKind {
-    const char* name;       // the caption before "(<document title>)"
-    UINT barId;             // the bar's control id
-    UINT calcId;            // the calculation's command: marked in the view, sent with the closing notice
-    UINT inputSheet;        // the view's command that opens the calculation's input sheet
-    const char* reportFile; // the report the print commands write in the work folder
-    UINT printButton;       // the bar's buttons every result window has
-    UINT closeButton;
-    UINT helpButton;
+    const char* name;        // the caption before "(<document title>)"
+    UINT barId;              // the bar's control id
+    UINT calcId;             // the calculation's command: marked in the view, sent with the closing notice
+    UINT inputSheet;         // the view's command that opens the calculation's input sheet
+    const char* reportFile;  // the report the print commands write in the work folder
     int printCalcBits;       // the calculation the print dialog offers
     HelpTopicId helpTopic;   // the help page of the window
     int hPageStep;           // units of a horizontal page (kWholeRange: the whole range)
@@ -91,6 +89,12 @@ inline constexpr int kWholeRange = -1;
 // (the shell's stand-ins) is a bare scroll frame.
 class CZekoFrameWnd : public CScrollFrameWnd {
   public:
+    // The bar's buttons every result window has, at the same ids in each: the print dialog
+    // closes the windows it made hidden with the same close command.
+    static constexpr UINT kPrintButton = 5006;
+    static constexpr UINT kCloseButton = ID_RESULT_WINDOW_CLOSE;
+    static constexpr UINT kHelpButton = 5011;
+
     CZekoFrameWnd();
     ~CZekoFrameWnd() override;
 

@@ -19,9 +19,9 @@ namespace zeko {
 enum : UINT {
     IDD_KUIHED_BAR = 104,
     ID_KUIHED_BAR = 114,
-    ID_KUIHED_PRINT = 5006,
-    ID_KUIHED_CLOSE = 5010,
-    ID_KUIHED_HELP = 5011,
+    ID_KUIHED_PRINT = CZekoFrameWnd::kPrintButton,
+    ID_KUIHED_CLOSE = CZekoFrameWnd::kCloseButton,
+    ID_KUIHED_HELP = CZekoFrameWnd::kHelpButton,
     ID_KUIHED_BAR_FIRST = 5000,
     ID_KUIHED_BAR_LAST = 5012,
     ID_KUIHED_PRINT_FIRST = 1165,

@@ -5,6 +5,7 @@
 // different-length designs. The view creates one per calculation; the report reads its members.
 #pragma once
 
+#include "calc/common/result_frame.hpp"
 #include "engine/kui_calc.hpp"
 #include "input/framework/kui_grid.hpp"
 #include "platform/dialog.hpp"
@@ -35,7 +36,7 @@ enum : int {
     IDC_ANTEI_RESULT_TABS = 1124,
     // Commands of the result window's bar.
     ID_ANTEI_DISPMODE = 5008,
-    ID_ANTEI_CLOSE = 5010,
+    ID_ANTEI_CLOSE = CZekoFrameWnd::kCloseButton,
     ID_ANTEI_NOTHING = 1015,
     // Sent to the view after a KH edit: an open section result window closes.
     ID_ANTEI_CLOSE_SECTION_RESULTS = 6006,

@@ -39,9 +39,6 @@ const ResultWindowKind kAnteiKind{
     .calcId = ID_ANTEI_CALC,
     .inputSheet = ID_ANTEI_INPUT_SHEET,
     .reportFile = kAnteiReportFile,
-    .printButton = ID_ANTEI_PRINT,
-    .closeButton = ID_ANTEI_CLOSE,
-    .helpButton = ID_ANTEI_HELP,
     .printCalcBits = 2,
     .helpTopic = HelpTopicId::StabilityResultWindow,
     // A horizontal page is the whole range too, and SB_TOP and SB_BOTTOM leave the bar alone.

@@ -17,8 +17,8 @@ namespace zeko {
 enum : UINT {
     IDD_ANTEI_BAR = 102,
     ID_ANTEI_BAR = 112,
-    ID_ANTEI_PRINT = 5006,
-    ID_ANTEI_HELP = 5011,
+    ID_ANTEI_PRINT = CZekoFrameWnd::kPrintButton,
+    ID_ANTEI_HELP = CZekoFrameWnd::kHelpButton,
     ID_ANTEI_BAR_FIRST = 5000,
     ID_ANTEI_BAR_LAST = 5011,
     // The print commands (ID_PRINT_INPUT ...) and the closing notice to the view

@@ -4,6 +4,8 @@
 // rings and negative skin friction, and its design conditions with the subgrade subsection. Their pages go
 // into the build folder as pictures.
 #include "calc/section/danmen/tests/danmen_fixture.hpp"
+#include "calc/section/danmen/tests/ring_fixture.hpp"
+#include "calc/section/engine/tests/cutoff_fixture.hpp"
 #include "calc/stability/tests/report_capture.hpp"
 #include "gui/tests/qt_test_app.hpp"
 #include "record/vocabulary.hpp"
@@ -39,42 +41,6 @@ StressResult Frame(const char* position, double zone) {
     CopyToField(r.szLoadCase, ToCp932("常時"));
     r.bShown = 1;
     return r;
-}
-
-// The cut-off of a 0.6 m class-B PHC pile head with twelve D13 and eight D16 bars.
-CutoffResult ComputedCutoff() {
-    test::Design design;
-    CDesignRecord* r = design.get();
-    r->m_nPileKind = kPilePhc;
-    r->m_nHeadFix = 1;
-    r->m_dDiameter = r->m_dColumnDiameter = 0.6;
-    r->m_aThickness[0] = 90.0;
-    r->m_aPileClass[0] = 2;
-    r->m_dBarCover = 5.0;
-    r->m_nBarDia = 13;
-    r->m_nBarCount = 12;
-    r->m_nFillBarDia = 16;
-    r->m_nFillBarCount = 8;
-    r->m_dRebarLayerGap = 5.0;
-    r->m_dCutoffRange = 2.0;
-    r->m_dConcAllow = 40.0;
-    r->m_dFillConcreteAllow = 8.0;
-    r->m_dCutoffBarAllow = 180.0;
-    r->m_dCutoffBarAllowEq = 200.0;
-    r->m_dAllowShear = 0.85;
-    r->m_dFillShearAllow = 0.5;
-    r->m_dFillShearAllowEq = 0.75;
-    r->m_nCutoffShearMethod = 1;
-    r->m_nCutoffRectConvert = 0;
-    design.AddCase(1, 1, 1000.0, 100.0, 0.0, 1, 0, 0, ToCp932("常時").c_str());
-    r->m_aCaseCodes[0].m_nCode = 1;
-    auto e = std::make_unique<CDanmenCalc>(r);
-    const double cell[7] = {800.0, 100.0, -150.0, 0.0, 700.0, 90.0, 0.0};
-    std::memcpy(e->m_aHeadForces[0][0].d, cell, sizeof cell);
-    EXPECT_TRUE(e->FindHalfMomentDepth(&e->m_dMmaxDepthA, &e->m_dMmaxDepthB));
-    double Mr = 0.0, Sr = 0.0;
-    EXPECT_NE(e->CalcCutoffResistance(&Mr, &Sr), kCalcFailed);
-    return e->m_Cutoff;
 }
 
 // Lays out the report and saves its first pages; the page count.
@@ -116,22 +82,10 @@ TEST(SectionReportPreview, PhcDesignWithCutoff) {
     test::ReportFolder folder;
     folder.UseAsWorkDir(d.get());
     d.Case(1, 1, 9000.0, 900.0, 2700.0, 1, "常時");
-    d->m_nPileKind = kPilePhc;
+    test::PutCutoffDesign(*d.get());
     d->m_nHeadFix = 2;
     d->m_nShearMethod = 1;
     d->m_nRectConvert = 0;
-    d->m_aCutoff[0] = 2;
-    d->m_aGroupRebarDia[0] = 13;
-    d->m_aGroupRebarCount[0] = 12;
-    d->m_aFillBarDia[0] = 16;
-    d->m_aFillBarCount[0] = 8;
-    d->m_aRebarLayerGap[0] = 5.0;
-    d->m_dCutoffRange = 2.0;
-    d->m_dAllowShear = 0.85;
-    d->m_dFillShearAllow = 0.5;
-    d->m_dFillShearAllowEq = 0.75;
-    d->m_nCutoffShearMethod = 1;
-    d->m_nCutoffRectConvert = 0;
     CDanmen dlg(d.get(), nullptr);
     dlg.m_pCalc->m_nHeadMode = 2;
     StressResult s = Frame("Mmax", 1.0);
@@ -140,7 +94,7 @@ TEST(SectionReportPreview, PhcDesignWithCutoff) {
                                 {136, 0.41}, {144, 1.45}, {152, 0.7},     {168, 2.0}};
     for (const auto& v : values)
         Set(s, static_cast<int>(v[0]), v[1]);
-    const CutoffResult c = ComputedCutoff();
+    const CutoffResult c = test::ComputedCutoff();
     std::memcpy(s.cutoff, &c, sizeof c);
     // The stress engine marks its stored copies with the case's direction and liquefaction.
     s.cutoff[46] = 1.0;
@@ -198,60 +152,22 @@ TEST(SectionReportPreview, CastInPlaceDesignWithItsChapters) {
     d->m_aHoopArea[0] = 198.6;
     d->m_aHoopPitch[0] = 150.0;
     dlg.m_aRebarCheckDone[0] = 1;
-    // A two-tier ring.
-    RingEntry& e = d->m_aRings[0];
-    ResetRingEntry(e);
-    e.m_nRingKind = 0;
-    e.m_nMainBarDia[0] = e.m_nMainBarDia[1] = 25;
-    e.m_dMainBarCount[0] = 24.0;
-    e.m_dMainBarCount[1] = 12.0;
-    e.m_dMainBarPitch[0] = 140.0;
-    e.m_dMainBarPitch[1] = 250.0;
-    e.m_dMainBarCover = 150.0;
-    e.m_dLayerGap = 100.0;
-    e.m_dHoopDia = 16.0;
-    e.m_dHoopPitch[0] = e.m_dHoopPitch[1] = 300.0;
-    e.m_dAnchorFactor = 40.0;
-    e.m_nSteelType = 0;
-    e.m_nSteelSize = 4;
-    e.m_dRingThickness = 9.0;
-    e.m_dLoadLength[0] = e.m_dLoadLength[1] = 3.0;
-    e.m_dHangPoints = 2.0;
-    e.m_dCageWeight = 60.0;
-    e.m_dBoltLoad = 12.0;
-    e.m_nRingHangPoints = 3;
-    e.m_dSigmaSaLying = e.m_dSigmaSaLifting = 140.0;
-    e.m_dTauA = 80.0;
+    // A two-tier ring whose stresses are well within their limits.
+    test::PutRingEntry(d->m_aRings[0], 0);
+    d->m_aRings[0].m_dBoltLoad = 12.0;
     RingDesignResult& v = dlg.m_aRingResults[0];
-    v.m_bValid = 1;
-    v.m_dW1 = 1.25;
-    v.m_dW2 = 0.5;
-    v.m_dMo = 0.1234;
-    v.m_dNo = -0.5;
+    test::PutRingResult(v, 0);
     v.m_dRa = v.m_dRb = 2.47;
-    v.m_dR1 = 450.0;
-    v.m_dR2 = 475.0;
-    v.m_dN1[0] = 24.0;
-    v.m_dN1[1] = 12.0;
     v.m_dQ1[0] = v.m_dQ1[1] = 38.5;
     v.m_dL1[0] = v.m_dL1[1] = 3.0;
     v.m_dL2[0] = v.m_dL2[1] = 300.0;
     v.m_dQ2 = 15.6;
-    v.m_dD2 = 900.0;
-    v.m_dD3[0] = 916.0;
-    v.m_dD3[1] = 716.0;
-    v.m_dL3 = 117.8;
-    v.m_dRingArea = 675.0;
-    v.m_dRingModulus = 8437.5;
     v.m_dPhi = 0.1309;
     v.m_dSigmaS = 15.4;
-    v.m_dHangW1 = 10000.0;
-    v.m_dHangM = 294500.0;
     v.m_dHangArea = 675.0;
     v.m_dHangModulus = 8437.5;
     v.m_dHangSigma = 34.9;
     v.m_dHangTau = 14.8;
-    v.m_dWk = 5.0;
     // Negative skin friction of two dead-load cases.
     d->m_aNfCheck[0] = 1;
     d->m_aNfEffectiveWeight[0] = 120.0;

@@ -465,7 +465,13 @@ void CIHSunpo::ReadDiagonalBar(int id) {
     double value = field.Get() >= 1 ? static_cast<double>(field.Get()) : kNotEntered;
     const bool changed = ReadEditValue(edit, &value, 99, 1, "%2.0f", nullptr);
     if (!IsEntered(value)) {
+        // An emptied diameter or count leaves no bar set: the area made from it goes with it.
+        if (field.Get() == 0)
+            return;
         field.Set(0);
+        r.m_dDiagBarArea = kNotEntered;
+        ShowEdit(kDiagArea);
+        SetModified();
         return;
     }
     const auto whole = static_cast<int16_t>(std::trunc(value));

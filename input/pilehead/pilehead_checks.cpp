@@ -1,6 +1,7 @@
 // The completeness checks of the pile-head input pages: each reaches one verdict for the whole
-// design and sets or clears its bit of m_nKuiHedStatus. Here a value counts as set when it is not
-// exactly the not-entered value; a lower bound fails for a value not entered.
+// design and sets or clears its bit of m_nKuiHedStatus. Here a value counts as set when it is
+// entered (above the not-entered mark, so neither the mark, anything below it nor NaN counts); a
+// lower bound fails for a value not entered.
 #include "input/pilehead/ih_kihon.hpp"
 #include "input/pilehead/ih_sunpo.hpp"
 

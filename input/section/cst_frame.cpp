@@ -129,6 +129,11 @@ void CIDCstFrame::StoreKindNo(int k) {
         MoveKindNo(k, true);
 }
 
+void CIDCstFrame::StoreKindNoAndCheck(void (*check)(CDesignRecord*)) {
+    StoreKindNo(m_pRec->m_nCurGroup);
+    check(m_pRec);
+}
+
 void CIDCstFrame::OnSelectKindNo() {
     auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kKindNoSelector));
     if (m_pRec == nullptr || combo == nullptr)

@@ -123,6 +123,12 @@ class CIDCstFrame : public CIACom {
     void ShowEdits(std::initializer_list<int> ids);
     void ShowAllEdits();
     void ShowEdit(int id);
+    // A new embedment length changes Kv only: the one recalculation of the pages that edit it
+    // (the SC page, which also sets the default E, keeps its own).
+    void RecalcAfterEmbedment() { RecalcPileConstants(0, 0, 1, 0, 0, 0); }
+    // On leaving the page: the current No.'s values go into the tables before the page's
+    // completeness check reads them.
+    void StoreKindNoAndCheck(void (*check)(CDesignRecord*));
     // For every kind No.: load, reset (when given), recalculate with the flags, store; then the
     // current No. is loaded again.
     void RecalcEveryKindNo(bool resetThickness, int setDefaultE, int calcInertia, int calcKv, int lookup);

@@ -160,7 +160,7 @@ void CIDCst1::AfterChange(int id) {
         ShowModulusAndInertia();
         break;
     case kEmbed:
-        RecalcPileConstants(0, 0, 1, 0, 0, 0);
+        RecalcAfterEmbedment();
         ShowModulusAndInertia();
         break;
     default:

@@ -234,7 +234,7 @@ void CIDCst2::AfterChange(int id) {
         ShowSectionValues();
         break;
     case kEmbed:
-        RecalcPileConstants(0, 0, 1, 0, 0, 0);
+        RecalcAfterEmbedment();
         ShowSectionValues();
         break;
     default:
@@ -298,8 +298,7 @@ bool CIDCst2::OnKillActive() {
     StoreRadio(m_nClassRadio, ZEKO_FIELD(r.m_nPileClass));
     StoreRadio(m_nShearRadio, ZEKO_FIELD(r.m_nShearMethod));
     StoreRadio(m_nRectRadio, ZEKO_FIELD(r.m_nRectConvert), 0);
-    StoreKindNo(r.m_nCurGroup);
-    CheckInput(m_pRec);
+    StoreKindNoAndCheck(&CheckInput);
     const int g = r.m_nCurGroup;
     if (g >= 0 && g < kMaxGroups) {
         double area = kNotEntered, modulus = kNotEntered;

@@ -291,7 +291,7 @@ void CIDCst3::AfterChange(int id) {
         ShowSectionValues();
         break;
     case kEmbed:
-        RecalcPileConstants(0, 0, 1, 0, 0, 0);
+        RecalcAfterEmbedment();
         ShowSectionValues();
         break;
     case kPrestress:
@@ -379,8 +379,7 @@ bool CIDCst3::OnKillActive() {
     StoreRadio(m_nCutoffRadio, ZEKO_FIELD(r.m_nCutoff));
     StoreRadio(m_nShearRadio, ZEKO_FIELD(r.m_nShearMethod));
     StoreRadio(m_nRectRadio, ZEKO_FIELD(r.m_nRectConvert), 0);
-    StoreKindNo(r.m_nCurGroup);
-    CheckInput(m_pRec);
+    StoreKindNoAndCheck(&CheckInput);
     return CIDCstFrame::OnKillActive();
 }
 

@@ -241,7 +241,7 @@ void CIDCst4::AfterChange(int id) {
         ShowModulusAndInertia();
         break;
     case kEmbed:
-        RecalcPileConstants(0, 0, 1, 0, 0, 0);
+        RecalcAfterEmbedment();
         ShowModulusAndInertia();
         break;
     case kConc:
@@ -298,8 +298,7 @@ bool CIDCst4::OnKillActive() {
     UpdateData(true);
     StoreRadio(m_nShearRadio, ZEKO_FIELD(r.m_nShearMethod));
     StoreRadio(m_nPositionRadio, ZEKO_FIELD(r.m_nStressPosition));
-    StoreKindNo(r.m_nCurGroup);
-    CheckInput(m_pRec);
+    StoreKindNoAndCheck(&CheckInput);
     return CIDCstFrame::OnKillActive();
 }
 

@@ -35,8 +35,8 @@ class CIDCst4 : public CIDCstFrame {
     // outside the table keeps them); their copies follow.
     void ApplyShearDefaults();
 
-    // Bit 0x02 of m_nDanmenStatus.
-    // Stores the current No.'s values into the per-No. tables first.
+    // Bit 0x02 of m_nDanmenStatus, from the per-No. tables (never from the current fields, which
+    // may still hold another No.'s values); it writes nothing but the bit.
     static void CheckInput(CDesignRecord* rec);
 
     int m_nShearRadio = -1;

@@ -269,8 +269,7 @@ void CIDCst5::AfterRecalc() {
 
 bool CIDCst5::OnKillActive() {
     if (m_pRec != nullptr) {
-        StoreKindNo(m_pRec->m_nCurGroup);
-        CheckInput(m_pRec);
+        StoreKindNoAndCheck(&CheckInput);
     }
     return CIDCstFrame::OnKillActive();
 }

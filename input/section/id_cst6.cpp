@@ -283,8 +283,7 @@ bool CIDCst6::OnKillActive() {
         CDesignRecord& r = *m_pRec;
         UpdateData(true);
         StoreRadio(m_nRectRadio, ZEKO_FIELD(r.m_nRectConvert), 0);
-        StoreKindNo(r.m_nCurGroup);
-        CheckInput(m_pRec);
+        StoreKindNoAndCheck(&CheckInput);
     }
     return CIDCstFrame::OnKillActive();
 }

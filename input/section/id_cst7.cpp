@@ -171,7 +171,7 @@ void CIDCst7::AfterChange(int id) {
         ShowSectionValues();
         break;
     case kEmbed:
-        RecalcPileConstants(0, 0, 1, 0, 0, 0);
+        RecalcAfterEmbedment();
         ShowSectionValues();
         break;
     default:
@@ -194,8 +194,7 @@ bool CIDCst7::OnKillActive() {
         return CIDCstFrame::OnKillActive();
     CDesignRecord& r = *m_pRec;
     StoreRadio(m_nSiteWeldRadio, ZEKO_FIELD(r.m_nSiteWeldCheck));
-    StoreKindNo(r.m_nCurGroup);
-    CheckInput(m_pRec);
+    StoreKindNoAndCheck(&CheckInput);
     const int g = r.m_nCurGroup;
     if (g >= 0 && g < kMaxGroups) {
         // Without a dimension there is no steel area (the completeness check fails on it).

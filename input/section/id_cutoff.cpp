@@ -279,8 +279,7 @@ bool CIDCutoff::OnKillActive() {
     CDesignRecord& r = *m_pRec;
     StoreRadio(m_nShearRadio, ZEKO_FIELD(r.m_nCutoffShearMethod));
     StoreRadio(m_nRectRadio, ZEKO_FIELD(r.m_nCutoffRectConvert), 0);
-    StoreKindNo(r.m_nCurGroup);
-    CheckInput(m_pRec);
+    StoreKindNoAndCheck(&CheckInput);
     return CIDCstFrame::OnKillActive();
 }
 

@@ -1,7 +1,8 @@
 // The completeness checks of the section input pages: basic data, the pile constants of each pile
 // kind and the PHC cut-off. Each sets its bit of m_nDanmenStatus, then clears it when a pile-kind
 // No. or a value the design holds once fails; a later complete No. never sets it again. Here a
-// value counts as set when it is not exactly the not-entered value.
+// value counts as set when it is entered (above the not-entered mark, so neither the mark, anything
+// below it nor NaN counts).
 #include "input/section/id_cst1.hpp"
 #include "input/section/id_cst2.hpp"
 #include "input/section/id_cst3.hpp"
@@ -117,18 +118,10 @@ void CIDCst4::CheckInput(CDesignRecord* rec) {
     if (rec == nullptr)
         return;
     CDesignRecord& r = *rec;
-    // The page edits the current No. in single fields; its table entry is refreshed first.
-    // The index comes from the file: a No. outside the tables has no entry to refresh.
-    const int cur = r.m_nCurGroup;
-    if (cur >= 0 && cur < kMaxGroups) {
-        r.m_aEmbedLength[cur] = r.m_dEmbedLength;
-        r.m_aProjection[cur] = r.m_dProjection;
-        r.m_aYoungModulus[cur] = r.m_dYoungModulus;
-        r.m_aInertia[cur] = r.m_dInertia;
-        r.m_aBarCover[cur] = r.m_dBarCover;
-        r.m_aRebarLayerGap[cur] = r.m_dRebarLayerGap;
-        r.m_aStirrupPitch[cur] = r.m_dStirrupPitch;
-    }
+    // The per-No. values are read from their tables only. The single current fields are the page's
+    // working copy: the page stores them into its No.'s entry when it is left, and other pages (the
+    // subgrade, stability pile-constant and pile-head pages) change the current No. without loading
+    // them, so copying them here would hand one No.'s values to another.
     // The level-1 allowable shear of a cast-in-place pile has its own slot (record+8130,
     // m_dAllowStress2); record+8020 holds only the page's copy of the normal value.
     bool ok = IsEntered(r.m_dDiameter) && IsEntered(r.m_dConcAllow) && IsEntered(r.m_dAllowTension) &&

@@ -543,7 +543,8 @@ void CDanmen::FillPileRow(long row, const PileHeadForces& c) {
         for (long col = 4; col <= 6; ++col)
             g.SetCellTextAligned(row, col, "-----", flexAlignCenterCenter);
     } else {
-        g.SetTextMatrix(row, 4, Unset(c.d[0]) ? std::string() : Fixed2(c.d[0]));
+        // An axial force not computed reads as no force, "0.00"; the other columns stay empty.
+        g.SetTextMatrix(row, 4, Fixed2(Unset(c.d[0]) ? 0.0 : c.d[0]));
         // A head moment stored as 1e-20 (a hinged calculation's zero) shows as 0.00.
         g.SetTextMatrix(row, 5, Unset(c.d[2]) ? std::string() : Fixed2(c.d[2] == 1e-20 ? 0.0 : c.d[2]));
         g.SetTextMatrix(row, 6, Unset(c.d[3]) || c.d[3] == 0.0 ? std::string() : Fixed2(c.d[3]));

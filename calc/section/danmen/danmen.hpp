@@ -5,6 +5,7 @@
 // stress checks receive its selection and per-No. blocks. Holds the section engine: heap only.
 #pragma once
 
+#include "calc/common/result_frame.hpp"
 #include "calc/section/dialogs/side_blocks.hpp"
 #include "calc/section/engine/danmen_calc.hpp"
 #include "input/framework/kui_grid.hpp"
@@ -51,7 +52,7 @@ enum : int {
     WM_DANMEN_CALC_RESULT = WM_USER + 6,
     // Commands of the result window's bar.
     ID_DANMEN_SAVE = 5000,
-    ID_DANMEN_CLOSE = 5010,
+    ID_DANMEN_CLOSE = CZekoFrameWnd::kCloseButton,
 };
 
 // The grid of the pile-head forces: 30 × 30 positions of a different-length design and the

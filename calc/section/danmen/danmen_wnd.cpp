@@ -34,9 +34,6 @@ const ResultWindowKind kDanmenKind{
     .calcId = ID_DANMEN_CALC,
     .inputSheet = ID_DANMEN_INPUT_SHEET,
     .reportFile = kDanmenReportFile,
-    .printButton = ID_DANMEN_PRINT,
-    .closeButton = ID_DANMEN_CLOSE,
-    .helpButton = ID_DANMEN_HELP,
     .printCalcBits = 4,
     .helpTopic = HelpTopicId::SectionResultWindow,
     .hPageStep = 50,
@@ -162,17 +159,31 @@ bool RunSectionCalculation(DanmenViewSlots slots, CWnd* mainFrame, CView* view, 
         return false;
     }
     CDanmen* old = slots.dialog;
-    slots.dialog = fresh.release();
     if (wnd != nullptr) {
-        wnd->Reattach(slots.dialog, rec);
+        if (!wnd->Reattach(fresh.get(), rec)) {
+            // The open window lost its old dialog on the way: it takes it back, and the view keeps
+            // the object it had.
+            if (old != nullptr)
+                wnd->Reattach(old, rec);
+            AfxMessageBox(kDanmenWindowError, MB_OK | MB_ICONWARNING);
+            return false;
+        }
+        slots.dialog = fresh.release();
         if (mainFrame != nullptr)
             mainFrame->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(static_cast<CWnd*>(wnd)), 0);
     } else if (slots.window == nullptr) {
-        auto made = std::make_unique<CDanmenWnd>(slots.dialog, rec);
-        if (made->Create(mainFrame, view, doc, true))
-            slots.window = made.release();
+        auto made = std::make_unique<CDanmenWnd>(fresh.get(), rec);
+        if (!made->Create(mainFrame, view, doc, true)) {
+            // Nothing shows the new object, so it goes; the view keeps the one it had.
+            AfxMessageBox(kDanmenWindowError, MB_OK | MB_ICONWARNING);
+            return false;
+        }
+        slots.dialog = fresh.release();
+        slots.window = made.release();
+    } else {
+        slots.dialog = fresh.release();
     }
-    // Whatever hosted the old object now hosts the new one (or nothing).
+    // Whatever hosted the old object now hosts the new one.
     if (old != slots.dialog)
         delete old;
     return true;

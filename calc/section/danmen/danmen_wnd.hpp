@@ -18,8 +18,8 @@ namespace zeko {
 enum : UINT {
     IDD_DANMEN_BAR = 103,
     ID_DANMEN_BAR = 113,
-    ID_DANMEN_PRINT = 5006,
-    ID_DANMEN_HELP = 5011,
+    ID_DANMEN_PRINT = CZekoFrameWnd::kPrintButton,
+    ID_DANMEN_HELP = CZekoFrameWnd::kHelpButton,
     ID_DANMEN_BAR_FIRST = 5000,
     ID_DANMEN_BAR_LAST = 5011,
     // The print commands of the pop-up menu, the tool buttons and the print dialog's joined file.
@@ -50,6 +50,9 @@ inline constexpr const char* kDanmenReportFile = "KUIDANMN.PRN";
 
 // The message of a section calculation that could not be prepared.
 inline constexpr const char* kDanmenCalcError = "計算エラーが発生しました。\n処理を中止します。";
+// The message of a prepared section calculation that no window could show.
+inline constexpr const char* kDanmenWindowError =
+    "杭の断面計算のウィンドウを作成できません。\n処理を中止します。";
 
 class CDanmenWnd : public CZekoFrameWnd {
   public:
@@ -98,7 +101,9 @@ struct DanmenViewSlots {
 // the new object goes, "計算エラーが発生しました。\n処理を中止します。" is shown, and an open
 // window keeps the object it hosts. Otherwise the new object is shown in a new window (visible)
 // or re-hosted in the open one, which is brought forward; the previous object is deleted only
-// then, when no window hosts it any more. True when the new object was kept.
+// then, when no window hosts it any more. A window that cannot be made or cannot host the new
+// object: the new object goes, the message kDanmenWindowError is shown, and the view keeps its
+// previous object and window. True when the new object was kept.
 bool RunSectionCalculation(DanmenViewSlots slots, CWnd* mainFrame, CView* view, CZekoDoc* doc, CAntei* antei);
 
 } // namespace zeko

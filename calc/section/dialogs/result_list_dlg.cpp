@@ -323,6 +323,7 @@ ResultListRow CResultListDlg::FormatRow(int i, bool fixed, bool masked) const {
         }
     }
     std::memcpy(row.adEntry, d, sizeof row.adEntry);
+    row.nEntry = i;
     return row;
 }
 
@@ -441,11 +442,16 @@ void CResultListDlg::OnDelete() {
     for (long row : m_grid.GetSelectedRows()) {
         if (row < 2 || row >= 2 + m_nShownRows)
             continue;
-        const int k = m_aGridRowMap[static_cast<std::size_t>(row)];
-        const int e = (k / 2) * 2;
-        for (int i : {e, e + 1})
+        // A result is the table row's fixed- and hinged-head pair; its entries are the ones the pair
+        // was made from, so the mark follows what the user saw whatever the sort and however the
+        // entries were paired (a masked partner, an entry without a moment that pairs with itself).
+        const int position = m_aGridRowMap[static_cast<std::size_t>(row)] / 2;
+        for (bool fixed : {true, false}) {
+            const ResultListRow* shown = m_table.GetRow(position, fixed);
+            const int i = shown != nullptr ? shown->nEntry : -1;
             if (i >= 0 && i < count)
                 m_pEntries[i][42] = static_cast<double>(static_cast<int>(m_pEntries[i][42]) | kFlagDeleted);
+        }
     }
     BuildRows();
 }

@@ -27,6 +27,7 @@ struct ResultListRow {
     char szStress2[32];
     char szShear[32];
     double adEntry[kEntryValues]; // the result entry the row was made from
+    int nEntry = -1;              // that entry's index in the opener's array, what 削　除 marks
 };
 
 class CSortableRowTable {

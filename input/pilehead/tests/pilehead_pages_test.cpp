@@ -234,6 +234,34 @@ TEST_F(PileHeadSheetTest, DiagonalBarsGiveTheirArea) {
     EXPECT_EQ(+work->m_aDiagBarCount[0], 4);
 }
 
+// Emptying the diameter or the count leaves no bar: the value is 0, the area made from the pair
+// goes, and the page is modified (so Apply stores it); emptying it again changes nothing.
+TEST_F(PileHeadSheetTest, AnEmptiedDiagonalBarTakesItsAreaAlong) {
+    for (int id : {4139, 4140}) {
+        SCOPED_TRACE(id);
+        CompleteDesign(*work);
+        work->m_aDiagBarDia[0] = 22;
+        work->m_aDiagBarCount[0] = 4;
+        work->m_aDiagBarArea[0] = 1548.4;
+        Open(kDimensions);
+        CPropertyPage* page = sheet->GetActivePage();
+        ASSERT_FALSE(page->IsModified());
+        ui.driver.SetText(id, "");
+        ui.driver.Tab();
+        EXPECT_EQ(id == 4139 ? +work->m_nDiagBarDia : +work->m_nDiagBarCount, 0);
+        EXPECT_FALSE(IsEntered(work->m_dDiagBarArea));
+        EXPECT_EQ(Text(4143), "");
+        EXPECT_TRUE(page->IsModified());
+        ui.driver.Click(ID_APPLY_NOW);
+        ui.driver.SetText(id, "");
+        ui.driver.Tab();
+        EXPECT_FALSE(page->IsModified()) << "nothing left to empty";
+        ui.driver.SelectPage(kBasic);
+        EXPECT_FALSE(IsEntered(work->m_aDiagBarArea[0]));
+        sheet->DestroyWindow();
+    }
+}
+
 TEST_F(PileHeadSheetTest, TheStressCheckDisablesTheDiagonalBarsAndTheStrength) {
     CompleteDesign(*work);
     work->m_nFootingGrade = 5;

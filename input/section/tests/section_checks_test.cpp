@@ -1,6 +1,6 @@
 // The section pages' completeness checks: one design that satisfies every pile kind's page, each
-// case changing one value for one check and expecting its bit of m_nDanmenStatus; the refresh of
-// the cast-in-place tables and the designs without pile-kind Nos. get their own cases.
+// case changing one value for one check and expecting its bit of m_nDanmenStatus; the cast-in-place
+// check's tables, left as they are, and the designs without pile-kind Nos. get their own cases.
 #include "input/section/id_cst1.hpp"
 #include "input/section/id_cst2.hpp"
 #include "input/section/id_cst3.hpp"
@@ -147,10 +147,10 @@ TEST(SectionPileConstantChecks, DecideBit0x02) {
          [](CDesignRecord& r) { r.m_dAllowStress2 = NE; }, false},
         {"cast-in-place ignores record+8020", &CIDCst4::CheckInput,
          [](CDesignRecord& r) { r.m_dAllowShearEq = NE; }, true},
-        {"cast-in-place: the current No. is refreshed from its fields", &CIDCst4::CheckInput,
-         [](CDesignRecord& r) { r.m_aEmbedLength[0] = NE; }, true},
-        {"cast-in-place: a bad current field reaches the table", &CIDCst4::CheckInput,
-         [](CDesignRecord& r) { r.m_dRebarLayerGap = 0.5; }, false},
+        {"cast-in-place: the current No.'s entry counts, not its fields", &CIDCst4::CheckInput,
+         [](CDesignRecord& r) { r.m_aEmbedLength[0] = NE; }, false},
+        {"cast-in-place: current fields of another No. are not read", &CIDCst4::CheckInput,
+         [](CDesignRecord& r) { r.m_dRebarLayerGap = 0.5; }, true},
         {"H-steel complete", &CIDCst5::CheckInput, kNothing, true},
         {"H-steel without weak-axis Z of No. 2", &CIDCst5::CheckInput,
          [](CDesignRecord& r) { r.m_aModulusWeak[1] = NE; }, false},
@@ -209,23 +209,23 @@ TEST(SectionPileConstantChecks, WithoutNosOnlyTheOnceRulesDecide) {
     }
 }
 
-TEST(SectionPileConstantChecks, CastInPlaceRefreshesOnlyAnEntryInsideTheTables) {
-    auto rec = Design();
-    rec->m_nCurGroup = 1;
-    rec->m_dEmbedLength = 17.5;
-    rec->m_dStirrupPitch = 125.0;
-    CIDCst4::CheckInput(rec.get());
-    EXPECT_EQ(+rec->m_aEmbedLength[1], 17.5);
-    EXPECT_EQ(+rec->m_aStirrupPitch[1], 125.0);
-    EXPECT_EQ(+rec->m_aEmbedLength[0], 20.0);
-
-    auto outside = Design();
-    outside->m_nCurGroup = 30;
-    outside->m_dEmbedLength = 17.5;
-    CIDCst4::CheckInput(outside.get()); // no write past the tables (the sanitizer watches)
-    for (int g = 0; g < 30; ++g)
-        EXPECT_NE(+outside->m_aEmbedLength[g], 17.5);
-    EXPECT_EQ(outside->m_nDanmenStatus & 0x02, 0x02);
+// The current fields may hold another No.'s values (a page moved the current No. without loading
+// them): the check leaves every entry as it is, whatever the current No.
+TEST(SectionPileConstantChecks, CastInPlaceLeavesTheTablesAsTheyAre) {
+    for (int cur : {1, 30}) {
+        auto rec = Design();
+        rec->m_nCurGroup = static_cast<int16_t>(cur);
+        rec->m_dEmbedLength = 17.5;
+        rec->m_dBarCover = 12.0;
+        rec->m_dStirrupPitch = 125.0;
+        CIDCst4::CheckInput(rec.get());
+        for (int g = 0; g < 30; ++g) {
+            EXPECT_NE(+rec->m_aEmbedLength[g], 17.5) << cur << " " << g;
+            EXPECT_NE(+rec->m_aBarCover[g], 12.0) << cur << " " << g;
+            EXPECT_NE(+rec->m_aStirrupPitch[g], 125.0) << cur << " " << g;
+        }
+        EXPECT_EQ(rec->m_nDanmenStatus & 0x02, 0x02) << cur;
+    }
 }
 
 TEST(SectionCutoffCheck, DecidesBit0x04) {

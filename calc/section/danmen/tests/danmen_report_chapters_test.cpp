@@ -5,6 +5,8 @@
 // forms of Ha1, τcc by load state, the section table of a cut-off the engine computed) and
 // the pile body under negative skin friction.
 #include "calc/section/danmen/tests/danmen_fixture.hpp"
+#include "calc/section/danmen/tests/ring_fixture.hpp"
+#include "calc/section/engine/tests/cutoff_fixture.hpp"
 #include "calc/stability/tests/report_capture.hpp"
 
 #include "record/vocabulary.hpp"
@@ -250,53 +252,8 @@ TEST_F(Chapters, RebarCheckLimitsAndVerdictPerNo) {
 
 struct Rings : Chapters {
     void Ring(int g, int kind) {
-        RingEntry& e = d->m_aRings[g];
-        ResetRingEntry(e);
-        e.m_nRingKind = static_cast<int16_t>(kind);
-        e.m_nMainBarDia[0] = e.m_nMainBarDia[1] = 25;
-        e.m_dMainBarCount[0] = 24.0;
-        e.m_dMainBarCount[1] = 12.0;
-        e.m_dMainBarPitch[0] = 140.0;
-        e.m_dMainBarPitch[1] = 250.0;
-        e.m_dMainBarCover = 150.0;
-        e.m_dLayerGap = 100.0;
-        e.m_dHoopDia = 16.0;
-        e.m_dHoopPitch[0] = e.m_dHoopPitch[1] = 300.0;
-        e.m_dAnchorFactor = 40.0;
-        e.m_nSteelType = 0;
-        e.m_nSteelSize = 4;
-        e.m_dRingThickness = 9.0;
-        e.m_dLoadLength[0] = e.m_dLoadLength[1] = 3.0;
-        e.m_dHangPoints = 2.0;
-        e.m_dCageWeight = 60.0;
-        e.m_dBoltLoad = 5.0;
-        e.m_nRingHangPoints = 3;
-        e.m_dSigmaSaLying = 140.0;
-        e.m_dSigmaSaLifting = 140.0;
-        e.m_dTauA = 80.0;
-        RingDesignResult& v = dlg->m_aRingResults[g];
-        v = RingDesignResult{};
-        v.m_bValid = 1;
-        v.m_dW1 = 1.25;
-        v.m_dW2 = kind == 0 ? 0.5 : 0.0;
-        v.m_dMo = 0.1234;
-        v.m_dNo = -0.5;
-        v.m_dR1 = 450.0;
-        v.m_dR2 = 475.0;
-        v.m_dN1[0] = 24.0;
-        v.m_dN1[1] = 12.0;
-        v.m_dD2 = 900.0;
-        v.m_dD3[0] = 916.0;
-        v.m_dD3[1] = 716.0;
-        v.m_dL3 = 117.8;
-        v.m_dRingArea = 675.0;
-        v.m_dRingModulus = 8437.5;
-        v.m_dSigmaS = 210.0; // exactly 1.5 σsa
-        v.m_dHangW1 = 10000.0;
-        v.m_dHangM = 294500.0;
-        v.m_dHangSigma = 40.0;
-        v.m_dHangTau = 130.0; // above 1.5 τa
-        v.m_dWk = 5.0;        // exactly the bolt load
+        PutRingEntry(d->m_aRings[g], kind);
+        PutRingResult(dlg->m_aRingResults[g], kind);
     }
 };
 
@@ -386,63 +343,11 @@ TEST_F(Rings, NothingWithoutAValidResult) {
 
 // ---- PHC pile-head cut-off.
 
-// The cut-off of one 0.6 m class-B PHC pile head computed by the section engine.
-CutoffResult ComputedCutoff() {
-    Design design;
-    CDesignRecord* r = design.get();
-    r->m_nPileKind = kPilePhc;
-    r->m_nHeadFix = 1;
-    r->m_dDiameter = 0.6;
-    r->m_dColumnDiameter = 0.6;
-    r->m_aThickness[0] = 90.0;
-    r->m_aPileClass[0] = 2;
-    r->m_dBarCover = 5.0;
-    r->m_nBarDia = 13;
-    r->m_nBarCount = 12;
-    r->m_nFillBarDia = 16;
-    r->m_nFillBarCount = 8;
-    r->m_dRebarLayerGap = 5.0;
-    r->m_dCutoffRange = 2.0;
-    r->m_dConcAllow = 40.0;
-    r->m_dFillConcreteAllow = 8.0;
-    r->m_dCutoffBarAllow = 180.0;
-    r->m_dCutoffBarAllowEq = 200.0;
-    r->m_dAllowShear = 0.85;
-    r->m_dAllowShearHead = 1.2;
-    r->m_dFillShearAllow = 0.5;
-    r->m_dFillShearAllowEq = 0.75;
-    r->m_nCutoffShearMethod = 1;
-    r->m_nCutoffRectConvert = 0;
-    design.AddCase(1, 1, 1000.0, 100.0, 0.0, 1);
-    r->m_aCaseCodes[0].m_nCode = 1;
-    auto e = std::make_unique<CDanmenCalc>(r);
-    e->m_nCase = 0;
-    e->m_nPile = 0;
-    const double cell[7] = {800.0, 100.0, -150.0, 0.0, 700.0, 90.0, 0.0};
-    std::memcpy(e->m_aHeadForces[0][0].d, cell, sizeof cell);
-    EXPECT_TRUE(e->FindHalfMomentDepth(&e->m_dMmaxDepthA, &e->m_dMmaxDepthB));
-    double Mr = 0.0, Sr = 0.0;
-    EXPECT_NE(e->CalcCutoffResistance(&Mr, &Sr), kCalcFailed);
-    return e->m_Cutoff;
-}
-
 struct Cutoff : Chapters {
     void SetUp() override {
         Chapters::SetUp();
         CDesignRecord* r = d.get();
-        r->m_nPileKind = kPilePhc;
-        r->m_aCutoff[0] = 2;
-        r->m_aGroupRebarDia[0] = 13;
-        r->m_aGroupRebarCount[0] = 12;
-        r->m_aFillBarDia[0] = 16;
-        r->m_aFillBarCount[0] = 8;
-        r->m_aRebarLayerGap[0] = 5.0;
-        r->m_dCutoffRange = 2.0;
-        r->m_dAllowShear = 0.85;
-        r->m_dFillShearAllow = 0.5;
-        r->m_dFillShearAllowEq = 0.75;
-        r->m_nCutoffShearMethod = 1;
-        r->m_nCutoffRectConvert = 0;
+        PutCutoffDesign(*r);
         r->m_dCutoffSpiralArea = 71.33;
         r->m_dCutoffSpiralPitch = 100.0;
     }

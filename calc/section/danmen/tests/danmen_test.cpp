@@ -205,14 +205,19 @@ TEST(DanmenInit, PileGridFormats) {
     struct Row {
         const char* why;
         int headFix;
-        double moment, bodyMoment;
+        double axial, moment, bodyMoment;
+        const char* col4;
         const char* col5;
         const char* col6;
+        const char* col7; // the hinged-head N: a fixed-head design has only the fixed-head one
     };
     const Row rows[] = {
-        {"a hinged head's zero head moment", 1, 1e-20, 0.0, "  0.00", ""},
-        {"a hinged-head design shows no fixed-head values", 2, 12.0, 3.0, "-----", "-----"},
-        {"values", 1, -12.345, 3.0, "-12.35", "  3.00"},
+        {"a hinged head's zero head moment", 1, 1500.0, 1e-20, 0.0, "1500.00", "  0.00", "", "1500.00"},
+        {"a hinged-head design shows no fixed-head values", 2, 1500.0, 12.0, 3.0, "-----", "-----", "-----",
+         "1400.00"},
+        {"values", 1, 1500.0, -12.345, 3.0, "1500.00", "-12.35", "  3.00", "1500.00"},
+        {"an unset axial force shows 0.00, unset moments and the hinged N stay empty", 1, kNotEntered,
+         kNotEntered, kNotEntered, "  0.00", "", "", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
@@ -220,18 +225,17 @@ TEST(DanmenInit, PileGridFormats) {
         DanmenSession s;
         ASSERT_EQ(s.Open(d.get()), 0);
         PileHeadForces& c = s.dlg->m_pCalc->m_aHeadForces[0][1];
-        c.d[0] = 1500.0;
+        c.d[0] = row.axial;
         c.d[2] = row.moment;
         c.d[3] = row.bodyMoment;
         c.d[4] = 1400.0;
         c.d[6] = 0.0;
         s.dlg->FillPileGrid();
         EXPECT_EQ(s.Pile(3, 0), " 2");
-        EXPECT_EQ(s.Pile(3, 4), row.headFix == 2 ? "-----" : "1500.00");
+        EXPECT_EQ(s.Pile(3, 4), row.col4);
         EXPECT_EQ(s.Pile(3, 5), row.col5);
         EXPECT_EQ(s.Pile(3, 6), row.col6);
-        // The hinged-head N: a fixed-head design has only the fixed-head one.
-        EXPECT_EQ(s.Pile(3, 7), row.headFix == 1 ? "1500.00" : "1400.00");
+        EXPECT_EQ(s.Pile(3, 7), row.col7);
         EXPECT_EQ(s.Pile(3, 8), "") << "an in-ground moment of 0";
         // Three piles per row: the rows below them are grey, no current cell.
         EXPECT_NE(s.PileBack(4, 2), kGrey);

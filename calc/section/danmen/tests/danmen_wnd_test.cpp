@@ -1,8 +1,8 @@
 // The section result window and the road behind the view's section command, on a steel-pipe
 // design with stability results: a stand-in view runs the road (a second run re-hosts, a failed
-// one keeps the old object), the bar, the print commands with the report file and the output
-// tool, the page and forwarded commands, re-hosting and refreshing, and the print dialog's hidden
-// window on the view's section object.
+// one keeps the old object, so does one whose window cannot be made), the bar, the print commands
+// with the report file and the output tool, the page and forwarded commands, re-hosting and
+// refreshing, and the print dialog's hidden window on the view's section object.
 #include "calc/section/danmen/danmen_wnd.hpp"
 
 #include "calc/common/tests/result_window_fixture.hpp"
@@ -135,6 +135,38 @@ TEST_F(DanmenWndTest, TheRoadRehostsANewObjectAndAFailedRunKeepsTheOldOne) {
     EXPECT_EQ(view.m_pDanmen, second);
     EXPECT_FALSE(view.Calculate());
     EXPECT_EQ(view.m_pDanmen, nullptr);
+}
+
+// A window that cannot be made: the failure is shown, the new object goes and the view keeps the
+// object it had; once windows can be made again the road works as before.
+TEST_F(DanmenWndTest, AWindowThatCannotBeMadeIsReportedAndTheOldObjectKept) {
+    StandInView view(doc);
+    struct HookReset {
+        ~HookReset() { SetFrameOpenedHook({}); }
+    } reset;
+    SetFrameOpenedHook([](CScrollFrameWnd& frame) { frame.DestroyWindow(); });
+    EXPECT_FALSE(view.Calculate());
+    EXPECT_EQ(m_ui.services.LastMessage(), kDanmenWindowError);
+    EXPECT_EQ(view.m_pDanmen, nullptr) << "no object before, none after";
+    EXPECT_EQ(view.m_pDanmenWnd, nullptr);
+
+    SetFrameOpenedHook({});
+    ASSERT_TRUE(view.Calculate());
+    CDanmen* first = view.m_pDanmen;
+    view.Wnd()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_DANMEN_CLOSE, 0), 0);
+    ASSERT_EQ(view.m_pDanmenWnd, nullptr);
+
+    SetFrameOpenedHook([](CScrollFrameWnd& frame) { frame.DestroyWindow(); });
+    m_ui.services.ClearRecords();
+    EXPECT_FALSE(view.Calculate());
+    EXPECT_EQ(m_ui.services.LastMessage(), kDanmenWindowError);
+    EXPECT_EQ(view.m_pDanmen, first) << "the view keeps the object it had";
+    EXPECT_EQ(view.m_pDanmenWnd, nullptr);
+
+    SetFrameOpenedHook({});
+    ASSERT_TRUE(view.Calculate());
+    EXPECT_NE(view.m_pDanmen, nullptr);
+    EXPECT_EQ(view.Wnd()->Hosted(), view.m_pDanmen);
 }
 
 TEST_F(DanmenWndTest, CaptionBarHelpAndClosing) {

@@ -6,6 +6,7 @@
 #include "calc/section/dialogs/result_list_dlg.hpp"
 
 #include "engine/tests/design_fixture.hpp"
+#include "input/framework/edit_helpers.hpp"
 #include "platform/headless.hpp"
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
@@ -391,13 +392,14 @@ TEST(ResultListDlg, SortDeleteAfterASortAndRestore) {
     EXPECT_EQ(s.Cell(2, 7), " 1.000") << "then descending";
     dlg.OnSort();
 
-    // The first shown pair (entries 2, 3) is selected, but its table position 0 marks entries 0, 1.
+    // The first shown pair is entries 2 and 3 (the smallest Ｍ): those are marked, not the stored
+    // pair at the same table position.
     dlg.m_grid.Select(2, 2);
     s.ui.driver.Click(CResultListDlg::kDelete);
-    EXPECT_EQ(static_cast<int>(s.entries[0][42]) & 2, 2);
-    EXPECT_EQ(static_cast<int>(s.entries[1][42]) & 2, 2);
-    EXPECT_EQ(static_cast<int>(s.entries[2][42]) & 2, 0);
-    EXPECT_EQ(s.Cell(2, 7), " 2.000") << "the stored order again, without the deleted pair";
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(static_cast<int>(s.entries[static_cast<std::size_t>(i)][42]) & 2, i == 2 || i == 3 ? 2 : 0)
+            << i;
+    EXPECT_EQ(s.Cell(2, 7), " 1.000") << "the stored order again, without the deleted pair";
     EXPECT_EQ(s.Cell(4, 7), " 3.000");
     EXPECT_EQ(s.Cell(6, 7), "");
     EXPECT_TRUE(dlg.IsCreated()) << "削　除 leaves the list open";
@@ -414,6 +416,82 @@ TEST(ResultListDlg, SortDeleteAfterASortAndRestore) {
     dlg.BuildRows();
     dlg.OnSort();
     EXPECT_EQ(s.ui.services.LastMessage(), "並べ替えするデータがありません。");
+}
+
+// Three results whose keys order them differently per column; whatever the key and direction,
+// 削　除 marks exactly the results the selected rows show, and a list opened again on the same
+// entries shows only the others.
+TEST(ResultListDlg, DeleteMarksTheShownResultsWhateverTheSort) {
+    struct Result {
+        double direction, buoyancy, pile, d0, m, n, s, stress1, stress2, shear;
+        const char* caseName;
+    };
+    const Result results[3] = {
+        {2, 1, 3, 2, 30, 150, 7, 4, 9, 0.5, "地震時"},
+        {-99, 0, 1, 3, 10, 250, 5, 6, 7, 0.3, "風時"},
+        {1, -99, 2, 1, 20, 50, 9, 2, 8, 0.7, "常時"},
+    };
+    struct Key {
+        int column;
+        const char* why;
+        int ascending[3]; // the results in ascending order of the key
+    };
+    const Key keys[] = {
+        {0, "direction: empty, 橋軸, 直角", {1, 2, 0}},
+        {1, "state: 常, 地, 風 in CP932", {2, 0, 1}},
+        {2, "buoyancy: empty, 考慮, 無視", {2, 0, 1}},
+        {3, "pile No.", {1, 2, 0}},
+        {4, "position", {2, 0, 1}},
+        {5, "Ｍ", {1, 2, 0}},
+        {6, "Ｎ", {2, 0, 1}},
+        {7, "Ｓ", {1, 0, 2}},
+        {8, "stress 1", {2, 0, 1}},
+        {9, "stress 2", {1, 2, 0}},
+        {10, "shear", {1, 0, 2}},
+    };
+    auto build = [&](ListSession& s) {
+        for (const Result& r : results)
+            for (int head : {1, 2}) {
+                std::array<double, 43>& e = s.Add(r.d0, head == 1 ? r.m : r.m / 2, r.n, r.s, head, r.pile,
+                                                  r.direction, r.buoyancy, r.caseName);
+                e[11] = r.stress1;
+                e[12] = r.stress2;
+                e[17] = r.shear;
+            }
+    };
+    for (const Key& k : keys)
+        for (bool descending : {false, true}) {
+            SCOPED_TRACE(std::string(k.why) + (descending ? ", descending" : ", ascending"));
+            ListSession s(1, 1);
+            build(s);
+            CResultListDlg& dlg = s.Open(true);
+            dlg.m_comboSort.SetCurSel(k.column);
+            dlg.OnSort();
+            if (descending)
+                dlg.OnSort();
+            int shown[3];
+            for (int p = 0; p < 3; ++p)
+                shown[p] = k.ascending[descending ? 2 - p : p];
+            for (int p = 0; p < 3; ++p)
+                ASSERT_EQ(s.Cell(2 + 2 * p, 7), FormatDouble("%6.3f", results[shown[p]].d0)) << p;
+
+            // The second and third shown results, fixed- and hinged-head rows.
+            dlg.m_grid.Select(4, 2, 7, 2);
+            s.ui.driver.Click(CResultListDlg::kDelete);
+            for (int r = 0; r < 3; ++r) {
+                const bool marked = r != shown[0];
+                for (int e : {2 * r, 2 * r + 1})
+                    EXPECT_EQ(static_cast<int>(s.entries[static_cast<std::size_t>(e)][42]), marked ? 2 : 0)
+                        << "entry " << e;
+            }
+
+            s.dlg.reset();
+            s.Open(true);
+            EXPECT_EQ(s.Cell(2, 7), FormatDouble("%6.3f", results[shown[0]].d0));
+            EXPECT_EQ(s.Cell(3, 7), FormatDouble("%6.3f", results[shown[0]].d0));
+            EXPECT_EQ(s.Cell(4, 7), "");
+            EXPECT_TRUE(s.ui.services.Messages().empty());
+        }
 }
 
 TEST(ResultListDlg, ADifferentLengthDesignListsTheChosenNo) {

@@ -5,8 +5,8 @@
 #include "calc/section/engine/danmen_calc.hpp"
 
 #include "calc/section/engine/circle_section.hpp"
+#include "calc/section/engine/tests/cutoff_fixture.hpp"
 #include "engine/section_props.hpp"
-#include "engine/tests/design_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,51 +19,15 @@ using namespace zeko::test;
 
 namespace {
 
-struct Head {
-    Design design;
-    std::unique_ptr<CDanmenCalc> e;
-
-    // A 0.6 m class-B PHC pile of 90 mm with twelve D13 cut-off bars 5 cm inside the face and
-    // eight D16 filling bars 5 cm inside the hollow; load state `state`; check range 2 m.
-    Head(int headFix, int state, int method, int rect) {
+// The shared head with the spiral bars of shear method 2.
+struct Head : CutoffHead {
+    Head(int headFix, int state, int method, int rect) : CutoffHead(headFix, state, method, rect) {
         CDesignRecord* r = design.get();
-        r->m_nPileKind = kPilePhc;
-        r->m_nHeadFix = static_cast<int16_t>(headFix);
-        r->m_dDiameter = 0.6;
-        r->m_dColumnDiameter = 0.6;
-        r->m_aThickness[0] = 90.0;
-        r->m_aPileClass[0] = 2;
-        r->m_dBarCover = 5.0;
-        r->m_nBarDia = 13;
-        r->m_nBarCount = 12;
-        r->m_nFillBarDia = 16;
-        r->m_nFillBarCount = 8;
-        r->m_dRebarLayerGap = 5.0;
-        r->m_dCutoffRange = 2.0;
-        r->m_dConcAllow = 40.0;
-        r->m_dFillConcreteAllow = 8.0;
-        r->m_dCutoffBarAllow = 180.0;
-        r->m_dCutoffBarAllowEq = 200.0;
-        r->m_dAllowShear = 0.85;
-        r->m_dAllowShearHead = 1.2;
-        r->m_dFillShearAllow = 0.5;
-        r->m_dFillShearAllowEq = 0.75;
-        r->m_nCutoffShearMethod = static_cast<int16_t>(method);
-        r->m_nCutoffRectConvert = static_cast<int16_t>(rect);
         r->m_dCutoffSpiralArea = 71.33;
         r->m_dCutoffSpiralPitch = 100.0;
         r->m_dCutoffSpiralAllow = 180.0;
         r->m_dCutoffSpiralAllowEq = 200.0;
-        design.AddCase(1, 1, 1000.0, 100.0, 0.0, 1);
-        r->m_aCaseCodes[0].m_nCode = static_cast<int16_t>(state);
-        e = std::make_unique<CDanmenCalc>(r);
-        e->m_nCase = 0;
-        e->m_nPile = 0;
-        const double cell[7] = {800.0, 100.0, -150.0, 0.0, 700.0, 90.0, 0.0};
-        std::memcpy(e->m_aHeadForces[0][0].d, cell, sizeof cell);
-        EXPECT_TRUE(e->FindHalfMomentDepth(&e->m_dMmaxDepthA, &e->m_dMmaxDepthB));
     }
-    CDanmenCalc* operator->() { return e.get(); }
 };
 
 struct Forces {
