@@ -60,7 +60,8 @@ class CCalcDialog : public CDialog {
     static const MessageMap* ClassMessageMap();
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    // Return moves the focus like Tab: no control of these dialogs bears the standard OK id.
+    // An OK command moves the focus like Tab: no control of these dialogs bears the OK id (Return
+    // itself moves the focus before any button is pressed, SetReturnMovesFocus).
     void OnOK() override;
 
     // Own operations of the kinds, in the order the kinds fill them.
