@@ -104,6 +104,11 @@ class CDialog : public CWnd {
 
     // The button Enter presses: a visible, enabled button marked default, else IDOK.
     int GetDefaultButtonId() const;
+    // Dialogs whose keys turn Return into Tab opt in: Return then moves the focus to the next
+    // control, also from a focused push button, which it does not press; only a control with
+    // the standard OK id keeps Return. Off by default.
+    void SetReturnMovesFocus(bool on) { m_returnMovesFocus = on; }
+    bool GetReturnMovesFocus() const { return m_returnMovesFocus; }
 
     void DestroyWindow() override;
 
@@ -125,6 +130,7 @@ class CDialog : public CWnd {
     bool m_modal = false;
     bool m_ending = false;
     int m_result = 0;
+    bool m_returnMovesFocus = false;
     std::vector<CWnd*> m_bound; // member controls bound by DDX_Control
 
     friend void DDX_Control(CDataExchange*, int, CWnd&);

@@ -81,12 +81,14 @@ std::string Resolve(const std::string& program) {
 
 } // namespace
 
-StartResult Services::StartProgram(const std::vector<std::string>& argv) {
+StartResult Services::StartProgram(const std::vector<std::string>& argv, std::string_view note) {
     std::string message;
     StartResult r = Launch(argv, &message);
     if (r != StartResult::Started) {
         if (message.empty())
             message = ProgramNotFoundMessage(argv.empty() ? std::string() : argv[0]);
+        if (!note.empty())
+            message.append("\n").append(note);
         MessageBox(message, {}, MB_OK | MB_ICONEXCLAMATION);
     }
     return r;

@@ -61,8 +61,9 @@ class Services {
     void ShowHelpPageWithOpener(std::string_view helpRoot, HelpTopicId topic);
     // Starts argv[0] with the arguments argv[1..] and does not wait. argv[0] is a path, or a
     // name looked up on PATH. A program that is missing or cannot start is reported to the user
-    // with a clear message here, so callers need not.
-    StartResult StartProgram(const std::vector<std::string>& argv);
+    // with a clear message here, so callers need not; `note` (when given) follows that message
+    // on a line of its own, e.g. where the file the program was to open was written.
+    StartResult StartProgram(const std::vector<std::string>& argv, std::string_view note = {});
     // Runs the modal loop of `dialog` until it ends (EndDialog); posted messages keep running.
     virtual void RunModalLoop(CDialog& dialog) = 0;
 

@@ -988,11 +988,16 @@ CWnd* KeyTarget(CWnd& dialog) {
 bool PressEnter(CWnd& dialog) {
     CWnd* target = KeyTarget(dialog);
     CWnd* focus = CWnd::GetFocus();
+    auto* dlg = dynamic_cast<CDialog*>(target);
+    if (dlg && dlg->GetReturnMovesFocus() &&
+        !(focus && focus->GetTopLevel() == target && focus->GetDlgCtrlID() == IDOK)) {
+        dlg->NextDlgCtrl();
+        return true;
+    }
     if (focus && focus->Kind() == ControlKind::Button && focus->GetTopLevel() == target) {
         // A push button with the focus is the one Enter presses.
         return Click(*focus);
     }
-    auto* dlg = dynamic_cast<CDialog*>(target);
     int id = dlg ? dlg->GetDefaultButtonId() : IDOK;
     CWnd* button = target->GetDlgItem(id);
     if (button && (!button->IsWindowEnabled() || !button->IsWindowVisible()))

@@ -524,8 +524,9 @@ bool ChooseItem(CComboBox& combo, int index);
 bool TypeComboText(CComboBox& combo, std::string_view text);
 // Picks item `index` of a list box: LBN_SELCHANGE.
 bool ChooseItem(CListBox& list, int index);
-// Enter: presses the default button of the dialog that holds the focus (IDOK when no button
-// is marked default), without moving the focus.
+// Enter: presses the focused push button, else the default button of the dialog that holds the
+// focus (IDOK when no button is marked default), without moving the focus. In a dialog that
+// opted in (CDialog::SetReturnMovesFocus) it moves the focus like Tab instead.
 bool PressEnter(CWnd& dialog);
 // Esc: IDCANCEL to the dialog, without moving the focus.
 bool PressEscape(CWnd& dialog);

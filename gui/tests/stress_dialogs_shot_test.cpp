@@ -1,13 +1,16 @@
-// The stress-check dialogs of the steel pile kinds on an offscreen Qt, each after a calculation of
-// its zones and a named position; the screenshots go into the build folder for a look.
+// The stress-check dialogs of the pile kinds on an offscreen Qt, each after a calculation of its
+// zones and a named position or with restored results; the screenshots go into the build folder
+// for a look. Also Return on a push button and the one check box of a pair, as a person meets them.
 #include "calc/stress/dialogs/basyo_dialog.hpp"
 #include "calc/stress/dialogs/phc_dialog.hpp"
 #include "calc/stress/dialogs/rc_dialog.hpp"
 #include "calc/stress/dialogs/sc_dialog.hpp"
 #include "calc/stress/dialogs/tests/stress_dialog_fixture.hpp"
+#include "gui/grid_view.hpp"
 #include "gui/renderer.hpp"
 #include "gui/tests/qt_test_app.hpp"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -77,7 +80,7 @@ TEST(StressDialogsShot, EachSteelKindWithItsResults) {
         driver.ChooseItem(CCalcDialog::kPositions, 1);
         driver.Click(CCalcDialog::kCalculate);
         ASSERT_GT(dlg->m_Results.GetSize(), 0);
-        driver.ClickCell(CCalcDialog::kGrid, 6, 1); // one pair's box cleared
+        driver.ClickCell(CCalcDialog::kGrid, 8, 1); // one pair cleared on its ヒンジ row
         Shoot(*dlg, k.file);
         dlg->DestroyWindow();
     }
@@ -222,6 +225,56 @@ TEST(StressDialogsShot, ScWithAnScAndAPhcPair) {
     dlg.m_PositionConst.resize(1);
     ASSERT_TRUE(dlg.Create(nullptr));
     Shoot(dlg, "stress_sc_dlg.png");
+    dlg.DestroyWindow();
+}
+
+// In the modal window a person's Return on a focused push button moves on and presses nothing,
+// and a pair's check box is one cell over the pair's rows: a click on its lower half clears it.
+TEST(StressDialogsShot, ReturnOnAPushButtonAndOnePairBox) {
+    App();
+    InstallFocusTracking();
+    HeadlessSession ui;
+    StressDesign s(kPileHSteel);
+    CStressResultList previous;
+    for (int k = 0; k < 2; ++k)
+        test::AddPair(previous, {"Mmax", "常時", k + 1.0, 1, 0, 0.5, {}});
+    test::StubParent parent;
+    CCalcHSPCDialog dlg(&parent, &s.settings, &previous, s.selection, &s.nsf);
+    dlg.m_bRestore = 1;
+    ASSERT_TRUE(dlg.Create(nullptr));
+    {
+        ModalHost host(dlg);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        Settle();
+        for (int id : {CCalcDialog::kOkButton, CCalcDialog::kApply, CCalcDialog::kCalculate}) {
+            SCOPED_TRACE(id);
+            CWnd* item = dlg.GetDlgItem(id);
+            QWidget* button = Binding::WidgetOf(*item);
+            ASSERT_NE(button, nullptr);
+            button->setFocus(Qt::TabFocusReason);
+            Settle();
+            ASSERT_EQ(CWnd::GetFocus(), item);
+            QTest::keyClick(button, Qt::Key_Return);
+            Settle();
+            EXPECT_NE(CWnd::GetFocus(), item);
+            EXPECT_NE(QApplication::focusWidget(), button);
+        }
+        EXPECT_TRUE(parent.received.empty()) << "neither OK nor Apply";
+        EXPECT_FALSE(dlg.IsEnding());
+        EXPECT_EQ(dlg.m_Results.GetSize(), 4) << "no calculation ran";
+
+        auto* view = host.findChild<GridView*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->rowSpan(2, 1), 3);
+        EXPECT_EQ(view->rowSpan(6, 1), 3);
+        const QRect box = view->visualRect(view->model()->index(2, 1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(box.center().x(), box.bottom() - 3));
+        Settle();
+        EXPECT_EQ(dlg.m_grid.GetCell(CellProperty::Checked, 2, 1), 2);
+        EXPECT_EQ(view->rowSpan(2, 1), 3) << "still one box";
+        host.grab().save(ZEKO_SCREENSHOT_DIR "/stress_h_steel_one_box_dlg.png");
+    }
     dlg.DestroyWindow();
 }
 

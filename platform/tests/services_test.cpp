@@ -79,6 +79,10 @@ TEST_F(ProgramStart, MissingProgramGivesAClearMessage) {
     ASSERT_EQ(ui.services.Messages().size(), 1u);
     EXPECT_NE(ui.services.LastMessage().find("見つかりません"), std::string::npos);
     EXPECT_EQ(ui.services.ProgramsStarted().back()[1], "dumy");
+    // A note (where the program's file lies) follows the message on its own line.
+    const std::string alone = ui.services.LastMessage();
+    ui.services.StartProgram({(dir / "Polvane.exe").string(), "dumy"}, "/tmp/w/excel.dat");
+    EXPECT_EQ(ui.services.LastMessage(), alone + "\n/tmp/w/excel.dat");
 }
 
 // A help page goes to the desktop's opener as one argument, blanks and all; a missing page is

@@ -201,6 +201,31 @@ TEST_F(WindowTest, EnterPressesDefaultButtonWithoutMovingTheFocus) {
     EXPECT_EQ(dlg.GetModalResult(), IDOK);
 }
 
+TEST_F(WindowTest, EnterPressesTheFocusedPushButton) {
+    ui.driver.Focus(IDCANCEL);
+    ui.driver.Enter();
+    EXPECT_EQ(dlg.GetModalResult(), IDCANCEL);
+}
+
+// A dialog that opts in: Return moves on like Tab from an edit and from a focused push button,
+// which it does not press; only the button with the OK id keeps Return.
+TEST_F(WindowTest, ReturnMovesTheFocusInADialogThatOptsIn) {
+    dlg.SetReturnMovesFocus(true);
+    for (int id : {11, static_cast<int>(IDCANCEL)}) {
+        SCOPED_TRACE(id);
+        ui.driver.Focus(id);
+        ui.driver.Tab();
+        CWnd* next = CWnd::GetFocus();
+        ui.driver.Focus(id);
+        ui.driver.Enter();
+        EXPECT_EQ(CWnd::GetFocus(), next);
+        EXPECT_FALSE(dlg.IsEnding());
+    }
+    ui.driver.Focus(IDOK);
+    ui.driver.Enter();
+    EXPECT_EQ(dlg.GetModalResult(), IDOK);
+}
+
 TEST_F(WindowTest, NextDialogControlFollowsTabStopsAndSkipsStaticsAndUncheckedRadios) {
     dlg.CheckRadioButton(21, 22, 22);
     ui.driver.Focus(12);

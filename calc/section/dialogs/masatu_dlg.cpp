@@ -74,6 +74,7 @@ const DialogTemplate& MasatuTemplate() {
 CMasatuDlg::CMasatuDlg(CWnd* parent, int pileKindNo, CDesignRecord* record, NegativeFrictionBlock* block)
     : CDialog(kTemplateId, parent), m_nNo(pileKindNo), m_pRec(record), m_pBlock(block) {
     SetTemplate(&MasatuTemplate());
+    SetReturnMovesFocus(true); // Return moves on, also from 計算実行; only OK keeps it
 }
 
 const MessageMap* CMasatuDlg::GetMessageMap() const {

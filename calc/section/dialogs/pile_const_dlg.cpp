@@ -139,6 +139,7 @@ const DialogTemplate& PileConstTemplate() {
 CPileConstDlg::CPileConstDlg(CWnd* parent, PileConstantBlock* block, CDesignRecord* record)
     : CDialog(kTemplateId, parent), m_pBlock(block), m_pRec(record) {
     SetTemplate(&PileConstTemplate());
+    SetReturnMovesFocus(true); // Return moves on, also from a focused button; only OK keeps it
 }
 
 const MessageMap* CPileConstDlg::GetMessageMap() const {

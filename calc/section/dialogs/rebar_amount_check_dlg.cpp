@@ -169,6 +169,7 @@ CRebarAmountCheckDlg::CRebarAmountCheckDlg(CDesignRecord* record, int pileKindNo
       m_nNo(pileKindNo), m_adBars{headCount1,   headDia1,   headCount2,   headDia2,
                                   changeCount1, changeDia1, changeCount2, changeDia2} {
     SetTemplate(&RebarTemplate());
+    SetReturnMovesFocus(true); // Return moves on, also from 照査; only OK keeps it
     if (m_pRec == nullptr || m_nNo < 0 || m_nNo >= 30)
         return;
     if (AfxMessageBox("鉄筋の情報を更新しますか？", MB_YESNO, "確認") == IDNO) {

@@ -291,6 +291,7 @@ CRingDesignDlg::CRingDesignDlg(CWnd* parent, const CCheckPositionSettings* setti
     : CDialog(kTemplateId, parent), m_pSettings(settings), m_nPileKindNo(pileKindNo), m_pRec(record),
       m_pResult(result), m_resultAtOpen(result ? *result : RingDesignResult{}) {
     SetTemplate(&RingTemplate());
+    SetReturnMovesFocus(true); // Return moves on, also from 計算実行; only OK keeps it
 }
 
 const MessageMap* CRingDesignDlg::GetMessageMap() const {

@@ -240,21 +240,7 @@ void CCalcBasyoDialog::FillKindColumns(const CStressResultList& list) {
 }
 
 int CCalcBasyoDialog::WriteExcelData(std::string& out) {
-    const long c = m_nFirstKindCol;
-    out += "場所打ち杭\n";
-    out += Format("%d\n", CountCheckedRows());
-    for (int k = 0; k < PairCount(); ++k) {
-        const long r = m_nFirstDataRow + 4L * k;
-        if (m_grid.GetCell(CellProperty::Checked, r, 1) != 1)
-            continue;
-        for (long row : {r, r + 2}) {
-            std::vector<std::string> fields = ReadGridRow(row);
-            for (long j = c + 3; j <= c + 5; ++j)
-                fields.push_back(JudgeText(row, j));
-            WriteCsvLine(out, fields);
-        }
-    }
-    return 1;
+    return WriteExcelLines(out, StressVerdictLayout("場所打ち杭"));
 }
 
 void CCalcBasyoDialog::SectionChangeBars(double out[4]) const {

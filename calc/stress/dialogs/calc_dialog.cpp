@@ -84,6 +84,8 @@ CCalcDialog::CCalcDialog(CWnd* parent, CCheckPositionSettings* settings, CStress
                          NegativeFrictionBlock* nsf, int templateId)
     : CDialog(static_cast<UINT>(templateId), parent), m_nTemplate(templateId), m_pSettings(settings),
       m_pPrevious(previous), m_pNsfBlock(nsf) {
+    // Return moves on like Tab, also from a focused push button: no control bears the OK id.
+    SetReturnMovesFocus(true);
     CDesignRecord* rec = Record();
     m_Calc = std::make_unique<DialogSectionCalc>(rec);
     if (selection != nullptr)
@@ -128,6 +130,7 @@ const MessageMap* CCalcDialog::ClassMessageMap() {
             .Command(kInvert, &CCalcDialog::OnInvertChecks)
             .Command(kExcel, &CCalcDialog::OnExcelExport)
             .GridBeforeRowColChange(kGrid, &CCalcDialog::OnBeforeRowColChange)
+            .GridAfterEdit(kGrid, &CCalcDialog::OnAfterEdit)
             .Build();
     return &map;
 }
@@ -471,10 +474,9 @@ void CCalcDialog::OnNegativeFrictionCheck() {
 }
 
 void CCalcDialog::OnToggleNegativeFrictionBox() {
-    CWnd* focus = GetFocus();
-    if (focus != nullptr && focus->GetParentDialog() == this &&
-        (focus->Kind() == ControlKind::CheckBox || focus->Kind() == ControlKind::Radio))
-        focus->SetCheck(focus->GetCheck() == 1 ? 0 : 1);
+    // The box shows whether the check has run; a click never changes that.
+    if (CWnd* box = GetDlgItem(kNsfBox))
+        box->SetCheck(NegativeFrictionTest());
 }
 
 // ---- edit helpers ------------------------------------------------------------------------------

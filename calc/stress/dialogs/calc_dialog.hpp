@@ -60,7 +60,8 @@ class CCalcDialog : public CDialog {
     static const MessageMap* ClassMessageMap();
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    // Return moves the focus like Tab: no control of these dialogs bears the standard OK id.
+    // An OK command moves the focus like Tab: no control of these dialogs bears the OK id (Return
+    // itself moves the focus before any button is pressed, SetReturnMovesFocus).
     void OnOK() override;
 
     // Own operations of the kinds, in the order the kinds fill them.
@@ -106,6 +107,10 @@ class CCalcDialog : public CDialog {
     void OnShowAll();
     void RestoreResults();
     void OnBeforeRowColChange(long oldRow, long oldCol, long newRow, long newCol, bool* cancel);
+    // A cell the user changed. A pair shows one check box, merged over its rows: whichever of
+    // them the click reached, the pair's rows take its state, so the box stays one. The kinds
+    // that edit their allowables override it and call it first.
+    virtual void OnAfterEdit(long row, long col);
     int PairCount() const;
 
     // A grid value: "%0.3f", without the minus of a negative zero.
@@ -122,9 +127,25 @@ class CCalcDialog : public CDialog {
     std::vector<std::string> ReadGridRow(long row) const;
     static void WriteCsvLine(std::string& out, const std::vector<std::string>& fields);
     std::string JudgeText(long row, long col) const;
-    // The steel kinds' lines: the pile kind's name, the count, then per checked pair the two
-    // rows with the verdicts of the three stress columns.
-    int WriteSteelExcelData(std::string& out, const char* kindName);
+    // What a kind's lines of excel.dat hold: the grid columns of the row (without the
+    // `droppedTail` last ones, and with the texts ending in '-' of the `dashesEmptied` kind
+    // columns empty), then one verdict field per entry of `verdicts`. Kind columns are given as
+    // offsets from the first kind column.
+    struct ExcelVerdict {
+        enum When { kAlways, kWhenFilled, kNever }; // kWhenFilled: when the exported text is not empty
+        When when;
+        long offset;
+    };
+    struct ExcelLayout {
+        const char* kindName;
+        int droppedTail = 0;
+        std::vector<long> dashesEmptied;
+        std::vector<ExcelVerdict> verdicts;
+    };
+    // The verdicts of the three stress columns after the three allowables.
+    static ExcelLayout StressVerdictLayout(const char* kindName);
+    // The kind's lines: its name, the count of checked pairs, then per checked pair its two rows.
+    int WriteExcelLines(std::string& out, const ExcelLayout& layout);
     // The six stress columns of the steel kinds (σca, σsa, τa, σmax, σmin, τ) from the first kind
     // column, coloured by |allowable| >= |value| (`absolute`) or by value <= allowable.
     void FillStressColumns(const CStressResultList& list, bool absolute);

@@ -11,6 +11,7 @@
 #include "record/vocabulary.hpp"
 #include "record/work_folder.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -92,6 +93,9 @@ void CCalcDialog::RefreshResultGrid(const CStressResultList& list) {
     g.SetRedraw(false);
     g.Clear(1, 0);
     g.SetRows(2 + 4L * (list.GetSize() / 2));
+    // The check states are the column's texts ("1", "0"), so a pair's equal states merge into
+    // one box over its rows; the "a" of the pair's last row keeps it apart from the next pair.
+    g.SetColDataType(1, flexDTBoolean);
     g.SetTextMatrix(0, 0, "杭種\n番号");
     g.SetTextMatrix(1, 0, "杭種\n番号");
     for (long r = 2; r < g.GetRows(); ++r)
@@ -321,6 +325,15 @@ void CCalcDialog::OnBeforeRowColChange(long, long, long, long newCol, bool*) {
         m_grid.SetEditable(newCol == 1 ? flexEDKbdMouse : flexEDNone);
 }
 
+void CCalcDialog::OnAfterEdit(long row, long col) {
+    if (col != 1 || row < m_nFirstDataRow)
+        return;
+    const long r = m_nFirstDataRow + (row - m_nFirstDataRow) / 4 * 4;
+    if (row > r + 2)
+        return;
+    m_grid.SetCell(CellProperty::Checked, r, 1, r + 2, 1, m_grid.GetCell(CellProperty::Checked, row, 1));
+}
+
 // ---- the export --------------------------------------------------------------------------------
 
 int CCalcDialog::CountCheckedRows() const {
@@ -363,8 +376,15 @@ std::string CCalcDialog::JudgeText(long row, long col) const {
                                                                                                    : "OUT";
 }
 
-int CCalcDialog::WriteSteelExcelData(std::string& out, const char* kindName) {
-    out += kindName;
+CCalcDialog::ExcelLayout CCalcDialog::StressVerdictLayout(const char* kindName) {
+    return {kindName,
+            0,
+            {},
+            {{ExcelVerdict::kAlways, 3}, {ExcelVerdict::kAlways, 4}, {ExcelVerdict::kAlways, 5}}};
+}
+
+int CCalcDialog::WriteExcelLines(std::string& out, const ExcelLayout& layout) {
+    out += layout.kindName;
     out += '\n';
     out += Format("%d\n", CountCheckedRows());
     const long c = m_nFirstKindCol;
@@ -374,8 +394,23 @@ int CCalcDialog::WriteSteelExcelData(std::string& out, const char* kindName) {
             continue;
         for (long row : {r, r + 2}) {
             std::vector<std::string> fields = ReadGridRow(row);
-            for (long j = c + 3; j <= c + 5; ++j)
-                fields.push_back(JudgeText(row, j));
+            // The fields are the grid's columns without column 1: column j sits at j - 1 from 2 on.
+            const auto at = [&](long col) -> std::string* {
+                const std::size_t i = static_cast<std::size_t>(col - 1);
+                return col >= 2 && i < fields.size() ? &fields[i] : nullptr;
+            };
+            for (long offset : layout.dashesEmptied)
+                if (std::string* f = at(c + offset); f != nullptr && !f->empty() && f->back() == '-')
+                    f->clear();
+            std::vector<std::string> verdicts;
+            for (const ExcelVerdict& v : layout.verdicts) {
+                const std::string* f = at(c + v.offset);
+                const bool judged = v.when == ExcelVerdict::kAlways ||
+                                    (v.when == ExcelVerdict::kWhenFilled && f != nullptr && !f->empty());
+                verdicts.push_back(judged ? JudgeText(row, c + v.offset) : std::string());
+            }
+            fields.resize(fields.size() - std::min<std::size_t>(fields.size(), layout.droppedTail));
+            fields.insert(fields.end(), verdicts.begin(), verdicts.end());
             WriteCsvLine(out, fields);
         }
     }
@@ -393,7 +428,7 @@ void CCalcDialog::OnExcelExport() {
         AfxMessageBox(NoWorkFolderText(kExcelFile), MB_OK | MB_ICONWARNING);
         return;
     }
-    const std::string path = folder + kExcelFile;
+    const std::string path = (std::filesystem::path(folder) / kExcelFile).string();
     std::string text;
     const int written = WriteExcelData(text);
     const std::string bytes = WithCrLf(ToCp932(text));
@@ -403,8 +438,10 @@ void CCalcDialog::OnExcelExport() {
         AfxMessageBox(Format("%s を作成できません。", path.c_str()), MB_OK | MB_ICONWARNING);
         return;
     }
+    // A missing spreadsheet program leaves the file for the user to open: the message says where.
     if (written != 0)
-        GetServices().StartProgram({(RunningProgramFolder() / kSpreadsheetProgram).string(), path});
+        GetServices().StartProgram({(RunningProgramFolder() / kSpreadsheetProgram).string(), path},
+                                   Format("出力データは %s に保存しました。", path.c_str()));
 }
 
 } // namespace zeko

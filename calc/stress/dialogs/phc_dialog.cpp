@@ -306,25 +306,14 @@ void CCalcPHCDialog::FillKindColumns(const CStressResultList& list) {
 }
 
 int CCalcPHCDialog::WriteExcelData(std::string& out) {
-    const long c = m_nFirstKindCol;
-    out += "PHC杭\n";
-    out += Format("%d\n", CountCheckedRows());
-    for (int k = 0; k < PairCount(); ++k) {
-        const long r = m_nFirstDataRow + 4L * k;
-        if (m_grid.GetCell(CellProperty::Checked, r, 1) != 1)
-            continue;
-        for (long row : {r, r + 2}) {
-            std::vector<std::string> fields = ReadGridRow(row);
-            fields.resize(fields.size() - 2); // the cut-off columns stay in the grid
-            fields.push_back(JudgeText(row, c + 3));
-            fields.push_back(JudgeText(row, c + 4));
-            for (long col : {c + 5, c + 6})
-                fields.push_back(m_grid.GetTextMatrix(row, col).empty() ? std::string()
-                                                                        : JudgeText(row, col));
-            WriteCsvLine(out, fields);
-        }
-    }
-    return 1;
+    // The cut-off columns stay in the grid; the shear column of the other mode is empty.
+    return WriteExcelLines(out, {"PHC杭",
+                                 2,
+                                 {},
+                                 {{ExcelVerdict::kAlways, 3},
+                                  {ExcelVerdict::kAlways, 4},
+                                  {ExcelVerdict::kWhenFilled, 5},
+                                  {ExcelVerdict::kWhenFilled, 6}}});
 }
 
 } // namespace zeko

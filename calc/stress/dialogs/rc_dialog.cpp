@@ -255,24 +255,16 @@ void CCalcRCDialog::FillKindColumns(const CStressResultList& list) {
 }
 
 int CCalcRCDialog::WriteExcelData(std::string& out) {
-    const long c = m_nFirstKindCol;
+    // The shear verdict of the approach in use; the other one's field stays empty.
     const int approach = ShearApproach();
-    out += "RC杭\n";
-    out += Format("%d\n", CountCheckedRows());
-    for (int k = 0; k < PairCount(); ++k) {
-        const long r = m_nFirstDataRow + 4L * k;
-        if (m_grid.GetCell(CellProperty::Checked, r, 1) != 1)
-            continue;
-        for (long row : {r, r + 2}) {
-            std::vector<std::string> fields = ReadGridRow(row);
-            fields.push_back(JudgeText(row, c + 3));
-            fields.push_back(JudgeText(row, c + 4));
-            fields.push_back(approach == 1 ? JudgeText(row, c + 5) : std::string());
-            fields.push_back(approach == 2 ? JudgeText(row, c + 6) : std::string());
-            WriteCsvLine(out, fields);
-        }
-    }
-    return 1;
+    const auto shear = [&](int which) {
+        return approach == which ? ExcelVerdict::kAlways : ExcelVerdict::kNever;
+    };
+    return WriteExcelLines(
+        out, {"RC杭",
+              0,
+              {},
+              {{ExcelVerdict::kAlways, 3}, {ExcelVerdict::kAlways, 4}, {shear(1), 5}, {shear(2), 6}}});
 }
 
 } // namespace zeko

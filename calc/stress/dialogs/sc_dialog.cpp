@@ -71,7 +71,6 @@ const MessageMap* CCalcSCDialog::ClassMessageMap() {
             .ControlRange(EN_KILLFOCUS, kHalfThickness, kPositionThickness,
                           &CCalcSCDialog::OnKillfocusThickness)
             .GridBeforeRowColChange(kGrid, &CCalcSCDialog::OnScBeforeRowColChange)
-            .GridAfterEdit(kGrid, &CCalcSCDialog::OnAfterEdit)
             .GridKeyPressEdit(kGrid, &CCalcSCDialog::OnKeyPressEdit)
             .GridKeyDown(kGrid, &CCalcSCDialog::OnKeyDown)
             .Build();
@@ -277,6 +276,7 @@ void CCalcSCDialog::OnScBeforeRowColChange(long, long, long newRow, long newCol,
 }
 
 void CCalcSCDialog::OnAfterEdit(long row, long col) {
+    CCalcDialog::OnAfterEdit(row, col);
     const long c = m_nFirstKindCol;
     if (col >= c && col <= c + 3 && IsScRecord(static_cast<int>((row - 1) / 2)))
         EditAllowableCell(row, col, 16 + static_cast<int>(col - c));
@@ -292,31 +292,14 @@ void CCalcSCDialog::OnKeyDown(short* key, short) {
 }
 
 int CCalcSCDialog::WriteExcelData(std::string& out) {
-    const long c = m_nFirstKindCol;
-    out += "SC杭\n";
-    out += Format("%d\n", CountCheckedRows());
-    for (int k = 0; k < PairCount(); ++k) {
-        const long r = m_nFirstDataRow + 4L * k;
-        if (m_grid.GetCell(CellProperty::Checked, r, 1) != 1)
-            continue;
-        for (long row : {r, r + 2}) {
-            std::vector<std::string> fields = ReadGridRow(row);
-            // Fields are the grid's columns without column 1: column k sits at k - 1 from 2 on.
-            const auto at = [&](long col) -> std::string& {
-                return fields[static_cast<std::size_t>(col - 1)];
-            };
-            for (long col : {c + 2, c + 3, c + 6, c + 7, c + 8})
-                if (!at(col).empty() && at(col).back() == '-')
-                    at(col).clear();
-            const std::string s5 = JudgeText(row, c + 5);
-            std::vector<std::string> judged = {s5};
-            for (long col : {c + 6, c + 7, c + 8})
-                judged.push_back(at(col).empty() ? std::string() : JudgeText(row, col));
-            fields.insert(fields.end(), judged.begin(), judged.end());
-            WriteCsvLine(out, fields);
-        }
-    }
-    return 1;
+    // A PHC row's "---" cells go out empty and unjudged.
+    return WriteExcelLines(out, {"SC杭",
+                                 0,
+                                 {2, 3, 6, 7, 8},
+                                 {{ExcelVerdict::kAlways, 5},
+                                  {ExcelVerdict::kWhenFilled, 6},
+                                  {ExcelVerdict::kWhenFilled, 7},
+                                  {ExcelVerdict::kWhenFilled, 8}}});
 }
 
 } // namespace zeko

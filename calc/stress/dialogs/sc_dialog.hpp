@@ -37,7 +37,7 @@ class CCalcSCDialog : public CCalcPHCDialog {
     void ShowVariantControls();
     void OnKillfocusThickness(UINT id);
     void OnScBeforeRowColChange(long oldRow, long oldCol, long newRow, long newCol, bool* cancel);
-    void OnAfterEdit(long row, long col);
+    void OnAfterEdit(long row, long col) override;
     void OnKeyPressEdit(long row, long col, short* key);
     void OnKeyDown(short* key, short shift);
 

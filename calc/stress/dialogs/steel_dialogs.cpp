@@ -96,7 +96,6 @@ const MessageMap* CCalcPipeDialog::ClassMessageMap() {
                           &CCalcPipeDialog::OnKillfocusThickness)
             .CommandRange(kWeld, kFree, &CCalcPipeDialog::OnWeldChoice)
             .GridBeforeRowColChange(kGrid, &CCalcPipeDialog::OnPipeBeforeRowColChange)
-            .GridAfterEdit(kGrid, &CCalcPipeDialog::OnAfterEdit)
             .GridKeyPressEdit(kGrid, &CCalcPipeDialog::OnKeyPressEdit)
             .GridKeyDown(kGrid, &CCalcPipeDialog::OnKeyDown)
             .Build();
@@ -242,7 +241,7 @@ void CCalcPipeDialog::FillKindColumns(const CStressResultList& list) {
 }
 
 int CCalcPipeDialog::WriteExcelData(std::string& out) {
-    return WriteSteelExcelData(out, m_szExcelName);
+    return WriteExcelLines(out, StressVerdictLayout(m_szExcelName));
 }
 
 void CCalcPipeDialog::OnPipeBeforeRowColChange(long, long, long, long newCol, bool*) {
@@ -254,6 +253,7 @@ void CCalcPipeDialog::OnPipeBeforeRowColChange(long, long, long, long newCol, bo
 }
 
 void CCalcPipeDialog::OnAfterEdit(long row, long col) {
+    CCalcDialog::OnAfterEdit(row, col);
     const long c = m_nFirstKindCol;
     const int slots[3] = {13, 14, 19};
     if (col >= c && col <= c + 2)
@@ -343,7 +343,7 @@ void CCalcHSPCDialog::FillKindColumns(const CStressResultList& list) {
 }
 
 int CCalcHSPCDialog::WriteExcelData(std::string& out) {
-    return WriteSteelExcelData(out, "H鋼杭");
+    return WriteExcelLines(out, StressVerdictLayout("H鋼杭"));
 }
 
 } // namespace zeko

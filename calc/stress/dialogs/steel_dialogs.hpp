@@ -38,7 +38,7 @@ class CCalcPipeDialog : public CCalcDialog {
     void OnKillfocusThickness(UINT id);
     void OnWeldChoice();
     void OnPipeBeforeRowColChange(long oldRow, long oldCol, long newRow, long newCol, bool* cancel);
-    void OnAfterEdit(long row, long col);
+    void OnAfterEdit(long row, long col) override;
     void OnKeyPressEdit(long row, long col, short* key);
     void OnKeyDown(short* key, short shift);
 

@@ -1,12 +1,16 @@
 // The stress-check dialog base, run headless on a steel-pipe design with stability results: the
 // order of the zone runs, an engine without springs, the piles a run leaves out, the result grid
-// and its buttons, Apply to the parent, the named positions, Return, and excel.dat against
-// golden files (CP932, CR LF).
+// and its buttons, one check box per pair, Apply to the parent, the named positions, Return on
+// every kind's controls, and excel.dat against golden files (CP932, CR LF).
 #include "calc/stress/dialogs/tests/stress_dialog_fixture.hpp"
 
 #include <gtest/gtest.h>
 
 #include "calc/section/dialogs/masatu_dlg.hpp"
+#include "calc/stress/dialogs/basyo_dialog.hpp"
+#include "calc/stress/dialogs/phc_dialog.hpp"
+#include "calc/stress/dialogs/rc_dialog.hpp"
+#include "calc/stress/dialogs/sc_dialog.hpp"
 #include "platform/headless.hpp"
 #include "record/work_folder.hpp"
 
@@ -31,6 +35,35 @@ constexpr long kR0 = 2; // first data row
 
 std::string Cell(CCalcDialog& d, long row, long col) {
     return d.m_grid.GetTextMatrix(row, col);
+}
+
+// The dialogs of the seven pile kinds, as the section calculation makes them.
+struct Kind {
+    const char* name;
+    int pileKind;
+    std::function<std::unique_ptr<CCalcDialog>(CWnd*, StressDesign&, CStressResultList*)> make;
+};
+
+template <class Dialog>
+std::unique_ptr<CCalcDialog> Make(CWnd* parent, StressDesign& s, CStressResultList* p) {
+    return std::make_unique<Dialog>(parent, &s.settings, p, s.selection, &s.nsf);
+}
+
+const std::vector<Kind>& SevenKinds() {
+    static RingDesignResult ring;
+    static const std::vector<Kind> kinds = {
+        {"steel pipe", kPileSteelPipe, Make<CCalcSPPDialog>},
+        {"RC", kPileRc, Make<CCalcRCDialog>},
+        {"PHC", kPilePhc, Make<CCalcPHCDialog>},
+        {"cast-in-place", kPileCastInPlace,
+         [](CWnd* parent, StressDesign& s, CStressResultList* p) -> std::unique_ptr<CCalcDialog> {
+             return std::make_unique<CCalcBasyoDialog>(parent, &s.settings, p, s.selection, &s.nsf, &ring);
+         }},
+        {"H-steel", kPileHSteel, Make<CCalcHSPCDialog>},
+        {"SC", kPileSc, Make<CCalcSCDialog>},
+        {"soil-cement", kPileSoilCement, Make<CCalcHYSCDialog>},
+    };
+    return kinds;
 }
 
 // H-steel zones always load; this one answers as the table says and notes every call.
@@ -379,20 +412,74 @@ TEST(CalcDialog, OpeningTheDialogLeavesTheDesignAsItWas) {
     EXPECT_TRUE(s.design.Unchanged(before));
 }
 
-TEST(CalcDialog, ReturnMovesTheFocusLikeTab) {
-    HeadlessSession ui;
-    StressDesign s(kPileHSteel);
-    s.settings.m_bNamed = 1;
-    s.AddPosition("A", 1.0, kNotEntered);
-    CStressResultList previous;
-    CCalcHSPCDialog dlg(nullptr, &s.settings, &previous, s.selection, &s.nsf);
-    ASSERT_TRUE(dlg.Create(nullptr));
-    HeadlessDriver driver(&dlg);
-    driver.Focus(CCalcDialog::kName);
-    driver.Enter();
-    EXPECT_EQ(CWnd::GetFocus(), &driver.Item(CCalcDialog::kDistance));
-    EXPECT_FALSE(dlg.IsEnding());
-    dlg.DestroyWindow();
+void CollectButtons(CWnd& w, std::vector<int>* ids) {
+    for (CWnd* child : w.Children()) {
+        if (child->Kind() == ControlKind::Button)
+            ids->push_back(child->GetDlgCtrlID());
+        CollectButtons(*child, ids);
+    }
+}
+
+// Return never presses a push button: it moves on like Tab from each of them (OK, Apply and
+// 計算実行 included), and from an edit.
+TEST(CalcDialog, ReturnMovesTheFocusLikeTabAndPressesNothing) {
+    for (const Kind& kind : SevenKinds()) {
+        SCOPED_TRACE(kind.name);
+        HeadlessSession ui;
+        StressDesign s(kind.pileKind);
+        s.design->m_nSijiDone = 1; // the negative-friction button is live
+        s.design->m_nNegFriction = 2;
+        s.settings.m_bNamed = 1;
+        s.AddPosition("A", 1.0, kNotEntered);
+        CStressResultList previous;
+        for (int k = 0; k < 3; ++k)
+            AddPair(previous, {"Mmax", "常時", k + 1.0, 1, 0, 0.5, {}});
+        previous.GetAt(2).bShown = previous.GetAt(3).bShown = 2;
+        StubParent parent;
+        std::unique_ptr<CCalcDialog> dlg = kind.make(&parent, s, &previous);
+        dlg->m_bRestore = 1;
+        if (auto* phc = dynamic_cast<CCalcPHCDialog*>(dlg.get()))
+            phc->m_PositionConst.resize(1); // its constants button is live
+        ASSERT_TRUE(dlg->Create(nullptr));
+        HeadlessDriver d(dlg.get());
+        CKuiGrid& g = dlg->m_grid;
+        g.SetRowHidden(kR0 + 8, true); // so that 全て表示 would show a change
+        // What any button of the dialog changes when pressed.
+        const auto state = [&] {
+            std::string t = Format("%d %d %zu %d %d %zu %zu %zu %zu|", dlg->m_Results.GetSize(),
+                                   s.settings.m_Positions.GetSize(), parent.received.size(),
+                                   dlg->IsEnding() ? 1 : 0, d.Item(CCalcDialog::kNsfBox).GetCheck(),
+                                   ui.services.Messages().size(), ui.services.ProgramsStarted().size(),
+                                   ui.services.HelpShown().size(), ui.services.Problems().size());
+            for (long r = kR0; r < g.GetRows(); ++r)
+                t += Format("%ld%d", g.GetCell(CellProperty::Checked, r, 1), g.GetRowHidden(r) ? 1 : 0);
+            return t;
+        };
+        std::vector<int> buttons;
+        CollectButtons(*dlg, &buttons);
+        ASSERT_GE(buttons.size(), 13u);
+        int tried = 0;
+        for (int id : buttons) {
+            SCOPED_TRACE(id);
+            if (!d.Item(id).CanTakeFocus())
+                continue;
+            ASSERT_TRUE(d.Focus(id));
+            d.Tab();
+            CWnd* next = CWnd::GetFocus();
+            ASSERT_TRUE(d.Focus(id));
+            const std::string before = state();
+            d.Enter();
+            EXPECT_EQ(CWnd::GetFocus(), next);
+            EXPECT_EQ(state(), before);
+            ++tried;
+        }
+        EXPECT_GE(tried, 11);
+        d.Focus(CCalcDialog::kName);
+        d.Enter();
+        EXPECT_EQ(CWnd::GetFocus(), &d.Item(CCalcDialog::kDistance));
+        EXPECT_FALSE(dlg->IsEnding());
+        dlg->DestroyWindow();
+    }
 }
 
 TEST(CalcDialog, TheCheckUnderNegativeSkinFriction) {
@@ -434,6 +521,8 @@ TEST(CalcDialog, TheCheckUnderNegativeSkinFriction) {
     r->m_aNfEffectiveWeight[0] = 100;
     open([&](CCalcSPPDialog&, HeadlessDriver& d) {
         EXPECT_EQ(box(d), 0) << "not calculated yet";
+        d.Click(CCalcDialog::kNsfBox);
+        EXPECT_EQ(box(d), 0) << "a click ticks no check that never ran";
         ui.services.AnswerNext(IDYES);
         ui.services.Then([&] {
             ui.driver.Click(CMasatuDlg::kCalculate);
@@ -444,6 +533,8 @@ TEST(CalcDialog, TheCheckUnderNegativeSkinFriction) {
                   "負の周面摩擦による杭体照査が実行可能です。\n実行しますか？");
         EXPECT_EQ(s.nsf.m_bCalculated, 1);
         EXPECT_EQ(box(d), 1);
+        d.Click(CCalcDialog::kNsfBox);
+        EXPECT_EQ(box(d), 1) << "nor clears one that ran";
         // Switched off in the check, the calculation no longer counts.
         ui.services.Then([&] {
             ui.driver.Click(CMasatuDlg::kCheckOff);
@@ -466,7 +557,7 @@ struct Export {
     CStressResultList previous;
     std::filesystem::path folder;
 
-    explicit Export(const char* sub) {
+    explicit Export(const char* sub, int pileKind = kPileSteelPipe) : s(pileKind) {
         folder = std::filesystem::temp_directory_path() / ("zeko_excel_" + std::to_string(::getpid()) + sub);
         std::filesystem::create_directories(folder);
         SetWorkFolder(*s.design.get(), folder.string());
@@ -530,6 +621,73 @@ TEST(CalcDialogExcel, AFileThatCannotBeWrittenIsNamed) {
     x.Run<CCalcSPPDialog>();
     EXPECT_EQ(x.ui.services.LastMessage(), (missing / "excel.dat").string() + " を作成できません。");
     EXPECT_TRUE(x.ui.services.ProgramsStarted().empty());
+}
+
+// A pair shows one check box over its rows: cleared on its ヒンジ row, the pair is not kept,
+// 未チェックを非表示 hides it and the export leaves it out, in every kind.
+TEST(CalcDialogExcel, APairClearedOnItsHingedRowIsClearedEverywhere) {
+    for (const Kind& kind : SevenKinds()) {
+        SCOPED_TRACE(kind.name);
+        Export x("e", kind.pileKind);
+        AddPair(x.previous, {"Mmax", "CASE-A", 1, 1, 0, 0.5, kSteelValues});
+        AddPair(x.previous, {"Mmax", "CASE-B", 2, 1, 0, 0.5, kSteelValues});
+        std::unique_ptr<CCalcDialog> dlg = kind.make(nullptr, x.s, &x.previous);
+        dlg->m_bRestore = 1;
+        ASSERT_TRUE(dlg->Create(nullptr));
+        HeadlessDriver d(dlg.get());
+        CKuiGrid& g = dlg->m_grid;
+        const CellRange box{kR0, 1, kR0 + 2, 1};
+        EXPECT_EQ(g.GetMergedRange(kR0 + 2, 1), box) << "one box over the pair's rows";
+        EXPECT_EQ(g.GetMergedRange(kR0 + 4, 1), (CellRange{kR0 + 4, 1, kR0 + 6, 1}));
+
+        ASSERT_TRUE(d.ClickCell(CCalcDialog::kGrid, kR0 + 2, 1)); // the ヒンジ row
+        EXPECT_EQ(g.GetCell(CellProperty::Checked, kR0, 1), 2);
+        EXPECT_EQ(g.GetMergedRange(kR0 + 2, 1), box) << "still one box";
+        d.Click(CCalcDialog::kApply);
+        const std::vector<int> shown = {dlg->m_Results.GetAt(0).bShown, dlg->m_Results.GetAt(1).bShown,
+                                        dlg->m_Results.GetAt(2).bShown, dlg->m_Results.GetAt(3).bShown};
+        EXPECT_EQ(shown, (std::vector<int>{2, 2, 1, 1}));
+        d.Click(CCalcDialog::kHideUnchecked);
+        EXPECT_TRUE(g.GetRowHidden(kR0));
+        EXPECT_TRUE(g.GetRowHidden(kR0 + 2));
+        EXPECT_FALSE(g.GetRowHidden(kR0 + 4));
+        d.Click(CCalcDialog::kExcel);
+        const std::string bytes = ReadBytes(x.folder / "excel.dat");
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 4) << bytes;
+        EXPECT_NE(bytes.find("\r\n1\r\n"), std::string::npos);
+        EXPECT_EQ(bytes.find("CASE-A"), std::string::npos);
+        EXPECT_NE(bytes.find("CASE-B"), std::string::npos);
+
+        // Cleared on its first row and ticked again on its ヒンジ row, the pair is back.
+        ASSERT_TRUE(d.ClickCell(CCalcDialog::kGrid, kR0 + 6, 1));
+        ASSERT_TRUE(d.ClickCell(CCalcDialog::kGrid, kR0 + 4, 1));
+        EXPECT_EQ(g.GetCell(CellProperty::Checked, kR0 + 4, 1), 1);
+        EXPECT_EQ(g.GetMergedRange(kR0 + 4, 1), (CellRange{kR0 + 4, 1, kR0 + 6, 1}));
+        dlg->DestroyWindow();
+    }
+}
+
+// The file lies in the work folder whether or not the folder ends in a separator; when the
+// spreadsheet program is missing, the message names it and says where the file is.
+TEST(CalcDialogExcel, TheWorkFolderWithOrWithoutASeparator) {
+    for (const bool separator : {true, false}) {
+        SCOPED_TRACE(separator);
+        Export x(separator ? "f" : "g");
+        AddPair(x.previous, {"Mmax", "常時", 1, 1, 0, 0.5, kSteelValues});
+        CDesignRecord& rec = *x.s.design.get();
+        const std::string folder = x.folder.string() + (separator ? "/" : "");
+        std::memset(rec.m_szWorkDir, 0, sizeof rec.m_szWorkDir);
+        std::memcpy(rec.m_szWorkDir, folder.data(), folder.size()); // as an older program wrote it
+        x.ui.services.NextStartResult(StartResult::NotFound);
+        const std::string bytes = x.Run<CCalcSPPDialog>();
+        const std::string path = (x.folder / "excel.dat").string();
+        EXPECT_TRUE(bytes.starts_with(WithCrLf(ToCp932("鋼管杭\n1\n"))));
+        ASSERT_EQ(x.ui.services.ProgramsStarted().size(), 1u);
+        const std::vector<std::string>& argv = x.ui.services.ProgramsStarted()[0];
+        EXPECT_EQ(argv.at(1), path);
+        EXPECT_EQ(x.ui.services.LastMessage(),
+                  ProgramNotFoundMessage(argv[0]) + "\n出力データは " + path + " に保存しました。");
+    }
 }
 
 } // namespace

@@ -115,8 +115,10 @@ TEST(RcDialog, TheShearApproachChoosesColumnsAndJudgements) {
         int approach;
         bool tauShown, psShown;
         const char* judgements; // σc, σs, τ, Ps of the first row
+        const char* golden;
     };
-    const Case cases[] = {{1, true, false, ",OK,OUT,OK,\r\n"}, {2, false, true, ",OK,OUT,,OK\r\n"}};
+    const Case cases[] = {{1, true, false, ",OK,OUT,OK,\r\n", "excel_rc.dat"},
+                          {2, false, true, ",OK,OUT,,OK\r\n", "excel_rc_ps.dat"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.approach);
         HeadlessSession ui;
@@ -150,8 +152,7 @@ TEST(RcDialog, TheShearApproachChoosesColumnsAndJudgements) {
         const std::string first = bytes.substr(0, bytes.find("\r\n", bytes.find("\r\n", 8) + 2) + 2);
         EXPECT_TRUE(first.ends_with(c.judgements)) << first;
         EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 4);
-        if (c.approach == 1)
-            ExpectGolden(bytes, "excel_rc.dat");
+        ExpectGolden(bytes, c.golden);
     }
 }
 
