@@ -99,7 +99,13 @@ void Services::ShowHelpPageWithOpener(std::string_view helpRoot, HelpTopicId top
         MessageBox(std::string(kHelpPageMissing) + "\n" + page, {}, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    StartProgram({kDesktopOpener, page});
+    // Without the opener (no desktop, no browser) the user can still open the page by hand.
+    std::string message;
+    if (Launch({kDesktopOpener, page}, &message) != StartResult::Started) {
+        if (message.empty())
+            message = ProgramNotFoundMessage(kDesktopOpener);
+        MessageBox(message + "\n" + kHelpPageNotShown + page, {}, MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 Services& GetServices() {
