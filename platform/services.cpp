@@ -92,6 +92,9 @@ StartResult Services::StartProgram(const std::vector<std::string>& argv) {
     return r;
 }
 
+// After the opener's failure: the page the user can open in a browser.
+constexpr const char* kHelpPageNotShown = "ヘルプのページはブラウザで開いてください：";
+
 void Services::ShowHelpPageWithOpener(std::string_view helpRoot, HelpTopicId topic) {
     const std::string page = (std::filesystem::path(helpRoot) / HelpTopicPath(topic)).string();
     std::error_code ec;

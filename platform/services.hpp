@@ -57,8 +57,8 @@ class Services {
     // page is reported to the user with its path.
     virtual void ShowHelp(std::string_view helpRoot, HelpTopicId topic) = 0;
     // The desktop's way to show a help page: the page's path handed to kDesktopOpener; a missing
-    // page gives kHelpPageMissing with its path instead, and an opener that cannot start names
-    // the page after kHelpPageNotShown.
+    // page gives kHelpPageMissing with its path instead, and an opener that cannot start is
+    // named with the page, for the user to open by hand.
     void ShowHelpPageWithOpener(std::string_view helpRoot, HelpTopicId topic);
     // Starts argv[0] with the arguments argv[1..] and does not wait. argv[0] is a path, or a
     // name looked up on PATH. A program that is missing or cannot start is reported to the user
@@ -83,7 +83,6 @@ class Services {
 // The program that opens documents, web pages, mail and help pages on the desktop.
 inline constexpr const char* kDesktopOpener = "xdg-open";
 inline constexpr const char* kHelpPageMissing = "ヘルプのページが見つかりません。";
-inline constexpr const char* kHelpPageNotShown = "ヘルプのページはブラウザで開いてください：";
 
 // The services in use. SetServices(nullptr) leaves a default that shows nothing, answers every
 // message box with its default button and starts programs for real.

@@ -1,6 +1,8 @@
 // The program's main road walked as a user walks it, on the real main window and result window
 // (offscreen, under the sanitizers): the pier sample opens, a load is typed into the 作用力 grid
-// key by key, 計算実行 opens the result window, which is closed by 終了 and by its close box,
+// key by key, 計算実行 opens the result window, and run again with the window open and behind the
+// main window, brings it to the front with the new results; the window is closed by 終了 and by
+// its close box,
 // the file dialog opens and is cancelled (the idle updates run meanwhile), Save As writes a copy
 // that is opened again with the load, the print dialog hands its report to the output tool and
 // the close box ends the program after the save question. Modal windows are answered from the
@@ -164,6 +166,21 @@ QPushButton* ButtonWithText(QWidget* root, const QString& prefix) {
     return nullptr;
 }
 
+// What the visible grids of a window show: each grid's size, then its cells' texts.
+QStringList GridTexts(QWidget* window) {
+    QStringList texts;
+    for (QAbstractItemView* grid : window->findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* model = grid->model();
+        if (!grid->isVisible() || model == nullptr)
+            continue;
+        texts << QString("%1x%2").arg(model->rowCount()).arg(model->columnCount());
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                texts << model->index(r, c).data().toString();
+    }
+    return texts;
+}
+
 // Answers a message box with the button whose text starts with `prefix`.
 std::function<void(QWidget*)> Answer(const char* prefix) {
     return [prefix](QWidget* box) {
@@ -315,6 +332,25 @@ TEST(MainRoad, AUserOpensTypesCalculatesClosesSavesReopensPrintsAndQuits) {
     ASSERT_NE(host, nullptr);
     host->grab().save(ZEKO_SCREENSHOT_DIR "/main_road_result.png");
     ASSERT_NE(p.app->GetMainFrame()->GetActiveFrame(), p.app->GetMainFrame());
+    // A tool window of the main window, which keeps it above itself.
+    EXPECT_EQ(host->parentWidget(), &w);
+    EXPECT_EQ(host->windowType(), Qt::Tool);
+    const QStringList first = GridTexts(host);
+    ASSERT_GE(first.size(), 2) << "the window shows its grids";
+    EXPECT_TRUE(first.contains(QString::fromUtf8("LV1地震時"))) << "the cases' rows are filled";
+
+    // Run again while the window is open behind the main window: the window comes to the front
+    // with the new results, cell by cell as the first run showed them.
+    w.activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return w.isActiveWindow(); }, 3000));
+    QTest::mouseClick(p.Button(ID_CALC_RUN), Qt::LeftButton);
+    ASSERT_TRUE(
+        WaitUntil([&] { return p.ResultHost() != nullptr && p.ResultHost()->isActiveWindow(); }, 5000))
+        << "the result window came to the front";
+    Idle(300);
+    host = p.ResultHost();
+    EXPECT_EQ(GridTexts(host), first);
+    host->grab().save(ZEKO_SCREENSHOT_DIR "/main_road_result_again.png");
     QTest::mouseClick(Ctl<QPushButton>(host, ID_ANTEI_CLOSE), Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return p.View()->m_pAnteiWnd == nullptr; }));
     Idle();

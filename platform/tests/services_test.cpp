@@ -105,8 +105,7 @@ TEST_F(ProgramStart, HelpPagesOpenThroughTheDesktopOpenerAndAMissingOneIsNamed) 
     ui.services.ShowHelpPageWithOpener(dir.string(), HelpTopicId::StabilityTitle);
     ASSERT_EQ(ui.services.Messages().size(), 1u);
     EXPECT_NE(ui.services.LastMessage().find(kDesktopOpener), std::string::npos);
-    EXPECT_NE(ui.services.LastMessage().find(std::string(kHelpPageNotShown) + page.string()),
-              std::string::npos)
+    EXPECT_NE(ui.services.LastMessage().find("ブラウザで開いてください：" + page.string()), std::string::npos)
         << ui.services.LastMessage();
 }
 
