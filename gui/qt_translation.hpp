@@ -11,6 +11,8 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 #include <optional>
 #include <string>
 
@@ -19,6 +21,28 @@ namespace zeko {
 // The Qt modules whose texts the program's windows show: widgets, dialogs, printing (all in
 // qtbase; the SVG module has no texts of its own).
 inline constexpr const char* kQtTranslationModules[] = {"qtbase"};
+
+// The texts Qt's Japanese catalogue lacks that its file dialog shows (the 種類 of folders).
+class MissingQtTexts : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override {
+        (void)disambiguation, (void)n;
+        if (context == nullptr || sourceText == nullptr ||
+            std::strcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        static const std::pair<const char*, const char*> kTexts[] = {{"Folder", "フォルダー"},
+                                                                     {"Drive", "ドライブ"},
+                                                                     {"Shortcut", "ショートカット"},
+                                                                     {"Unknown", "不明"}};
+        for (const auto& [english, japanese] : kTexts)
+            if (std::strcmp(sourceText, english) == 0)
+                return QString::fromUtf8(japanese);
+        return {};
+    }
+};
 
 // Loads Qt's Japanese translations into `app` and makes Japanese the default locale (the file
 // types of the file dialog follow it); false when a translation is not installed (Qt then speaks
@@ -36,6 +60,7 @@ inline bool InstallQtJapanese(QCoreApplication& app) {
             all = false;
         }
     }
+    QCoreApplication::installTranslator(new MissingQtTexts(&app));
     return all;
 }
 

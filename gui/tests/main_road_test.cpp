@@ -26,11 +26,16 @@
 #include "shell/shell_ids.hpp"
 #include "shell/zeko_view.hpp"
 
+#include <QAbstractFileIconProvider>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -277,6 +282,16 @@ struct Program {
         return host;
     }
 };
+
+// Qt's file dialog shows the kinds and dates of files in Japanese, as the program's start sets
+// them up (the test program's application object is made the same way).
+TEST(MainRoad, QtsFileDialogShowsJapaneseKindsAndDates) {
+    InstallQtJapanese(test::App());
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())), QString::fromUtf8("フォルダー"));
+    const QDateTime modified(QDate(2026, 12, 15), QTime(4, 39));
+    EXPECT_EQ(QLocale::system().toString(modified, QLocale::ShortFormat),
+              QString::fromUtf8("2026/12/15 4:39"));
+}
 
 TEST(MainRoad, AUserOpensTypesCalculatesClosesSavesReopensPrintsAndQuits) {
     Program p;
