@@ -1075,7 +1075,7 @@ const ReplayCase kReplays[] = {
     // the run's folder.
     {"PreviewPagesAndPdf",
      1,
-     {"menu 計算(&C)/安定計算", "menu ﾌｧｲﾙ(&F)/印刷(&P)", "button modal OK", "button modal OK",
+     {"menu 計算(&C)/安定計算", "menu ﾌｧｲﾙ(&F)/印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "button modal OK", "button modal OK",
       "activate tool0", "key PgDown", "key End", "key Home", "button tool0 PDF保存", "file files/report.pdf"},
      nullptr,
      0,
