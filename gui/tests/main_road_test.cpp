@@ -293,6 +293,29 @@ TEST(MainRoad, QtsFileDialogShowsJapaneseKindsAndDates) {
               QString::fromUtf8("2026/12/15 4:39"));
 }
 
+// The work folder's three-line warning stands whole in the folder picker; its first line is the
+// title.
+TEST(MainRoad, TheWorkFolderPickerShowsItsWarningWhole) {
+    test::App();
+    QtServices services;
+    bool seen = false;
+    OnNextModal(
+        [&](QWidget* dialog) {
+            seen = true;
+            EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("ワークフォルダの場所を指定してください。"));
+            auto* label = dialog->findChild<QLabel*>(QStringLiteral("browseText"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), QString::fromUtf8(kWorkFolderBrowseTitle));
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_GE(label->width(), label->sizeHint().width()) << "no line is cut";
+            dialog->grab().save(ZEKO_SCREENSHOT_DIR "/main_road_work_folder.png");
+            static_cast<QDialog*>(dialog)->reject();
+        },
+        "the folder picker");
+    EXPECT_FALSE(services.BrowseFolder(kWorkFolderBrowseTitle, QDir::tempPath().toStdString()).has_value());
+    EXPECT_TRUE(seen);
+}
+
 TEST(MainRoad, AUserOpensTypesCalculatesClosesSavesReopensPrintsAndQuits) {
     Program p;
     ModalWatchdog watchdog;
