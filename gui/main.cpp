@@ -22,7 +22,9 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    zeko::JapaneseDatesAtStart dates;
     QApplication app(argc, argv);
+    dates.Restore();
     zeko::KeepCNumericLocale(); // the application has just taken the user's locale
     QApplication::setFont(zeko::ApplicationFont());
     zeko::InstallQtJapanese(app);

@@ -445,8 +445,12 @@ void MainWindow::DropFiles(const QStringList& paths) {
 
 // ---- Result windows
 
+// A tool window of the main window: it stays above it, so a click on the main window does not
+// bury it, and keeps the buttons of a window of its own.
 ResultWindowHost::ResultWindowHost(CZekoFrameWnd& wnd, QWidget* owner)
-    : QMainWindow(owner, Qt::Window), m_wnd(wnd), m_alive(wnd.AliveToken()) {
+    : QMainWindow(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      m_wnd(wnd), m_alive(wnd.AliveToken()) {
     setWindowTitle(Q(wnd.GetWindowText()));
 }
 

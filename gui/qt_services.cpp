@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -143,7 +145,24 @@ std::optional<std::string> QtServices::FileDialog(const FileDialogRequest& reque
 }
 
 std::optional<std::string> QtServices::BrowseFolder(std::string_view title, std::string_view initialFolder) {
-    QString dir = QFileDialog::getExistingDirectory(Owner(), Q(title), Q(initialFolder));
+    // A title of several lines (the work folder's warning) would be cut in the title bar: its
+    // first line is the title, and the whole text stands in the dialog above its buttons.
+    const QString text = Q(title);
+    QFileDialog dialog(Owner(), text.section(QLatin1Char('\n'), 0, 0), Q(initialFolder));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (text.contains(QLatin1Char('\n'))) {
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+            auto* label = new QLabel(text, &dialog);
+            label->setObjectName(QStringLiteral("browseText"));
+            label->setTextFormat(Qt::PlainText);
+            grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString dir = dialog.selectedFiles().first();
     if (dir.isEmpty())
         return std::nullopt;
     return dir.toStdString();

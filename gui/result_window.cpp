@@ -93,6 +93,22 @@ class FrameBinding : public QObject, public WindowObserver, public IFrameSite {
         m_syncing = false;
     }
 
+    void FrameToFront(CScrollFrameWnd&) override {
+        if (!m_host->isVisible())
+            Sync();
+        m_host->show();
+        m_host->raise();
+        m_host->activateWindow();
+    }
+
+    void FrameChildRemade(CScrollFrameWnd& frame) override {
+        // The dialog shown may be the same object made anew, whose controls are others now:
+        // it is drawn again from what it is.
+        DropContent();
+        RebuildChildren();
+        FrameScrolled(frame);
+    }
+
     void FrameScrolled(CScrollFrameWnd& frame) override {
         if (m_syncing || !m_content)
             return;
@@ -214,17 +230,20 @@ class FrameBinding : public QObject, public WindowObserver, public IFrameSite {
         }
         if (hosted == shown && m_content)
             return;
-        if (m_content) {
-            QWidget* old = m_scroll->takeWidget();
-            if (old)
-                old->deleteLater();
-            m_content = nullptr;
-        }
+        DropContent();
         if (hosted) {
             m_content = RenderDialog(*hosted, nullptr);
             m_scroll->setWidget(m_content);
             m_content->show();
         }
+    }
+
+    void DropContent() {
+        if (!m_content)
+            return;
+        if (QWidget* old = m_scroll->takeWidget())
+            old->deleteLater();
+        m_content = nullptr;
     }
 
     void Scrolled(UINT msg, int pixels, int unit) {

@@ -79,6 +79,13 @@ void CScrollFrameWnd::ShowFrame(bool show) {
         ShowWindow(show);
 }
 
+void CScrollFrameWnd::BringToFront() {
+    std::weak_ptr<bool> alive = AliveToken();
+    ShowFrame(true);
+    if (!alive.expired() && IsCreated() && m_site)
+        m_site->FrameToFront(*this);
+}
+
 void CScrollFrameWnd::SetWindowSize(int cx, int cy) {
     m_cx = std::max(cx, 0);
     m_cy = std::max(cy, 0);

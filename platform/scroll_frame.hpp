@@ -73,6 +73,11 @@ class IFrameSite {
     virtual ~IFrameSite() = default;
     virtual void FrameResized(CScrollFrameWnd& frame) = 0;
     virtual void FrameScrolled(CScrollFrameWnd& frame) = 0;
+    // The window is to come in front of the others and take the input.
+    virtual void FrameToFront(CScrollFrameWnd& frame) { (void)frame; }
+    // A child was made anew in the window (destroyed and created again, or another in its
+    // place), whole: what showed the one before shows the new one now.
+    virtual void FrameChildRemade(CScrollFrameWnd& frame) { (void)frame; }
 };
 
 class CScrollFrameWnd : public CFrameWnd {
@@ -87,6 +92,8 @@ class CScrollFrameWnd : public CFrameWnd {
 
     // Shows or hides the window; WM_SHOWWINDOW tells it first.
     void ShowFrame(bool show);
+    // Shows the window in front of the others, with the input.
+    void BringToFront();
 
     // Size of the window in pixels. SetWindowSize is the program resizing it: the size message
     // follows, with the size type the window has (restored after creation).

@@ -94,6 +94,9 @@ StartResult Services::StartProgram(const std::vector<std::string>& argv, std::st
     return r;
 }
 
+// After the opener's failure: the page the user can open in a browser.
+constexpr const char* kHelpPageNotShown = "ヘルプのページはブラウザで開いてください：";
+
 void Services::ShowHelpPageWithOpener(std::string_view helpRoot, HelpTopicId topic) {
     const std::string page = (std::filesystem::path(helpRoot) / HelpTopicPath(topic)).string();
     std::error_code ec;
@@ -101,7 +104,13 @@ void Services::ShowHelpPageWithOpener(std::string_view helpRoot, HelpTopicId top
         MessageBox(std::string(kHelpPageMissing) + "\n" + page, {}, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    StartProgram({kDesktopOpener, page});
+    // Without the opener (no desktop, no browser) the user can still open the page by hand.
+    std::string message;
+    if (Launch({kDesktopOpener, page}, &message) != StartResult::Started) {
+        if (message.empty())
+            message = ProgramNotFoundMessage(kDesktopOpener);
+        MessageBox(message + "\n" + kHelpPageNotShown + page, {}, MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 Services& GetServices() {

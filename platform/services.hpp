@@ -57,7 +57,8 @@ class Services {
     // page is reported to the user with its path.
     virtual void ShowHelp(std::string_view helpRoot, HelpTopicId topic) = 0;
     // The desktop's way to show a help page: the page's path handed to kDesktopOpener; a missing
-    // page gives kHelpPageMissing with its path instead.
+    // page gives kHelpPageMissing with its path instead, and an opener that cannot start is
+    // named with the page, for the user to open by hand.
     void ShowHelpPageWithOpener(std::string_view helpRoot, HelpTopicId topic);
     // Starts argv[0] with the arguments argv[1..] and does not wait. argv[0] is a path, or a
     // name looked up on PATH. A program that is missing or cannot start is reported to the user

@@ -2,6 +2,8 @@
 // program's texts use), and the bounded copies and formatting used at the text boundary.
 #include "platform/text.hpp"
 
+#include "platform/number_format.hpp"
+
 #include <clocale>
 #include <cerrno>
 #include <cstdio>
@@ -178,17 +180,7 @@ std::string_view FieldText(const char* field, std::size_t fieldSize) {
 }
 
 std::string FormatV(const char* fmt, va_list args) {
-    va_list measure;
-    va_copy(measure, args);
-    int n = std::vsnprintf(nullptr, 0, fmt, measure);
-    va_end(measure);
-    if (n <= 0) {
-        return std::string();
-    }
-    std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::vsnprintf(out.data(), out.size(), fmt, args);
-    out.resize(static_cast<std::size_t>(n));
-    return out;
+    return FormatNumbersV(fmt, args);
 }
 
 std::string Format(const char* fmt, ...) {

@@ -51,7 +51,8 @@ template <std::size_t N> std::string_view FieldText(const char (&field)[N]) {
     return FieldText(field, N);
 }
 
-// printf-style formatting into a string of whatever length the value needs.
+// printf-style formatting into a string of whatever length the value needs; no number is
+// written as a negative zero (see number_format.hpp).
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatV(const char* fmt, va_list args);
 

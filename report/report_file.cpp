@@ -79,25 +79,11 @@ CReportFile::~CReportFile() {
 void CReportFile::Printf(const char* format, ...) {
     if (!m_bOpen)
         return;
-    // Most pieces fit the stack buffer; a longer one is formatted again at its length.
-    char small[1024];
+    // Numbers go through the one number formatter: no report shows a negative zero.
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(small, sizeof small, format, args);
+    const std::string utf8 = FormatV(format, args);
     va_end(args);
-    std::string large;
-    std::string_view utf8;
-    if (n < 0) {
-        utf8 = {};
-    } else if (static_cast<std::size_t>(n) < sizeof small) {
-        utf8 = std::string_view(small, static_cast<std::size_t>(n));
-    } else {
-        large = FormatV(format, again);
-        utf8 = large;
-    }
-    va_end(again);
     std::string cp932 = ToCp932(utf8);
     // Every character without a CP932 form became one "?".
     const auto marks = [](std::string_view s) { return std::count(s.begin(), s.end(), '?'); };

@@ -1,7 +1,7 @@
 // The table writer of the reports (see report_table.hpp).
 #include "report/report_table.hpp"
 
-#include "report/number_format.hpp"
+#include "platform/number_format.hpp"
 #include "report/report_file.hpp"
 #include "report/report_text.hpp"
 #include "platform/text.hpp"

@@ -1,6 +1,7 @@
 // The main window: its bars, placement, close question, insert pane, work folder and help.
 #include "shell/main_frame.hpp"
 
+#include "platform/scroll_frame.hpp"
 #include "shell/child_frame.hpp"
 #include "shell/help.hpp"
 #include "shell/shell_ids.hpp"
@@ -51,6 +52,7 @@ const MessageMap* CMainFrame::GetMessageMap() const {
             .UpdateCommandUIRange(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_HORZ, &CMainFrame::OnUpdateWindowCommand)
             .Message(WM_HELP, &CMainFrame::OnHelpInfo)
             .Message(WM_CLOSE, &CMainFrame::OnClose)
+            .Message(WM_MDIACTIVATE, &CMainFrame::OnMdiActivate)
             .Build();
     return &map;
 }
@@ -122,6 +124,14 @@ CFrameWnd* CMainFrame::GetActiveFrame() {
     if (CMDIChildWnd* child = MDIGetActive())
         return child;
     return this;
+}
+
+LRESULT CMainFrame::OnMdiActivate(WPARAM wParam, LPARAM) {
+    // A result window (a frame of its own beside the main window) comes to the front.
+    CWnd* wnd = reinterpret_cast<CWnd*>(wParam);
+    if (auto* frame = dynamic_cast<CScrollFrameWnd*>(wnd); frame != nullptr && frame->IsCreated())
+        frame->BringToFront();
+    return 0;
 }
 
 void CMainFrame::SetActiveResultWindow(CZekoFrameWnd* wnd) {

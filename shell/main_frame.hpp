@@ -75,6 +75,8 @@ class CMainFrame : public CBarFrameWnd {
     void OnHelp() {}
     LRESULT OnHelpInfo(WPARAM, LPARAM);
     LRESULT OnClose(WPARAM, LPARAM);
+    // WM_MDIACTIVATE: the window in wParam comes to the front.
+    LRESULT OnMdiActivate(WPARAM wParam, LPARAM);
     void OnBarToggle(UINT id) { OnBarCheck(id); }
     void OnWindowCommand(UINT id);
     void OnUpdateWindowCommand(CCmdUI* ui);

@@ -48,7 +48,7 @@ class IResultWindow {
 // Makes the result window for calculation object `calc` on `rec` (not yet created).
 using ResultWindowFactory = std::function<std::unique_ptr<IResultWindow>(CWnd* calc, CDesignRecord* rec)>;
 
-// Sends the main frame WM_MDIACTIVATE with `wnd`, which brings it forward.
+// Sends the main frame WM_MDIACTIVATE with `wnd`, which brings it to the front.
 void ActivateResultWindow(CMainFrame* mainFrame, CWnd& wnd);
 
 // A result window class behind the table: `Wnd` is constructed on (Calc*, record), is a window

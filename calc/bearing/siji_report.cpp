@@ -46,12 +46,14 @@ int WholeMillimetres(double mm) {
 
 std::string Fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Fmt(const char* format, ...) {
-    char buffer[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
+    std::string text = FormatV(format, args);
     va_end(args);
-    return buffer;
+    // Cut where the fixed buffer it replaced cut.
+    if (text.size() > 511)
+        text.resize(511);
+    return text;
 }
 
 // The text of the 杭の種類 line.

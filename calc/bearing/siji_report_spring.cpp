@@ -8,7 +8,7 @@
 #include "calc/bearing/siji_report_piles.hpp"
 #include "engine/section_props.hpp"
 #include "record/unit_labels.hpp"
-#include "report/number_format.hpp"
+#include "platform/number_format.hpp"
 #include "report/report_file.hpp"
 #include "report/report_table.hpp"
 

@@ -3,7 +3,7 @@
 
 #include "record/design_record.hpp"
 #include "record/unit_labels.hpp"
-#include "report/number_format.hpp"
+#include "platform/number_format.hpp"
 #include "report/report_file.hpp"
 
 #include <algorithm>

@@ -134,6 +134,9 @@ bool CZekoFrameWnd::Rehost(CDialog* dialog, CDesignRecord* record) {
         SetHosted(nullptr);
         return false;
     }
+    // The dialog is whole now (its own grids in place): the screen shows it anew.
+    if (IFrameSite* site = GetSite())
+        site->FrameChildRemade(*this);
     ShowFrame(true);
     return true;
 }

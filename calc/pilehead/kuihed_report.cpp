@@ -8,7 +8,7 @@
 
 #include "engine/section_props.hpp"
 #include "platform/text.hpp"
-#include "report/number_format.hpp"
+#include "platform/number_format.hpp"
 #include "report/report_file.hpp"
 #include "report/report_text.hpp"
 

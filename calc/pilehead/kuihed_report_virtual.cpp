@@ -4,7 +4,7 @@
 #include "calc/pilehead/kuihed_report.hpp"
 
 #include "platform/text.hpp"
-#include "report/number_format.hpp"
+#include "platform/number_format.hpp"
 #include "report/report_file.hpp"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "input/framework/edit_helpers.hpp"
 #include "platform/commands.hpp"
 #include "platform/text.hpp"
-#include "report/number_format.hpp"
+#include "platform/number_format.hpp"
 #include "record/unit_labels.hpp"
 
 #include <algorithm>

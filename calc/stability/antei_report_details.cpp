@@ -5,7 +5,7 @@
 // different lengths, the per-pile list follow each case.
 #include "calc/stability/antei_report.hpp"
 
-#include "report/number_format.hpp"
+#include "platform/number_format.hpp"
 #include "report/report_file.hpp"
 #include "report/report_table.hpp"
 #include "report/report_text.hpp"

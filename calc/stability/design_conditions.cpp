@@ -5,7 +5,7 @@
 #include "engine/section_props.hpp"
 
 #include "engine/group_analysis.hpp"
-#include "report/number_format.hpp"
+#include "platform/number_format.hpp"
 #include "report/report_file.hpp"
 #include "record/unit_labels.hpp"
 
@@ -44,10 +44,7 @@ double GroupAngle(const CDesignRecord& r, int g) {
 std::string ThicknessText(double mm) {
     if (!IsEnteredFinite(mm))
         return {};
-    // Any finite double fits: at most 309 digits, the point and one decimal.
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.1f", mm);
-    std::string text = buf;
+    std::string text = FormatNumber("%.1f", mm);
     if (!text.empty() && text.back() == '0')
         text.resize(text.size() >= 2 ? text.size() - 2 : 0);
     return text;

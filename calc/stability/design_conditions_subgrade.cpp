@@ -4,7 +4,7 @@
 #include "calc/stability/design_conditions.hpp"
 
 #include "engine/group_analysis.hpp"
-#include "report/number_format.hpp"
+#include "platform/number_format.hpp"
 #include "report/report_file.hpp"
 #include "report/report_table.hpp"
 

@@ -11,7 +11,7 @@
 #include "platform/text.hpp"
 #include "record/work_folder.hpp"
 #include "report/figures/metafile.hpp"
-#include "report/number_format.hpp"
+#include "platform/number_format.hpp"
 #include "report/report_file.hpp"
 #include "report/report_table.hpp"
 #include "report/report_text.hpp"

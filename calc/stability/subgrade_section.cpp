@@ -7,7 +7,7 @@
 #include "platform/text.hpp"
 #include "record/design_record.hpp"
 #include "report/figures/metafile.hpp"
-#include "report/number_format.hpp"
+#include "platform/number_format.hpp"
 #include "report/report_file.hpp"
 #include "report/report_table.hpp"
 #include "report/report_text.hpp"

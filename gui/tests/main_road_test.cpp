@@ -1,6 +1,8 @@
 // The program's main road walked as a user walks it, on the real main window and result window
 // (offscreen, under the sanitizers): the pier sample opens, a load is typed into the 作用力 grid
-// key by key, 計算実行 opens the result window, which is closed by 終了 and by its close box,
+// key by key, 計算実行 opens the result window, and run again with the window open and behind the
+// main window, brings it to the front with the new results; the window is closed by 終了 and by
+// its close box,
 // the file dialog opens and is cancelled (the idle updates run meanwhile), Save As writes a copy
 // that is opened again with the load, the print dialog hands its report to the output tool and
 // the close box ends the program after the save question. Modal windows are answered from the
@@ -24,11 +26,16 @@
 #include "shell/shell_ids.hpp"
 #include "shell/zeko_view.hpp"
 
+#include <QAbstractFileIconProvider>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -164,6 +171,21 @@ QPushButton* ButtonWithText(QWidget* root, const QString& prefix) {
     return nullptr;
 }
 
+// What the visible grids of a window show: each grid's size, then its cells' texts.
+QStringList GridTexts(QWidget* window) {
+    QStringList texts;
+    for (QAbstractItemView* grid : window->findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* model = grid->model();
+        if (!grid->isVisible() || model == nullptr)
+            continue;
+        texts << QString("%1x%2").arg(model->rowCount()).arg(model->columnCount());
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                texts << model->index(r, c).data().toString();
+    }
+    return texts;
+}
+
 // Answers a message box with the button whose text starts with `prefix`.
 std::function<void(QWidget*)> Answer(const char* prefix) {
     return [prefix](QWidget* box) {
@@ -261,6 +283,39 @@ struct Program {
     }
 };
 
+// Qt's file dialog shows the kinds and dates of files in Japanese, as the program's start sets
+// them up (the test program's application object is made the same way).
+TEST(MainRoad, QtsFileDialogShowsJapaneseKindsAndDates) {
+    InstallQtJapanese(test::App());
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())), QString::fromUtf8("フォルダー"));
+    const QDateTime modified(QDate(2026, 12, 15), QTime(4, 39));
+    EXPECT_EQ(QLocale::system().toString(modified, QLocale::ShortFormat),
+              QString::fromUtf8("2026/12/15 4:39"));
+}
+
+// The work folder's three-line warning stands whole in the folder picker; its first line is the
+// title.
+TEST(MainRoad, TheWorkFolderPickerShowsItsWarningWhole) {
+    test::App();
+    QtServices services;
+    bool seen = false;
+    OnNextModal(
+        [&](QWidget* dialog) {
+            seen = true;
+            EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("ワークフォルダの場所を指定してください。"));
+            auto* label = dialog->findChild<QLabel*>(QStringLiteral("browseText"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), QString::fromUtf8(kWorkFolderBrowseTitle));
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_GE(label->width(), label->sizeHint().width()) << "no line is cut";
+            dialog->grab().save(ZEKO_SCREENSHOT_DIR "/main_road_work_folder.png");
+            static_cast<QDialog*>(dialog)->reject();
+        },
+        "the folder picker");
+    EXPECT_FALSE(services.BrowseFolder(kWorkFolderBrowseTitle, QDir::tempPath().toStdString()).has_value());
+    EXPECT_TRUE(seen);
+}
+
 TEST(MainRoad, AUserOpensTypesCalculatesClosesSavesReopensPrintsAndQuits) {
     Program p;
     ModalWatchdog watchdog;
@@ -315,6 +370,25 @@ TEST(MainRoad, AUserOpensTypesCalculatesClosesSavesReopensPrintsAndQuits) {
     ASSERT_NE(host, nullptr);
     host->grab().save(ZEKO_SCREENSHOT_DIR "/main_road_result.png");
     ASSERT_NE(p.app->GetMainFrame()->GetActiveFrame(), p.app->GetMainFrame());
+    // A tool window of the main window, which keeps it above itself.
+    EXPECT_EQ(host->parentWidget(), &w);
+    EXPECT_EQ(host->windowType(), Qt::Tool);
+    const QStringList first = GridTexts(host);
+    ASSERT_GE(first.size(), 2) << "the window shows its grids";
+    EXPECT_TRUE(first.contains(QString::fromUtf8("LV1地震時"))) << "the cases' rows are filled";
+
+    // Run again while the window is open behind the main window: the window comes to the front
+    // with the new results, cell by cell as the first run showed them.
+    w.activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return w.isActiveWindow(); }, 3000));
+    QTest::mouseClick(p.Button(ID_CALC_RUN), Qt::LeftButton);
+    ASSERT_TRUE(
+        WaitUntil([&] { return p.ResultHost() != nullptr && p.ResultHost()->isActiveWindow(); }, 5000))
+        << "the result window came to the front";
+    Idle(300);
+    host = p.ResultHost();
+    EXPECT_EQ(GridTexts(host), first);
+    host->grab().save(ZEKO_SCREENSHOT_DIR "/main_road_result_again.png");
     QTest::mouseClick(Ctl<QPushButton>(host, ID_ANTEI_CLOSE), Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return p.View()->m_pAnteiWnd == nullptr; }));
     Idle();

@@ -2,8 +2,12 @@
 // folders of its own (home, configuration, cache, work folder, the program's folder with its
 // catalogues and samples), with a copy of a sample design open. Random clicks and double clicks
 // (weighted toward buttons, tabs, grid cells and menu items), typed text, keys and shortcuts,
-// window closes and switches; a modal dialog gets a few actions and then Escape; a file dialog
-// is only ever cancelled or given a path inside the run's folder, so nothing is written outside.
+// window closes and switches; a modal dialog gets a few actions and then Escape, also one that
+// comes while the program starts; a file dialog is only ever cancelled or given a path inside
+// the run's folder, so nothing is written outside. The help pages are there as the build lays
+// them out (a help click finds its page; no browser starts), and the output tool the program
+// starts is the built one's preview window, in this process and its folders, so that its pages,
+// keys and PDF保存 are reached like the program's own windows.
 //
 // Every action is one line of text, written to the run's log before it runs; the same lines
 // replay a run. On a sanitizer report, a crash or an action that does not come back (a hang) the
@@ -20,6 +24,8 @@
 #include "gui/qt_services.hpp"
 #include "gui/renderer.hpp"
 #include "gui/result_window.hpp"
+#include "report/output_tool/preview_window.hpp"
+#include "report/output_tool/report_pages.hpp"
 
 #include "shell/shell_ids.hpp"
 #include "shell/zeko_app.hpp"
@@ -124,11 +130,13 @@ Folders& ProcessFolders() {
         for (const char* name : {"RC.DAT", "PHC.DAT", "SC.DAT"})
             fs::copy_file(built / name, f->ProgramFolder() / name);
         fs::copy(built / "サンプル", f->ProgramFolder() / "サンプル", fs::copy_options::recursive);
+        fs::copy(built / "help", f->ProgramFolder() / "help", fs::copy_options::recursive);
 
         static int argc = 1;
         static char name[] = "monkey_tests";
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
+        prindo::InstallEmfDrawer();
         QApplication::setFont(ApplicationFont());
         QApplication::setQuitOnLastWindowClosed(false);
         g_folders = f;
@@ -147,6 +155,8 @@ void RemoveProcessFolders() {
 
 class MonkeyServices final : public Services {
   public:
+    ~MonkeyServices() override { CloseOutputTools(); }
+
     int MessageBox(std::string_view text, std::string_view caption, UINT flags) override {
         return m_qt.MessageBox(text, caption, flags);
     }
@@ -167,14 +177,56 @@ class MonkeyServices final : public Services {
     void RunModalLoop(CDialog& dialog) override { m_qt.RunModalLoop(dialog); }
     void SetStatusSink(std::function<void(const std::string&)> sink) { m_qt.SetStatusSink(std::move(sink)); }
 
+    // The output tool's windows open now, and the PDFs they were asked to save.
+    std::vector<QWidget*> OutputTools() const {
+        std::vector<QWidget*> out;
+        for (const QPointer<prindo::PreviewWindow>& w : m_tools) {
+            if (w && w->isVisible())
+                out.push_back(w);
+        }
+        return out;
+    }
+    int ToolStarts() const { return m_toolStarts; }
+    void CloseOutputTools() {
+        for (QPointer<prindo::PreviewWindow>& w : m_tools)
+            delete w.data();
+        m_tools.clear();
+    }
+
   protected:
-    // Other programs are not installed here: the person is told so, as on a machine without them.
-    StartResult Launch(const std::vector<std::string>&, std::string*) override {
+    // The desktop's opener "shows" a help page that is there; the built output tool opens its
+    // preview in this process (printing without a preview is left out: no printer is here);
+    // other programs are not installed here: the person is told so, as on a machine without them.
+    StartResult Launch(const std::vector<std::string>& argv, std::string*) override {
+        std::error_code ec;
+        if (argv.size() == 2 && argv[0] == kDesktopOpener && fs::is_regular_file(argv[1], ec))
+            return StartResult::Started;
+        if (argv.size() >= 3 && fs::path(argv[0]).filename() == "prindo" &&
+            fs::is_regular_file(argv[0], ec)) {
+            ++m_toolStarts;
+            if (argv[1] != "1")
+                return StartResult::Started;
+            auto* tool = new prindo::PreviewWindow;
+            tool->setAttribute(Qt::WA_DeleteOnClose);
+            if (argv.size() >= 4)
+                tool->SetDesign(QString::fromStdString(argv[3]));
+            m_tools.emplace_back(tool);
+            // As the tool's own start: shown once the report is read, after the program's step.
+            QTimer::singleShot(0, tool, [tool, report = QString::fromStdString(argv[2])] {
+                if (tool->Open(report))
+                    tool->show();
+                else
+                    tool->close();
+            });
+            return StartResult::Started;
+        }
         return StartResult::NotFound;
     }
 
   private:
     QtServices m_qt;
+    std::vector<QPointer<prindo::PreviewWindow>> m_tools;
+    int m_toolStarts = 0;
 };
 
 // One run of the program, set up and ended as its entry point does.
@@ -200,6 +252,7 @@ class Program {
         };
     }
     ~Program() {
+        m_services.CloseOutputTools();
         m_app->ExitInstance();
         m_services.SetStatusSink({});
         m_window.reset();
@@ -211,6 +264,7 @@ class Program {
 
     bool Start(const std::string& design) { return m_app->InitInstance({design}); }
     MainWindow* Window() const { return m_window.get(); }
+    MonkeyServices& Services() { return m_services; }
     bool Running() const { return m_window && m_app->GetMainFrame() && m_app->GetMainFrame()->IsCreated(); }
 
   private:
@@ -237,6 +291,8 @@ struct MonkeyResult {
     int programs = 0; // starts of the program (closing it starts it again)
     int modals = 0;   // modal windows met
     int results = 0;  // result windows met
+    int tools = 0;    // output-tool windows met
+    int pdfs = 0;     // PDF files the output tool saved in the run's folder
 };
 
 const char* const kTexts[] = {"0",   "1", "12.5",      "-3",     "-0",      ".",     "1e3", "999999999",
@@ -290,6 +346,9 @@ class Monkey : public QObject {
             std::fclose(m_log);
     }
 
+    // The design a run opens is cut to `bytes` (a damaged file: the program says so at start).
+    void DamageDesign(std::size_t bytes) { m_damage = bytes; }
+
     MonkeyResult Run() {
         g_monkey = this;
         InstallFailureReports();
@@ -303,18 +362,35 @@ class Monkey : public QObject {
         std::sort(designs.begin(), designs.end());
         const fs::path design = m_folders.Work() / designs[m_options.seed % designs.size()].filename();
         fs::copy_file(designs[m_options.seed % designs.size()], design, fs::copy_options::overwrite_existing);
+        if (m_damage > 0)
+            fs::resize_file(design, m_damage);
         Log("# seed " + std::to_string(m_options.seed) + ", design " + design.filename().string());
         while (!BudgetSpent()) {
             Program program(m_folders);
             m_program = &program;
             ++m_result.programs;
-            if (!program.Start(design.string())) {
-                Report("the program did not start");
+            // Acting begins with the start: a message box the start shows is answered from the
+            // loop it runs.
+            m_starting = true;
+            m_tick.start();
+            const int modalsBefore = m_result.modals;
+            const bool started = program.Start(design.string());
+            m_starting = false;
+            if (!started) {
+                m_tick.stop();
+                m_program = nullptr;
+                // A design the program refuses at its start ends it after its message, as the
+                // person sees it; without a word it is a fault.
+                if (m_result.modals == modalsBefore)
+                    Report("the program did not start");
+                else
+                    Log("# the program ended at its start, after its message");
                 break;
             }
             m_tick.start();
             QApplication::exec(); // ends when the main frame goes (the main window quits the loop)
             m_tick.stop();
+            m_result.tools += program.Services().ToolStarts();
             m_program = nullptr;
             if (!BudgetSpent())
                 Log("# the program ended; it starts again");
@@ -323,6 +399,9 @@ class Monkey : public QObject {
         m_stop = true;
         watchdog.join();
         g_monkey = nullptr;
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(m_folders.Files(), ec))
+            m_result.pdfs += e.path().extension() == ".pdf" ? 1 : 0;
         return m_result;
     }
 
@@ -407,8 +486,17 @@ class Monkey : public QObject {
     // ---- The step: one action, in whichever event loop is running (modal loops included)
 
     void Tick() {
-        if (!m_program || !m_program->Running())
+        if (!m_program)
             return;
+        if (!m_program->Running()) {
+            // While the program starts only its message boxes and dialogs take actions.
+            if (!m_starting)
+                return;
+            if (!QApplication::activeModalWidget()) {
+                m_tick.start();
+                return;
+            }
+        }
         // The next action waits for the one running unless that one waits in a modal loop of
         // its own: the event pumps of the simulated input do not start actions of their own.
         const int level = QThread::currentThread()->loopLevel();
@@ -425,7 +513,7 @@ class Monkey : public QObject {
         if (m_program->Running())
             m_program->Window()->IdleUpdate();
         std::string action;
-        if (!m_program->Running()) {
+        if (!m_program->Running() && !(m_starting && QApplication::activeModalWidget())) {
         } else if (BudgetSpent()) {
             NoteWindows();
             action = Finish();
@@ -466,6 +554,17 @@ class Monkey : public QObject {
             m_notedResults.emplace_back(results[i]);
             Log("# result" + std::to_string(i) + " \"" + OneLine(results[i]->windowTitle()) + "\"");
         }
+        const auto tools = ToolWindows();
+        for (std::size_t i = 0; i < tools.size(); ++i) {
+            if (std::find(m_notedTools.begin(), m_notedTools.end(), tools[i]) != m_notedTools.end())
+                continue;
+            m_notedTools.emplace_back(tools[i]);
+            Log("# tool" + std::to_string(i) + " \"" + OneLine(tools[i]->windowTitle()) + "\"");
+        }
+    }
+
+    std::vector<QWidget*> ToolWindows() const {
+        return m_program ? m_program->Services().OutputTools() : std::vector<QWidget*>();
     }
 
     std::vector<QWidget*> ResultWindows() const {
@@ -494,6 +593,11 @@ class Monkey : public QObject {
             const std::size_t i = std::strtoul(name.c_str() + 6, nullptr, 10);
             return i < windows.size() ? windows[i] : nullptr;
         }
+        if (name.rfind("tool", 0) == 0) {
+            const auto windows = ToolWindows();
+            const std::size_t i = std::strtoul(name.c_str() + 4, nullptr, 10);
+            return i < windows.size() ? windows[i] : nullptr;
+        }
         return nullptr;
     }
 
@@ -509,6 +613,11 @@ class Monkey : public QObject {
         for (std::size_t i = 0; i < windows.size(); ++i) {
             if (windows[i] == w)
                 return "result" + std::to_string(i);
+        }
+        const auto tools = ToolWindows();
+        for (std::size_t i = 0; i < tools.size(); ++i) {
+            if (tools[i] == w)
+                return "tool" + std::to_string(i);
         }
         return "active";
     }
@@ -564,6 +673,8 @@ class Monkey : public QObject {
             // Another window to the front, as a click on it does.
             std::vector<QWidget*> windows{m_program->Window()};
             windows.insert(windows.end(), results.begin(), results.end());
+            const auto tools = ToolWindows();
+            windows.insert(windows.end(), tools.begin(), tools.end());
             return "activate " + NameOf(Pick(windows));
         }
         if (r < 6) {
@@ -809,7 +920,7 @@ class Monkey : public QObject {
                 QString::fromStdString(slash == std::string::npos ? "" : rest.substr(slash + 1));
             MainWindow* main = m_program->Window();
             QAction* opened = nullptr;
-            for (QAction* a : main->menuBar()->actions()) {
+            for (QAction* a : main ? main->menuBar()->actions() : QList<QAction*>()) {
                 if (a->text() == top)
                     opened = a;
             }
@@ -910,7 +1021,10 @@ class Monkey : public QObject {
     int m_modalBudget = 0;
     QPointer<QWidget> m_notedModal;
     std::vector<QPointer<QWidget>> m_notedResults;
+    std::vector<QPointer<QWidget>> m_notedTools;
     int m_finishActions = 0;
+    bool m_starting = false;  // the program is starting: its messages take actions already
+    std::size_t m_damage = 0; // the design is cut to these bytes (0: whole)
     QPointer<QWidget> m_finishModal;
     int m_finishTries = 0;
     Clock::time_point m_start;
@@ -945,12 +1059,28 @@ struct ReplayCase {
     std::uint64_t seed; // the design: the seed's sample
     std::vector<std::string> actions;
     const char* disabled = nullptr; // why the case cannot pass yet
+    std::size_t damage = 0;         // the design is cut to these bytes (0: whole)
+    int tools = 0;                  // output-tool starts the case reaches at least
+    int pdfs = 0;                   // PDFs it saves at least
 };
 
 const ReplayCase kReplays[] = {
     // A result window closed while it is the active frame: the main frame kept it after its end.
     {"ResultWindowClosedByItsButton", 1, {"menu 計算(&C)/安定計算", "key Down", "button result0 終了"}},
     {"ResultWindowClosedByAltF4", 1, {"menu 計算(&C)/安定計算", "key Down", "close result0"}},
+    // A damaged design refused while the program starts: the message is answered from the loop it
+    // runs, and the program ends as it does for the person.
+    {"MessageWhileStarting", 1, {"key Return"}, nullptr, 100},
+    // The report printed with a preview: the output tool's pages, its page keys and PDF保存 into
+    // the run's folder.
+    {"PreviewPagesAndPdf",
+     1,
+     {"menu 計算(&C)/安定計算", "menu ﾌｧｲﾙ(&F)/印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "button modal OK", "button modal OK",
+      "activate tool0", "key PgDown", "key End", "key Home", "button tool0 PDF保存", "file files/report.pdf"},
+     nullptr,
+     0,
+     1,
+     1},
 };
 
 void PrintTo(const ReplayCase& c, std::ostream* os) {
@@ -967,9 +1097,12 @@ TEST_P(MonkeyReplays, RunWithoutAFault) {
     options.seed = c.seed;
     options.replay = c.actions;
     Monkey monkey(options, ProcessFolders());
+    monkey.DamageDesign(c.damage);
     const MonkeyResult result = monkey.Run();
     EXPECT_TRUE(monkey.m_failures.empty());
     EXPECT_EQ(result.skipped, 0) << "an action of the case no longer finds its window";
+    EXPECT_GE(result.tools, c.tools);
+    EXPECT_GE(result.pdfs, c.pdfs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Found, MonkeyReplays, ::testing::ValuesIn(kReplays),
@@ -1028,9 +1161,9 @@ int main(int argc, char** argv) {
     const MonkeyResult result = monkey.Run();
     std::printf("monkey: seed %" PRIu64
                 ": %ld actions (%ld skipped), %d program starts, %d modal windows, %d result "
-                "windows; log %s\n",
+                "windows, %d output-tool starts, %d PDFs; log %s\n",
                 options.seed, result.actions, result.skipped, result.programs, result.modals, result.results,
-                monkey.LogPath().c_str());
+                result.tools, result.pdfs, monkey.LogPath().c_str());
     if (!monkey.m_failures.empty())
         return 1;
     RemoveProcessFolders();

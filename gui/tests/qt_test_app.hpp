@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gui/fonts.hpp"
+#include "gui/qt_translation.hpp"
 
 #include <QApplication>
 
@@ -14,7 +15,10 @@ inline QApplication& App() {
     static int argc = 1;
     static char name[] = "zeko16_gui_tests";
     static char* argv[] = {name, nullptr};
+    // Qt's own dialogs show their dates as the program's do.
+    JapaneseDatesAtStart dates;
     auto* a = new QApplication(argc, argv);
+    dates.Restore();
     QApplication::setFont(ApplicationFont());
     return *a;
 }

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/number_format.hpp"
 #include "platform/text.hpp"
 #include "platform/window.hpp"
 #include "record/design_record.hpp"
@@ -178,10 +179,10 @@ bool ParseDouble(std::string_view text, double* out) {
 }
 
 std::string FormatEditValue(double value, const char* fmt) {
-    return Trim(Format(fmt, value));
+    return Trim(FormatDouble(fmt, value));
 }
 std::string FormatDouble(const char* fmt, double value) {
-    return Format(fmt, value);
+    return fmt != nullptr ? FormatNumber(fmt, value) : std::string();
 }
 std::string FormatInt(const char* fmt, int value) {
     return Format(fmt, value);
@@ -211,7 +212,7 @@ bool ReadEditValue(CWnd* edit, DoubleField value, double max, double min, const 
     }
     if (!text.empty()) {
         if (InRange(stored, min, max)) {
-            edit->SetWindowText(Format(fmt, stored));
+            edit->SetWindowText(FormatDouble(fmt, stored));
         } else {
             edit->SetWindowText(empty);
             value.Set(kNotEntered);

@@ -4,23 +4,15 @@
 #include "input/framework/kui_grid.hpp"
 
 #include "input/framework/edit_helpers.hpp"
+#include "platform/number_format.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
 
 namespace zeko {
 
 void CKuiGrid::StripNegativeZero(std::string* out, const char* text) {
-    if (out == nullptr)
-        return;
-    *out = text ? text : "";
-    if (out->empty() || (*out)[0] != '-')
-        return;
-    for (std::size_t i = 1; i < out->size(); ++i) {
-        const char c = (*out)[i];
-        if (c != '0' && c != '.')
-            return;
-    }
-    out->erase(0, 1);
+    if (out != nullptr)
+        *out = WithoutNegativeZero(text ? text : "");
 }
 
 void CKuiGrid::SetCellValue(long row, long col, double value, const char* fmt, double fallback) {

@@ -28,7 +28,8 @@ class CKuiGrid : public CGridCtrl {
     void SetCellValue(long row, long col, double value, const char* fmt, double fallback);
     // The integer formatted with fmt ("%2d", "%d"); `spare` is never shown.
     void SetCellInt(long row, long col, int value, const char* fmt, int spare);
-    // out := text without the minus of a negative zero ("-0.000" -> "0.000", "-" -> "").
+    // out := text without the minus of a negative zero, whatever the padding ("-0.000" -> "0.000",
+    // "    -0.00" -> "     0.00", "-" -> "").
     static void StripNegativeZero(std::string* out, const char* text);
     // The formatted value when it is entered and inside [min, max] (true), else otherText.
     bool SetCellValueInRange(long row, long col, double value, double min, double max, const char* fmt,

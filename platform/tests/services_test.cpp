@@ -102,6 +102,15 @@ TEST_F(ProgramStart, HelpPagesOpenThroughTheDesktopOpenerAndAMissingOneIsNamed) 
     EXPECT_TRUE(ui.services.ProgramsStarted().empty());
     EXPECT_EQ(ui.services.LastMessage(),
               std::string(kHelpPageMissing) + "\n" + (dir / HelpTopicPath(HelpTopicId::Contents)).string());
+
+    // Without the opener, the message names the opener and the page the user can open by hand.
+    ui.services.ClearRecords();
+    ui.services.NextStartResult(StartResult::NotFound);
+    ui.services.ShowHelpPageWithOpener(dir.string(), HelpTopicId::StabilityTitle);
+    ASSERT_EQ(ui.services.Messages().size(), 1u);
+    EXPECT_NE(ui.services.LastMessage().find(kDesktopOpener), std::string::npos);
+    EXPECT_NE(ui.services.LastMessage().find("ブラウザで開いてください：" + page.string()), std::string::npos)
+        << ui.services.LastMessage();
 }
 
 TEST(ProfileText, ReadsSectionsAndKeysWithoutRegardToCase) {

@@ -16,7 +16,9 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    zeko::JapaneseDatesAtStart dates;
     QApplication app(argc, argv);
+    dates.Restore();
     zeko::KeepCNumericLocale(); // the mark-up's numbers are read with a decimal point
     QApplication::setApplicationName(QStringLiteral("prindo"));
     zeko::InstallQtJapanese(app);

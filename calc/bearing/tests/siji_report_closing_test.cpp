@@ -8,7 +8,7 @@
 #include "platform/headless.hpp"
 #include "record/work_folder.hpp"
 #include "report/markup.hpp"
-#include "report/number_format.hpp"
+#include "platform/number_format.hpp"
 #include "report/report_file.hpp"
 
 #include <gtest/gtest.h>

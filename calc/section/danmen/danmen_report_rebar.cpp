@@ -7,7 +7,7 @@
 
 #include "platform/text.hpp"
 #include "record/vocabulary.hpp"
-#include "report/number_format.hpp"
+#include "platform/number_format.hpp"
 #include "report/report_file.hpp"
 #include "report/report_table.hpp"
 

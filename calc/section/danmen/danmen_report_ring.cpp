@@ -6,7 +6,7 @@
 #include "calc/section/danmen/danmen.hpp"
 
 #include "platform/text.hpp"
-#include "report/number_format.hpp"
+#include "platform/number_format.hpp"
 #include "report/report_file.hpp"
 #include "report/report_table.hpp"
 

@@ -5,7 +5,7 @@
 
 #include "calc/stress/ouryoku_calc.hpp"
 #include "record/vocabulary.hpp"
-#include "report/number_format.hpp"
+#include "platform/number_format.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "calc/section/dialogs/rebar_amount_check_dlg.hpp"
 
 #include "input/framework/edit_helpers.hpp"
+#include "platform/number_format.hpp"
 #include "platform/services.hpp"
 #include "record/design_record.hpp"
 #include "record/vocabulary.hpp"
@@ -109,8 +110,9 @@ DoubleField FieldOf(CDesignRecord& r, const EditSpec& spec, int no) {
 }
 
 std::string Format(const char* fmt, double v) {
-    char text[64];
-    std::snprintf(text, sizeof text, fmt, v);
+    std::string text = FormatNumber(fmt, v);
+    if (text.size() > 63)
+        text.resize(63);
     return text;
 }
 
@@ -412,12 +414,9 @@ void CRebarAmountCheckDlg::CheckAmounts() {
         g.SetTextMatrix(row, 5, layer == 0 ? "1段目" : "2段目");
         g.SetCellForeColor(row, 5, RGB(0, 0, 0));
     }
-    char text[96];
-    if (Ac > 0)
-        std::snprintf(text, sizeof text, "%.1f / %.1f m㎡", Ac, Ah);
-    else
-        std::snprintf(text, sizeof text, "－ / %.1f m㎡", Ah);
-    g.SetTextMatrix(4, 2, text);
+    g.SetTextMatrix(4, 2,
+                    Ac > 0 ? FormatNumber("%.1f / ", Ac) + FormatNumber("%.1f m㎡", Ah)
+                           : FormatNumber("－ / %.1f m㎡", Ah));
     g.SetTextMatrix(4, 3, Format("%.1f m㎡", Amin));
     g.SetTextMatrix(4, 4, Format("%.1f m㎡", Amax));
     verdict(4, !((Ac > 0 && Ac < Amin) || Ah > Amax));

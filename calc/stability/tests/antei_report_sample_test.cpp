@@ -9,7 +9,7 @@
 #include "record/calc_result_store.hpp"
 #include "record/design_file.hpp"
 #include "platform/text.hpp"
-#include "report/number_format.hpp"
+#include "platform/number_format.hpp"
 
 #include <gtest/gtest.h>
 

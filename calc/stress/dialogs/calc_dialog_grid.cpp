@@ -40,9 +40,7 @@ std::filesystem::path RunningProgramFolder() {
 } // namespace
 
 std::string CCalcDialog::ValueText(double v) {
-    std::string out;
-    CKuiGrid::StripNegativeZero(&out, FormatDouble("%0.3f", v).c_str());
-    return out;
+    return FormatDouble("%0.3f", v);
 }
 
 int CCalcDialog::PairCount() const {

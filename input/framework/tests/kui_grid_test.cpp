@@ -31,15 +31,21 @@ TEST_F(GridTest, SetCellValueFormatsFallsBackAndStripsNegativeZero) {
         const char* shown;
     };
     const std::vector<Row> rows = {
-        {5.0, NE, "%2.3f", "5.000"},     {NE, 0.0, "%2.3f", "0.000"}, // the fallback stands in
-        {NE, NE, "%2.3f", ""},                                        // both missing: empty
-        {-0.0004, NE, "%2.3f", "0.000"}, {-1.5, NE, "%2.3f", "-1.500"},
-        {7.0, NE, "%5.1f", "  7.0"}, // cells keep the format's width
+        {5.0, NE, "%2.3f", "5.000"},
+        {NE, 0.0, "%2.3f", "0.000"}, // the fallback stands in
+        {NE, NE, "%2.3f", ""},       // both missing: empty
+        {-0.0004, NE, "%2.3f", "0.000"},
+        {-1.5, NE, "%2.3f", "-1.500"},
+        {7.0, NE, "%5.1f", "  7.0"},        // cells keep the format's width
+        {-0.001, NE, "%9.2f", "     0.00"}, // the padding hides no minus of a negative zero
     };
     for (const Row& row : rows) {
         grid.SetCellValue(2, 3, row.value, row.fmt, row.fallback);
         EXPECT_EQ(grid.GetTextMatrix(2, 3), row.shown) << row.value;
     }
+    // The result grids' cells within a range, padded.
+    EXPECT_TRUE(grid.SetCellValueInRange(2, 4, -0.0, -9999.99, 99999.99, "%9.2f", ""));
+    EXPECT_EQ(grid.GetTextMatrix(2, 4), "     0.00");
     grid.SetCellInt(3, 0, 4, "%2d", 99);
     EXPECT_EQ(grid.GetTextMatrix(3, 0), " 4");
 }
@@ -49,8 +55,10 @@ TEST(KuiGridStatic, StripNegativeZero) {
         const char* in;
         const char* out;
     };
-    for (const Row row : {Row{"-0.000", "0.000"}, Row{"-", ""}, Row{"-0", "0"}, Row{"-0.010", "-0.010"},
-                          Row{"0.000", "0.000"}, Row{"", ""}}) {
+    for (const Row row :
+         {Row{"-0.000", "0.000"}, Row{"-", ""}, Row{"-0", "0"}, Row{"-0.010", "-0.010"},
+          Row{"0.000", "0.000"}, Row{"", ""}, Row{"    -0.00", "     0.00"}, Row{"  -0.0e+00", "   0.0e+00"},
+          Row{"  -0.01", "  -0.01"}, Row{"x -0.0", "x -0.0"}}) {
         std::string out = "x";
         CKuiGrid::StripNegativeZero(&out, row.in);
         EXPECT_EQ(out, row.out) << row.in;

@@ -180,7 +180,7 @@ TEST(DesignTextValues, RealsFollowTheRulesOfTheFile) {
         {"%.2f", nan, "0"},                 // not a number: like an overlong value
         {"%.2e", inf, "0"},
         {"%.1f", -inf, "0"},
-        {"%.1f", -2.5e-200, "-0.0"}, // near the unset value is a value
+        {"%.1f", -2.5e-200, "0.0"}, // near the unset value is a value (without a negative zero)
     };
     for (const Row& row : rows)
         EXPECT_EQ(ChosyoRealText(row.format, row.value), row.expected) << row.format << " " << row.value;
