@@ -238,8 +238,9 @@ bool CKuiHed::StoredResultsValid(const KuiHedResults& s, const char** fault) {
         for (int r = 0; r < rows; ++r) {
             if (s.m_nRowLoadState[c][r] < 1 || s.m_nRowLoadState[c][r] > 8)
                 return fail("荷重状態");
+            // A manual row keeps its own index (up to 49) where a pile keeps its place in its row.
             if (s.m_nRowPileI[c][r] < 0 || s.m_nRowPileI[c][r] >= 30 || s.m_nRowPileJ[c][r] < 0 ||
-                s.m_nRowPileJ[c][r] >= 30)
+                s.m_nRowPileJ[c][r] >= kRows)
                 return fail("杭の位置");
         }
         for (int r = 0; r < saved; ++r) {
@@ -414,7 +415,9 @@ int CKuiHed::Init(int mode, CWnd*, CDesignRecord* record) {
         const double ab = (1000.0 * D) * (1000.0 * D);
         const double ratio = ac / ab;
         const double f = std::isfinite(ratio) ? std::min(0.5, 0.25 + 0.05 * ratio) : 0.5;
-        r->m_dAllowBearingV = sigmaCk * f;
+        // Without the head-to-top distance there is no allowable (its -1e200 would give the cap):
+        // the check then judges NG and the report prints it as not computed.
+        r->m_dAllowBearingV = IsEnteredFinite(h) ? sigmaCk * f : kNotEntered;
     }
 
     const int cases = std::clamp<int>(r->m_nCases, 0, kCases);
@@ -564,8 +567,13 @@ bool CKuiHed::OnInitDialog() {
         for (int c = 0; c < kChecks; ++c)
             m_nCaseOfCheck[c] = 0;
         m_dCaseNo = 0.0;
-        m_nStep = r->m_bFootingChecks != 0 ? -1 : 3;
+        const int before = r->m_bFootingChecks != 0 ? -1 : 3;
+        m_nStep = before;
         NextStep();
+        // A refused move (hinged head, method B) leaves the dialog on check 3, whose screen has
+        // not been shown yet.
+        if (m_nStep == before)
+            CommonReload(true);
     }
 
     if (CComboBox* combo = GetDlgItemAs<CComboBox>(IDC_KUIHED_KIND_COMBO)) {
@@ -665,17 +673,25 @@ int CKuiHed::PilesOfDirection(int dir) const {
 }
 
 void CKuiHed::ListPositions(int dir) {
+    m_nPosCount = ListPositionsInto(dir, m_nPosRow, m_nPosCol);
+}
+
+short CKuiHed::ListPositionsInto(int dir, short* rows, short* cols) {
     short count = 0;
-    if (m_calc.ListPilePositions(0, static_cast<short>(dir), m_nPosRow, m_nPosCol, &count) != 0)
+    if (m_calc.ListPilePositions(0, static_cast<short>(dir), rows, cols, &count) != 0)
         count = 0;
-    m_nPosCount = std::clamp<short>(count, 0, kPositions);
+    return std::clamp<short>(count, 0, kPositions);
 }
 
 void CKuiHed::PositionOf(int k, int dir, int* e, int* d) const {
+    PositionIn(m_nPosRow, m_nPosCol, k, dir, e, d);
+}
+
+void CKuiHed::PositionIn(const short* rows, const short* cols, int k, int dir, int* e, int* d) const {
     const int slope = m_pRecord != nullptr ? m_pRecord->m_nSlopeDir : 0;
     const bool rowFirst = (slope == 0 && dir == 1) || (slope == 1 && dir == 2);
-    const int row = k >= 0 && k < kPositions ? m_nPosRow[k] : 0;
-    const int col = k >= 0 && k < kPositions ? m_nPosCol[k] : 0;
+    const int row = k >= 0 && k < kPositions ? rows[k] : 0;
+    const int col = k >= 0 && k < kPositions ? cols[k] : 0;
     *e = std::clamp(rowFirst ? row : col, 0, 29);
     *d = std::clamp(rowFirst ? col : row, 0, 29);
 }

@@ -365,6 +365,9 @@ class CKuiHed : public CDialog {
     // Checks whether a stored block may be taken over: every count and index within the
     // tables it is copied into, every case name terminated. False names the first fault.
     static bool StoredResultsValid(const KuiHedResults& s, const char** fault = nullptr);
+    // Lists the positions of direction `dir` into `rows`/`cols` (kPositions each), leaving the
+    // pile grid's list alone; returns their number.
+    short ListPositionsInto(int dir, short* rows, short* cols);
 
   private:
     // Takes the stored block over (after StoredResultsValid) and mends older data.
@@ -381,6 +384,10 @@ class CKuiHed : public CDialog {
     int PilesOfDirection(int dir) const;
     // Slope row e and position d of listed position k for a case of direction `dir`.
     void PositionOf(int k, int dir, int* e, int* d) const;
+    // The same for a list of positions other than the pile grid's.
+    void PositionIn(const short* rows, const short* cols, int k, int dir, int* e, int* d) const;
+    // The collected row of check c that holds pile (e, d) of design case k, or -1.
+    int CollectedRowOf(int c, int k, int e, int d) const;
     const PileResultCell* CellOf(int c, int k) const;
     // The N and H a row of this design takes from a force cell (hinged heads: values 4 and 5).
     double CellN(const PileResultCell& cell) const;

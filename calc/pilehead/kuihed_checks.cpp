@@ -111,7 +111,9 @@ int CKuiHed::CheckVerticalBearing() {
     const int rows = std::clamp(m_nRowCount, 0, kRows);
     for (int r = 0; r < rows; ++r) {
         const double sigma = IsEntered(A) ? OrUnset(m_dRowN[c][r] * 1000.0 / A) : kNotEntered;
-        const double allow = OrUnset(rec->m_dAllowBearingV * m_dRowFactor[c][r]);
+        const double allow = IsEntered(rec->m_dAllowBearingV)
+                                 ? OrUnset(rec->m_dAllowBearingV * m_dRowFactor[c][r])
+                                 : kNotEntered;
         m_dCheckValue1[c][r] = sigma;
         m_dCheckValue2[c][r] = allow;
         if (g == nullptr)

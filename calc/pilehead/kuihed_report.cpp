@@ -148,7 +148,7 @@ void WriteRowTable(CKuiHed& k, CReportFile& f, const HedReportRows& rows, const 
             if (!Computed(v))
                 text = "---";
             else if (t.own[o].integer)
-                text = std::to_string(static_cast<int>(v));
+                text = std::fabs(v) < 2e9 ? std::to_string(static_cast<int>(v)) : std::string("---");
             else
                 text = w.NumberText(c, t.own[o].format, v);
             w.Head(tr, c, c, text, -1, " ");
@@ -384,23 +384,29 @@ int CKuiHed::WriteReport() {
 namespace {
 
 std::string PileText(const CDesignRecord& r) {
-    auto mm = [](double m) { return static_cast<int>(m * 10000.0 + 0.5) / 10; };
+    // A diameter not entered (or beyond any pile) is never converted to an integer.
+    auto mm = [](double m) {
+        const double tenths = m * 10000.0 + 0.5;
+        return Computed(m) && std::fabs(tenths) < 2e9 ? Format("%2d", static_cast<int>(tenths) / 10)
+                                                      : std::string("---");
+    };
     const char* cls = r.m_nPileClass == 1 ? "(A種)" : r.m_nPileClass == 2 ? "(B種)" : "(C種)";
     switch (r.m_nPileKind) {
     case 1:
-        return Format("鋼管杭 φ%2d", mm(r.m_dDiameter));
+        return Format("鋼管杭 φ%s", mm(r.m_dDiameter).c_str());
     case 2:
-        return Format("RC杭 φ%2d", mm(r.m_dDiameter)) + cls;
+        return Format("RC杭 φ%s", mm(r.m_dDiameter).c_str()) + cls;
     case 3:
-        return Format("PHC杭 φ%2d", mm(r.m_dDiameter)) + cls;
+        return Format("PHC杭 φ%s", mm(r.m_dDiameter).c_str()) + cls;
     case 4:
-        return Format("場所打ち杭 φ%2d", mm(r.m_dDiameter));
+        return Format("場所打ち杭 φ%s", mm(r.m_dDiameter).c_str());
     case 5:
-        return Format("H杭  H%2d", mm(r.m_dDiameter));
+        return Format("H杭  H%s", mm(r.m_dDiameter).c_str());
     case 6:
-        return Format("SC杭 φ%2d", mm(r.m_dDiameter));
+        return Format("SC杭 φ%s", mm(r.m_dDiameter).c_str());
     case 7:
-        return Format("鋼管ソイルセメント杭 φS%2d φP%2d", mm(r.m_dColumnDiameter), mm(r.m_dPipeDiameter));
+        return Format("鋼管ソイルセメント杭 φS%s φP%s", mm(r.m_dColumnDiameter).c_str(),
+                      mm(r.m_dPipeDiameter).c_str());
     default:
         return "";
     }

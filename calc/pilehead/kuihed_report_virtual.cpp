@@ -41,7 +41,8 @@ bool FootingRowsSaved(const CKuiHed& k) {
 
 // A bar code (bar number × 1000 + count) as "D25- 12本"; empty for 0.
 std::string BarCode(const char* format, double v) {
-    if (!Computed(v))
+    // Beyond any bar code (only a damaged file holds such a value) it is not an integer either.
+    if (!Computed(v) || std::fabs(v) >= 2e9)
         return "---";
     if (v == 0.0)
         return "";
@@ -57,7 +58,7 @@ std::string SlotText(const CDesignRecord& r, int slot, double v) {
         return BarCode("D%d-%3d本", v);
     case 6:
     case 8:
-        if (!Computed(v))
+        if (!Computed(v) || std::fabs(v) >= 2e9)
             return "---";
         return v == 0.0 ? std::string() : Format("ctc %d", static_cast<int>(v));
     case 0:

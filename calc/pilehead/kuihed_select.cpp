@@ -338,72 +338,83 @@ void CKuiHed::CopyRowToSaved(int c, int row, int slot) {
     m_dSavedM[c][slot] = m_dRowM[c][row];
 }
 
+int CKuiHed::CollectedRowOf(int c, int k, int e, int d) const {
+    const int rows = std::clamp(m_nCheckRows[c], 0, kRows);
+    for (int q = 0; q < rows; ++q)
+        if (m_nRowCase[q] == k && m_nRowPileI[c][q] == e && m_nRowPileJ[c][q] == d)
+            return q;
+    return -1;
+}
+
 void CKuiHed::OnSaveSelection() {
     CDesignRecord* r = m_pRecord;
     const int c = m_nStep;
     if (r == nullptr || c < 0 || c >= kChecks)
         return;
-    const bool fromCases = !ManualMode();
-    const int cases = std::clamp<int>(r->m_nCases, 0, kCases);
-    const bool multi = DifferentLength();
-    auto pilesOf = [&](int k) {
-        return multi ? static_cast<int>(m_nPosCount) : PilesOfDirection(DirectionOfCase(k));
-    };
 
-    // A save without any chosen pile keeps what was saved before.
-    bool any = false;
-    if (fromCases) {
-        for (int k = 0; k < cases && !any; ++k)
-            for (int p = 0; p < pilesOf(k) && !any; ++p)
-                any = m_nPileMark[c][k][p] > 0;
-    } else {
-        for (int k = 0; k < std::min(m_nRowCount, kRows) && !any; ++k)
-            any = m_nPileMark[c][0][k] > 0;
-    }
-    if (!any)
-        return;
-    // The step's saved set is emptied first: slots of an earlier, larger save would otherwise
-    // come back as chosen piles.
-    for (int k = 0; k < kCases; ++k)
-        std::fill(std::begin(m_nSavedPile[c][k]), std::end(m_nSavedPile[c][k]), short{-1});
-
-    int s = 0;
-    if (fromCases) {
-        for (int k = 0; k < cases && s < kRows; ++k) {
+    // The rows to save, in the order of the saved set: slot s takes collected row rowOf[s] of
+    // pile pileOf[s] of design case caseOf[s].
+    int rowOf[kRows], pileOf[kRows], caseOf[kRows];
+    int n = 0;
+    if (!ManualMode()) {
+        const int cases = std::clamp<int>(r->m_nCases, 0, kCases);
+        const bool multi = DifferentLength();
+        // Each case's marks index the positions of its own direction, whichever list the pile
+        // grid shows.
+        short rows[kPositions], cols[kPositions];
+        for (int k = 0; k < cases && n < kRows; ++k) {
             const int dir = DirectionOfCase(k);
-            for (int p = 0; p < pilesOf(k) && s < kRows; ++p) {
+            const int piles = multi ? ListPositionsInto(dir, rows, cols) : PilesOfDirection(dir);
+            for (int p = 0; p < piles && n < kRows; ++p) {
                 if (m_nPileMark[c][k][p] <= 0)
                     continue;
                 int e = 0, d = p;
                 if (multi)
-                    PositionOf(p, dir, &e, &d);
-                // The collected row of this pile (the rows are gathered in another order in
-                // different-length designs).
-                int row = s;
-                for (int q = 0; q < m_nCheckRows[c] && q < kRows; ++q)
-                    if (m_nRowCase[q] == k && m_nRowPileI[c][q] == e && m_nRowPileJ[c][q] == d) {
-                        row = q;
-                        break;
-                    }
-                m_nSavedPile[c][k][s] = static_cast<short>(p);
-                CopyRowToSaved(c, row, s);
-                m_nSavedBuoyancy[c][s] = m_nRowBuoyancy[c][row];
-                m_nSavedLiquefaction[c][s] = m_nRowLiquefaction[c][row];
-                m_nSavedPileI[c][s] = m_nRowPileI[c][row];
-                ++s;
+                    PositionIn(rows, cols, p, dir, &e, &d);
+                // A marked pile without its collected row (the check has not run since it was
+                // marked) is refused: another pile's row must never be stored in its place.
+                const int row = CollectedRowOf(c, k, e, d);
+                if (row < 0) {
+                    MessageBeep(MB_OK);
+                    return;
+                }
+                rowOf[n] = row;
+                pileOf[n] = p;
+                caseOf[n] = k;
+                ++n;
             }
         }
     } else {
         for (int k = 0; k < std::min(m_nRowCount, kRows); ++k) {
             if (m_nPileMark[c][0][k] <= 0)
                 continue;
-            m_nSavedPile[c][0][s] = static_cast<short>(k);
-            CopyRowToSaved(c, k, s);
-            m_nSavedPileI[c][s] = 0;
-            ++s;
+            rowOf[n] = k;
+            pileOf[n] = k;
+            caseOf[n] = 0;
+            ++n;
         }
     }
-    m_nSavedCount[c] = static_cast<short>(s);
+    // A save without any chosen pile keeps what was saved before.
+    if (n == 0)
+        return;
+    // The step's saved set is emptied first: slots of an earlier, larger save would otherwise
+    // come back as chosen piles.
+    for (int k = 0; k < kCases; ++k)
+        std::fill(std::begin(m_nSavedPile[c][k]), std::end(m_nSavedPile[c][k]), short{-1});
+    const bool fromCases = !ManualMode();
+    for (int s = 0; s < n; ++s) {
+        const int row = rowOf[s];
+        m_nSavedPile[c][caseOf[s]][s] = static_cast<short>(pileOf[s]);
+        CopyRowToSaved(c, row, s);
+        if (fromCases) {
+            m_nSavedBuoyancy[c][s] = m_nRowBuoyancy[c][row];
+            m_nSavedLiquefaction[c][s] = m_nRowLiquefaction[c][row];
+            m_nSavedPileI[c][s] = m_nRowPileI[c][row];
+        } else {
+            m_nSavedPileI[c][s] = 0;
+        }
+    }
+    m_nSavedCount[c] = static_cast<short>(n);
 }
 
 void CKuiHed::OnDiscardSelection() {
@@ -426,10 +437,7 @@ static void SelectPerKind(CKuiHed& h, Quantity what, bool pullOut) {
         // The list is kept here: collecting the rows lists the positions of other cases.
         short rows[CKuiHed::kPositions] = {};
         short cols[CKuiHed::kPositions] = {};
-        short count = 0;
-        if (h.m_calc.ListPilePositions(0, static_cast<short>(dir), rows, cols, &count) != 0)
-            count = 0;
-        count = std::clamp<short>(count, 0, CKuiHed::kPositions);
+        const short count = h.ListPositionsInto(dir, rows, cols);
         const bool rowFirst = (r->m_nSlopeDir == 0 && dir == 1) || (r->m_nSlopeDir == 1 && dir == 2);
         for (int g = 0; g < groups; ++g) {
             if (h.m_nKindInUse[g] != 1)

@@ -9,6 +9,7 @@
 #include "platform/text.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace zeko {
@@ -162,6 +163,8 @@ void CKuiHed::SetCheckCaptions() {
         const double L0 = m_nKind >= 0 && m_nKind < kKinds ? m_dAnchorLength[m_nKind] : kNotEntered;
         ShowValue(IDC_KUIHED_ANCHOR, L0, -1e100, 1e100, "%8.2f");
     }
+    // The bar note's colour follows the step.
+    OnCtlColor();
     if (HasResults())
         RunCurrentCheck();
 }
@@ -288,11 +291,14 @@ void CKuiHed::OnKillFocusBar(UINT id) {
     bool ok = ParseDouble(text, &v);
     if (ok) {
         switch (id) {
+        // The range first: converting a number beyond a short is undefined.
         case IDC_KUIHED_BAR1_DIA:
-            ok = v == static_cast<short>(v) && RebarArea(static_cast<short>(v), nullptr) > 0.0;
+            ok = v >= 0.0 && v <= 99.0 && v == std::trunc(v) &&
+                 RebarArea(static_cast<short>(v), nullptr) > 0.0;
             break;
         case IDC_KUIHED_BAR2_DIA:
-            ok = v == static_cast<short>(v) && RebarArea(static_cast<short>(v), nullptr) >= 0.0;
+            ok = v >= 0.0 && v <= 99.0 && v == std::trunc(v) &&
+                 RebarArea(static_cast<short>(v), nullptr) >= 0.0;
             break;
         case IDC_KUIHED_BAR1_COUNT:
             ok = v >= 1 && v <= 999;

@@ -218,8 +218,10 @@ int CKuiHed::CheckVirtualSectionStress() {
             *v[8] = two ? (radius - cover - d12) * 6.2831853072 / (b.n2 * 10.0) * 100.0 : 0.0;
             *v[9] = 15.0;
             *v[10] = res.m_dNp;
-            *v[11] = res.m_dEcc * len;
-            *v[12] = res.m_dEccRatio;
+            // Without an axial force the eccentricity is shown as 99999, the section routine's
+            // own stand-in being larger than the report's columns.
+            *v[11] = N == 0.0 ? 99999.0 * len : res.m_dEcc * len;
+            *v[12] = N == 0.0 ? 99999.0 : res.m_dEccRatio;
             *v[13] = res.m_dBarRatio;
             *v[14] = res.m_dMomentSum / 100000.0;
             *v[15] = res.m_dAxisAngle;

@@ -110,6 +110,26 @@ TEST(PileHeadShot, VirtualSectionOnTheLastCheck) {
     o->DestroyWindow();
 }
 
+// A hinged head with method B and the footing checks off stays on check 3: the dialog shows
+// that check's caption, buttons and grid, which its first button fills.
+TEST(PileHeadShot, HingedMethodBStaysOnTheHorizontalPunchingShear) {
+    App();
+    HeadDesign d(2, false, 2);
+    d->m_bFootingChecks = 0;
+    OpenHead o(d.r);
+    ASSERT_EQ(o->m_nStep, 3);
+    o.ui.driver.Click(IDC_KUIHED_AUTO1);
+    ASSERT_EQ(o->m_nCheckRows[3], 3);
+    Shoot(*o, "pilehead_hinged_check3.png", [&](QWidget* content) {
+        EXPECT_EQ(Find<QLabel>(content, IDC_KUIHED_RESULT_CAPTION)->text(),
+                  QString::fromUtf8("《底版コンクリートの水平方向押抜きせん断応力度》"));
+        EXPECT_EQ(Find<QPushButton>(content, IDC_KUIHED_AUTO1)->text(), QString("max"));
+        EXPECT_TRUE(Find<QWidget>(content, 2907)->isVisible());
+        EXPECT_FALSE(Find<QWidget>(content, 2909)->isVisible());
+    });
+    o->DestroyWindow();
+}
+
 // The frame as the pile-head command opens it: the dialog at its size above the bar of seven
 // buttons, the first check's rows chosen.
 TEST(PileHeadShot, TheFrameWithItsBar) {

@@ -180,10 +180,13 @@ TEST(KuiHedEdit, BarAndFactorEditsKeepTheirRanges) {
         {IDC_KUIHED_BAR1_DIA, "20", &CKuiHed::m_dBar1Dia, kNotEntered, true}, // no such bar
         {IDC_KUIHED_BAR1_DIA, "22", &CKuiHed::m_dBar1Dia, 22.0, false},
         {IDC_KUIHED_BAR1_DIA, "0", &CKuiHed::m_dBar1Dia, 22.0, true},
+        {IDC_KUIHED_BAR1_DIA, "1e10", &CKuiHed::m_dBar1Dia, 22.0, true}, // beyond any number
+        {IDC_KUIHED_BAR1_DIA, "22.5", &CKuiHed::m_dBar1Dia, 22.0, true},
         {IDC_KUIHED_BAR1_COUNT, "0", &CKuiHed::m_dBar1Count, kNotEntered, true},
         {IDC_KUIHED_BAR1_COUNT, "24", &CKuiHed::m_dBar1Count, 24.0, false},
         {IDC_KUIHED_BAR2_COUNT, "12", &CKuiHed::m_dBar2Count, 12.0, false},
         {IDC_KUIHED_BAR2_DIA, "0", &CKuiHed::m_dBar2Dia, 0.0, false}, // and the 2nd count becomes 0
+        {IDC_KUIHED_BAR2_DIA, "-1e10", &CKuiHed::m_dBar2Dia, 0.0, true},
     };
     for (const Row& row : rows) {
         const int beeps = o.ui.services.Beeps();

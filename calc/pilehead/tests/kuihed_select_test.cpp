@@ -1,9 +1,12 @@
 // Rows and selections of the pile-head calculation: the rows built from the marks, the pile
 // edit with its limit of 50 rows, the automatic selections with their rankings, save and
 // discard, and the pile kinds of a different-length design.
+#include "calc/pilehead/kuihed_wnd.hpp"
 #include "calc/pilehead/tests/kuihed_fixture.hpp"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 using namespace zeko;
 using namespace zeko::test;
@@ -282,6 +285,127 @@ TEST(KuiHedKinds, DifferentLengthPilesAndKinds) {
     EXPECT_EQ(o->m_nKind, -1);
     const int after = d->m_nCurGroup;
     EXPECT_EQ(after, 1);
+}
+
+// Different-length saves: every saved slot holds the row of its own case's pile, whatever the
+// grid's shape, the slope direction and the direction of the other cases; and the saved set
+// comes back whole when the session is taken over.
+TEST(KuiHedSave, DifferentLengthSlotsBelongToTheirCases) {
+    struct Shape {
+        const char* what;
+        int axis, perp;                           // rows along the bridge axis and across it
+        int pattern;                              // 1 grid, 2 staggered
+        std::vector<std::pair<int, int>> deleted; // 1-based (axis row, perpendicular row)
+        int slope;
+        int marks[3]; // list index marked for the cases of directions 1, 1, 2
+    };
+    const Shape shapes[] = {
+        {"3 x 2", 3, 2, 1, {}, 0, {2, 0, 0}},
+        {"3 x 2, last indices", 3, 2, 1, {}, 0, {5, 3, 4}},
+        {"2 x 3, slope across", 2, 3, 1, {}, 1, {4, 1, 5}},
+        {"3 x 3 staggered", 3, 3, 2, {}, 0, {3, 4, 1}},
+        {"4 x 2, two deleted", 4, 2, 1, {{2, 1}, {4, 2}}, 0, {5, 2, 1}},
+        {"2 x 4 staggered, slope across", 2, 4, 2, {}, 1, {1, 3, 2}},
+    };
+    for (const Shape& sh : shapes) {
+        SCOPED_TRACE(sh.what);
+        HeadDesign d(1, true);
+        d->m_nPattern = static_cast<int16_t>(sh.pattern);
+        d->m_nSlopeDir = static_cast<int16_t>(sh.slope);
+        d->m_nDeleted = static_cast<int16_t>(sh.deleted.size());
+        for (std::size_t i = 0; i < sh.deleted.size(); ++i) {
+            d->m_aDeleted[i].nAxis = static_cast<int16_t>(sh.deleted[i].first);
+            d->m_aDeleted[i].nPerp = static_cast<int16_t>(sh.deleted[i].second);
+        }
+        // The positions as (axis row, perpendicular row): direction 1 runs along the axis rows,
+        // direction 2 along the perpendicular ones.
+        auto exists = [&](int a, int p) {
+            for (const auto& [da, dp] : sh.deleted)
+                if (da == a + 1 && dp == p + 1)
+                    return false;
+            return sh.pattern != 2 || a % 2 == p % 2;
+        };
+        std::vector<std::pair<int, int>> list[3];
+        std::vector<int> axisPiles(sh.axis), perpPiles(sh.perp);
+        for (int a = 0; a < sh.axis; ++a)
+            for (int p = 0; p < sh.perp; ++p)
+                if (exists(a, p)) {
+                    list[1].push_back({a, p});
+                    ++axisPiles[a];
+                    ++perpPiles[p];
+                }
+        for (int p = 0; p < sh.perp; ++p)
+            for (int a = 0; a < sh.axis; ++a)
+                if (exists(a, p))
+                    list[2].push_back({a, p});
+        std::vector<double> xa, xp;
+        for (int a = 0; a < sh.axis; ++a)
+            xa.push_back(2.5 * a - 1.25 * (sh.axis - 1));
+        for (int p = 0; p < sh.perp; ++p)
+            xp.push_back(2.5 * p - 1.25 * (sh.perp - 1));
+        d.design.Rows(0, xa, axisPiles);
+        d.design.Rows(1, xp, perpPiles);
+        ASSERT_EQ(std::make_unique<CKuiCalc>(d.r)->CalcPileGroup(1), 0);
+
+        OpenHead o(d.r);
+        CKuiHed& k = *o;
+        ASSERT_EQ(int{d->m_aCases[0].m_nDirection}, 1);
+        ASSERT_EQ(int{d->m_aCases[1].m_nDirection}, 1);
+        ASSERT_EQ(int{d->m_aCases[2].m_nDirection}, 2);
+        // Forces that tell every case and position apart.
+        for (int c = 0; c < 3; ++c)
+            for (int e = 0; e < 30; ++e)
+                for (int j = 0; j < 30; ++j)
+                    k.m_CaseGrid[c][e][j].d[0] = 1000.0 * (c + 1) + 10.0 * e + j;
+        for (int c = 0; c < 3; ++c)
+            k.m_nPileMark[0][c][sh.marks[c]] = static_cast<short>(sh.marks[c] + 1);
+        k.RunCurrentCheck();
+        ASSERT_EQ(k.m_nCheckRows[0], 3);
+        k.OnSaveSelection();
+        ASSERT_EQ(k.m_nSavedCount[0], 3);
+
+        auto expectSlots = [&](const CKuiHed& h, const char* when) {
+            for (int c = 0; c < 3; ++c) {
+                const auto [a, p] = list[c == 2 ? 2 : 1].at(sh.marks[c]);
+                const int e = sh.slope == 0 ? a : p; // the kind No. index is the slope row
+                const int j = sh.slope == 0 ? p : a;
+                EXPECT_EQ(h.m_nSavedPile[0][c][c], sh.marks[c]) << when << " case " << c;
+                EXPECT_EQ(h.m_dSavedN[0][c], 1000.0 * (c + 1) + 10.0 * e + j) << when << " case " << c;
+                EXPECT_EQ(h.m_nSavedPileI[0][c], e) << when << " case " << c;
+            }
+        };
+        expectSlots(k, "saved");
+
+        // Read back: the session is stored as its frame leaves it and taken over.
+        StoreKuiHedResults(k, d->m_KuiHedResults);
+        HeadlessSession ui;
+        ui.services.AnswerNext(IDYES);
+        auto again = std::make_unique<CKuiHed>(d.r);
+        ASSERT_TRUE(again->Restored());
+        EXPECT_EQ(again->m_nSavedCount[0], 3);
+        expectSlots(*again, "read back");
+    }
+}
+
+// A pile marked after the rows were collected has no row yet: the save is refused and the
+// saved set stays as it was, rather than taking another pile's row.
+TEST(KuiHedSave, AMarkWithoutItsRowIsRefused) {
+    HeadDesign d(1, true);
+    OpenHead o(d.r);
+    CKuiHed& k = *o;
+    k.m_nPileMark[0][0][2] = 3;
+    k.RunCurrentCheck();
+    k.OnSaveSelection();
+    ASSERT_EQ(k.m_nSavedCount[0], 1);
+    const double N = k.m_dSavedN[0][0];
+    const int beeps = o.ui.services.Beeps();
+    k.m_nPileMark[0][1][0] = 1;
+    k.OnSaveSelection();
+    EXPECT_EQ(o.ui.services.Beeps(), beeps + 1);
+    EXPECT_EQ(k.m_nSavedCount[0], 1);
+    EXPECT_EQ(k.m_nSavedPile[0][0][0], 2);
+    EXPECT_EQ(k.m_nSavedPile[0][1][1], -1);
+    EXPECT_EQ(k.m_dSavedN[0][0], N);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The pile-head calculation object: the allowables of the footing concrete, the template by
 // the design, the preparation from the stability results, the step machine and the take-over
 // of stored results.
+#include "calc/pilehead/kuihed_wnd.hpp"
 #include "calc/pilehead/tests/kuihed_fixture.hpp"
 
 #include <cstring>
@@ -27,6 +28,8 @@ TEST(KuiHedInit, AllowablesOfTheFootingConcrete) {
         {"class 2, method A", 2, 1, 1.0, 100, 8.0, 0.90, 99.0, 7.2, 12.0},
         // Class 5: the entered values stand.
         {"other concrete", 5, 2, 1.0, 100, 99.0, 99.0, 99.0, 99.0, 99.0},
+        // No head-to-top distance: no vertical-bearing allowable rather than the cap.
+        {"h not entered", 2, 2, 1.0, kNotEntered, 8.0, 0.90, 1.6, 7.2, kNotEntered},
     };
     for (const Row& row : rows) {
         HeadDesign d;
@@ -43,6 +46,15 @@ TEST(KuiHedInit, AllowablesOfTheFootingConcrete) {
         EXPECT_NEAR(d->m_dAllowBearingH, row.bearingH, 1e-12) << row.what;
         EXPECT_NEAR(d->m_dAllowBearingV, row.bearingV, 1e-12) << row.what;
     }
+    // ... and the vertical bearing is then judged NG with an empty allowable.
+    HeadDesign d;
+    d->m_dKindHeadToTop[0] = kNotEntered;
+    OpenHead o(d.r);
+    o.ui.driver.Click(IDC_KUIHED_AUTO1);
+    ASSERT_EQ(o->m_nCheckRows[0], 3);
+    EXPECT_EQ(o->m_dCheckValue2[0][0], kNotEntered);
+    EXPECT_EQ(o.Cell(2904, 1, 7), "");
+    EXPECT_EQ(o.Grid(2904).GetCell(CellProperty::ForeColor, 1, 6), 0x0000FFu);
 }
 
 TEST(KuiHedInit, TemplateByCasesAndStabilityResults) {
@@ -166,6 +178,64 @@ TEST(KuiHedSteps, MovesBetweenTheChecks) {
     }
 }
 
+// The dialog opens on the check it works on and shows that check: caption, result grid and
+// buttons, and the first button fills the grid that is shown.
+TEST(KuiHedSteps, EveryStartShowsItsCheck) {
+    struct Start {
+        int headFix, connection, footing;
+        int step;
+        const char* caption;
+        const char* button;
+    };
+    const char* const kHorizontalPunching = "《底版コンクリートの水平方向押抜きせん断応力度》";
+    const Start starts[] = {
+        {1, 1, 1, 0, "《底版コンクリートの鉛直支圧応力度》", "max"},
+        {1, 2, 1, 0, "《底版コンクリートの鉛直支圧応力度》", "max"},
+        {2, 1, 1, 0, "《底版コンクリートの鉛直支圧応力度》", "max"},
+        {2, 2, 1, 0, "《底版コンクリートの鉛直支圧応力度》", "max"},
+        {1, 1, 0, 4, "《引き抜き力に対する照査》", "Nmin"},
+        {1, 2, 0, 4, "《仮想鉄筋コンクリート断面の応力度》", "Nmax"},
+        {2, 1, 0, 4, "《引き抜き力に対する照査》", "Nmin"},
+        {2, 2, 0, 3, kHorizontalPunching, "max"},
+    };
+    for (const Start& st : starts) {
+        SCOPED_TRACE(
+            Format("fixity %d, method %d, footing checks %d", st.headFix, st.connection, st.footing));
+        HeadDesign d(st.headFix, false, st.connection);
+        d->m_bFootingChecks = static_cast<int16_t>(st.footing);
+        OpenHead o(d.r);
+        ASSERT_EQ(o->m_nStep, st.step);
+        EXPECT_EQ(o->GetDlgItemText(IDC_KUIHED_RESULT_CAPTION), st.caption);
+        EXPECT_EQ(o->GetDlgItemText(IDC_KUIHED_AUTO1), st.button);
+        const bool virtualGrid = st.step == 4 && st.connection == 2;
+        const int shown = st.step == 4 ? (virtualGrid ? 2909 : 2908) : 2904 + st.step;
+        for (int id = 2904; id <= 2909; ++id)
+            EXPECT_EQ(o->GetDlgItem(id)->IsShown(), id == shown) << id;
+        EXPECT_EQ(o->GetDlgItem(IDC_KUIHED_BAR1_DIA)->IsShown(), virtualGrid);
+        // The bar note is blue on check 4 only, however the check was reached.
+        const CWnd* note = o->GetDlgItem(IDC_KUIHED_BAR_NOTE);
+        EXPECT_EQ(note->HasTextColor() && note->GetTextColor() == 0xFF0000, st.step == 4);
+        if (st.step == 3) {
+            o.ui.driver.Click(IDC_KUIHED_AUTO1);
+            EXPECT_EQ(o->m_nCheckRows[3], 3);
+            EXPECT_NE(o.Cell(2907, 1, 5), "");
+            // Back and forward again: the move beyond check 3 stays refused.
+            o->PrevStep();
+            EXPECT_EQ(o->m_nStep, 3);
+        }
+    }
+    // Reached later, check 4 colours the note too.
+    HeadDesign d(1, false, 2);
+    OpenHead o(d.r);
+    for (int i = 0; i < 4; ++i)
+        o->NextStep();
+    ASSERT_EQ(o->m_nStep, 4);
+    EXPECT_EQ(o->GetDlgItem(IDC_KUIHED_BAR_NOTE)->GetTextColor(), 0xFF0000u);
+    EXPECT_TRUE(o->GetDlgItem(IDC_KUIHED_BAR_NOTE)->HasTextColor());
+    o->PrevStep();
+    EXPECT_FALSE(o->GetDlgItem(IDC_KUIHED_BAR_NOTE)->HasTextColor());
+}
+
 // A stored block as a result frame leaves it: one saved row of check 0, state 7 without factor.
 void StoreResults(CDesignRecord* r) {
     KuiHedResults& s = r->m_KuiHedResults;
@@ -197,7 +267,7 @@ TEST(KuiHedTakeOver, StoredResultsComeBackMendedOrNotAtAll) {
         {"a saved count below 0", [](KuiHedResults& s) { s.m_nSavedCount[1] = -1; }, IDYES, false},
         {"positions beyond 900", [](KuiHedResults& s) { s.m_nPosCount = 901; }, IDYES, false},
         {"a kind beyond 29", [](KuiHedResults& s) { s.m_nKind = 30; }, IDYES, false},
-        {"a pile index beyond 29", [](KuiHedResults& s) { s.m_nRowPileJ[0][0] = 30; }, IDYES, false},
+        {"a pile index beyond 49", [](KuiHedResults& s) { s.m_nRowPileJ[0][0] = 50; }, IDYES, false},
         {"a load state 9", [](KuiHedResults& s) { s.m_nRowLoadState[0][0] = 9; }, IDYES, false},
         {"a saved position 900", [](KuiHedResults& s) { s.m_nSavedPile[0][3][0] = 900; }, IDYES, false},
         {"an unterminated name", [](KuiHedResults& s) { std::memset(s.m_szSavedCase[4][49], 'A', 50); },
@@ -260,6 +330,60 @@ TEST(KuiHedTakeOver, TakenOverManualRowsReturnToTheGrid) {
     EXPECT_EQ(driver.Grid(IDC_KUIHED_MANUAL_GRID).GetTextMatrix(3, 4), "200.00");
     // Every check ran again from its rows; the dialog ends on check 0.
     EXPECT_EQ(k->m_nStep, 0);
+}
+
+// A manual row keeps its own index as its pile index: a session of more rows than a pile row
+// holds is stored, taken over and worked on again.
+TEST(KuiHedTakeOver, ALongManualSessionComesBack) {
+    constexpr int kManual = 35;
+    HeadDesign d;
+    d->m_nAnteiDone = 0;
+    {
+        OpenHead o(d.r);
+        CKuiHed& k = *o;
+        ASSERT_EQ(k.GetTemplate()->id, IDD_KUIHED_MANUAL);
+        for (int i = 0; i < kManual; ++i) {
+            k.OnAddManualRow();
+            ManualLoadRow& m = k.m_pManualRows[i];
+            m.nDir = static_cast<short>(1 + i % 2);
+            m.nCaseCode = 1;
+            m.dN = 100.0 + i;
+            m.dH = 10.0;
+            m.dM = 5.0;
+            m.nLoadState = 1;
+            CopyToField(k.m_szManualCase[i], ToCp932("常時"));
+        }
+        k.ApplyManualLoads();
+        ASSERT_EQ(k.m_nCheckRows[0], kManual);
+        EXPECT_EQ(k.m_nRowPileJ[0][kManual - 1], kManual - 1);
+        k.OnSaveSelection();
+        ASSERT_EQ(k.m_nSavedCount[0], kManual);
+        StoreKuiHedResults(k, d->m_KuiHedResults);
+    }
+    const char* fault = nullptr;
+    EXPECT_TRUE(CKuiHed::StoredResultsValid(d->m_KuiHedResults, &fault)) << fault;
+
+    HeadlessSession ui;
+    ui.services.AnswerNext(IDYES);
+    auto k = std::make_unique<CKuiHed>(d.r);
+    ASSERT_TRUE(k->Restored());
+    ASSERT_EQ(k->Init(1, nullptr, d.r), 0);
+    ASSERT_TRUE(k->CreateChild(nullptr, 0));
+    EXPECT_EQ(k->m_nRowCount, kManual);
+    EXPECT_EQ(k->m_nCheckRows[0], kManual);
+    EXPECT_EQ(k->m_nSavedCount[0], kManual);
+    EXPECT_EQ(k->m_dSavedN[0][kManual - 1], 100.0 + kManual - 1);
+    HeadlessDriver driver(k.get());
+    EXPECT_EQ(driver.Grid(IDC_KUIHED_MANUAL_GRID).GetTextMatrix(kManual + 1, 4), "134.00");
+    // The taken-over rows go on: a 36th row joins the check.
+    k->OnAddManualRow();
+    ManualLoadRow& m = k->m_pManualRows[kManual];
+    m = k->m_pManualRows[0];
+    m.dN = 500.0;
+    CopyToField(k->m_szManualCase[kManual], ToCp932("常時"));
+    k->ApplyManualLoads();
+    EXPECT_EQ(k->m_nCheckRows[0], kManual + 1);
+    EXPECT_EQ(k->m_dRowN[0][kManual], 500.0);
 }
 
 TEST(KuiHedTakeOver, TheCheckBitsStartClearedAndFollowTheChecks) {

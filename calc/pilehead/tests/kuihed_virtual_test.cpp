@@ -139,6 +139,31 @@ TEST(KuiHedVirtual, SlotsStressesAndAnchorage) {
     EXPECT_NEAR(t.k().m_dAnchorLength[0], 1187.58, 5e-3);
 }
 
+// σc and σs of a cracked section worked by hand (the compressed concrete and the bars smeared on
+// their circle, the neutral axis where the moment of the stresses over their force is M/N).
+TEST(KuiHedVirtual, StressesOfACrackedSectionByHand) {
+    Virtual t;
+    ASSERT_EQ(t.Run(1000, 0, 500, 1.0), 1);
+    EXPECT_NEAR(t.Slot(18), 2.836, 5e-4);
+    EXPECT_NEAR(t.Slot(19), 30.38, 5e-3);
+    EXPECT_NEAR(t.Slot(11), 500.0, 1e-9); // e = M/N in mm
+}
+
+// Without an axial force the eccentricity and its ratio read 99999 (the eccentricity in mm in SI
+// designs); the section is then in pure bending.
+TEST(KuiHedVirtual, NoAxialForce) {
+    for (int si : {1, 0}) {
+        SCOPED_TRACE(si);
+        Virtual t(false, si);
+        ASSERT_EQ(t.Run(0, 0, si ? 500 : 50, 1.0), 1);
+        EXPECT_EQ(t.Slot(11), si ? 999990.0 : 99999.0);
+        EXPECT_EQ(t.Slot(12), 99999.0);
+        EXPECT_NEAR(t.Slot(14), si ? 500.0 : 50.0, 1e-9);
+        EXPECT_GT(t.Slot(18), 0.0);
+        EXPECT_GT(t.Slot(19), 0.0);
+    }
+}
+
 TEST(KuiHedVirtual, GravitationalUnits) {
     Virtual t(false, 0);
     ASSERT_EQ(t.Run(150, 20, 90, 1.0), 1);

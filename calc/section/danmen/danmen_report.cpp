@@ -424,19 +424,23 @@ void CDanmen::WriteCastInPlaceLines(CReportFile* f, const CCheckPositionSettings
               +r->m_dSpiralAllowEq);
     f->Printf("　　　許容せん断応力度　　　　　　　           %6.2f  (N/mm<SUP>2</SUP>)\n\n",
               +r->m_dAllowShear);
-    auto whole = [](double v) { return static_cast<int>(v); };
-    f->Printf("　　　杭体の鉄筋量　(1段目)　　            D %2d - %3d  (本)\n", whole(s.m_adMmax[0]),
-              whole(s.m_adMmax[2]));
+    // A bar number or count not entered prints as missing: it is never converted to an integer.
+    auto whole = [](double v, int width) {
+        return IsEnteredFinite(v) && std::fabs(v) < 2e9 ? Format("%*d", width, static_cast<int>(v))
+                                                        : std::string("---");
+    };
+    f->Printf("　　　杭体の鉄筋量　(1段目)　　            D %s - %s  (本)\n", whole(s.m_adMmax[0], 2).c_str(),
+              whole(s.m_adMmax[2], 3).c_str());
     if (s.m_adMmax[1] > 0.0 && s.m_adMmax[3] > 0.0)
-        f->Printf("　　　　　　　　　　(2段目)                D %2d - %3d  (本)\n", whole(s.m_adMmax[1]),
-                  whole(s.m_adMmax[3]));
+        f->Printf("　　　　　　　　　　(2段目)                D %s - %s  (本)\n",
+                  whole(s.m_adMmax[1], 2).c_str(), whole(s.m_adMmax[3], 3).c_str());
     f->Printf("\n");
     if (s.m_bHalf != 0 && s.m_adHalf[0] > 0.0 && s.m_adHalf[2] > 0.0) {
-        f->Printf("　　　下杭の鉄筋量  (1段目)                D %2d - %3d  (本)\n", whole(s.m_adHalf[0]),
-                  whole(s.m_adHalf[2]));
+        f->Printf("　　　下杭の鉄筋量  (1段目)                D %s - %s  (本)\n",
+                  whole(s.m_adHalf[0], 2).c_str(), whole(s.m_adHalf[2], 3).c_str());
         if (s.m_adHalf[1] > 0.0 && s.m_adHalf[3] > 0.0)
-            f->Printf("　　　　　　　　　  (2段目)                D %2d - %3d  (本)\n", whole(s.m_adHalf[1]),
-                      whole(s.m_adHalf[3]));
+            f->Printf("　　　　　　　　　  (2段目)                D %s - %s  (本)\n",
+                      whole(s.m_adHalf[1], 2).c_str(), whole(s.m_adHalf[3], 3).c_str());
         f->Printf("\n");
     }
     f->Printf("　　　鉄筋のかぶり　　　　　　　　　           %6.1f  (mm)\n\n", r->m_dBarCover * 10.0);

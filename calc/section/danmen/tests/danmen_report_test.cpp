@@ -120,6 +120,15 @@ TEST_F(Report, SteelPipeConditionsLineByLine) {
               0u);
 }
 
+// Bars not entered print as missing rather than as a converted -1e200.
+TEST_F(Report, CastInPlaceBarsNotEnteredPrintAsMissing) {
+    d->m_nPileKind = kPileCastInPlace;
+    d->m_dDiameter = 1.2;
+    dlg->m_aCheckSettings[0].m_adMmax[0] = kNotEntered;
+    dlg->m_aCheckSettings[0].m_adMmax[2] = kNotEntered;
+    EXPECT_TRUE(Has(Conditions(), "　　　杭体の鉄筋量　(1段目)　　            D --- - ---  (本)\n"));
+}
+
 TEST_F(Report, PileKindLines) {
     struct Row {
         const char* why;
