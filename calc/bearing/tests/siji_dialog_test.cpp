@@ -283,6 +283,24 @@ TEST(SijiDialog, GridKeysAndEnterRouting) {
     EXPECT_EQ(d.Cell(2, 3), "12.00");
 }
 
+// Return in a tip N edit moves on like Tab: the dialog turns every Return into Tab (it has no
+// push button), while the grid keeps its own Enter (above).
+TEST(SijiDialog, ReturnInAnEditMovesOnLikeTab) {
+    OpenSiji d;
+    HeadlessDriver& ui = d.session.driver;
+    EXPECT_TRUE(d.siji->GetReturnMovesFocus());
+    for (int id : {IDC_SIJI_TIPN, IDC_SIJI_AVERAGEN}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(ui.Focus(id));
+        ui.Tab();
+        CWnd* next = CWnd::GetFocus();
+        ASSERT_TRUE(ui.Focus(id));
+        ui.Enter();
+        EXPECT_EQ(CWnd::GetFocus(), next);
+    }
+    EXPECT_TRUE(d.siji->IsWindowVisible());
+}
+
 // A sandy layer shows its cohesion, and lets it be edited, only while its N is below 5.
 TEST(SijiDialog, SandyLayerCohesionFollowsN) {
     OpenSiji d;
