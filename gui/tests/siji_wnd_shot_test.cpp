@@ -9,6 +9,7 @@
 #include "gui/result_window.hpp"
 #include "gui/tests/qt_test_app.hpp"
 #include "gui/tests/type_return.hpp"
+#include "platform/tests/return_key.hpp"
 #include "platform/headless.hpp"
 
 #include <QApplication>
@@ -66,13 +67,7 @@ TEST(SijiWndShot, OpensAtTheDialogsSizeAndShowsAnEdit) {
     host->grab().save(ZEKO_SCREENSHOT_DIR "/siji_wnd_edited.png");
 
     // The window passes Return on to the dialog, which turns it into Tab; the grid keeps its own.
-    ASSERT_TRUE(session.driver.Focus(IDC_SIJI_TIPN));
-    session.driver.Tab();
-    CWnd* next = CWnd::GetFocus();
-    ASSERT_TRUE(session.driver.Focus(IDC_SIJI_TIPN));
-    test::Settle();
-    test::TypeReturn(session.driver.Item(IDC_SIJI_TIPN));
-    EXPECT_EQ(CWnd::GetFocus(), next);
+    test::ExpectReturnMovesOnLikeTab(session.driver, IDC_SIJI_TIPN, {}, test::TypeReturn);
     ASSERT_TRUE(session.driver.Focus(IDC_SIJI_GRID));
     ASSERT_TRUE(session.driver.ClickCell(IDC_SIJI_GRID, 1, 3));
     test::Settle();

@@ -5,6 +5,7 @@
 #include "calc/bearing/tests/bearing_fixture.hpp"
 #include "input/framework/edit_helpers.hpp"
 #include "platform/headless.hpp"
+#include "platform/tests/return_key.hpp"
 
 #include <gtest/gtest.h>
 
@@ -289,15 +290,8 @@ TEST(SijiDialog, ReturnInAnEditMovesOnLikeTab) {
     OpenSiji d;
     HeadlessDriver& ui = d.session.driver;
     EXPECT_TRUE(d.siji->GetReturnMovesFocus());
-    for (int id : {IDC_SIJI_TIPN, IDC_SIJI_AVERAGEN}) {
-        SCOPED_TRACE(id);
-        ASSERT_TRUE(ui.Focus(id));
-        ui.Tab();
-        CWnd* next = CWnd::GetFocus();
-        ASSERT_TRUE(ui.Focus(id));
-        ui.Enter();
-        EXPECT_EQ(CWnd::GetFocus(), next);
-    }
+    for (int id : {IDC_SIJI_TIPN, IDC_SIJI_AVERAGEN})
+        ExpectReturnMovesOnLikeTab(ui, id);
     EXPECT_TRUE(d.siji->IsWindowVisible());
 }
 

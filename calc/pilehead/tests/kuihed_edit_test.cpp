@@ -185,12 +185,7 @@ TEST(KuiHedEdit, ReturnOnAPushButtonMovesOnAndPressesNothing) {
         ui.Click(IDC_KUIHED_AUTO1);
         ASSERT_GT(o->m_nRowCount, 0);
         EXPECT_EQ(ExpectReturnMovesOnFromEachButton(ui, [&] { return state(o); }), 3) << "max, 破棄, 全破棄";
-        ASSERT_TRUE(ui.Focus(IDC_KUIHED_CASE));
-        ui.Tab();
-        CWnd* next = CWnd::GetFocus();
-        ASSERT_TRUE(ui.Focus(IDC_KUIHED_CASE));
-        ui.Enter();
-        EXPECT_EQ(CWnd::GetFocus(), next);
+        ExpectReturnMovesOnLikeTab(ui, IDC_KUIHED_CASE);
         EXPECT_FALSE(o->IsEnding());
         EXPECT_TRUE(o->IsWindowVisible());
     }
