@@ -37,13 +37,14 @@ inline void ExpectReturnMovesOnLikeTab(HeadlessDriver& d, int id,
         EXPECT_EQ(state(), before);
 }
 
-// The same on every push button of the driver's window that can take the focus; returns how
-// many were tried.
+// The same on every push button of the driver's window that can take the focus but OK, which
+// keeps Return; returns how many were tried.
 inline int ExpectReturnMovesOnFromEachButton(HeadlessDriver& d, const std::function<std::string()>& state,
                                              const std::function<void(CWnd&)>& pressReturn = {}) {
     int tried = 0;
     for (CWnd* button : ControlsInOrder(d.Window())) {
-        if (button->Kind() != ControlKind::Button || !button->CanTakeFocus())
+        if (button->Kind() != ControlKind::Button || !button->CanTakeFocus() ||
+            button->GetDlgCtrlID() == IDOK)
             continue;
         ExpectReturnMovesOnLikeTab(d, button->GetDlgCtrlID(), state, pressReturn);
         ++tried;
