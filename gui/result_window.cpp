@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -166,6 +167,10 @@ class FrameBinding : public QObject, public WindowObserver, public IFrameSite {
             if (m_host->isActiveWindow())
                 frame->SendMessage(WM_SETFOCUS, 0, 0);
             break;
+        case QEvent::KeyPress:
+            if (PassReturn(*static_cast<QKeyEvent*>(event)))
+                return true;
+            break;
         default:
             break;
         }
@@ -173,6 +178,26 @@ class FrameBinding : public QObject, public WindowObserver, public IFrameSite {
     }
 
   private:
+    // A Return that no control took (a grid keeps its own) goes to the hosted dialog, as the modal
+    // window passes it on, when that dialog turns Return into Tab: from an edit, a list or a
+    // focused push button, which it does not press. Other hosted dialogs get no Return.
+    bool PassReturn(const QKeyEvent& key) {
+        if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+            return false;
+        Binding* b = m_content ? Binding::Of(m_content) : nullptr;
+        auto* dialog = dynamic_cast<CDialog*>(b ? b->Model() : nullptr);
+        CWnd* focus = CWnd::GetFocus();
+        if (!dialog || !dialog->GetReturnMovesFocus() || !focus || focus->Kind() == ControlKind::Grid)
+            return false;
+        CWnd* w = focus;
+        while (w && w != dialog)
+            w = w->GetParent();
+        if (!w)
+            return false;
+        user::PressEnter(*dialog);
+        return true;
+    }
+
     void Detach() {
         if (CZekoFrameWnd* f = Frame()) {
             if (f->GetObserver() == this)

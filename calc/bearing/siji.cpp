@@ -44,7 +44,10 @@ void SijiLayerAttributes::Put(CSijiCalc& e) const {
 }
 
 CSiji::CSiji(CDesignRecord* record)
-    : CDialog(SijiDialogTemplate()), m_pCalc(std::make_unique<CSijiCalc>(record)), m_pRecord(record) {}
+    : CDialog(SijiDialogTemplate()), m_pCalc(std::make_unique<CSijiCalc>(record)), m_pRecord(record) {
+    // Return moves on like Tab from the edits and the combo; the grid keeps its own Enter.
+    SetReturnMovesFocus(true);
+}
 
 CSiji::~CSiji() {
     DestroyWindow();

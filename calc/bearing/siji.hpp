@@ -177,7 +177,8 @@ class CSiji : public CDialog {
     void OnGridKeyPress(long row, long col, short* key);
     void OnGridClick();
     void OnGridBeforeCellChange(long oldRow, long oldCol, long newRow, long newCol, bool* cancel);
-    // Enter moves on to the next control, as Tab does.
+    // An OK command moves on to the next control, as Tab does: no control bears the OK id
+    // (Return itself moves the focus first, SetReturnMovesFocus).
     void OnOK() override;
 
     // ---- the detailed chapter's closing sections, for every pile-kind No.

@@ -152,6 +152,9 @@ const MessageMap* CKuiHed::GetMessageMap() const {
 
 CKuiHed::CKuiHed(CDesignRecord* record) : CDialog(IDD_KUIHED), m_calc(record), m_pRecord(record) {
     SetTemplate(&KuiHedTemplate());
+    // Return moves on like Tab, also from the selection buttons, 追加 and 削除, which it does
+    // not press; the grids keep their own Enter.
+    SetReturnMovesFocus(true);
     m_pPileForces = new double[kPositions][3]();
     m_pRowsCheck0 = new KuiHedDisplayRow[kRows]();
     m_pRowsCheck1 = new KuiHedDisplayRow[kRows]();

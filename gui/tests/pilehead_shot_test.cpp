@@ -7,6 +7,9 @@
 #include "gui/result_window.hpp"
 #include "gui/renderer.hpp"
 #include "gui/tests/qt_test_app.hpp"
+#include "gui/tests/type_return.hpp"
+#include "platform/tests/return_key.hpp"
+#include "platform/text.hpp"
 
 #include <QApplication>
 #include <QLabel>
@@ -131,7 +134,8 @@ TEST(PileHeadShot, HingedMethodBStaysOnTheHorizontalPunchingShear) {
 }
 
 // The frame as the pile-head command opens it: the dialog at its size above the bar of seven
-// buttons, the first check's rows chosen.
+// buttons, the first check's rows chosen; Return typed on a selection button moves on like Tab
+// and presses nothing.
 TEST(PileHeadShot, TheFrameWithItsBar) {
     App();
     HeadlessSession session;
@@ -162,6 +166,13 @@ TEST(PileHeadShot, TheFrameWithItsBar) {
     for (const char* text : {"前の設計項目", "次の設計項目", "保存", "破棄", "印刷", "終了", "ヘルプ"})
         EXPECT_TRUE(buttons.contains(QString::fromUtf8(text))) << text;
     host->grab().save(ZEKO_SCREENSHOT_DIR "/pilehead_frame.png");
+
+    const auto state = [&] {
+        return Format("%d %zu %zu", s.calc->m_nRowCount, session.services.Messages().size(),
+                      session.services.Problems().size());
+    };
+    ASSERT_GT(s.calc->m_nRowCount, 0);
+    EXPECT_EQ(test::ExpectReturnMovesOnFromEachButton(session.driver, state, test::TypeReturn), 3);
     host->close();
     Settle();
     EXPECT_FALSE(s.frame->IsCreated());

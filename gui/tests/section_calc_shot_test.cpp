@@ -1,6 +1,7 @@
 // The section calculation dialog and its hand-entry dialog on an offscreen Qt: the case and pile
 // grids filled from a computed design with two piles chosen, and three rows of pile-head forces;
-// the section result window with the dialog above its bar, and the stored-results list.
+// the section result window with the dialog above its bar, where Return typed on a push button
+// moves on like Tab and presses nothing, and the stored-results list.
 // The screenshots go into the build folder for a look; the views must show the grids' texts.
 #include "calc/section/danmen/danmen_wnd.hpp"
 #include "calc/section/danmen/pile_head_force_dlg.hpp"
@@ -11,6 +12,9 @@
 #include "gui/renderer.hpp"
 #include "gui/result_window.hpp"
 #include "gui/tests/qt_test_app.hpp"
+#include "gui/tests/type_return.hpp"
+#include "platform/tests/return_key.hpp"
+#include "platform/text.hpp"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -135,6 +139,21 @@ TEST(SectionCalcShot, TheResultWindowHostsTheDialogAboveItsBar) {
     ASSERT_NE(scroll->widget(), nullptr);
     EXPECT_EQ(scroll->widget()->size(), QSize(wnd->m_rcDialog.w, wnd->m_rcDialog.h));
     host->grab().save(ZEKO_SCREENSHOT_DIR "/danmen_wnd.png");
+
+    // Return on the selection buttons and 応力度計算 moves on (a pile is chosen, so 破棄 would
+    // show); on the case grid it keeps the grid's own Enter, one cell to the right.
+    const auto state = [&] {
+        return Format("%d %zu %zu", dlg.m_nSelCount, session.services.Messages().size(),
+                      session.services.Problems().size());
+    };
+    ASSERT_GT(dlg.m_nSelCount, 0);
+    EXPECT_EQ(test::ExpectReturnMovesOnFromEachButton(session.driver, state, test::TypeReturn), 5);
+    ASSERT_TRUE(session.driver.Focus(IDC_DANMEN_CASE_GRID));
+    ASSERT_TRUE(session.driver.ClickCell(IDC_DANMEN_CASE_GRID, 2, 3));
+    Settle();
+    test::TypeReturn(session.driver.Item(IDC_DANMEN_CASE_GRID));
+    EXPECT_EQ(dlg.m_gridCases.GetCol(), 4);
+    EXPECT_EQ(CWnd::GetFocus(), &session.driver.Item(IDC_DANMEN_CASE_GRID));
     host->close();
     Settle();
     EXPECT_FALSE(wnd->IsCreated());

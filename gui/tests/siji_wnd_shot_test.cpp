@@ -1,12 +1,15 @@
 // The bearing result window on screen (offscreen Qt): it opens at the size of its dialog with the
 // bar under it, showing the hand-calculated design, and an N typed into the pull-out grid shows
-// its recalculation. The screenshots go into the build folder.
+// its recalculation; Return typed in a tip N edit moves on like Tab, on the grid it goes down a
+// row. The screenshots go into the build folder.
 #include "calc/bearing/siji_wnd.hpp"
 #include "calc/bearing/tests/bearing_fixture.hpp"
 #include "gui/main_window.hpp"
 #include "gui/renderer.hpp"
 #include "gui/result_window.hpp"
 #include "gui/tests/qt_test_app.hpp"
+#include "gui/tests/type_return.hpp"
+#include "platform/tests/return_key.hpp"
 #include "platform/headless.hpp"
 
 #include <QApplication>
@@ -62,6 +65,16 @@ TEST(SijiWndShot, OpensAtTheDialogsSizeAndShowsAnEdit) {
     test::Settle();
     EXPECT_EQ(siji.GetDlgItemText(IDC_SIJI_SUM_NORMAL), "439.82");
     host->grab().save(ZEKO_SCREENSHOT_DIR "/siji_wnd_edited.png");
+
+    // The window passes Return on to the dialog, which turns it into Tab; the grid keeps its own.
+    test::ExpectReturnMovesOnLikeTab(session.driver, IDC_SIJI_TIPN, {}, test::TypeReturn);
+    ASSERT_TRUE(session.driver.Focus(IDC_SIJI_GRID));
+    ASSERT_TRUE(session.driver.ClickCell(IDC_SIJI_GRID, 1, 3));
+    test::Settle();
+    test::TypeReturn(siji.m_grid);
+    EXPECT_EQ(siji.m_grid.GetRow(), 2);
+    EXPECT_EQ(siji.m_grid.GetCol(), 3);
+    EXPECT_EQ(CWnd::GetFocus(), &siji.m_grid);
 
     host->close();
     test::Settle();

@@ -5,6 +5,7 @@
 #include "calc/bearing/tests/bearing_fixture.hpp"
 #include "input/framework/edit_helpers.hpp"
 #include "platform/headless.hpp"
+#include "platform/tests/return_key.hpp"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +282,17 @@ TEST(SijiDialog, GridKeysAndEnterRouting) {
     // Characters other than digits, '.', 'e', 'E' and Backspace are dropped.
     ASSERT_TRUE(d.Edit(2, 3, "1x2"));
     EXPECT_EQ(d.Cell(2, 3), "12.00");
+}
+
+// Return in a tip N edit moves on like Tab: the dialog turns every Return into Tab (it has no
+// push button), while the grid keeps its own Enter (above).
+TEST(SijiDialog, ReturnInAnEditMovesOnLikeTab) {
+    OpenSiji d;
+    HeadlessDriver& ui = d.session.driver;
+    EXPECT_TRUE(d.siji->GetReturnMovesFocus());
+    for (int id : {IDC_SIJI_TIPN, IDC_SIJI_AVERAGEN})
+        ExpectReturnMovesOnLikeTab(ui, id);
+    EXPECT_TRUE(d.siji->IsWindowVisible());
 }
 
 // A sandy layer shows its cohesion, and lets it be edited, only while its N is below 5.

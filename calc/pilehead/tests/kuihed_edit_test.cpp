@@ -1,7 +1,9 @@
 // Editing in the pile-head dialog: case kinds and names in the design-case grid, the manual
 // load rows of template 4003 with their values, keys and delete, the bar and factor edits, and
-// case names cut on a character boundary.
+// case names cut on a character boundary; Return on the push buttons and in an edit.
 #include "calc/pilehead/tests/kuihed_fixture.hpp"
+#include "platform/tests/return_key.hpp"
+#include "platform/text.hpp"
 
 #include <cstring>
 
@@ -162,6 +164,38 @@ TEST(KuiHedEdit, EnterMovesRightWithoutOpeningTheEditor) {
     // The cursor stays above the row after the last manual row.
     m.ui().ClickCell(IDC_KUIHED_MANUAL_GRID, 5, 4);
     EXPECT_EQ(g.GetRow(), 2);
+}
+
+// Return on a push button moves on like Tab and presses nothing: the selection buttons of the
+// first check (piles already chosen, so that 破棄 would show), and 追加 and 削除 of the manual
+// rows (a row selected whole, so that 削除 would remove it). From an edit it moves on as well,
+// and the dialog stays.
+TEST(KuiHedEdit, ReturnOnAPushButtonMovesOnAndPressesNothing) {
+    const auto state = [](OpenHead& o) {
+        const CKuiHed& k = *o;
+        const HeadlessServices& sv = o.ui.services;
+        return Format("%d %d %.17g %zu %zu %zu %d", k.m_nRowCount, k.m_nCheckRows[0],
+                      k.m_nRowCount > 0 ? k.m_dRowN[0][0] : 0.0, sv.Messages().size(), sv.Problems().size(),
+                      sv.HelpShown().size(), k.IsWindowVisible() ? 1 : 0);
+    };
+    {
+        HeadDesign d;
+        OpenHead o(d.r);
+        HeadlessDriver& ui = o.ui.driver;
+        ui.Click(IDC_KUIHED_AUTO1);
+        ASSERT_GT(o->m_nRowCount, 0);
+        EXPECT_EQ(ExpectReturnMovesOnFromEachButton(ui, [&] { return state(o); }), 3) << "max, 破棄, 全破棄";
+        ExpectReturnMovesOnLikeTab(ui, IDC_KUIHED_CASE);
+        EXPECT_FALSE(o->IsEnding());
+        EXPECT_TRUE(o->IsWindowVisible());
+    }
+    Manual m;
+    m.Row(0, "1000", 1);
+    CGridCtrl& g = m.ui().Grid(IDC_KUIHED_MANUAL_GRID);
+    g.UserClickCell(2, 0, 1, 0, 10.0f);
+    ASSERT_EQ(g.GetSelectionMode(), flexSelectionByRow);
+    EXPECT_EQ(ExpectReturnMovesOnFromEachButton(m.ui(), [&] { return state(*m.o); }), 2) << "追加, 削除";
+    EXPECT_EQ(m.k().m_nRowCount, 1);
 }
 
 TEST(KuiHedEdit, BarAndFactorEditsKeepTheirRanges) {

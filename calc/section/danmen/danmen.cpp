@@ -133,6 +133,9 @@ CDanmen::CDanmen(CDesignRecord* record, CCalcResultStore* store)
     : CDialog(IDD_DANMEN), m_pCalc(std::make_unique<CDanmenCalc>(record)), m_pRecord(record),
       m_pStore(store) {
     SetTemplate(&DanmenDialogTemplate());
+    // Return moves on like Tab, also from 単独計算, 応力度計算 and the selection buttons, which
+    // it does not press; the grids keep their own Enter.
+    SetReturnMovesFocus(true);
     for (auto& rows : m_aCutoffRows)
         rows.assign(1, PileConstantBlock{});
     if (store != nullptr && store->m_bSaved == 1) {

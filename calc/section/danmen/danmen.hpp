@@ -84,7 +84,8 @@ class CDanmen : public CDialog {
     void SetStatusText(const char* text);
 
     bool OnInitDialog() override;
-    // Enter moves on to the next control, as Tab does.
+    // An OK command moves on to the next control, as Tab does: no control bears the OK id
+    // (Return itself moves the focus first, also from a push button, SetReturnMovesFocus).
     void OnOK() override;
     void SetupGrids();
     void SetupResultGrids();

@@ -6,6 +6,8 @@
 
 #include "input/framework/edit_helpers.hpp"
 #include "platform/services.hpp"
+#include "platform/tests/return_key.hpp"
+#include "platform/text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +293,33 @@ TEST(DanmenInit, WithoutStabilityResults) {
     EXPECT_EQ(s.dlg->m_pCalc->m_nCase, kManualCase);
     EXPECT_EQ(s.Pile(2, 0), "");
     EXPECT_EQ(s.PileBack(2, 2), kGrey);
+}
+
+// Return on a push button moves on like Tab and presses nothing: with stability results the
+// selection buttons and 応力度計算 (a pile already chosen, so that 破棄 would show), without
+// them 単独計算 and 応力度計算.
+TEST(DanmenKeys, ReturnOnAPushButtonMovesOnAndPressesNothing) {
+    for (const bool stability : {true, false}) {
+        SCOPED_TRACE(stability ? "with stability results" : "without");
+        CaseDesign d;
+        DanmenSession s;
+        ASSERT_EQ(s.Open(d.get(), stability), 0);
+        CDanmen& dlg = *s.dlg;
+        if (stability)
+            dlg.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(IDC_DANMEN_NMAX), BN_CLICKED), 0);
+        const auto state = [&] {
+            long chosen = 0;
+            for (const auto& piles : dlg.m_aSelState)
+                for (short v : piles)
+                    chosen += v;
+            const HeadlessServices& sv = s.ui.services;
+            return Format("%d %ld %d %zu %zu %zu %d", dlg.m_nSelCount, chosen, dlg.m_pCalc->m_nManualPiles,
+                          sv.Messages().size(), sv.Problems().size(), sv.HelpShown().size(),
+                          dlg.IsWindowVisible() ? 1 : 0);
+        };
+        EXPECT_EQ(ExpectReturnMovesOnFromEachButton(s.ui.driver, state), stability ? 5 : 2);
+        EXPECT_TRUE(s.ui.services.Problems().empty()) << "no dialog opened";
+    }
 }
 
 TEST(DanmenCaseGrid, LoadStateEditWritesTheCodeAndMarksTheDesign) {
