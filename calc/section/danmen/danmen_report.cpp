@@ -24,8 +24,17 @@ bool IsSet(double v) {
 }
 
 // The diameter (or thickness) as the pile-type text prints it: whole mm from metres (or tenths).
-int WholeMm(double v) {
-    return static_cast<int>(v * 10000.0 + 0.5) / 10;
+// static_cast<int>(tenths) / 10 as "%2d": whole millimetres from tenths of a millimetre, or "---"
+// for a value not entered (its tenths beyond any integer).
+std::string WholeMmText(double tenths) {
+    if (!(std::isfinite(tenths) && std::fabs(tenths) < 2e9))
+        return "---";
+    return Format("%2d", static_cast<int>(tenths) / 10);
+}
+
+// A length in metres as whole millimetres.
+std::string WholeMm(double v) {
+    return WholeMmText(v * 10000.0 + 0.5);
 }
 
 const char* ShearMethodText(int method) {
@@ -212,40 +221,42 @@ void CDanmen::WritePileLines(CReportFile* f, int g) {
     const CCheckPositionSettings& settings = m_aCheckSettings[g];
     const bool half = settings.m_bHalf != 0;
     const double lowerT = settings.m_adHalf[0];
-    const int D = WholeMm(r->m_dDiameter);
-    const int t = kind == kPileSoilCement ? WholeMm(r->m_dSteelPipeDiameter)
-                                          : static_cast<int>(r->m_dThickness * 10.0 + 0.5) / 10;
+    const std::string Dt = WholeMm(r->m_dDiameter);
+    const std::string tt = kind == kPileSoilCement ? WholeMm(r->m_dSteelPipeDiameter)
+                                                   : WholeMmText(r->m_dThickness * 10.0 + 0.5);
+    const char* D = Dt.c_str();
+    const char* t = tt.c_str();
     const double P = (r->m_dPipeThickness * 100.0 + 0.05) / 100.0;
     std::string type;
     switch (kind) {
     case kPileSteelPipe:
-        type = Format("鋼管杭 φ%2d t=%2d(腐食代 %3.1fmm)", D, t, +r->m_dCorrosion);
+        type = Format("鋼管杭 φ%s t=%s(腐食代 %3.1fmm)", D, t, +r->m_dCorrosion);
         break;
     case kPileRc:
-        type = Format("RC杭 φ%2d t=%2d", D, t) + "(" + ClassText(r->m_nPileClass) + ")";
+        type = Format("RC杭 φ%s t=%s", D, t) + "(" + ClassText(r->m_nPileClass) + ")";
         break;
     case kPilePhc:
-        type = Format("PHC杭 φ%2d t=%2d", D, t) + "(" + ClassText(r->m_nPileClass) + ")";
+        type = Format("PHC杭 φ%s t=%s", D, t) + "(" + ClassText(r->m_nPileClass) + ")";
         break;
     case kPileCastInPlace:
-        type = Format("場所打ち杭 φ%2d", D);
+        type = Format("場所打ち杭 φ%s", D);
         break;
     case kPileHSteel:
-        type = Format("H杭  H%2d(腐食代 %3.1fmm)", D, +r->m_dCorrosion);
+        type = Format("H杭  H%s(腐食代 %3.1fmm)", D, +r->m_dCorrosion);
         break;
     case kPileSc:
-        type = Format("SC杭 φ%2d t=%2d(鋼管厚 %4.1fmm 腐食代 %3.1fmm)", D, t, P, +r->m_dCorrosion);
+        type = Format("SC杭 φ%s t=%s(鋼管厚 %4.1fmm 腐食代 %3.1fmm)", D, t, P, +r->m_dCorrosion);
         break;
     case kPileSoilCement:
-        type = Format("鋼管ソイルセメント杭 φS%2d φP%2d(鋼管厚 %4.1fmm 腐食代 %3.1fmm)",
-                      WholeMm(r->m_dSoilCementDiameter), t, P, +r->m_dCorrosion);
+        type = Format("鋼管ソイルセメント杭 φS%s φP%s(鋼管厚 %4.1fmm 腐食代 %3.1fmm)",
+                      WholeMm(r->m_dSoilCementDiameter).c_str(), t, P, +r->m_dCorrosion);
         break;
     default:
         break;
     }
     f->Printf("　　　杭の種類　　　%s\n\n", type.c_str());
     if (kind == kPileSc && half && m_aScLowerIsPhc[g] == 0 && lowerT > 0.0)
-        f->Printf("　　　下杭の種類    SC杭 φ%2d t=%2d(鋼管厚 %4.1fmm 腐食代 %3.1fmm)\n\n", D, t,
+        f->Printf("　　　下杭の種類    SC杭 φ%s t=%s(鋼管厚 %4.1fmm 腐食代 %3.1fmm)\n\n", D, t,
                   (lowerT * 100.0 + 0.05) / 100.0, +r->m_dCorrosion);
     if ((kind == kPileSteelPipe || kind == kPileSoilCement) && half && lowerT > 0.0)
         f->Printf("　　　下杭の鋼管厚  t = %.0fmm\n\n", lowerT);
