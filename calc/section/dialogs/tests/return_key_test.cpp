@@ -8,22 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless.hpp"
+#include "platform/tests/return_key.hpp"
 #include "record/design_record.hpp"
 #include "record/stress_results.hpp"
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace zeko {
 namespace {
-
-void CollectButtons(CWnd& w, std::vector<int>* ids) {
-    for (CWnd* child : w.Children()) {
-        if (child->Kind() == ControlKind::Button && child->GetDlgCtrlID() != IDOK)
-            ids->push_back(child->GetDlgCtrlID());
-        CollectButtons(*child, ids);
-    }
-}
 
 TEST(SideDialogs, ReturnMovesOnFromEveryButtonButOk) {
     HeadlessSession ui;
@@ -56,24 +50,12 @@ TEST(SideDialogs, ReturnMovesOnFromEveryButtonButOk) {
         std::unique_ptr<CDialog> dlg = side.make();
         int tried = 0;
         ui.services.Then([&] {
-            std::vector<int> buttons;
-            CollectButtons(*dlg, &buttons);
-            for (int id : buttons) {
-                SCOPED_TRACE(id);
-                if (!ui.driver.Item(id).CanTakeFocus())
-                    continue;
-                ASSERT_TRUE(ui.driver.Focus(id));
-                ui.driver.Tab();
-                CWnd* next = CWnd::GetFocus();
-                ASSERT_TRUE(ui.driver.Focus(id));
-                const std::size_t messages = ui.services.Messages().size();
-                ui.driver.Enter();
-                EXPECT_EQ(CWnd::GetFocus(), next);
-                EXPECT_FALSE(dlg->IsEnding());
-                EXPECT_EQ(ui.services.Messages().size(), messages) << ui.services.LastMessage();
-                EXPECT_TRUE(ui.services.HelpShown().empty());
-                ++tried;
-            }
+            // What a pressed button would change: the dialog ending, a message, a help page.
+            const auto state = [&] {
+                return std::to_string(dlg->IsEnding()) + " " + std::to_string(ui.services.Messages().size()) +
+                       " " + std::to_string(ui.services.HelpShown().size());
+            };
+            tried = test::ExpectReturnMovesOnFromEachButton(ui.driver, state);
             ui.driver.Focus(IDOK);
             ui.driver.Enter();
             if (!dlg->IsEnding())

@@ -12,6 +12,7 @@
 #include "calc/stress/dialogs/rc_dialog.hpp"
 #include "calc/stress/dialogs/sc_dialog.hpp"
 #include "platform/headless.hpp"
+#include "platform/tests/return_key.hpp"
 #include "record/work_folder.hpp"
 
 #include <algorithm>
@@ -460,17 +461,9 @@ TEST(CalcDialog, ReturnMovesTheFocusLikeTabAndPressesNothing) {
         ASSERT_GE(buttons.size(), 13u);
         int tried = 0;
         for (int id : buttons) {
-            SCOPED_TRACE(id);
             if (!d.Item(id).CanTakeFocus())
                 continue;
-            ASSERT_TRUE(d.Focus(id));
-            d.Tab();
-            CWnd* next = CWnd::GetFocus();
-            ASSERT_TRUE(d.Focus(id));
-            const std::string before = state();
-            d.Enter();
-            EXPECT_EQ(CWnd::GetFocus(), next);
-            EXPECT_EQ(state(), before);
+            test::ExpectReturnMovesOnLikeTab(d, id, state);
             ++tried;
         }
         EXPECT_GE(tried, 11);
