@@ -1,10 +1,12 @@
 // Formatting without negative zero (see number_format.hpp).
 #include "platform/number_format.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <sys/types.h>
@@ -81,15 +83,18 @@ bool IsFlag(char c) {
 }
 
 // Reads the conversion at format[i] == '%' (not "%%"), taking '*' widths from `args`; false for
-// one the walker does not know.
+// one the walker does not know, and for a '*' without `args`.
 bool ReadConversion(const char* format, size_t* i, va_list* args, Conversion* c) {
     size_t p = *i + 1;
     c->spec = "%";
     while (IsFlag(format[p]))
         c->spec += format[p++];
+    bool known = true;
     auto number = [&] {
         if (format[p] == '*') {
-            c->spec += std::to_string(va_arg(*args, int));
+            known = known && args != nullptr;
+            if (known)
+                c->spec += std::to_string(va_arg(*args, int));
             ++p;
             return;
         }
@@ -101,6 +106,8 @@ bool ReadConversion(const char* format, size_t* i, va_list* args, Conversion* c)
         c->spec += format[p++];
         number();
     }
+    if (!known)
+        return false;
     c->length.clear();
     while (std::strchr("hlLqjzt", format[p]) != nullptr && format[p] != '\0')
         c->length += format[p++];
@@ -217,6 +224,43 @@ std::string FormatNumbersV(const char* format, va_list args) {
     if (known)
         return out;
     return FormatWhole(format, args);
+}
+
+std::string FormatTextInPlace(const char* format, std::string_view text) {
+    std::string out;
+    bool placed = false;
+    for (size_t i = 0; format[i] != '\0';) {
+        if (format[i] != '%') {
+            out += format[i++];
+            continue;
+        }
+        if (format[i + 1] == '%') {
+            out += '%';
+            i += 2;
+            continue;
+        }
+        const size_t at = i;
+        Conversion c;
+        if (placed || !ReadConversion(format, &i, nullptr, &c)) {
+            out += format[at]; // left as it stands
+            i = at + 1;
+            continue;
+        }
+        placed = true;
+        // The flags and width of the conversion: '-' aligns left, the width pads.
+        size_t q = 1;
+        bool left = false;
+        while (IsFlag(c.spec[q]))
+            left = c.spec[q++] == '-' || left;
+        const size_t width = std::min<size_t>(std::strtoul(c.spec.c_str() + q, nullptr, 10), 1000);
+        const size_t pad = width > text.size() ? width - text.size() : 0;
+        if (!left)
+            out.append(pad, ' ');
+        out += text;
+        if (left)
+            out.append(pad, ' ');
+    }
+    return out;
 }
 
 std::string WithoutNegativeZero(std::string text) {

@@ -6,6 +6,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <string_view>
 
 namespace zeko {
 
@@ -17,6 +18,11 @@ std::string FormatNumber(const char* format, double value);
 // A whole printf format with its arguments: each floating conversion goes through FormatNumber,
 // every other conversion is printf's. A format this cannot follow is printf's as it is.
 std::string FormatNumbersV(const char* format, va_list args);
+
+// `format` with `text` standing in place of its first conversion, aligned in that conversion's
+// width as the number would be ('-' to the left), the text around it as printf writes it: a value
+// that is not a number ("---") where the number would stand.
+std::string FormatTextInPlace(const char* format, std::string_view text);
 
 // `text`, an already formatted number, without the minus of a negative zero wherever it stands:
 // a minus after blanks becomes a blank (the width stays), a leading one goes ("-0.00" -> "0.00",
