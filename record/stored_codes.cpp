@@ -231,14 +231,6 @@ void ClearBadCodePages(CDesignRecord* record, const std::vector<BadStoredCode>& 
     }
 }
 
-std::vector<BadStoredCode> CheckStoredCodes(CDesignRecord* record) {
-    if (record == nullptr)
-        return {};
-    std::vector<BadStoredCode> bad = FindBadStoredCodes(*record);
-    ClearBadCodePages(record, bad);
-    return bad;
-}
-
 std::string StoredCodesMessage(const std::vector<BadStoredCode>& bad) {
     std::string text = "ファイルに範囲外の値があります。次のページを入力し直してください。";
     for (const BadStoredCode& b : bad)

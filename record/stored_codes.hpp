@@ -35,9 +35,6 @@ std::vector<BadStoredCode> FindBadStoredCodes(const CDesignRecord& record);
 // would set it again).
 void ClearBadCodePages(CDesignRecord* record, const std::vector<BadStoredCode>& bad);
 
-// Both of the above at once, for a record no page has touched yet.
-std::vector<BadStoredCode> CheckStoredCodes(CDesignRecord* record);
-
 // The one message of an open that found bad values: each named with its page and field.
 std::string StoredCodesMessage(const std::vector<BadStoredCode>& bad);
 
