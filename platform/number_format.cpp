@@ -45,15 +45,22 @@ std::string FormatWhole(const char* format, va_list args) {
 }
 #pragma GCC diagnostic pop
 
-// Where the minus of a negative zero stands in `text` ("-0", "-0.00", "-0.0e+00"), or npos.
+// Where the minus of a negative zero stands in `text` ("-0", "-0.00", "-0.0e+00", "-0x0p+0"), or
+// npos.
 size_t NegativeZeroMinus(const std::string& text) {
     size_t minus = text.find('-');
     if (minus == std::string::npos)
         return std::string::npos;
+    // %a writes its mantissa in hexadecimal after "0x": a letter digit there is no exponent.
+    size_t i = minus + 1;
+    const bool hex = i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X');
+    if (hex)
+        i += 2;
     bool digit = false;
-    for (size_t i = minus + 1; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= '1' && c <= '9')
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool nonZero = (c >= '1' && c <= '9') || (hex && std::strchr("abcdefABCDEF", c) != nullptr);
+        if (nonZero)
             return std::string::npos;
         if (c == '0') {
             digit = true;
@@ -61,14 +68,22 @@ size_t NegativeZeroMinus(const std::string& text) {
         }
         if (c == '.')
             continue;
-        // The exponent of %e ("e+00") says nothing about the sign of the mantissa.
-        if (c == 'e' || c == 'E')
+        // The exponent ("e+00", "p+0") says nothing about the sign of the mantissa.
+        if (hex ? (c == 'p' || c == 'P') : (c == 'e' || c == 'E'))
             break;
         if (digit)
             break;
         return std::string::npos; // "-nan", "-inf"
     }
     return digit ? minus : std::string::npos;
+}
+
+// Whether printf wrote `value` (negative) with every digit zero: its magnitude then reads as zero
+// does. Told from the value and not from the text, whose surrounding words may hold a minus.
+template <class T> bool RoundsToNegativeZero(const char* format, T value, const std::string& text) {
+    if (!std::isfinite(value) || !std::signbit(value))
+        return false;
+    return Format(format, -value) == Format(format, static_cast<T>(0));
 }
 
 // One conversion of a printf format, as the format walker reads it.
@@ -90,21 +105,30 @@ bool ReadConversion(const char* format, size_t* i, va_list* args, Conversion* c)
     while (IsFlag(format[p]))
         c->spec += format[p++];
     bool known = true;
-    auto number = [&] {
+    // A width or precision from the arguments is written into the conversion as printf reads it:
+    // a negative width is the '-' flag with its magnitude, a negative precision none at all.
+    auto number = [&](bool precision) {
         if (format[p] == '*') {
             known = known && args != nullptr;
-            if (known)
-                c->spec += std::to_string(va_arg(*args, int));
             ++p;
+            if (!known)
+                return;
+            const long long n = va_arg(*args, int);
+            if (n >= 0)
+                c->spec += std::to_string(n);
+            else if (precision)
+                c->spec.pop_back(); // the '.'
+            else
+                c->spec.insert(1, "-").append(std::to_string(-n));
             return;
         }
         while (format[p] >= '0' && format[p] <= '9')
             c->spec += format[p++];
     };
-    number();
+    number(false);
     if (format[p] == '.') {
         c->spec += format[p++];
-        number();
+        number(true);
     }
     if (!known)
         return false;
@@ -166,10 +190,8 @@ std::string FormatOne(const Conversion& c, va_list* args) {
     default: {
         if (l == "L") {
             const long double v = va_arg(*args, long double);
-            std::string text = Format(spec, v);
-            if (std::isfinite(v) && std::signbit(v) && NegativeZeroMinus(text) != std::string::npos)
-                return Format(spec, static_cast<long double>(0));
-            return text;
+            const std::string text = Format(spec, v);
+            return RoundsToNegativeZero(spec, v, text) ? Format(spec, static_cast<long double>(0)) : text;
         }
         return FormatNumber(spec, va_arg(*args, double));
     }
@@ -179,10 +201,8 @@ std::string FormatOne(const Conversion& c, va_list* args) {
 } // namespace
 
 std::string FormatNumber(const char* format, double value) {
-    std::string text = Format(format, value);
-    if (std::isfinite(value) && std::signbit(value) && NegativeZeroMinus(text) != std::string::npos)
-        return Format(format, 0.0);
-    return text;
+    const std::string text = Format(format, value);
+    return RoundsToNegativeZero(format, value, text) ? Format(format, 0.0) : text;
 }
 
 std::string FormatNumbersV(const char* format, va_list args) {

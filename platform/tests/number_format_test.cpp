@@ -33,6 +33,11 @@ TEST(NumberFormatTest, WritesPrintfTextWithoutNegativeZero) {
         {"%g", -0.0, "0"},
         {"%f", nan, "nan"}, // as printf writes it
         {"%f", -std::numeric_limits<double>::infinity(), "-inf"},
+        {"%a", -1.0, "-0x1p+0"},                // hexadecimal: not zero
+        {"%A", -10.0, "-0X1.4P+3"},             // letter digits are no exponent
+        {"%a", -0.0, "0x0p+0"},                 // a true negative zero
+        {"No.1-0 %.2f", -1.5, "No.1-0 -1.50"},  // a minus in the text before is not the number's
+        {"No.1-0 %.2f", -0.001, "No.1-0 0.00"}, // and does not keep a negative zero
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatNumber(c.format, c.value), c.expected) << c.format << " " << c.value;
@@ -54,6 +59,10 @@ TEST(NumberFormatTest, WholeFormatsWriteNoNegativeZero) {
         Fmt("%s %5.1f%% %-6.1f|%c %ld %lld %zu %x", "M", -0.04, -0.0, 'k', -7L, 1LL << 40, size_t{9}, 255u),
         "M   0.0% 0.0   |k -7 1099511627776 9 ff");
     EXPECT_EQ(Fmt("%*.*f|%.*e|%8.2f", 7, 2, -0.001, 1, -0.0, -1.5), "   0.00|0.0e+00|   -1.50");
+    // A negative '*' precision counts as none, a negative '*' width as '-' with its magnitude.
+    EXPECT_EQ(Fmt("%.*f|%*.1f|%-*.1f|", -1, 1.5, -6, -0.01, -6, 2.0), "1.500000|0.0   |2.0   |");
+    EXPECT_EQ(Fmt("%*.*f|%d", 5, -3, -0.0000001, 7), "0.000000|7") << "the arguments after stay in step";
+    EXPECT_EQ(Fmt("%.1a|%.2f", -1.0, -0.001), "-0x1.0p+0|0.00");
     EXPECT_EQ(Fmt("D%2.0f -%3.0f本", 22.0, 0.0), "D22 -  0本"); // a minus of the text stays
     EXPECT_EQ(Fmt("%Lf", -0.0L), "0.000000");
     EXPECT_EQ(Fmt("no numbers %d %s", 3, "x"), "no numbers 3 x");
@@ -69,6 +78,8 @@ TEST(NumberFormatTest, FormattedTextLosesTheMinusOfANegativeZeroWhateverThePaddi
         {"  -12.0", "  -12.0"},
         {"x -0.0", "x -0.0"},
         {"-0.0e+00", "0.0e+00"},
+        {"-0x1p+0", "-0x1p+0"}, // hexadecimal digits after "0x"
+        {"-0x0p+0", "0x0p+0"},
         {"", ""},
     };
     for (const auto& [in, out] : cases)
