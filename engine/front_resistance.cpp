@@ -34,7 +34,7 @@ double CKuiCalc::EarthPressureCoefficient(double phi, double alpha, double delta
 
 int CKuiCalc::CalcFrontResistance() {
     const CDesignRecord* r = m_pRec;
-    if (r->m_nFrontResist != 1 || r->m_dProtrusion > 0.0)
+    if (!FrontResistanceConsidered(*r))
         return 0;
 
     const double inputs[] = {r->m_dFrontDepth,       r->m_dFootingSizeAxis, r->m_dFootingSizePerp,
@@ -86,7 +86,11 @@ int CKuiCalc::CalcFrontResistance() {
 }
 
 bool CKuiCalc::FrontResistanceApplies(int set) const {
-    return set != kKhNormal && m_pRec->m_nFrontResist == 1 && !(m_pRec->m_dProtrusion > 0.0);
+    return set != kKhNormal && FrontResistanceConsidered(*m_pRec);
+}
+
+bool FrontResistanceConsidered(const CDesignRecord& r) {
+    return r.m_nFrontResist == 1 && !(r.m_dProtrusion > 0.0);
 }
 
 void CKuiCalc::FrontTerms(int direction, int set, double* T1, double* T2, double* T3) const {

@@ -282,7 +282,7 @@ int CKuiCalc::AnalysePileGroup() {
     // The face's values are computed once per run; a design whose face cannot resist (its
     // inputs missing, or a footing bottom at or above the ground) is refused only when a
     // seismic case would lean on it.
-    if (r->m_nFrontResist == 1 && !(r->m_dProtrusion > 0.0) && CalcFrontResistance() != 0) {
+    if (FrontResistanceConsidered(*r) && CalcFrontResistance() != 0) {
         for (int c = 0; c < m; ++c)
             if (FrontResistanceApplies(r->m_aCheckCases[c].m_nKhSet - 1))
                 return RefuseCalc(

@@ -284,6 +284,9 @@ class CKuiCalc : public CKuiCalcBase {
 [[nodiscard]] double IterateKh(double kH0, double D, double E, double I, int si);
 // β = (kH·D/(4EI))^(1/4) in 1/m; kH in kN/m3 (si ≠ 0) or kgf/cm3.
 double CalcBeta(double kH, double D, double E, double I, int si);
+// Whether the footing's front resistance enters the calculation: the option set (code 1) and the
+// pile without protrusion. The one rule for the calculation and for what the reports say of it.
+bool FrontResistanceConsidered(const CDesignRecord& r);
 
 // The depth 1/β over which the ground's kH0 is averaged, by bisection on [0, lmax] from the first
 // estimate x: each pass takes kH of the average over x (`average`) and halves the bracket toward

@@ -287,8 +287,7 @@ void CAntei::WriteCaseReactions(CReportFile* f, int c, int rows) {
     const bool multi = r.m_nLengthMode != 0;
     // One head condition's part; the "<PRE>" is already open.
     auto headPart = [&](int fixedHead, bool footing) {
-        if (footing && k.nSpringSet > 1 && r.m_nFrontResist == 1 && !(r.m_dProjection > 0.0) &&
-            (d == 1 || d == 2)) {
+        if (footing && k.nSpringSet > 1 && FrontResistanceConsidered(r) && (d == 1 || d == 2)) {
             const double Pd = fixedHead != 0 ? e.m_dPd[c] : e.m_dPdH[c];
             const double kH = e.m_dFrontKh[d - 1];
             const double Pp = e.m_dPp[k.nBuoyancy != 0 ? 1 : 0][1];

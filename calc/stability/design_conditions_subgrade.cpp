@@ -298,7 +298,7 @@ bool CAntei::WriteSubgradeCoefficients(CReportFile* report, int mode) {
         f->Printf("　　　    Aax･δx+Aay･δy+Aaa･α = M0\n\n");
     }
     f->Printf("　　　  底版下面を水平とした各係数\n\n");
-    if (r.m_nFrontResist != 0) {
+    if (FrontResistanceConsidered(r)) {
         WriteFrontResistance(r, e, f);
     } else {
         f->Printf("　　　    Axx =       Σ(K<SUB>1</SUB>･cos<SUP>2</sup>θi+Kv･sin<SUP>2</SUP>θi)\n");

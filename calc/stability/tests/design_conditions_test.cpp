@@ -470,22 +470,27 @@ TEST(DesignConditionsSubgrade, HSteelKeepsTheBridgeAxisSpringsForTheBridgeAxis) 
 TEST(DesignConditionsSubgrade, FrontResistanceFormAndBodyLoadTerms) {
     struct Row {
         const char* what;
-        bool multi, front;
+        bool multi;
+        int front; // the stored code
         double projection;
         int bodyLoad;
         bool gh;
         bool si = true;
     };
     const Row rows[] = {
-        {"plain", false, false, 0.0, 1, false},
-        {"projection and body loads", false, false, 1.5, 1, true},
-        {"projection without body loads", false, false, 1.5, 0, false},
-        {"front resistance", false, true, 0.0, 0, false},
-        {"front resistance, gravitational units", false, true, 0.0, 0, false, false},
-        {"different lengths", true, false, 1.5, 1, false},
+        {"plain", false, 0, 0.0, 1, false},
+        {"projection and body loads", false, 0, 1.5, 1, true},
+        {"projection without body loads", false, 0, 1.5, 0, false},
+        {"front resistance", false, 1, 0.0, 0, false},
+        {"front resistance, gravitational units", false, 1, 0.0, 0, false, false},
+        {"different lengths", true, 0, 1.5, 1, false},
+        // The report says what the calculation applied, by the calculation's own rule.
+        {"a damaged code: no front resistance applied, none printed", false, 32767, 0.0, 0, false},
+        {"front resistance asked with a projection: not applied, not printed", false, 1, 1.5, 0, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
+        const bool front = row.front == 1 && row.projection == 0.0;
         Calculated c(row.multi);
         ASSERT_NE(c.a, nullptr);
         CKuiCalc& e = c.e();
@@ -493,7 +498,7 @@ TEST(DesignConditionsSubgrade, FrontResistanceFormAndBodyLoadTerms) {
             c.r().m_aGroupProtrusion[g] = row.projection;
         c.r().m_dProjection = row.projection;
         c.r().m_abPileLoad[1] = static_cast<int16_t>(row.bodyLoad);
-        c.r().m_nFrontResist = row.front ? 1 : 0;
+        c.r().m_nFrontResist = static_cast<int16_t>(row.front);
         e.m_dFrontBe[0] = 8.0;
         e.m_dFrontBe[1] = 6.5;
         e.m_dFrontLe = 2.0;
@@ -509,7 +514,7 @@ TEST(DesignConditionsSubgrade, FrontResistanceFormAndBodyLoadTerms) {
         c.r().m_dFrontAlphaE0 = 280.0;
         const std::string text =
             c.Write([&](CReportFile* f) { EXPECT_TRUE(c.a->WriteSubgradeCoefficients(f, 3)); });
-        if (row.front) {
+        if (front) {
             // Every label in the design's units; αE0 is a modulus (force per area).
             EXPECT_EQ(Has(text, "kN"), row.si);
             const std::string perArea = row.si ? "(kN/m<sup>2</sup>)" : "(tf/m<sup>2</sup>)";
@@ -521,7 +526,7 @@ TEST(DesignConditionsSubgrade, FrontResistanceFormAndBodyLoadTerms) {
         }
         EXPECT_EQ(Has(text, "Axx･δx+Axy･δy+Axa･α = H0 + GH\n"), row.gh);
         EXPECT_EQ(Has(text, "Axx･δx+Axy･δy+Axa･α = H0\n"), !row.gh);
-        EXPECT_EQ(Has(text, "レベル1地震時のみ底版の前面抵抗を考慮"), row.front);
+        EXPECT_EQ(Has(text, "レベル1地震時のみ底版の前面抵抗を考慮"), front);
         const auto all = TablesOf(ToCp932(text));
         // The front-resistance form's two tables (the subgrade sections add tables of their own).
         std::vector<markup::Table> tables;
@@ -531,7 +536,7 @@ TEST(DesignConditionsSubgrade, FrontResistanceFormAndBodyLoadTerms) {
                 tables = {all[i], all[i + 1]};
                 break;
             }
-        if (row.front) {
+        if (front) {
             ASSERT_EQ(tables.size(), 2u);
             EXPECT_EQ(tables[0].rows, 4);
             EXPECT_EQ(tables[0].cols, 5);
