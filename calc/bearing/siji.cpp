@@ -8,6 +8,7 @@
 #include "platform/services.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -298,18 +299,21 @@ void CSiji::TransferLayersToStability(int pile, int keepTable) {
     }
     pileBlock(0);
 
-    // The virtual caisson's strata: down to the first stratum whose top lies below the tip.
+    // The virtual caisson's strata: down to the first stratum whose top lies below the tip. A
+    // stratum 0 m thick where two boundary lines meet has no extent and no row, as it has no layer.
     const int strata = std::clamp<int>(r->m_nStrataCount, 0, 30);
+    const bool multi = r->m_nLengthMode == 1;
     double d = r->m_dBearingPileLength + r->m_dFootingDepth;
-    int rows = strata;
+    int rows = 0;
     for (int i = 0; i < strata; ++i) {
-        r->m_aCaissonStrata[i].dThickness = r->m_aStrata[i].dThickness;
-        r->m_aCaissonStrata[i].dCohesion = r->m_aStrata[i].dCohesion;
-        r->m_aCaissonStrata[i].dDE = r->m_aStrataDE1[i];
-        if (d < 0.0) {
-            rows = i + 1;
+        if (multi && std::fabs(r->m_aStrata[i].dThickness) <= kStratumMeetTolerance)
+            continue;
+        CaissonStratum& c = r->m_aCaissonStrata[rows++];
+        c.dThickness = r->m_aStrata[i].dThickness;
+        c.dCohesion = r->m_aStrata[i].dCohesion;
+        c.dDE = r->m_aStrataDE1[i];
+        if (d < 0.0)
             break;
-        }
         d -= r->m_aStrata[i].dThickness;
     }
     r->m_nCaissonStrataCount = static_cast<int16_t>(rows);

@@ -4,6 +4,7 @@
 #include "calc/bearing/siji_calc.hpp"
 
 #include "engine/section_props.hpp"
+#include "record/steel_sections.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -21,15 +22,6 @@ double Rad(double degrees) {
 
 bool Positive(double v) {
     return IsEnteredFinite(v) && v > 0.0;
-}
-
-// H-steel nominal sizes (mm) whose section area comes from the size table.
-bool IsHSteelTableSize(double D) {
-    const int mm = static_cast<int>(D * 1000.0);
-    for (int s : {100, 125, 150, 175, 200, 250, 300, 350, 400})
-        if (mm == s)
-            return true;
-    return false;
 }
 
 // The wall of the PHC lower pile of an SC pile by its diameter; 0 when the table has none.
@@ -190,7 +182,12 @@ int CSijiCalc::CheckInputs() {
     const bool rotary = kind == kPileSteelPipe && method == 7;
     for (int i = 0; i < n; ++i) {
         const StrataRow& s = r->m_aStrata[i];
-        if (!Positive(s.dThickness))
+        // A different-length design takes its thicknesses from the boundary lines: where two lines
+        // meet (a shared node or stretch) a stratum is 0 m thick at that pile row or at the
+        // footing centre, and the layer tables skip it. Only lines that cross make it thinner.
+        const bool thickness = multi ? IsEnteredFinite(s.dThickness) && s.dThickness >= -kStratumMeetTolerance
+                                     : Positive(s.dThickness);
+        if (!thickness)
             return Refuse("地層%dの層厚が入力されていないか、0以下です。", i + 1);
         if (!IsEnteredFinite(s.dCohesion))
             return Refuse("地層%dの粘着力が入力されていません。", i + 1);
@@ -247,9 +244,12 @@ int CSijiCalc::CheckInputs() {
     // Tip resistance.
     if (r->m_nBearingType == 1) {
         // 0 is a method never chosen: the page leaves it so where it greys the choice, and every
-        // rule but the cast-in-place one then takes its first formula.
+        // rule but the cast-in-place one then takes its first formula. A cast-in-place pile has
+        // no such formula: the user must choose.
         const int bm = r->m_nBearingMethod;
-        if (bm < 0 || bm > 4 || (bm == 0 && kind == kPileCastInPlace))
+        if (bm == 0 && kind == kPileCastInPlace)
+            return Refuse("支持力の計算方法が選択されていません。");
+        if (bm < 0 || bm > 4)
             return Refuse("支持力の計算方法 (%d) が正しくありません。", bm);
         if (method == 4 && (r->m_nTipTreatment < 1 || r->m_nTipTreatment > 3))
             return Refuse("杭の先端処理方法 (%d) が正しくありません。", r->m_nTipTreatment);
@@ -429,17 +429,27 @@ int CSijiCalc::RunSteps() {
         m_dGroundPeriod = GroundPeriod(m_aLayerSoilClass);
     }
 
-    // E0 estimated from N, written into the strata down to the tip.
+    // E0 estimated from N, written into the strata down to the tip. Each layer's E0 goes to the
+    // stratum that holds it: a 0 m stratum has no layer, so from there on layer and stratum
+    // numbers part. In a different-length design such a stratum still has its own N and takes
+    // the E0 of it, so that every stratum down to the tip carries an estimated modulus.
     const int si = r->m_nUnitSI != 0;
     m_nCalcLayers = 0;
     if (r->m_nE0Method == 4) {
         if (BuildLayerTable(0.0, z, 0, 0, m_KhLayers) != 0)
             return -1;
-        m_nCalcLayers = std::clamp<int>(std::min<int>(m_KhLayers.m_nCount, r->m_nStrataCount), 0, 30);
-        for (int i = 0; i < m_nCalcLayers; ++i) {
-            const double N = m_KhLayers.m_aN[i];
+        const int layers = std::clamp<int>(m_KhLayers.m_nCount, 0, 30);
+        auto write = [&](int i, double N) {
             if (IsEnteredFinite(N) && N >= 0.0)
                 r->m_aStrata[i].dE0 = E0FromN(N, si != 0);
+        };
+        for (int k = 0; k < layers; ++k) {
+            const int stratum = m_aLayerStratum[k];
+            if (r->m_nLengthMode == 1)
+                for (int i = m_nCalcLayers; i < stratum; ++i)
+                    write(i, r->m_aNValues[i].dN);
+            write(stratum, m_KhLayers.m_aN[k]);
+            m_nCalcLayers = stratum + 1;
         }
     }
 
@@ -560,7 +570,9 @@ void CSijiCalc::CalcSection() {
     case kPileHSteel:
         m_dPerimeter = 4.0 * D;
         m_dTipArea = D * D;
-        m_dNetArea = IsHSteelTableSize(D) ? CDesignRecord::HSteelArea(D, c) * 10000.0 : m_dTipArea * 10000.0;
+        // The size table's area for one of its sizes, found to the nearest millimetre as the pages
+        // find it: a size reached by arithmetic lies a hair off its row.
+        m_dNetArea = HSteelIndexOf(D) >= 0 ? CDesignRecord::HSteelArea(D, c) * 10000.0 : m_dTipArea * 10000.0;
         break;
     case kPileSc:
         m_dPerimeter = pi * (D - 2.0 * c / 1000.0);
@@ -814,12 +826,15 @@ double CSijiCalc::TipResistanceAverageN(double* n1, double* n2, double* meanN, d
             double sum = 0.0;
             for (int i = 0; i < r->m_nStrataCount; ++i)
                 top[i] = i == 0 ? 0.0 : top[i - 1] + r->m_aStrata[i - 1].dThickness;
-            // From the lowest stratum upwards; stratum 0 counts too when the range reaches it.
-            double cur = z;
+            // From the lowest stratum upwards over [zt, z0], the range's own length, as the
+            // single-length trapezoids; stratum 0 counts too when the range reaches it. Starting
+            // at the tip z but stopping at zt would weigh a stratum top between zt and z − 4D/g
+            // with a negative piece (a raked pile's z0 lies above z).
+            double cur = z0;
             for (int i = r->m_nStrataCount - 1; i >= 0; --i) {
                 const double Ni = r->m_aNValues[i].dN;
                 if (top[i] <= zt) {
-                    sum += (cur - zb) * Ni;
+                    sum += (cur - zt) * Ni;
                     break;
                 }
                 if (top[i] <= cur) {

@@ -11,6 +11,10 @@
 
 namespace zeko {
 
+// How far two boundary lines of a different-length design that meet may still part by rounding
+// (m): the layer tables make no layer of a stratum no thicker than this.
+inline constexpr double kStratumMeetTolerance = 0.0001;
+
 // A table of layers along the pile: boundary depths (the first is the top of the range), the
 // layer count (layer i lies between boundaries i and i + 1), the last stratum wholly above the
 // range, and the average N of every layer.
@@ -249,6 +253,8 @@ class CSijiCalc : public CKuiCalc {
     // The negative-friction flag the maximum-friction rules see: 2 (considered) or anything
     // else (not considered).
     int m_nFrictionNsf{};
+    // The stratum that holds each layer of the table built last, read right after the build.
+    short m_aLayerStratum[30]{};
 
     int Refuse(const char* format, ...);
     int CheckInputs();

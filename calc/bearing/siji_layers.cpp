@@ -106,6 +106,7 @@ int CSijiCalc::BuildLayerTable(double top, double bottom, int splitNeutral, int 
     for (int k = 0; k < layers; ++k) {
         const int i = stratumOf[k];
         const StrataRow& s = r->m_aStrata[i];
+        m_aLayerStratum[k] = static_cast<short>(i);
         m_aLayerSoilType[k] = s.nSoil;
         m_aLayerSoilClass[k] = s.nSoilType == 0 ? 0 : 1;
         m_aLayerCohesion[k] = s.dCohesion;

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zeko::test {
@@ -121,6 +122,45 @@ struct Bearing {
             r->m_aNValues[j].dN = N[j];
             r->m_aNValues[j].dNCorrected = kNotEntered;
         }
+    }
+
+    // Boundary line j of a different-length design through `nodes` (x, y).
+    void Line(int j, const std::vector<std::pair<double, double>>& nodes) {
+        CDesignRecord* r = rec.get();
+        for (int k = 0; k < 30; ++k) {
+            const bool node = k < static_cast<int>(nodes.size());
+            r->m_aStrataBoundary[j][k] = node ? nodes[k].first : kNotEntered;
+            r->m_aStrataBoundary[j][30 + k] = node ? nodes[k].second : kNotEntered;
+        }
+    }
+
+    // A stratum of a different-length design inserted at `at`, the strata below it moved down
+    // (their lines too, the last one becoming empty): a clay of N 50 with a cohesion of 100, DE
+    // 0.5 and E0 1, values that show wherever it is counted.
+    void InsertStratum(int at) {
+        CDesignRecord* r = rec.get();
+        const int n = r->m_nStrataCount;
+        for (int i = n; i > at; --i) {
+            r->m_aStrata[i] = r->m_aStrata[i - 1];
+            r->m_aNValues[i] = r->m_aNValues[i - 1];
+            r->m_aStrataDE1[i] = r->m_aStrataDE1[i - 1];
+            r->m_aStrataDE2a[i] = r->m_aStrataDE2a[i - 1];
+            r->m_aStrataDE2b[i] = r->m_aStrataDE2b[i - 1];
+            r->m_aStrataNsfCohesion[i] = r->m_aStrataNsfCohesion[i - 1];
+            r->m_aStrataUnitWeight[i] = r->m_aStrataUnitWeight[i - 1];
+            r->m_aStrataMuAxis[i] = r->m_aStrataMuAxis[i - 1];
+            r->m_aStrataMuPerp[i] = r->m_aStrataMuPerp[i - 1];
+            for (int k = 0; k < 60; ++k)
+                r->m_aStrataBoundary[i][k] = r->m_aStrataBoundary[i - 1][k];
+        }
+        r->m_nStrataCount = static_cast<int16_t>(n + 1);
+        r->m_nNValueCount = static_cast<int16_t>(n + 1);
+        r->m_aStrata[at].nSoil = 5;
+        r->m_aStrata[at].nSoilType = 1;
+        r->m_aStrata[at].dCohesion = 100.0;
+        r->m_aStrata[at].dE0 = 1.0;
+        r->m_aStrataDE1[at] = 0.5;
+        r->m_aNValues[at].dN = 50.0;
     }
 
     // The per-No. pile input of Nos. 0 .. n-1 as the working fields hold it.

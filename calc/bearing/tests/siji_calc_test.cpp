@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zeko::test {
 namespace {
@@ -371,6 +373,45 @@ TEST(BearingCalc, WorkedNumbers) {
              return +b->m_nMethod;
          },
          1.0},
+        // 0.7 − 0.4 = 0.29999999999999993 is the 300 size: Ap of H 298×298×8×13, r 14 after
+        // 1 mm of corrosion, 2·298·13 + 272·8 + (4 − π)·14² = 10092.25 mm², not D² = 0.09 m²;
+        // a = 0.014·9/0.3 + 0.72 = 1.14, Kv = 1.14·0.01009225·4e7/9 = 51,134.06 kN/m (456,000
+        // with D²).
+        {"H-steel pile of a size reached by arithmetic: the size table's area in Kv",
+         [] {
+             Bearing b;
+             b->m_nPileKind = kPileHSteel;
+             b->m_dDiameter = 0.7 - 0.4;
+             b->m_dCorrosion = 1.0;
+             b->m_dInertiaWeak = 0.00006;
+             EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+             return b.calc->m_dSpringKv;
+         },
+         1.14 * (2.0 * 298.0 * 13.0 + 272.0 * 8.0 + (4.0 - kPi) * 14.0 * 14.0) * 1e-6 * 4.0e7 / 9.0},
+        // Different lengths, row 1 raked 10° (L 9.1287 m): z = 9.1287·cos 10° + 1 = 9.99001, z0 =
+        // z − sin 10°·0.25 = 9.94660, 4D/g = 2·cos 10° = 1.96962, zt = z0 − 4D/g = 7.97699. The
+        // range [zt, z0] holds 1.94660 m of N 30 below the stratum top at 8 m and 0.02301 m of
+        // N 10 above it: N2 = (1.94660·30 + 0.02301·10)/1.96962 = 29.7663. Measuring the last
+        // piece from z − 4D/g = 8.02040 gave (1.99001·30 − 0.02040·10)/1.96962 = 30.2071.
+        {"raked different lengths, the 4D range across a stratum top: N2 over [zt, z0]",
+         [] {
+             Bearing b;
+             b.DifferentLengths(9.1287);
+             b->m_nRakedPile = 1;
+             b->m_nRakedLengthMode = 0;
+             for (int g = 0; g < 3; ++g) {
+                 b->m_aPileHeadsAxis[g].dAngle = 10.0;
+                 b->m_aRakeAngleAxis[g] = 10.0;
+             }
+             EXPECT_EQ(b.calc->SetPileGeometry(), 0) << b.calc->m_szCalcError;
+             EXPECT_EQ(b.calc->SetPileStrata(0), 0) << b.calc->m_szCalcError;
+             EXPECT_EQ(b.Calculate(), 0) << b.calc->m_szCalcError;
+             EXPECT_DOUBLE_EQ(b.calc->m_dTipN, 30.0);
+             EXPECT_GE(b.calc->m_dAverageN4D, 10.0);
+             EXPECT_LE(b.calc->m_dAverageN4D, 30.0);
+             return b.calc->m_dAverageN4D;
+         },
+         29.766319716226690},
         {"footing-centre strata: a node at x = 0 gives its own level (vertical segment there)",
          [] {
              Bearing b;
@@ -658,6 +699,90 @@ TEST(BearingCalc, DifferentLengthsMatchSingleLength) {
     EXPECT_NEAR(shortPile.calc->m_dAverageN4D, 5.5, 1e-12);
 }
 
+using Polyline = std::vector<std::pair<double, double>>;
+
+struct MeetingLinesCase {
+    const char* what;
+    Polyline lines[3]; // lines 1 to 3 of the design; the fourth is plain's third, flat at y = -11
+    int zero;          // the stratum 0 m thick where two lines meet
+    int strata;        // its thicknesses at pile row `strata`, or at the footing centre (-1)
+    int pile;          // the current No.
+};
+
+// Boundary lines that meet, at a shared node or along a shared stretch (the strata page accepts
+// both), leave a stratum 0 m thick at a pile row or at the footing centre. The engine skips it as
+// the layer tables do: the row gives exactly what the same ground without that stratum gives
+// (the flat lines at y = -3, -7 and -11 of DifferentLengths, N 4, 10, 30), also with E0 from N,
+// whose moduli follow the strata past the skipped one. The added stratum is a clay of N 50 with
+// its own cohesion, DE and E0, none of which may show.
+TEST(BearingCalc, DifferentLengthsWhereBoundaryLinesMeet) {
+    const Polyline flat3 = {{-10.0, -3.0}, {10.0, -3.0}}, flat7 = {{-10.0, -7.0}, {10.0, -7.0}};
+    // Down to line 1 at row 1 (x = -2), where both lines have a node.
+    const Polyline node = {{-10.0, -5.0}, {-2.0, -3.0}, {10.0, -5.0}};
+    const Polyline flat3Node = {{-10.0, -3.0}, {-2.0, -3.0}, {10.0, -3.0}};
+    // Along line 3 from x = -1 to 1, over the footing centre and row 2 (x = 0).
+    const Polyline stretch = {{-10.0, -5.0}, {-1.0, -7.0}, {1.0, -7.0}, {10.0, -5.0}};
+    const Polyline flat7Stretch = {{-10.0, -7.0}, {-1.0, -7.0}, {1.0, -7.0}, {10.0, -7.0}};
+    const MeetingLinesCase cases[] = {
+        {"a shared node at pile row 1", {flat3Node, node, flat7}, 1, 0, 0},
+        {"a shared stretch at pile row 2", {flat3, stretch, flat7Stretch}, 2, 1, 1},
+        {"a shared stretch at the footing centre", {flat3, stretch, flat7Stretch}, 2, -1, 0},
+    };
+    for (const MeetingLinesCase& c : cases) {
+        for (const int e0Method : {1, 4}) {
+            SCOPED_TRACE(std::string(c.what) + (e0Method == 4 ? ", E0 from N" : ""));
+            Bearing meet, plain;
+            for (Bearing* b : {&meet, &plain}) {
+                b->DifferentLengths(9.0);
+                (*b)->m_nCurGroup = static_cast<int16_t>(c.pile);
+                (*b)->m_nE0Method = static_cast<int16_t>(e0Method);
+                if (e0Method == 4)
+                    for (int i = 0; i < 3; ++i)
+                        (*b)->m_aStrata[i].dE0 = 1.0;
+            }
+            meet.InsertStratum(c.zero);
+            meet->m_nBearingBoundary = 2; // the same line as plain's 1
+            for (int j = 0; j < 3; ++j)
+                meet.Line(j, c.lines[j]);
+            const CDesignRecord* r = meet.rec.get();
+            for (Bearing* b : {&meet, &plain}) {
+                ASSERT_EQ(b->calc->SetPileGeometry(), 0) << b->calc->m_szCalcError;
+                ASSERT_EQ(b->calc->SetPileStrata(c.strata), 0) << b->calc->m_szCalcError;
+            }
+            ASSERT_EQ(+r->m_aStrata[c.zero].dThickness, 0.0);
+            ASSERT_EQ(meet.Calculate(), 0) << meet.calc->m_szCalcError;
+            ASSERT_EQ(plain.Calculate(), 0) << plain.calc->m_szCalcError;
+            const CSijiCalc& m = *meet.calc;
+            const CSijiCalc& p = *plain.calc;
+            EXPECT_EQ(m.m_dQd, p.m_dQd);
+            EXPECT_EQ(m.m_dTipN, p.m_dTipN);
+            EXPECT_EQ(m.m_dAverageN4D, p.m_dAverageN4D);
+            EXPECT_EQ(m.m_dGroundPeriod, p.m_dGroundPeriod);
+            EXPECT_EQ(m.m_dSpringKv, p.m_dSpringKv);
+            EXPECT_EQ(+meet->m_dRaNormal, +plain->m_dRaNormal);
+            EXPECT_EQ(+meet->m_dPaNormal, +plain->m_dPaNormal);
+            for (int d = 0; d < 2; ++d) {
+                EXPECT_EQ(m.m_aFrictionSum[d], p.m_aFrictionSum[d]);
+                EXPECT_EQ(m.m_aPullSum[d], p.m_aPullSum[d]);
+                EXPECT_EQ(m.m_aKh[d], p.m_aKh[d]);
+                EXPECT_EQ(m.m_aKhSeismic[d], p.m_aKhSeismic[d]);
+                EXPECT_EQ(m.m_aE0[d], p.m_aE0[d]);
+            }
+            for (int i = 0; i < 4; ++i) {
+                SCOPED_TRACE(i);
+                if (i == c.zero)
+                    EXPECT_EQ(+r->m_aStrata[i].dE0, e0Method == 4 ? E0FromN(50.0, true) : 1.0);
+                else
+                    EXPECT_EQ(+r->m_aStrata[i].dE0, +plain->m_aStrata[i < c.zero ? i : i - 1].dE0);
+            }
+            if (e0Method == 4) {
+                EXPECT_EQ(+plain->m_aStrata[2].dE0, E0FromN(30.0, true));
+                EXPECT_EQ(m.m_nCalcLayers, p.m_nCalcLayers + 1);
+            }
+        }
+    }
+}
+
 // Ground without a reaction at the top, or anywhere, still gives finite kH.
 TEST(BearingCalc, SubgradeReactionWithoutReactingGround) {
     Bearing top;
@@ -715,6 +840,28 @@ TEST(BearingCalc, Refusals) {
     };
     const RefusalCase cases[] = {
         {"diameter not entered", [](Bearing& b) { b->m_dDiameter = kNotEntered; }, "杭径が入力されていない"},
+        // A single-length stratum's thickness is the user's: 0 or none is refused, never skipped.
+        {"single length, stratum 2 of 0 m", [](Bearing& b) { b->m_aStrata[1].dThickness = 0.0; },
+         "地層2の層厚が入力されていないか、0以下です。"},
+        {"single length, stratum 2 not entered", [](Bearing& b) { b->m_aStrata[1].dThickness = kNotEntered; },
+         "地層2の層厚が入力されていないか、0以下です。"},
+        {"different lengths, stratum 2 below 0 m (crossed lines)",
+         [](Bearing& b) {
+             DifferentLengths(b, 9.0);
+             b->m_aStrata[0].dThickness = b->m_aStrata[2].dThickness = 4.0;
+             b->m_aStrata[1].dThickness = -1.0;
+         },
+         "地層2の層厚が入力されていないか、0以下です。"},
+        {"cast-in-place pile, no bearing method chosen",
+         [](Bearing& b) {
+             b->m_nPileKind = kPileCastInPlace;
+             b->m_nMethod = 3;
+             b->m_nBearingMethod = 0;
+             b->m_dTipStrength = 3000.0;
+         },
+         "支持力の計算方法が選択されていません。"},
+        {"bearing method 5", [](Bearing& b) { b->m_nBearingMethod = 5; },
+         "支持力の計算方法 (5) が正しくありません。"},
         {"zero pile length", [](Bearing& b) { b->m_dBearingPileLength = 0.0; }, "杭根入長"},
         {"pile length not finite", [](Bearing& b) { b->m_dBearingPileLength = INFINITY; }, "杭根入長"},
         {"31 strata", [](Bearing& b) { b->m_nStrataCount = 31; }, "地層数 (31)"},

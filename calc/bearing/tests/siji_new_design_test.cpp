@@ -155,7 +155,7 @@ TEST(SijiNewDesign, CalculatedWhereThePagesAreCompleteRefusedWithTheReasonElsewh
     const char* noSoil = "土の平均単位体積重量が入力されていません。";
     const NewDesignCase cases[] = {
         {"cast-in-place pile, no bearing method chosen", kPileCastInPlace, 3,
-         [](NewDesign& d) { d.SoilInPile(); }, true, "支持力の計算方法 (0) が正しくありません。"},
+         [](NewDesign& d) { d.SoilInPile(); }, true, "支持力の計算方法が選択されていません。"},
         {"driven steel pipe, closed tip", kPileSteelPipe, 1, none, true, nullptr},
         {"vibro-hammered steel pipe", kPileSteelPipe, 2, none, true, nullptr},
         {"steel pipe, inner excavation with final driving", kPileSteelPipe, 4, none, true, nullptr},

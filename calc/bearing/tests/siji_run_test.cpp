@@ -147,6 +147,44 @@ TEST(SijiRun, DifferentLengthsLeaveNoOneCurrent) {
     EXPECT_DOUBLE_EQ(+d->m_aStrata[0].dThickness, 4.0);
 }
 
+// Lines 2 and 3 that share a stretch over the footing centre and pile row 2 (x = 0) leave a 0 m
+// stratum there: the run calculates, No. 2 keeps what the same ground without that stratum gives
+// it, and the stability layers and the virtual caisson of the common strata skip the stratum.
+TEST(SijiRun, DifferentLengthsWhereBoundaryLinesMeet) {
+    SijiDesign meet, plain;
+    for (SijiDesign* d : {&meet, &plain}) {
+        d->DifferentLengths(9.0);
+        d->FillGroups(3);
+    }
+    meet.InsertStratum(2);
+    meet->m_nBearingBoundary = 2;
+    meet.Line(1, {{-10.0, -5.0}, {-1.0, -7.0}, {1.0, -7.0}, {10.0, -5.0}});
+    meet.Line(2, {{-10.0, -7.0}, {-1.0, -7.0}, {1.0, -7.0}, {10.0, -7.0}});
+    ASSERT_EQ(meet.Go(), 0) << meet.session.services.LastMessage();
+    ASSERT_EQ(plain.Go(), 0) << plain.session.services.LastMessage();
+    EXPECT_EQ(+meet->m_aStrata[2].dThickness, 0.0); // the common strata are back
+    EXPECT_EQ(+meet->m_aGroupQd[1], +plain->m_aGroupQd[1]);
+    EXPECT_EQ(+meet->m_aGroupTipN[1], +plain->m_aGroupTipN[1]);
+    EXPECT_EQ(+meet->m_aGroupAverageN[1], +plain->m_aGroupAverageN[1]);
+    EXPECT_EQ(+meet->m_aGroupRaNormal[1], +plain->m_aGroupRaNormal[1]);
+    EXPECT_EQ(+meet->m_aGroupPaNormal[1], +plain->m_aGroupPaNormal[1]);
+    EXPECT_EQ(+meet->m_aGroupKv[1], +plain->m_aGroupKv[1]);
+    EXPECT_EQ(+meet->m_dGroundPeriod, +plain->m_dGroundPeriod);
+    ASSERT_EQ(+meet->m_nKhLayerCount, +plain->m_nKhLayerCount);
+    for (int i = 0; i < plain->m_nKhLayerCount; ++i) {
+        EXPECT_EQ(+meet->m_aKhLayers[i].dThickness, +plain->m_aKhLayers[i].dThickness);
+        EXPECT_EQ(+meet->m_aKhLayers[i].dE0, +plain->m_aKhLayers[i].dE0);
+    }
+    ASSERT_EQ(+meet->m_nCaissonStrataCount, 3);
+    ASSERT_EQ(+plain->m_nCaissonStrataCount, 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(+meet->m_aCaissonStrata[i].dThickness, 4.0);
+        EXPECT_EQ(+meet->m_aCaissonStrata[i].dCohesion, +plain->m_aCaissonStrata[i].dCohesion);
+        EXPECT_EQ(+meet->m_aCaissonStrata[i].dDE, +plain->m_aCaissonStrata[i].dDE);
+    }
+}
+
 // γs of reduction (b) is the selected No.'s own whenever a No. is selected, for the run as for
 // the report.
 TEST(SijiRun, SelectingANoTakesItsUnitWeightOfReductionB) {
