@@ -93,6 +93,10 @@ inline constexpr const char* kDesignFilterName = "杭基礎ファイル (*.kui6)
 inline constexpr const char* kDesignFilterPattern = "*.kui6";
 inline constexpr const char* kComparisonFilter = "杭基礎比較用ファイル (*.khd)";
 inline constexpr const char* kWorkFolderName = "qzzeko16";
+// After the configured work folder, when this copy has no folder of its own inside it.
+inline constexpr const char* kSharedWorkFolder =
+    "\nこのワークフォルダ内に作業用のフォルダを作成できないため、ワークフォルダを直接使用します。\n"
+    "同時に起動している他のゼコと、図や計算書のファイルが互いに上書きされる場合があります。";
 inline constexpr const char* kHelpFile = "help/ZEKO6.chm";
 
 // The menus: while no design is open, and while one is.

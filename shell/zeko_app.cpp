@@ -49,6 +49,22 @@ bool EndsWithNoCase(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && SameName(text.substr(text.size() - tail.size()), tail);
 }
 
+// A folder's path with "." and ".." resolved as written and no trailing separator.
+std::filesystem::path FolderPath(const std::string& folder) {
+    std::filesystem::path p = std::filesystem::path(folder).lexically_normal();
+    if (!p.has_filename() && p.has_relative_path())
+        p = p.parent_path();
+    return p;
+}
+
+// Whether two spellings name one folder: as paths, or as the same folder on disk.
+bool SameFolder(const std::string& a, const std::string& b) {
+    if (FolderPath(a) == FolderPath(b))
+        return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
 } // namespace
 
 // ---- Environment and command line
@@ -235,12 +251,17 @@ bool CZekoApp::ReadFolders() {
 void CZekoApp::TakeInstanceFolder() {
     // The files of a folder are removed only where the configured folder's name says it is the
     // program's ("qzzeko16"): there the folders of copies that ended are removed too, and this
-    // copy's folder is emptied when it ends or moves. Elsewhere they are kept.
+    // copy's folder is emptied when it ends or moves. Elsewhere the files are kept.
     ReleaseInstanceFolder();
     std::string parent = m_strWorkDir;
     if (parent.size() > 1 && parent.back() == '/')
         parent.pop_back();
-    m_instanceFolder.Acquire(parent, IsWorkFolderName(parent));
+    if (m_instanceFolder.Acquire(parent, IsWorkFolderName(parent)) || m_toldSharedWorkFolder)
+        return;
+    // The copy works in the configured folder itself, where another running copy may write the
+    // same files: the user is told once, not at every change of folder.
+    m_toldSharedWorkFolder = true;
+    AfxMessageBox(m_strWorkDir + kSharedWorkFolder, MB_OK | MB_ICONWARNING);
 }
 
 void CZekoApp::ReleaseInstanceFolder() {
@@ -253,11 +274,11 @@ std::string CZekoApp::WorkDir() const {
 }
 
 void CZekoApp::ChangeWorkFolder(const std::string& folder) {
-    // The folder chosen again keeps this copy's folder and the reports in it.
-    if (folder == m_strWorkDir && m_instanceFolder.Held())
-        return;
+    // The folder chosen again, however it is spelled, keeps this copy's folder and the reports in it.
+    const bool same = m_instanceFolder.Held() && SameFolder(folder, m_strWorkDir);
     m_strWorkDir = folder;
-    TakeInstanceFolder();
+    if (!same)
+        TakeInstanceFolder();
 }
 
 bool CZekoApp::ProcessShellCommand(const CCommandLineInfo& info) {
@@ -508,25 +529,6 @@ bool IsWorkFolderName(const std::string& folder) {
     if (!copy.empty() && copy.back() == '/')
         copy.pop_back();
     return EndsWithNoCase(copy, kWorkFolderName);
-}
-
-void EmptyWorkFolder(const std::filesystem::path& folder) {
-    std::error_code ec;
-    std::filesystem::directory_iterator it(folder, ec);
-    if (ec)
-        return;
-    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        if (ec)
-            break;
-        std::error_code e;
-        const std::filesystem::file_status st = std::filesystem::symlink_status(it->path(), e);
-        if (e)
-            continue;
-        // A link goes, whatever it points to; a subfolder and its contents stay.
-        if (std::filesystem::is_directory(st))
-            continue;
-        std::filesystem::remove(it->path(), e);
-    }
 }
 
 } // namespace zeko

@@ -186,6 +186,8 @@ class CZekoApp : public CWinApp, public IDocumentApp {
     std::unique_ptr<CZekoDoc> m_doc;
     std::unique_ptr<CChildFrame> m_childFrame;
     InstanceFolder m_instanceFolder;
+    // Whether the user has been told that this copy works in the configured folder itself.
+    bool m_toldSharedWorkFolder = false;
     // What start-up read, so that shut-down writes back only those.
     bool m_readCanselAlert = false;
     bool m_readFolders = false;
@@ -204,8 +206,5 @@ std::string BrowseWorkFolder(const std::string& startFolder);
 // Whether `folder` (one trailing "/" ignored) ends in "qzzeko16" in any case: the only configured
 // work folders in which shut-down removes the files of the copy's own folder.
 bool IsWorkFolderName(const std::string& folder);
-// Removes every file and link of `folder` (links themselves, never what they point to);
-// subfolders and entries that cannot be removed stay.
-void EmptyWorkFolder(const std::filesystem::path& folder);
 
 } // namespace zeko

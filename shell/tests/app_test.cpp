@@ -11,8 +11,11 @@
 #include "shell/shell_ids.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -247,6 +250,345 @@ TEST(ShellStartUp, AFolderHeldByAnotherProcessIsLeftUntilThatProcessEnds) {
     EXPECT_TRUE(fs::is_empty(parent));
     for (int fd : {ready[0], ready[1], done[0], done[1]})
         ::close(fd);
+}
+
+// Another running copy in a process of its own: it takes its folder in `parent`, writes a figure
+// there and holds it until the end of the scene, when it is killed (ends without tidying up).
+class RunningCopy {
+  public:
+    explicit RunningCopy(const fs::path& parent) {
+        if (::pipe(m_ready) != 0 || ::pipe(m_done) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            InstanceFolder held;
+            const bool ok = held.Acquire(parent, true);
+            if (ok)
+                std::ofstream(held.Path() + "KUIHAICHI.EMF") << "running";
+            const char answer = ok ? '1' : '0';
+            (void)!::write(m_ready[1], &answer, 1);
+            char end = 0;
+            (void)!::read(m_done[0], &end, 1);
+            ::_exit(0);
+        }
+        char answer = 0;
+        started = m_pid > 0 && ::read(m_ready[0], &answer, 1) == 1 && answer == '1';
+    }
+    ~RunningCopy() {
+        if (m_pid > 0) {
+            (void)!::write(m_done[1], "x", 1);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        for (int fd : {m_ready[0], m_ready[1], m_done[0], m_done[1]})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    RunningCopy(const RunningCopy&) = delete;
+    RunningCopy& operator=(const RunningCopy&) = delete;
+    bool started = false;
+
+  private:
+    pid_t m_pid = -1;
+    int m_ready[2] = {-1, -1};
+    int m_done[2] = {-1, -1};
+};
+
+// A file system without locks: every flock fails as it does there, and is counted.
+int g_lockCalls = 0;
+int LocksDoNotWork(int, int) {
+    ++g_lockCalls;
+    errno = ENOLCK;
+    return -1;
+}
+
+// One start and end of a copy: it takes its folder in `parent`, writes a figure there when asked
+// and ends as the program does. With `uid`, in a process of its own run by that user. The name of
+// the folder it took, "-" for none.
+std::string StartAndEnd(const fs::path& parent, InstanceFolder::LockCall lock, uid_t uid, bool writes) {
+    const bool programs = IsWorkFolderName(parent.string());
+    const auto run = [&] {
+        InstanceFolder own(lock);
+        if (!own.Acquire(parent, programs))
+            return std::string("-");
+        const std::string taken = fs::path(own.Path()).parent_path().filename().string();
+        if (writes)
+            std::ofstream(own.Path() + "KUIHAICHI.EMF") << "figure";
+        own.Release(programs);
+        return taken;
+    };
+    if (uid == 0)
+        return run();
+    int out[2];
+    if (::pipe(out) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(uid, uid, uid) != 0 ||
+            ::setresuid(uid, uid, uid) != 0)
+            ::_exit(2);
+        const std::string taken = run();
+        (void)!::write(out[1], taken.data(), taken.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string taken;
+    char buffer[256];
+    for (ssize_t k; (k = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        taken.append(buffer, static_cast<std::size_t>(k));
+    ::close(out[0]);
+    ::waitpid(child, nullptr, 0);
+    return taken;
+}
+
+std::set<std::string> Entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+// What the configured folder holds before a few starts, and what it holds after them: the user's
+// folders and files, links, and the folders of running copies are never emptied, removed or
+// taken; a name that cannot be used is passed over; where locks do not work nothing is left; the
+// copies' folders do not pile up where their files are kept.
+TEST(ShellStartUp, InstanceFoldersLeaveWhatTheProgramDidNotMake) {
+    struct Scene {
+        fs::path parent;
+        fs::path outside;
+        std::unique_ptr<RunningCopy> running;
+    };
+    struct Row {
+        const char* why;
+        const char* configured; // the configured folder's name
+        void (*arrange)(Scene&);
+        InstanceFolder::LockCall lock; // nullptr: flock
+        uid_t uid;                     // the user the starts run as; 0: the test's own
+        int starts;
+        bool writes; // each start writes a figure into its folder
+        const char* takes;
+        std::set<std::string> after; // the configured folder's entries after the starts
+        void (*check)(const Scene&);
+    } rows[] = {
+        {"a user's zk1 with files and no lock, over two starts",
+         "qzzeko16",
+         [](Scene& s) {
+             fs::create_directory(s.parent / "zk1");
+             std::ofstream(s.parent / "zk1" / "notes.txt") << "mine";
+         },
+         nullptr,
+         0,
+         2,
+         true,
+         "zk2",
+         {"zk1"},
+         [](const Scene& s) { EXPECT_EQ(FileBytes((s.parent / "zk1" / "notes.txt").string()), "mine"); }},
+        {"a running copy whose lock file a cleaner removed: neither emptied nor shared",
+         "qzzeko16",
+         [](Scene& s) {
+             s.running = std::make_unique<RunningCopy>(s.parent);
+             ASSERT_TRUE(s.running->started);
+             fs::remove(s.parent / "zk1.lock");
+         },
+         nullptr,
+         0,
+         2,
+         true,
+         "zk2",
+         {"zk1"},
+         [](const Scene& s) {
+             EXPECT_EQ(FileBytes((s.parent / "zk1" / "KUIHAICHI.EMF").string()), "running");
+         }},
+        {"a link named zk1 to a marked folder, with a free lock: never entered",
+         "qzzeko16",
+         [](Scene& s) {
+             fs::create_directories(s.outside);
+             std::ofstream(s.outside / InstanceFolder::MarkName());
+             std::ofstream(s.outside / "keep.txt") << "x";
+             fs::create_directory_symlink(s.outside, s.parent / "zk1");
+             std::ofstream(s.parent / "zk1.lock");
+         },
+         nullptr,
+         0,
+         2,
+         true,
+         "zk2",
+         {"zk1", "zk1.lock"},
+         [](const Scene& s) {
+             EXPECT_TRUE(fs::is_symlink(s.parent / "zk1"));
+             EXPECT_EQ(Entries(s.outside), (std::set<std::string>{InstanceFolder::MarkName(), "keep.txt"}));
+         }},
+        {"a dangling link as lock name",
+         "qzzeko16",
+         [](Scene& s) { fs::create_symlink(s.outside, s.parent / "zk1.lock"); },
+         nullptr,
+         0,
+         1,
+         true,
+         "zk2",
+         {"zk1.lock"},
+         [](const Scene& s) {
+             EXPECT_TRUE(fs::is_symlink(s.parent / "zk1.lock"));
+             EXPECT_FALSE(fs::exists(s.outside)) << "nothing made through the link";
+         }},
+        {"a folder as lock name",
+         "qzzeko16",
+         [](Scene& s) {
+             fs::create_directory(s.parent / "zk1.lock");
+             std::ofstream(s.parent / "zk1.lock" / "inside.txt") << "x";
+         },
+         nullptr,
+         0,
+         1,
+         true,
+         "zk2",
+         {"zk1.lock"},
+         [](const Scene& s) { EXPECT_TRUE(fs::exists(s.parent / "zk1.lock" / "inside.txt")); }},
+        {"another user's lock file in a shared folder",
+         "qzzeko16",
+         [](Scene& s) {
+             fs::permissions(s.parent, fs::perms::all);
+             std::ofstream(s.parent / "zk1.lock");
+             fs::permissions(s.parent / "zk1.lock", fs::perms::owner_read | fs::perms::owner_write |
+                                                        fs::perms::group_read | fs::perms::others_read);
+         },
+         nullptr,
+         65534,
+         1,
+         true,
+         "zk2",
+         {"zk1.lock"},
+         nullptr},
+        {"locks do not work: stopped at the first, the lock file made is gone",
+         "qzzeko16",
+         nullptr,
+         LocksDoNotWork,
+         0,
+         1,
+         true,
+         "-",
+         {},
+         [](const Scene&) { EXPECT_EQ(g_lockCalls, 1); }},
+        {"locks do not work beside a stopped copy's folder: it stays as it is",
+         "qzzeko16",
+         [](Scene& s) {
+             // Killed: its lock goes with the process, its folder stays.
+             InstanceFolder stopped;
+             ASSERT_TRUE(stopped.Acquire(s.parent, true));
+             std::ofstream(stopped.Path() + "KUIHAICHI.EMF") << "stopped";
+         },
+         LocksDoNotWork,
+         0,
+         1,
+         true,
+         "-",
+         {"zk1", "zk1.lock"},
+         [](const Scene& s) {
+             EXPECT_EQ(g_lockCalls, 1);
+             EXPECT_EQ(FileBytes((s.parent / "zk1" / "KUIHAICHI.EMF").string()), "stopped");
+         }},
+        {"a documents folder over sessions that write: one folder, its files kept",
+         "documents",
+         [](Scene& s) { std::ofstream(s.parent / "report.txt") << "x"; },
+         nullptr,
+         0,
+         3,
+         true,
+         "zk1",
+         {"report.txt", "zk1", "zk1.lock"},
+         [](const Scene& s) {
+             EXPECT_EQ(Entries(s.parent / "zk1"),
+                       (std::set<std::string>{InstanceFolder::MarkName(), "KUIHAICHI.EMF"}));
+         }},
+        {"a documents folder over sessions that write nothing: nothing left",
+         "documents",
+         [](Scene& s) { std::ofstream(s.parent / "report.txt") << "x"; },
+         nullptr,
+         0,
+         2,
+         false,
+         "zk1",
+         {"report.txt"},
+         nullptr},
+    };
+    std::vector<std::string> notRun;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        if (r.uid != 0 && ::geteuid() != 0) {
+            notRun.push_back(r.why);
+            continue;
+        }
+        ShellRun run;
+        Scene scene{run.root / "w" / r.configured, run.root / "outside", nullptr};
+        fs::create_directories(scene.parent);
+        if (r.arrange)
+            r.arrange(scene);
+        if (HasFatalFailure())
+            return;
+        g_lockCalls = 0;
+        for (int i = 0; i < r.starts; ++i)
+            EXPECT_EQ(StartAndEnd(scene.parent, r.lock, r.uid, r.writes), r.takes) << "start " << i + 1;
+        EXPECT_EQ(Entries(scene.parent), r.after);
+        if (r.check)
+            r.check(scene);
+    }
+    if (!notRun.empty())
+        GTEST_SKIP() << "not root, so no second user for: " << notRun.front();
+}
+
+// Choosing the configured folder again, however it is spelled, keeps this copy's folder and the
+// figures in it; another folder gives a new one.
+TEST(ShellSettings, TheSameFolderSpelledOtherwiseKeepsTheCopysFolder) {
+    struct Row {
+        const char* why;
+        const char* chosen; // "{work}" stands for the configured folder, "{root}" for the test's root
+        bool kept;
+    } rows[] = {
+        {"a trailing separator", "{work}/", true},
+        {"doubled separators and a dot", "{root}/cache//zeko16/./qzzeko16//", true},
+        {"another folder", "{root}/other/qzzeko16", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        ShellRun run;
+        CZekoApp& app = run.Start();
+        ASSERT_TRUE(run.started);
+        fs::create_directories(run.root / "other" / "qzzeko16");
+        const std::string own = app.WorkDir();
+        std::ofstream(own + "KUIHAICHI.EMF") << "x";
+        const std::string chosen =
+            Replace(Replace(r.chosen, "{work}", app.m_strWorkDir), "{root}", run.root.string());
+        app.ChangeWorkFolder(chosen);
+        EXPECT_EQ(app.m_strWorkDir, chosen) << "kept as chosen";
+        EXPECT_EQ(app.WorkDir() == own, r.kept);
+        EXPECT_EQ(fs::exists(own + "KUIHAICHI.EMF"), r.kept);
+        EXPECT_NE(app.WorkDir(), app.m_strWorkDir) << "a folder of its own";
+    }
+}
+
+// Where no folder of its own can be had, the copy works in the configured folder itself, as
+// copies did before they had folders of their own, and the user is told so once.
+TEST(ShellStartUp, WithoutAFolderOfItsOwnTheCopyUsesTheConfiguredOneAndSaysSoOnce) {
+    ShellRun run;
+    const fs::path notAFolder = run.root / "w" / "qzzeko16";
+    fs::create_directories(notAFolder.parent_path());
+    std::ofstream(notAFolder) << "a file where the folder would be";
+    std::ofstream(run.root / "file") << "x";
+    run.WriteProfile("[Settings]\nWorkDir=" + (run.root / "w").string() + "\n");
+    CZekoApp& app = run.Start();
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(app.WorkDir(), notAFolder.string());
+    ASSERT_EQ(run.ui.services.Messages().size(), 1u);
+    EXPECT_EQ(run.ui.services.LastMessage(), notAFolder.string() + kSharedWorkFolder);
+
+    app.ChangeWorkFolder((run.root / "file").string());
+    EXPECT_EQ(app.WorkDir(), (run.root / "file").string());
+    EXPECT_EQ(run.ui.services.Messages().size(), 1u) << "told once";
+
+    fs::create_directories(run.root / "good");
+    app.ChangeWorkFolder((run.root / "good").string());
+    EXPECT_EQ(fs::path(app.WorkDir()).parent_path().parent_path(), run.root / "good");
+    EXPECT_EQ(run.ui.services.Messages().size(), 1u);
 }
 
 TEST(ShellStartUp, PlacementAtCloseAndTheNextStart) {

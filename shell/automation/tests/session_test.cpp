@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <fcntl.h>
+#include <fstream>
+#include <set>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -200,6 +202,36 @@ TEST(AutomationProgramTest, ParentDrivesASampleThroughThePipes) {
     child.CloseInput();
     EXPECT_EQ(child.Receive(), "");
     EXPECT_EQ(child.Wait(), 0);
+}
+
+// The program itself, started twice beside a folder "zk1" the user made in its work folder: each
+// run works in a folder of its own and leaves the user's folder, its files and its lack of a lock
+// as they were.
+TEST(AutomationProgramTest, AUsersZk1OutlivesTwoRunsOfTheProgram) {
+    test::ShellRun folders;
+    fs::create_directories(folders.root / "run");
+    fs::permissions(folders.root / "run", fs::perms::owner_all);
+    const fs::path work = folders.root / "cache" / "zeko16" / "qzzeko16";
+    fs::create_directories(work / "zk1");
+    std::ofstream(work / "zk1" / "notes.txt") << "mine";
+    const auto entries = [&] {
+        std::set<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(work))
+            names.insert(e.path().filename().string());
+        return names;
+    };
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        Child child(folders.root, {"/Automation"});
+        ASSERT_EQ(child.Ask({{"id", 1}, {"member", "IsDocModified"}})["ok"], true);
+        EXPECT_EQ(entries(), (std::set<std::string>{"zk1", "zk2", "zk2.lock"})) << "a folder of its own";
+        child.CloseInput();
+        EXPECT_EQ(child.Receive(), "");
+        EXPECT_EQ(child.Wait(), 0);
+        EXPECT_EQ(entries(), std::set<std::string>{"zk1"});
+        std::ifstream notes(work / "zk1" / "notes.txt");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "mine");
+    }
 }
 #endif
 
