@@ -1,6 +1,8 @@
 // POSIX implementation of the file layer: unbuffered descriptors, short reads at the end of a
-// file reported as counts, errno turned into FileException, and the temp-file-and-rename save
-// that keeps the previous file whole when a save fails part way.
+// file reported as counts, errno turned into FileException, and the save that keeps the previous
+// file whole when it fails part way: a temporary file renamed over the target where the new file
+// can carry the old one's owner, mode and links, else a rewrite of the file itself with its old
+// bytes kept beside it until the new ones are on the device.
 #include "platform/file.hpp"
 
 #include <new>
@@ -9,9 +11,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace zeko {
@@ -36,29 +40,41 @@ int FileCauseNumber(FileErrorCause cause) {
 
 namespace {
 
-std::string Describe(const std::string& path, const std::string& operation, int osError) {
+std::string Describe(const std::string& path, const std::string& operation, int osError,
+                     const std::string& note) {
     std::string text = operation + " " + path;
     if (osError != 0) {
         text += ": ";
         text += std::strerror(osError);
     }
+    if (!note.empty())
+        text += "\n" + note;
     return text;
 }
 
 } // namespace
 
 FileException::FileException(FileErrorCause cause, int osError, std::string path,
-                             const std::string& operation)
-    : std::runtime_error(Describe(path, operation, osError)), m_cause(cause), m_osError(osError),
-      m_path(std::move(path)), m_operation(operation) {}
+                             const std::string& operation, std::string note)
+    : std::runtime_error(Describe(path, operation, osError, note)), m_cause(cause), m_osError(osError),
+      m_path(std::move(path)), m_operation(operation), m_note(std::move(note)) {}
 
 std::string FileException::Reason() const {
-    if (m_osError != 0)
-        return FileErrorText(m_osError, m_path);
-    std::string text = m_operation;
-    if (!text.empty() && text.back() == ':')
-        text.pop_back();
+    std::string text;
+    if (m_osError != 0) {
+        text = FileErrorText(m_osError, m_path);
+    } else {
+        text = m_operation;
+        if (!text.empty() && text.back() == ':')
+            text.pop_back();
+    }
+    if (!m_note.empty())
+        text += "\n" + m_note;
     return text;
+}
+
+FileException FileException::WithNote(std::string note) const {
+    return FileException(m_cause, m_osError, m_path, m_operation, std::move(note));
 }
 
 std::string WithFileCause(const std::string& text, const FileException& e) {
@@ -99,6 +115,8 @@ std::string FileErrorText(int osError, const std::filesystem::path& path) {
     case EMFILE:
     case ENFILE:
         return "開いているファイルが多すぎます";
+    case ELOOP:
+        return "リンクが循環しています";
     default:
         return std::string("エラー: ") + std::strerror(osError);
     }
@@ -303,7 +321,7 @@ std::uint64_t FaultyFile::Length() const {
 
 namespace {
 
-// Removes the temporary file unless the save went through.
+// Removes a file the save made unless the save went through (or the file is to stay).
 class TempFileGuard {
   public:
     TempFileGuard() = default;
@@ -324,11 +342,10 @@ class TempFileGuard {
     throw FileException(FileException::CauseOf(osError), osError, path.string(), operation);
 }
 
-// The mode a saved file gets: that of the file it replaces, else what the umask allows.
-mode_t ModeForTarget(const std::filesystem::path& target) {
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0)
-        return st.st_mode & 07777;
+constexpr const char* kSaveFailed = "ファイルを保存できません:";
+
+// The mode a new file gets: what the umask allows.
+mode_t NewFileMode() {
     mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -342,30 +359,43 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-} // namespace
-
-// The file a save must replace: a symbolic link is followed, so saving through it updates the
-// design it points to instead of turning the link into a plain file.
-std::filesystem::path SaveTarget(const std::filesystem::path& target) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(target, ec))
-        return target;
-    std::filesystem::path real = std::filesystem::weakly_canonical(target, ec);
-    return ec ? target : real;
+// The file a save must write: symbolic links are followed, so saving through one updates the
+// file it points to, or creates it where it does not exist yet, and the link stays a link.
+std::filesystem::path SaveTarget(const std::filesystem::path& requested) {
+    std::filesystem::path path = requested;
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
+            if (hop == 0)
+                return requested;
+            std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
+            return ec ? path : real;
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+        if (ec)
+            ThrowErrno(path, kSaveFailed, ec.value());
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    ThrowErrno(requested, kSaveFailed, ELOOP);
 }
-
-namespace {
 
 constexpr const char* kTempPrefix = ".zeko16-save.";
 
-// A temporary file of a save that did not finish (the program was killed or crashed): one of
-// ours, by its name and owner, that no running save holds its lock on.
-void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+// The name prefix of the copy a save into the file itself keeps of the previous bytes. It carries
+// the file's inode, so that what a killed save left is removed by the next whole save of that
+// file and of no other: until then it may be the one whole version.
+std::string KeepPrefix(ino_t inode) {
+    return ".zeko16-keep-" + std::to_string(inode) + ".";
+}
+
+// Files of a save that did not finish (the program was killed or crashed): `prefix` and six
+// characters, ours by owner, reached without a link, and no running save holds their lock.
+void RemoveLeftovers(const std::filesystem::path& folder, const std::string& prefix) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.rfind(kTempPrefix, 0) != 0 || name.size() != std::strlen(kTempPrefix) + 6)
+        if (name.rfind(prefix, 0) != 0 || name.size() != prefix.size() + 6)
             continue;
         const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0)
@@ -412,32 +442,58 @@ void RefuseUnwritableTarget(const std::filesystem::path& target) {
     if (::stat(target.c_str(), &st) != 0)
         return; // a new file; whether it can be made is the folder's answer
     if (S_ISDIR(st.st_mode))
-        ThrowErrno(target, "ファイルを保存できません:", EISDIR);
+        ThrowErrno(target, kSaveFailed, EISDIR);
     if (!S_ISREG(st.st_mode))
         throw FileException(FileErrorCause::BadPath, 0, target.string(), kNotARegularFile);
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0)
         throw FileException(FileErrorCause::AccessDenied, 0, target.string(), kReadOnlyFile);
 }
 
-} // namespace
+// Whether the file carries an access list beyond its mode (a minimal one is no attribute), which
+// a new file would not have.
+bool HasAccessList(const std::filesystem::path& target) {
+    return ::getxattr(target.c_str(), "system.posix_acl_access", nullptr, 0) > 0;
+}
 
-// The temporary file and rename of both saves; `durable` forces the file and the folder entry to
-// the device on the way (and clears the leftovers of killed saves: scratch files need neither).
-static void SaveThroughTemporary(const std::filesystem::path& requested,
-                                 const std::function<void(IFile&)>& write, const FileWrapper& wrap,
-                                 bool durable) {
-    const std::filesystem::path target = SaveTarget(requested);
-    const std::filesystem::path folder = target.parent_path();
-    RefuseUnwritableTarget(target);
-    if (durable)
-        RemoveStaleTemporaries(folder);
+// Gives the temporary file `fd` the owner, group and mode of the file it replaces; false where the
+// system does not let the saver (another user's file, a group the saver is not in). The result is
+// read back, as the system may drop a set-id bit without an error.
+bool CarryIdentity(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 || ::fchmod(fd, old.st_mode & 07777) != 0)
+        return false;
+    struct stat now {};
+    return ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
+           (now.st_mode & 07777) == (old.st_mode & 07777);
+}
 
+void WriteThrough(IFile& file, const std::function<void(IFile&)>& write, const FileWrapper& wrap) {
+    if (wrap) {
+        std::unique_ptr<IFile> wrapped = wrap(file);
+        write(*wrapped);
+    } else {
+        write(file);
+    }
+}
+
+// Copies the whole of `from` to the start of `to`.
+void CopyBytes(IFile& from, IFile& to, std::vector<char>& buffer) {
+    from.Seek(0);
+    to.Seek(0);
+    while (const std::size_t n = from.Read(buffer.data(), buffer.size()))
+        to.Write(buffer.data(), n);
+}
+
+// Writes `target` through a temporary file renamed over it. `old` is the file it replaces (null
+// for a new file); false, with nothing written, where the new file cannot carry its owner, group
+// and mode.
+bool SaveByRename(const std::filesystem::path& target, const struct stat* old,
+                  const std::function<void(IFile&)>& write, const FileWrapper& wrap, bool durable) {
     // Where the file system allows it the bytes go to an unnamed file, which a crash cannot leave
     // behind; it gets a name only for the moment between its last byte and the rename. Else a
     // named temporary file: a short fixed name, since one built from the target's could pass the
     // 255-byte limit of a file name. Either is locked while the save runs, so a later save can
-    // tell the leftovers of a killed one (RemoveStaleTemporaries) from a save that is running.
-    const mode_t mode = ModeForTarget(target);
+    // tell the leftovers of a killed one (RemoveLeftovers) from a save that is running.
+    const std::filesystem::path folder = target.parent_path();
     std::filesystem::path temp;
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     const bool unnamed = fd >= 0;
@@ -447,31 +503,30 @@ static void SaveThroughTemporary(const std::filesystem::path& requested,
         name.push_back('\0');
         fd = ::mkostemp(name.data(), O_CLOEXEC);
         if (fd < 0)
-            ThrowErrno(target, "ファイルを保存できません:", errno);
+            ThrowErrno(target, kSaveFailed, errno);
         temp = name.data();
     }
     File file(fd, unnamed ? target : temp);
     TempFileGuard guard;
     guard.Arm(temp);
     ::flock(fd, LOCK_EX | LOCK_NB);
-    if (::fchmod(fd, mode) != 0)
-        ThrowErrno(unnamed ? target : temp, "ファイルを保存できません:", errno);
-
-    if (wrap) {
-        std::unique_ptr<IFile> wrapped = wrap(file);
-        write(*wrapped);
-    } else {
-        write(file);
+    if (old != nullptr) {
+        if (!CarryIdentity(fd, *old))
+            return false;
+    } else if (::fchmod(fd, NewFileMode()) != 0) {
+        ThrowErrno(unnamed ? target : temp, kSaveFailed, errno);
     }
+
+    WriteThrough(file, write, wrap);
     if (durable)
         file.Sync();
     if (unnamed) {
         if (!LinkUnnamed(fd, folder, &temp))
-            ThrowErrno(target, "ファイルを保存できません:", errno != 0 ? errno : EIO);
+            ThrowErrno(target, kSaveFailed, errno != 0 ? errno : EIO);
         guard.Arm(temp);
     }
     if (::rename(temp.c_str(), target.c_str()) != 0)
-        ThrowErrno(target, "ファイルを保存できません:", errno);
+        ThrowErrno(target, kSaveFailed, errno);
     guard.Release();
     // Closed (and unlocked) only after the rename: until then the name is a running save's. The
     // bytes are on the device and in place, so a failing close is no failed save.
@@ -481,16 +536,116 @@ static void SaveThroughTemporary(const std::filesystem::path& requested,
     }
     if (durable)
         SyncFolder(folder);
+    return true;
 }
+
+// Rewrites the existing file `target` itself, which keeps its owner, group, mode, links and
+// access list. Its previous bytes are first copied beside it, the copy and its name forced to the
+// device (when `durable`) before the file is cut, so that a failure or a crash at any later moment
+// leaves them whole: written back on a failure, else kept in the copy, which the note names.
+void SaveInPlace(const std::filesystem::path& target, const std::function<void(IFile&)>& write,
+                 const FileWrapper& wrap, bool durable) {
+    const std::filesystem::path folder = target.parent_path();
+    int fd = -1;
+    do {
+        fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        ThrowErrno(target, kSaveFailed, errno);
+    File file(fd, target);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        ThrowErrno(target, kSaveFailed, errno);
+    if (!S_ISREG(st.st_mode))
+        throw FileException(FileErrorCause::BadPath, 0, target.string(), kNotARegularFile);
+
+    std::string pattern = (folder / (KeepPrefix(st.st_ino) + "XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int keepFd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (keepFd < 0)
+        ThrowErrno(target, kSaveFailed, errno);
+    const std::filesystem::path keepPath = name.data();
+    File keep(keepFd, keepPath);
+    TempFileGuard keepGuard;
+    keepGuard.Arm(keepPath);
+    ::flock(keepFd, LOCK_EX | LOCK_NB);
+    std::vector<char> buffer(1 << 16);
+    CopyBytes(file, keep, buffer);
+    if (durable) {
+        keep.Sync();
+        SyncFolder(folder);
+    }
+
+    auto cut = [&] {
+        if (::ftruncate(fd, 0) != 0)
+            ThrowErrno(target, "ファイルに書き込めません:", errno);
+        file.Seek(0);
+    };
+    try {
+        cut();
+        WriteThrough(file, write, wrap);
+        if (durable)
+            file.Sync();
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        std::optional<FileException> restoreFailure;
+        try {
+            cut();
+            WriteThrough(
+                file, [&](IFile& f) { CopyBytes(keep, f, buffer); }, wrap);
+            if (durable)
+                file.Sync();
+        } catch (const FileException& e) {
+            restoreFailure = e;
+        } catch (...) {
+            restoreFailure = FileException(FileErrorCause::Generic, 0, target.string(), kSaveFailed);
+        }
+        if (!restoreFailure)
+            std::rethrow_exception(failure); // the previous bytes are back: the copy goes
+        keepGuard.Release();
+        const std::string note = "元の内容は " + keepPath.string() + " に残してあります";
+        try {
+            std::rethrow_exception(failure);
+        } catch (const FileException& e) {
+            throw e.WithNote(note);
+        } catch (...) {
+            throw restoreFailure->WithNote(note);
+        }
+    }
+}
+
+// Both saves: rename a new file over the target where that keeps the target's owner, group, mode
+// and links, else write into the target itself. `durable` forces the bytes and the folder entries
+// to the device on the way and clears the leftovers of killed saves (scratch files need neither).
+void SaveWhole(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
+               const FileWrapper& wrap, bool durable) {
+    const std::filesystem::path target = SaveTarget(requested);
+    const std::filesystem::path folder = target.parent_path();
+    RefuseUnwritableTarget(target);
+    if (durable)
+        RemoveLeftovers(folder, kTempPrefix);
+
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    // A rename would part a hard link from the other names and drop an access list.
+    const bool inPlace = replacing && (old.st_nlink != 1 || HasAccessList(target));
+    if (inPlace || !SaveByRename(target, replacing ? &old : nullptr, write, wrap, durable))
+        SaveInPlace(target, write, wrap, durable);
+    if (durable && replacing)
+        RemoveLeftovers(folder, KeepPrefix(old.st_ino));
+}
+
+} // namespace
 
 void SaveFileAtomically(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
                         const FileWrapper& wrap) {
-    SaveThroughTemporary(requested, write, wrap, true);
+    SaveWhole(requested, write, wrap, true);
 }
 
 void SaveScratchFile(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
                      const FileWrapper& wrap) {
-    SaveThroughTemporary(requested, write, wrap, false);
+    SaveWhole(requested, write, wrap, false);
 }
 
 std::optional<std::time_t> FileCreationTime(const std::filesystem::path& path) {

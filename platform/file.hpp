@@ -1,8 +1,10 @@
 // Files as the design-file readers and writers need them: a short read returns the count read
 // and is no error, an operating-system failure throws FileException with its cause, errno text
-// and path, and a save goes to a temporary file beside the target that replaces the target only
-// once it is complete. IFile is what readers and writers take, so tests can put an in-memory
-// file or a fault-injecting double behind it.
+// and path, and a save either goes to a temporary file beside the target that replaces the target
+// only once it is complete or, where a replaced file would lose its owner or links, writes into
+// the file itself with its old bytes kept beside it until the new ones are whole. IFile is what
+// readers and writers take, so tests can put an in-memory file or a fault-injecting double behind
+// it.
 #pragma once
 
 #include <cstddef>
@@ -34,14 +36,20 @@ int FileCauseNumber(FileErrorCause cause);
 
 class FileException : public std::runtime_error {
   public:
-    // `osError` is the errno value (0 when the failure did not come from the system).
-    FileException(FileErrorCause cause, int osError, std::string path, const std::string& operation);
+    // `osError` is the errno value (0 when the failure did not come from the system); `note` is
+    // what the user must know beyond the cause (where a failed save left the previous bytes).
+    FileException(FileErrorCause cause, int osError, std::string path, const std::string& operation,
+                  std::string note = {});
 
     FileErrorCause Cause() const { return m_cause; }
     int OsError() const { return m_osError; }
     const std::string& Path() const { return m_path; }
-    // Why, for a message: the system's cause in words (FileErrorText), else the operation.
+    const std::string& Note() const { return m_note; }
+    // Why, for a message: the system's cause in words (FileErrorText), else the operation; the
+    // note follows on a line of its own.
     std::string Reason() const;
+    // The same failure with `note` added.
+    FileException WithNote(std::string note) const;
 
     // The cause that an errno value stands for.
     static FileErrorCause CauseOf(int osError);
@@ -51,6 +59,7 @@ class FileException : public std::runtime_error {
     int m_osError;
     std::string m_path;
     std::string m_operation;
+    std::string m_note;
 };
 
 // The cause of a failed file operation on `path` in words, for the messages that name it: a
@@ -166,24 +175,36 @@ class FaultyFile final : public IFile {
     std::uint64_t m_at;
 };
 
-// Puts a test double in front of the file a save writes to; empty in production.
+// Puts a test double in front of the file a save writes to (the new bytes and, when a save into
+// the file itself fails, the previous bytes written back); empty in production.
 using FileWrapper = std::function<std::unique_ptr<IFile>(IFile&)>;
 
-// Writes `target` through a temporary file in the same folder: `write` fills the temporary
-// file, which is then flushed to the device and renamed over the target. When `write` or any
-// step throws, the temporary file is removed and the target keeps its previous bytes.
-// A new file gets the permissions the umask allows; a replaced file keeps its own. A target
-// that is read-only (no write permission bit) or is no regular file (a folder, a pipe, a device)
-// is refused before anything is written.
+// Writes `requested` so that a failure at any step leaves a whole file, and the file keeps who
+// owns it, its mode and its links:
+// - Where the replaced file has a single link, carries no access list and the new file can be
+//   given its owner, group and mode (always for the administrator, else the saver's own file in
+//   one of the saver's groups), `write` fills a temporary file in the same folder, which is
+//   flushed to the device and renamed over the target. A failure removes the temporary file and
+//   the target keeps its previous bytes. A new file gets the permissions the umask allows.
+// - Otherwise (another user's file in a shared group, a file with hard links) the previous bytes
+//   are first copied beside it (".zeko16-keep-<inode>.XXXXXX", flushed), then `write` rewrites the
+//   file itself, which is flushed, and the copy is removed. A failure writes the previous bytes
+//   back; where even that fails the copy stays and the exception's note names it.
+// A symbolic link is followed and stays a link: the file it points to is replaced, or created
+// when it does not exist yet (in a folder that exists). A target that is read-only (no write
+// permission bit) or is no regular file (a folder, a pipe, a device) is refused before anything
+// is written.
 // The temporary file is unnamed (O_TMPFILE) until just before the rename where the file system
 // allows it, so a killed save leaves nothing; a named one (".zeko16-save.XXXXXX") that a killed
-// save left is removed by the next save into that folder.
+// save left is removed by the next save into that folder, and the copy a killed save into the
+// file left by the next save of that file that goes through.
 void SaveFileAtomically(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
                         const FileWrapper& wrap = {});
 
 // The same without forcing anything to the device, for the scratch files of the work folder
-// (report figures): a reader still sees the previous file or the new one whole, while a system
-// crash may lose both, which costs nothing but writing them again.
+// (report figures): a failed save still leaves the previous file whole, while a system crash may
+// lose both, which costs nothing but writing them again. Leftovers of killed saves are left to
+// the emptying of the work folder.
 void SaveScratchFile(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
                      const FileWrapper& wrap = {});
 

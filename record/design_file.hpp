@@ -63,11 +63,13 @@ struct DesignWriteOptions {
 int WriteDesignFile(CDesignRecord* record, DesignHeader header, IFile& file, const CCalcResultStore& results,
                     const DesignWriteOptions& options = {});
 
-// Saves to `path` through a temporary file beside it that replaces `path` only when complete;
-// any failure leaves the previous file as it was and throws. The creation date: an existing
-// design file keeps the date stored in it, another existing file gives its file-system birth
-// time where the file system reports one, and a new file (or none of these) today's date.
-// `wrap` puts a test double in front of the temporary file.
+// Saves to `path` as SaveFileAtomically does: through a temporary file beside it that replaces
+// `path` only when complete, or, where a replaced file would lose its owner, group, mode or links,
+// into the file itself once its previous bytes are kept beside it. Any failure leaves a whole
+// design (the previous one, or the copy the exception's note names) and throws. The creation
+// date: an existing design file keeps the date stored in it, another existing file gives its
+// file-system birth time where the file system reports one, and a new file (or none of these)
+// today's date. `wrap` puts a test double in front of the file written.
 int SaveDesignFile(const std::filesystem::path& path, CDesignRecord* record, DesignHeader header,
                    const CCalcResultStore& results, const DesignWriteOptions& options = {},
                    const FileWrapper& wrap = {});

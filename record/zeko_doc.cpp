@@ -551,6 +551,7 @@ bool CZekoDoc::SaveModified() {
 
 void CZekoDoc::ReportSaveError(const FileException& e, const std::string& path) const {
     std::string text;
+    bool reasonShown = false;
     switch (e.Cause()) {
     case FileErrorCause::NotFound:
     case FileErrorCause::BadPath:
@@ -558,8 +559,10 @@ void CZekoDoc::ReportSaveError(const FileException& e, const std::string& path) 
         break;
     case FileErrorCause::AccessDenied:
         text = Format("%s\nに保存できません。アクセスが拒否されました。", path.c_str());
-        if (e.OsError() == 0)
+        if (e.OsError() == 0) {
             text += "\n" + e.Reason(); // refused before writing: a read-only design
+            reasonShown = true;
+        }
         break;
     case FileErrorCause::DiskFull:
         text = Format("%s\nを保存できません。ディスクがいっぱいです。", path.c_str());
@@ -568,6 +571,9 @@ void CZekoDoc::ReportSaveError(const FileException& e, const std::string& path) 
         text = Format("%s\nを保存できませんでした。", path.c_str());
         break;
     }
+    // Where the previous design was kept when a save into the file itself could not be undone.
+    if (!reasonShown && !e.Note().empty())
+        text += "\n" + e.Note();
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -1,18 +1,24 @@
 // The file layer: short reads are counts and not errors, system failures carry cause and path,
-// the fault-injecting double fails and cuts where it is told, and an atomic save that fails at
-// any point leaves the previous file byte for byte as it was.
+// the fault-injecting double fails and cuts where it is told, an atomic save that fails at any
+// point leaves the previous file byte for byte as it was, and a save keeps the file's owner,
+// group, mode and links (as root, a second user is a forked child that drops its privileges).
 #include "platform/file.hpp"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <grp.h>
+#include <iostream>
 #include <iterator>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace zeko;
@@ -39,13 +45,50 @@ class FileTest : public ::testing::Test {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    std::size_t EntriesInDir() const {
+    std::size_t EntriesInDir() const { return EntriesIn(m_dir); }
+    static std::size_t EntriesIn(const fs::path& folder) {
         return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
+            std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
 
     fs::path m_dir;
 };
+
+// The users of the rows that need a second one: the file's owner and another member of its group.
+constexpr uid_t kOwner = 2001, kMember = 2002;
+constexpr gid_t kTeam = 3000;
+
+// Saves `bytes` to `path` as the member of the team group, in a child that drops root's
+// privileges; true when the save went through (the child's error is printed otherwise).
+bool SaveAsMember(const fs::path& path, const std::string& bytes) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const gid_t groups[] = {kTeam};
+        if (::setgroups(1, groups) != 0 || ::setresgid(kMember, kMember, kMember) != 0 ||
+            ::setresuid(kMember, kMember, kMember) != 0)
+            ::_exit(2);
+        try {
+            SaveFileAtomically(path, [&](IFile& f) { f.Write(bytes.data(), bytes.size()); });
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// The files a save made and left in `folder`: its temporaries and its copies of previous bytes.
+std::vector<std::string> Temporaries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().rfind(".zeko16-", 0) == 0)
+            names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST_F(FileTest, ShortReadAtTheEndIsACountNotAnError) {
     Put(PathOf("a"), "0123456789");
@@ -131,16 +174,104 @@ TEST(FaultyFileTest, FailAndCutActAtTheirByte) {
     EXPECT_EQ(target.Bytes().size(), 5u) << "the bytes below N were written";
 }
 
-TEST_F(FileTest, AtomicSaveReplacesTheTargetAndKeepsItsMode) {
-    const fs::path target = PathOf("design.KUI6");
-    Put(target, "previous");
-    ::chmod(target.c_str(), 0640);
-    SaveFileAtomically(target, [](IFile& f) { f.Write("new bytes", 9); });
-    EXPECT_EQ(Get(target), "new bytes");
-    struct stat st {};
-    ASSERT_EQ(::stat(target.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(EntriesInDir(), 1u) << "no temporary file is left behind";
+// A save keeps who owns the file, its mode and its links: a new file renamed over the old one
+// where it can carry them, else the file itself rewritten. Each row is the file in a folder of its
+// own, saved through the name `design.KUI6`.
+TEST_F(FileTest, ASaveKeepsTheFilesOwnerModeAndLinks) {
+    enum class Name { Plain, SecondName, Link, DanglingLink };
+    const uid_t us = ::geteuid();
+    const gid_t ours = ::getegid();
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const struct {
+        const char* why;
+        Name name;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        bool byMember; // saved by another member of the file's group
+        bool accessList;
+    } rows[] = {
+        {"our own file", Name::Plain, us, ours, 0640, false, false},
+        {"another member's file in a shared group", Name::Plain, kOwner, kTeam, 0660, true, false},
+        {"another user's file saved by the administrator", Name::Plain, kOwner, kTeam, 0640, false, false},
+        {"a file with a second name", Name::SecondName, us, ours, 0640, false, false},
+        {"a second name of another member's file", Name::SecondName, kOwner, kTeam, 0660, true, false},
+        {"a link to our own file", Name::Link, us, ours, 0640, false, false},
+        {"a link to another user's file", Name::Link, kOwner, kTeam, 0640, false, false},
+        {"a link to another member's file", Name::Link, kOwner, kTeam, 0660, true, false},
+        {"a link to a file not made yet", Name::DanglingLink, us, ours, 0666 & ~mask, false, false},
+        {"a file with an access list", Name::Plain, us, ours, 0640, false, true},
+    };
+    int index = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.why);
+        const bool otherUser = r.byMember || r.owner != us;
+        if (otherUser && us != 0) {
+            std::cout << "[ SKIPPED  ] " << r.why << ": a second user needs root\n";
+            continue;
+        }
+        const fs::path folder = m_dir / ("row" + std::to_string(++index));
+        fs::create_directory(folder);
+        if (r.byMember) {
+            // A team folder: the group's members write in it, and new files take its group.
+            ASSERT_EQ(::chown(folder.c_str(), kOwner, kTeam), 0);
+            ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+        }
+        const fs::path path = folder / "design.KUI6";
+        const fs::path file =
+            r.name == Name::Link || r.name == Name::DanglingLink ? folder / "real.KUI6" : path;
+        if (r.name == Name::Link || r.name == Name::DanglingLink)
+            fs::create_symlink("real.KUI6", path);
+        if (r.name != Name::DanglingLink) {
+            Put(file, "previous");
+            ASSERT_EQ(::chown(file.c_str(), r.owner, r.group), 0);
+            ASSERT_EQ(::chmod(file.c_str(), r.mode), 0);
+        }
+        if (r.name == Name::SecondName)
+            fs::create_hard_link(file, folder / "second.KUI6");
+        // user:kOwner:rw- on top of the mode's entries, as the system stores it.
+        const std::uint32_t acl[] = {2,      0x01 | (6 << 16),
+                                     ~0u,    0x02 | (6 << 16),
+                                     kOwner, 0x04 | (4 << 16),
+                                     ~0u,    0x10 | (4 << 16),
+                                     ~0u,    0x20,
+                                     ~0u};
+        if (r.accessList && ::setxattr(file.c_str(), "system.posix_acl_access", acl, sizeof acl, 0) != 0) {
+            std::cout << "[ SKIPPED  ] " << r.why << ": no access lists here\n";
+            continue;
+        }
+        const std::size_t entries = EntriesIn(folder);
+
+        if (r.byMember)
+            ASSERT_TRUE(SaveAsMember(path, "new bytes"));
+        else
+            SaveFileAtomically(path, [](IFile& f) { f.Write("new bytes", 9); });
+
+        EXPECT_EQ(Get(path), "new bytes");
+        struct stat st {};
+        ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_uid, r.owner);
+        EXPECT_EQ(st.st_gid, r.group);
+        EXPECT_EQ(st.st_mode & 07777, r.mode);
+        if (r.name == Name::SecondName) {
+            EXPECT_EQ(st.st_nlink, 2u) << "the names stay one file";
+            EXPECT_EQ(Get(folder / "second.KUI6"), "new bytes");
+        }
+        if (r.name == Name::Link || r.name == Name::DanglingLink) {
+            EXPECT_TRUE(fs::is_symlink(path)) << "the link must stay a link";
+            EXPECT_EQ(fs::read_symlink(path), "real.KUI6");
+        }
+        if (r.accessList) {
+            std::uint32_t kept[16] = {};
+            EXPECT_EQ(::getxattr(file.c_str(), "system.posix_acl_access", kept, sizeof kept),
+                      static_cast<ssize_t>(sizeof acl));
+            EXPECT_EQ(std::memcmp(kept, acl, sizeof acl), 0) << "the access list is kept";
+        }
+        EXPECT_EQ(EntriesIn(folder), entries + (r.name == Name::DanglingLink ? 1 : 0))
+            << "no temporary file or copy is left behind";
+    }
 }
 
 // A save never replaces what is read-only or no regular file; the refusal comes before anything
@@ -150,6 +281,8 @@ TEST_F(FileTest, SaveRefusesReadOnlyFilesPipesAndFoldersWithTheirReason) {
     ::chmod(PathOf("kept.KUI6").c_str(), 0444);
     ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0644), 0);
     fs::create_directory(PathOf("folder"));
+    fs::create_symlink("gone2/a.KUI6", PathOf("dangling.KUI6")); // into a folder that is not there
+    fs::create_symlink("loop.KUI6", PathOf("loop.KUI6"));
     const struct {
         fs::path target;
         FileErrorCause cause;
@@ -161,6 +294,9 @@ TEST_F(FileTest, SaveRefusesReadOnlyFilesPipesAndFoldersWithTheirReason) {
         {PathOf("folder"), FileErrorCause::BadPath, "フォルダです"},
         {PathOf("gone") / "a.KUI6", FileErrorCause::NotFound,
          "フォルダ " + PathOf("gone").string() + " がありません"},
+        {PathOf("dangling.KUI6"), FileErrorCause::NotFound,
+         "フォルダ " + (fs::canonical(m_dir) / "gone2").string() + " がありません"},
+        {PathOf("loop.KUI6"), FileErrorCause::Generic, "リンクが循環しています"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.target);
@@ -180,7 +316,8 @@ TEST_F(FileTest, SaveRefusesReadOnlyFilesPipesAndFoldersWithTheirReason) {
     }
     EXPECT_EQ(Get(PathOf("kept.KUI6")), "previous");
     EXPECT_EQ(fs::status(PathOf("pipe")).type(), fs::file_type::fifo);
-    EXPECT_EQ(EntriesInDir(), 3u) << "no temporary file is left behind";
+    EXPECT_TRUE(fs::is_symlink(PathOf("dangling.KUI6")) && fs::is_symlink(PathOf("loop.KUI6")));
+    EXPECT_EQ(EntriesInDir(), 5u) << "no temporary file is left behind";
     // The causes a disk, a permission or a missing file give.
     EXPECT_EQ(FileErrorText(ENOSPC), "ディスクの空きがありません");
     EXPECT_EQ(FileErrorText(EACCES), "アクセス権がありません");
@@ -189,6 +326,7 @@ TEST_F(FileTest, SaveRefusesReadOnlyFilesPipesAndFoldersWithTheirReason) {
 
 TEST_F(FileTest, FailedSaveLeavesThePreviousFileUntouched) {
     const fs::path target = PathOf("design.KUI6");
+    const fs::path second = PathOf("second.KUI6");
     const std::string previous = "previous design bytes";
     const std::string next(4096, 'n');
     struct Case {
@@ -202,37 +340,57 @@ TEST_F(FileTest, FailedSaveLeavesThePreviousFileUntouched) {
         {"disk fills up half way", FaultyFile::Fault::Cut, 2000},
         {"disk fills at the last byte", FaultyFile::Fault::Cut, 4095},
     };
-    // The design file's save and the work folder's scratch save (no fsync) keep the same promise.
-    for (auto* save : {&SaveFileAtomically, &SaveScratchFile}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.why);
-            Put(target, previous);
-            FileWrapper wrap = [&](IFile& inner) {
-                return std::make_unique<FaultyFile>(inner, c.fault, c.at);
-            };
-            EXPECT_THROW(save(
-                             target, [&](IFile& f) { f.Write(next.data(), next.size()); }, wrap),
-                         FileException);
-            EXPECT_EQ(Get(target), previous);
-            EXPECT_EQ(EntriesInDir(), 1u);
+    // A file with a second name is written into itself: its previous bytes are written back from
+    // their copy, through the same failing device; where that fails too (at the first byte) the
+    // copy stays and the error names it.
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "written into the file" : "renamed over the file");
+        Put(target, previous);
+        if (inPlace)
+            fs::create_hard_link(target, second);
+        const std::size_t entries = inPlace ? 2 : 1;
+        // The design file's save and the work folder's scratch save (no fsync) keep the same promise.
+        for (auto* save : {&SaveFileAtomically, &SaveScratchFile}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.why);
+                Put(target, previous);
+                FileWrapper wrap = [&](IFile& inner) {
+                    return std::make_unique<FaultyFile>(inner, c.fault, c.at);
+                };
+                std::string reason;
+                try {
+                    save(
+                        target, [&](IFile& f) { f.Write(next.data(), next.size()); }, wrap);
+                    ADD_FAILURE() << "saved";
+                } catch (const FileException& e) {
+                    reason = e.Reason();
+                }
+                const std::vector<std::string> left = Temporaries(m_dir);
+                if (inPlace && c.at < previous.size()) {
+                    ASSERT_EQ(left.size(), 1u);
+                    EXPECT_EQ(Get(PathOf(left[0].c_str())), previous) << "the copy is whole";
+                    EXPECT_NE(
+                        reason.find("元の内容は " + PathOf(left[0].c_str()).string() + " に残してあります"),
+                        std::string::npos)
+                        << reason;
+                    fs::remove(PathOf(left[0].c_str()));
+                    continue;
+                }
+                EXPECT_EQ(Get(target), previous);
+                EXPECT_EQ(left, std::vector<std::string>{});
+                EXPECT_EQ(EntriesInDir(), entries);
+            }
+        }
+        // A writer that gives up with its own error is no different.
+        EXPECT_THROW(SaveFileAtomically(target, [](IFile&) { throw std::runtime_error("refused"); }),
+                     std::runtime_error);
+        EXPECT_EQ(Get(target), previous);
+        EXPECT_EQ(EntriesInDir(), entries);
+        if (inPlace) {
+            EXPECT_EQ(Get(second), previous);
+            EXPECT_EQ(fs::hard_link_count(target), 2u);
         }
     }
-    // A writer that gives up with its own error is no different.
-    EXPECT_THROW(SaveFileAtomically(target, [](IFile&) { throw std::runtime_error("refused"); }),
-                 std::runtime_error);
-    EXPECT_EQ(Get(target), previous);
-    EXPECT_EQ(EntriesInDir(), 1u);
-}
-
-TEST_F(FileTest, AtomicSaveThroughALinkUpdatesTheFileItPointsTo) {
-    const fs::path real = PathOf("real.KUI6");
-    const fs::path link = PathOf("link.KUI6");
-    Put(real, "previous");
-    fs::create_symlink(real, link);
-    SaveFileAtomically(link, [](IFile& f) { f.Write("new bytes", 9); });
-    EXPECT_TRUE(fs::is_symlink(link)) << "the link must stay a link";
-    EXPECT_EQ(Get(real), "new bytes");
-    EXPECT_EQ(EntriesInDir(), 2u);
 }
 
 TEST_F(FileTest, AtomicSaveTakesANameAtTheLengthLimit) {
@@ -242,65 +400,108 @@ TEST_F(FileTest, AtomicSaveTakesANameAtTheLengthLimit) {
     EXPECT_EQ(Get(target), "x");
 }
 
-std::vector<std::string> Temporaries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& e : fs::directory_iterator(folder))
-        if (e.path().filename().string().rfind(".zeko16-save.", 0) == 0)
-            names.push_back(e.path().filename().string());
-    return names;
-}
-
+// What killed saves left: temporaries of any save into the folder, and the copies of previous
+// bytes of the file being saved (named after its inode), which a copy of another file may be the
+// only whole version of until that file is saved again. Locked (running), another pattern, a link
+// and another user's file stay.
 TEST_F(FileTest, ASaveRemovesTheTemporariesOfKilledSavesButNotOfRunningOnes) {
     const fs::path target = PathOf("design.KUI6");
+    Put(target, "previous");
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    const std::string ours = ".zeko16-keep-" + std::to_string(st.st_ino) + ".";
+    const std::string others = ".zeko16-keep-" + std::to_string(st.st_ino + 1) + ".";
     Put(PathOf(".zeko16-save.Abc123"), "left by a killed save");
     Put(PathOf(".zeko16-save.Run456"), "a save that is running");
     Put(PathOf(".zeko16-save.notours"), "another pattern");
+    Put(PathOf((ours + "Kil789").c_str()), "the copy a killed save of this file left");
+    Put(PathOf((ours + "Run456").c_str()), "the copy of a save of this file that is running");
+    Put(PathOf((others + "Kil789").c_str()), "the copy a killed save of another file left");
+    Put(PathOf("elsewhere"), "reached through a link");
+    fs::create_symlink("elsewhere", PathOf((ours + "Lnk000").c_str()));
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        Put(PathOf((ours + "Usr000").c_str()), "another user's");
+        ASSERT_EQ(::chown(PathOf((ours + "Usr000").c_str()).c_str(), kOwner, kTeam), 0);
+    }
     const int running = ::open(PathOf(".zeko16-save.Run456").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(running, LOCK_EX), 0);
+    const int copying = ::open(PathOf((ours + "Run456").c_str()).c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(copying, LOCK_EX), 0);
     SaveFileAtomically(target, [](IFile& f) { f.Write("x", 1); });
     ::close(running);
-    EXPECT_EQ(Temporaries(m_dir), (std::vector<std::string>{".zeko16-save.Run456", ".zeko16-save.notours"}))
-        << "only the unlocked temporary of our pattern goes";
+    ::close(copying);
+    std::vector<std::string> expected = {".zeko16-save.Run456", ".zeko16-save.notours", ours + "Lnk000",
+                                         ours + "Run456", others + "Kil789"};
+    if (root)
+        expected.push_back(ours + "Usr000");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Temporaries(m_dir), expected) << "only the unlocked files of our patterns and of this file go";
     EXPECT_EQ(Get(target), "x");
+    EXPECT_EQ(Get(PathOf("elsewhere")), "reached through a link");
 }
 
+// A child saves 1 MiB designs in a loop, each of one repeated byte, and is killed at some moment
+// of a save; the design is then one whole version, or, for a file with a second name (written
+// into itself), a copy beside it is; nothing else is left behind once the next save has run.
 TEST_F(FileTest, KilledSavesLeaveAWholeDesignAndNoTemporaryFile) {
-    // A child saves 1 MiB designs in a loop, each of one repeated byte, and is killed at some
-    // moment of a save; the design is then one whole version, and nothing else is left behind
-    // once the next save has run.
     const fs::path target = PathOf("design.KUI6");
+    const fs::path second = PathOf("second.KUI6");
     constexpr std::size_t kSize = 1 << 20;
+    auto whole = [](const std::string& design) {
+        return design.size() == kSize && design.find_first_not_of(design[0]) == std::string::npos;
+    };
     std::mt19937 random(12345);
-    for (int kill = 0; kill < 20; ++kill) {
-        SCOPED_TRACE(kill);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::string bytes(kSize, 'a');
-            for (int i = 0;; ++i) {
-                std::fill(bytes.begin(), bytes.end(), static_cast<char>('a' + i % 26));
-                try {
-                    SaveFileAtomically(target, [&](IFile& f) { f.Write(bytes.data(), bytes.size()); });
-                } catch (...) {
-                    ::_exit(1);
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "written into the file" : "renamed over the file");
+        if (inPlace) {
+            Put(target, std::string(kSize, 'z'));
+            fs::create_hard_link(target, second);
+        }
+        for (int kill = 0; kill < 20; ++kill) {
+            SCOPED_TRACE(kill);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                std::string bytes(kSize, 'a');
+                for (int i = 0;; ++i) {
+                    std::fill(bytes.begin(), bytes.end(), static_cast<char>('a' + i % 26));
+                    try {
+                        // In pieces with pauses, so that kills also land while the bytes go out.
+                        SaveFileAtomically(target, [&](IFile& f) {
+                            for (std::size_t at = 0; at < kSize; at += kSize / 16) {
+                                f.Write(bytes.data() + at, kSize / 16);
+                                ::usleep(1000);
+                            }
+                        });
+                    } catch (...) {
+                        ::_exit(1);
+                    }
                 }
             }
+            ::usleep(1000 + random() % 80000);
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself";
+            if (!fs::exists(target))
+                continue; // killed before its first save was complete
+            if (whole(Get(target)))
+                continue;
+            EXPECT_TRUE(inPlace) << "a design of two saves";
+            bool kept = false;
+            for (const std::string& name : Temporaries(m_dir))
+                kept = kept || whole(Get(PathOf(name.c_str())));
+            EXPECT_TRUE(kept) << "neither the design nor a copy of it is whole";
         }
-        ::usleep(1000 + random() % 40000);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself";
-        if (!fs::exists(target))
-            continue; // killed before its first save was complete
-        const std::string design = Get(target);
-        ASSERT_EQ(design.size(), kSize);
-        EXPECT_EQ(design.find_first_not_of(design[0]), std::string::npos) << "a design of two saves";
+        SaveFileAtomically(target, [](IFile& f) { f.Write("last", 4); });
+        EXPECT_EQ(Get(target), "last");
+        EXPECT_EQ(Temporaries(m_dir), std::vector<std::string>{});
+        EXPECT_EQ(EntriesInDir(), inPlace ? 2u : 1u);
+        if (inPlace) {
+            EXPECT_EQ(Get(second), "last");
+        }
     }
-    SaveFileAtomically(target, [](IFile& f) { f.Write("last", 4); });
-    EXPECT_EQ(Get(target), "last");
-    EXPECT_EQ(Temporaries(m_dir), std::vector<std::string>{});
-    EXPECT_EQ(EntriesInDir(), 1u);
 }
 
 TEST_F(FileTest, SaveIntoAMissingFolderFailsWithTheTargetPath) {
