@@ -177,7 +177,7 @@ CKuiHed::CKuiHed(CDesignRecord* record) : CDialog(IDD_KUIHED), m_calc(record), m
     if (record == nullptr)
         return;
     record->m_nKuiHedChecks = 0;
-    m_nStep = record->m_bFootingChecks != 0 ? 0 : 4;
+    m_nStep = record->m_bFootingChecks != 0 ? 0 : HighestCheck();
 
     const KuiHedResults& stored = record->m_KuiHedResults;
     if (stored.m_bPresent != 1)
@@ -591,14 +591,22 @@ bool CKuiHed::OnInitDialog() {
         if (!HasResults())
             FillCaseRows(1);
         const int manualRows = m_nRowCount;
-        const int order[] = {4, 3, 2, 1, 0};
-        for (int c : order) {
-            if (c < 4 && r->m_bFootingChecks == 0)
-                break;
+        auto rerun = [&](int c) {
             m_nStep = c;
             m_nRowCount = m_nCheckRows[c];
             RunCurrentCheck();
+        };
+        // Every check the dialog works on runs again from its stored rows: check 4 when it is
+        // made, and with the footing checks 3 to 0. The check on screen runs last: the step, the
+        // rows the selection buttons and 保存 go on with, and the screen are then all its own.
+        const int shown = m_nStep;
+        for (int c = HighestCheck(); c >= 0; --c) {
+            if (c < 4 && r->m_bFootingChecks == 0)
+                break;
+            if (c != shown)
+                rerun(c);
         }
+        rerun(shown);
         // The manual grid goes on editing the rows it shows.
         if (!HasResults())
             m_nRowCount = manualRows;
@@ -640,6 +648,10 @@ int CKuiHed::ResultLoadState(int check, int row) const {
 
 int CKuiHed::LowestCheck() const {
     return m_pRecord != nullptr && m_pRecord->m_bFootingChecks != 0 ? 0 : 3;
+}
+
+int CKuiHed::HighestCheck() const {
+    return m_pRecord != nullptr && m_pRecord->m_nHeadFix == 2 && m_pRecord->m_nConnection == 2 ? 3 : 4;
 }
 
 bool CKuiHed::HasResults() const {

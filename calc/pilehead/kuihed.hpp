@@ -376,6 +376,9 @@ class CKuiHed : public CDialog {
     void LoadKindHeadData(int g);
     // The lowest check the step machine reaches: 0, or 3 when the footing checks are off.
     int LowestCheck() const;
+    // The highest: 4, or 3 for a hinged head joined by method B, whose virtual section is not
+    // checked.
+    int HighestCheck() const;
     bool ManualMode() const;
     bool HasResults() const;
     bool DifferentLength() const;
