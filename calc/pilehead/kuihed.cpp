@@ -691,11 +691,22 @@ void CKuiHed::ListPositions(int dir) {
     m_nPosCount = ListPositionsInto(dir, m_nPosRow, m_nPosCol);
 }
 
-short CKuiHed::ListPositionsInto(int dir, short* rows, short* cols) {
+short CKuiHed::ListPositionsInto(int dir, short* rows, short* cols) const {
     short count = 0;
     if (m_calc.ListPilePositions(0, static_cast<short>(dir), rows, cols, &count) != 0)
         count = 0;
     return std::clamp<short>(count, 0, kPositions);
+}
+
+CKuiHed::PositionList CKuiHed::PositionsOf(int dir) const {
+    PositionList list;
+    list.count = ListPositionsInto(dir, list.rows, list.cols);
+    return list;
+}
+
+int CKuiHed::PilesOfCase(int c) const {
+    const int dir = DirectionOfCase(c);
+    return DifferentLength() ? PositionsOf(dir).count : PilesOfDirection(dir);
 }
 
 void CKuiHed::PositionOf(int k, int dir, int* e, int* d) const {
@@ -709,21 +720,6 @@ void CKuiHed::PositionIn(const short* rows, const short* cols, int k, int dir, i
     const int col = k >= 0 && k < kPositions ? cols[k] : 0;
     *e = std::clamp(rowFirst ? row : col, 0, 29);
     *d = std::clamp(rowFirst ? col : row, 0, 29);
-}
-
-const PileResultCell* CKuiHed::CellOf(int c, int k) const {
-    if (c < 0 || c >= kCases)
-        return nullptr;
-    if (DifferentLength()) {
-        if (k < 0 || k >= m_nPosCount)
-            return nullptr;
-        int e = 0, d = 0;
-        PositionOf(k, DirectionOfCase(c), &e, &d);
-        return &m_CaseGrid[c][e][d];
-    }
-    if (k < 0 || k >= 30)
-        return nullptr;
-    return &m_CaseHeadForces[c][k];
 }
 
 double CKuiHed::CellN(const PileResultCell& cell) const {
