@@ -177,7 +177,7 @@ CKuiHed::CKuiHed(CDesignRecord* record) : CDialog(IDD_KUIHED), m_calc(record), m
     if (record == nullptr)
         return;
     record->m_nKuiHedChecks = 0;
-    m_nStep = record->m_bFootingChecks != 0 ? 0 : 4;
+    m_nStep = record->m_bFootingChecks != 0 ? 0 : HighestCheck();
 
     const KuiHedResults& stored = record->m_KuiHedResults;
     if (stored.m_bPresent != 1)
@@ -591,14 +591,22 @@ bool CKuiHed::OnInitDialog() {
         if (!HasResults())
             FillCaseRows(1);
         const int manualRows = m_nRowCount;
-        const int order[] = {4, 3, 2, 1, 0};
-        for (int c : order) {
-            if (c < 4 && r->m_bFootingChecks == 0)
-                break;
+        auto rerun = [&](int c) {
             m_nStep = c;
             m_nRowCount = m_nCheckRows[c];
             RunCurrentCheck();
+        };
+        // Every check the dialog works on runs again from its stored rows: check 4 when it is
+        // made, and with the footing checks 3 to 0. The check on screen runs last: the step, the
+        // rows the selection buttons and 保存 go on with, and the screen are then all its own.
+        const int shown = m_nStep;
+        for (int c = HighestCheck(); c >= 0; --c) {
+            if (c < 4 && r->m_bFootingChecks == 0)
+                break;
+            if (c != shown)
+                rerun(c);
         }
+        rerun(shown);
         // The manual grid goes on editing the rows it shows.
         if (!HasResults())
             m_nRowCount = manualRows;
@@ -642,6 +650,10 @@ int CKuiHed::LowestCheck() const {
     return m_pRecord != nullptr && m_pRecord->m_bFootingChecks != 0 ? 0 : 3;
 }
 
+int CKuiHed::HighestCheck() const {
+    return m_pRecord != nullptr && m_pRecord->m_nHeadFix == 2 && m_pRecord->m_nConnection == 2 ? 3 : 4;
+}
+
 bool CKuiHed::HasResults() const {
     return m_pRecord != nullptr && m_pRecord->m_nAnteiDone != 0;
 }
@@ -679,11 +691,22 @@ void CKuiHed::ListPositions(int dir) {
     m_nPosCount = ListPositionsInto(dir, m_nPosRow, m_nPosCol);
 }
 
-short CKuiHed::ListPositionsInto(int dir, short* rows, short* cols) {
+short CKuiHed::ListPositionsInto(int dir, short* rows, short* cols) const {
     short count = 0;
     if (m_calc.ListPilePositions(0, static_cast<short>(dir), rows, cols, &count) != 0)
         count = 0;
     return std::clamp<short>(count, 0, kPositions);
+}
+
+CKuiHed::PositionList CKuiHed::PositionsOf(int dir) const {
+    PositionList list;
+    list.count = ListPositionsInto(dir, list.rows, list.cols);
+    return list;
+}
+
+int CKuiHed::PilesOfCase(int c) const {
+    const int dir = DirectionOfCase(c);
+    return DifferentLength() ? PositionsOf(dir).count : PilesOfDirection(dir);
 }
 
 void CKuiHed::PositionOf(int k, int dir, int* e, int* d) const {
@@ -697,21 +720,6 @@ void CKuiHed::PositionIn(const short* rows, const short* cols, int k, int dir, i
     const int col = k >= 0 && k < kPositions ? cols[k] : 0;
     *e = std::clamp(rowFirst ? row : col, 0, 29);
     *d = std::clamp(rowFirst ? col : row, 0, 29);
-}
-
-const PileResultCell* CKuiHed::CellOf(int c, int k) const {
-    if (c < 0 || c >= kCases)
-        return nullptr;
-    if (DifferentLength()) {
-        if (k < 0 || k >= m_nPosCount)
-            return nullptr;
-        int e = 0, d = 0;
-        PositionOf(k, DirectionOfCase(c), &e, &d);
-        return &m_CaseGrid[c][e][d];
-    }
-    if (k < 0 || k >= 30)
-        return nullptr;
-    return &m_CaseHeadForces[c][k];
 }
 
 double CKuiHed::CellN(const PileResultCell& cell) const {

@@ -324,6 +324,8 @@ class CKuiHed : public CDialog {
     double m_dCheckValue3[kChecks][kRows] = {};
     double m_dCheckValue4[kChecks][kRows] = {};
     double m_dVirtualValues[30][kRows] = {};
+    // The positions the pile grid lists (different-length designs: those of the shown case's
+    // direction). Every other reader lists the positions of its own case's direction.
     short m_nPosRow[kPositions] = {};
     short m_nPosCol[kPositions] = {};
     short m_nPosCount = 0;
@@ -367,7 +369,7 @@ class CKuiHed : public CDialog {
     static bool StoredResultsValid(const KuiHedResults& s, const char** fault = nullptr);
     // Lists the positions of direction `dir` into `rows`/`cols` (kPositions each), leaving the
     // pile grid's list alone; returns their number.
-    short ListPositionsInto(int dir, short* rows, short* cols);
+    short ListPositionsInto(int dir, short* rows, short* cols) const;
 
   private:
     // Takes the stored block over (after StoredResultsValid) and mends older data.
@@ -376,23 +378,37 @@ class CKuiHed : public CDialog {
     void LoadKindHeadData(int g);
     // The lowest check the step machine reaches: 0, or 3 when the footing checks are off.
     int LowestCheck() const;
+    // The highest: 4, or 3 for a hinged head joined by method B, whose virtual section is not
+    // checked.
+    int HighestCheck() const;
     bool ManualMode() const;
     bool HasResults() const;
     bool DifferentLength() const;
     int SlopeRows() const;
     int DirectionOfCase(int c) const;
     int PilesOfDirection(int dir) const;
-    // Slope row e and position d of listed position k for a case of direction `dir`.
+    // The positions of one direction of a different-length design, as the engine lists them.
+    struct PositionList {
+        short rows[kPositions];
+        short cols[kPositions];
+        int count = 0;
+    };
+    PositionList PositionsOf(int dir) const;
+    // The number of piles design case c chooses from: the pile rows of its direction, or the
+    // positions of its direction in a different-length design.
+    int PilesOfCase(int c) const;
+    // Slope row e and position d of listed position k of the pile grid for a case of direction
+    // `dir`.
     void PositionOf(int k, int dir, int* e, int* d) const;
-    // The same for a list of positions other than the pile grid's.
+    // The same for another list of positions.
     void PositionIn(const short* rows, const short* cols, int k, int dir, int* e, int* d) const;
     // The collected row of check c that holds pile (e, d) of design case k, or -1.
     int CollectedRowOf(int c, int k, int e, int d) const;
-    const PileResultCell* CellOf(int c, int k) const;
     // The N and H a row of this design takes from a force cell (hinged heads: values 4 and 5).
     double CellN(const PileResultCell& cell) const;
     double CellH(const PileResultCell& cell) const;
     double CellM(const PileResultCell& cell) const;
+    // Lists the positions of direction `dir` for the pile grid.
     void ListPositions(int dir);
     void CommonReload(bool forward);
     void AppendRow(int c, int designCase, int pileI, int pileJ, const PileResultCell& cell);

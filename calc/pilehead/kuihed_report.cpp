@@ -559,6 +559,10 @@ void WriteSection(CKuiHed& k, CReportFile& f, int d) {
                 kinds ? k.WriteHorizontalPunchingTableByKind(f, d) : k.WriteHorizontalPunchingTable(f, d);
             break;
         default:
+            // The virtual section of a hinged head is not checked: rows a session stored for it
+            // are no results.
+            if (r.m_nConnection != 1 && r.m_nHeadFix == 2)
+                break;
             if (r.m_nConnection == 1)
                 kinds ? k.WritePullOutTableByKind(f, d) : k.WritePullOutTable(f, d);
             else if (r.m_nVirtualMethod != 0)

@@ -180,7 +180,7 @@ void CKuiHed::DiscardCase() {
     if (c < 0 || c >= kCases)
         return;
     int cleared = 0;
-    const int n = DifferentLength() ? m_nPosCount : std::min(m_nPileForceCount, kPositions);
+    const int n = PilesOfCase(c);
     for (int i = 0; i < n; ++i) {
         if (m_nPileMark[m_nStep][c][i] != 0)
             ++cleared;
@@ -193,9 +193,11 @@ void CKuiHed::DiscardCase() {
 
 void CKuiHed::DiscardAll() {
     if (DifferentLength()) {
-        for (int c = 0; c < kCases; ++c)
-            for (int k = 0; k < m_nPosCount; ++k)
+        for (int c = 0; c < kCases; ++c) {
+            const int n = PilesOfCase(c);
+            for (int k = 0; k < n; ++k)
                 m_nPileMark[m_nStep][c][k] = 0;
+        }
     } else {
         std::memset(m_nPileMark, 0, sizeof m_nPileMark);
     }
@@ -305,12 +307,13 @@ void CKuiHed::PruneUnusedKindMarks() {
     if (r == nullptr || !DifferentLength())
         return;
     const int cases = std::clamp<int>(r->m_nCases, 0, kCases);
+    const PositionList lists[2] = {PositionsOf(1), PositionsOf(2)};
     for (int k = 0; k < cases; ++k) {
         const int dir = DirectionOfCase(k);
-        ListPositions(dir);
-        for (int p = 0; p < m_nPosCount; ++p) {
+        const PositionList& list = lists[dir - 1];
+        for (int p = 0; p < list.count; ++p) {
             int e = 0, d = 0;
-            PositionOf(p, dir, &e, &d);
+            PositionIn(list.rows, list.cols, p, dir, &e, &d);
             if (m_nKindInUse[e] == 1)
                 continue;
             for (int c = 0; c < kChecks; ++c)

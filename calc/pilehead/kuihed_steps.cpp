@@ -354,21 +354,26 @@ void CKuiHed::OnKindComboChange() {
 
 bool CKuiHed::CollectCaseForces(bool fill, int c) {
     m_nPileForceCount = 0;
+    auto add = [&](const PileResultCell& cell) {
+        double* f = m_pPileForces[m_nPileForceCount++];
+        f[0] = CellN(cell);
+        f[1] = CellH(cell);
+        f[2] = CellM(cell);
+    };
     if (c >= 0 && c < kCases && m_pRecord != nullptr) {
-        int n;
+        const int dir = DirectionOfCase(c);
         if (DifferentLength()) {
-            n = m_nPosCount;
+            // The case's own positions: the pile grid may still list the other direction's.
+            const PositionList list = PositionsOf(dir);
+            for (int k = 0; k < list.count; ++k) {
+                int e = 0, d = 0;
+                PositionIn(list.rows, list.cols, k, dir, &e, &d);
+                add(m_CaseGrid[c][e][d]);
+            }
         } else {
-            n = PilesOfDirection(DirectionOfCase(c));
-        }
-        for (int k = 0; k < n; ++k) {
-            const PileResultCell* cell = CellOf(c, k);
-            if (cell == nullptr)
-                break;
-            m_pPileForces[k][0] = CellN(*cell);
-            m_pPileForces[k][1] = CellH(*cell);
-            m_pPileForces[k][2] = CellM(*cell);
-            m_nPileForceCount = k + 1;
+            const int n = PilesOfDirection(dir);
+            for (int k = 0; k < n; ++k)
+                add(m_CaseHeadForces[c][k]);
         }
     }
     if (fill)
@@ -437,16 +442,18 @@ bool CKuiHed::CollectSelectedPiles() {
             }
         }
     } else {
+        // Each case's marks index the positions of its own direction.
+        const PositionList lists[2] = {PositionsOf(1), PositionsOf(2)};
         const int groups = SlopeRows();
         for (int g = 0; g < groups; ++g) {
             for (int k = 0; k < cases; ++k) {
                 const int dir = DirectionOfCase(k);
-                ListPositions(dir);
-                for (int p = 0; p < m_nPosCount; ++p) {
+                const PositionList& list = lists[dir - 1];
+                for (int p = 0; p < list.count; ++p) {
                     if (m_nPileMark[c][k][p] <= 0)
                         continue;
                     int e = 0, d = 0;
-                    PositionOf(p, dir, &e, &d);
+                    PositionIn(list.rows, list.cols, p, dir, &e, &d);
                     if (e != g)
                         continue;
                     if (full())

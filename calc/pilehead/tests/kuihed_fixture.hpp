@@ -45,7 +45,10 @@ struct OpenHead {
     HeadlessSession ui;
     std::unique_ptr<CKuiHed> k;
 
-    explicit OpenHead(CDesignRecord* r, bool create = true) {
+    // `answer` answers the take-over question of a record that holds a stored session.
+    explicit OpenHead(CDesignRecord* r, bool create = true, int answer = 0) {
+        if (answer != 0)
+            ui.services.AnswerNext(answer);
         k = std::make_unique<CKuiHed>(r);
         EXPECT_EQ(k->Init(1, nullptr, r), 0);
         if (create) {

@@ -288,8 +288,9 @@ TEST(KuiHedKinds, DifferentLengthPilesAndKinds) {
 }
 
 // Different-length saves: every saved slot holds the row of its own case's pile, whatever the
-// grid's shape, the slope direction and the direction of the other cases; and the saved set
-// comes back whole when the session is taken over.
+// grid's shape, the slope direction and the direction of the other cases; the forces a chosen
+// case lists and 破棄 follow its own direction's positions too; and the saved set comes back
+// whole when the session is taken over.
 TEST(KuiHedSave, DifferentLengthSlotsBelongToTheirCases) {
     struct Shape {
         const char* what;
@@ -364,17 +365,44 @@ TEST(KuiHedSave, DifferentLengthSlotsBelongToTheirCases) {
         k.OnSaveSelection();
         ASSERT_EQ(k.m_nSavedCount[0], 3);
 
+        // The kind No. index (the slope row) of position p of case c's list, and its N.
+        auto kindOf = [&](int c, int p) {
+            const auto [a, q] = list[c == 2 ? 2 : 1].at(p);
+            return sh.slope == 0 ? a : q;
+        };
+        auto forceOf = [&](int c, int p) {
+            const auto [a, q] = list[c == 2 ? 2 : 1].at(p);
+            return 1000.0 * (c + 1) + 10.0 * kindOf(c, p) + (sh.slope == 0 ? q : a);
+        };
         auto expectSlots = [&](const CKuiHed& h, const char* when) {
             for (int c = 0; c < 3; ++c) {
-                const auto [a, p] = list[c == 2 ? 2 : 1].at(sh.marks[c]);
-                const int e = sh.slope == 0 ? a : p; // the kind No. index is the slope row
-                const int j = sh.slope == 0 ? p : a;
                 EXPECT_EQ(h.m_nSavedPile[0][c][c], sh.marks[c]) << when << " case " << c;
-                EXPECT_EQ(h.m_dSavedN[0][c], 1000.0 * (c + 1) + 10.0 * e + j) << when << " case " << c;
-                EXPECT_EQ(h.m_nSavedPileI[0][c], e) << when << " case " << c;
+                EXPECT_EQ(h.m_dSavedN[0][c], forceOf(c, sh.marks[c])) << when << " case " << c;
+                EXPECT_EQ(h.m_nSavedPileI[0][c], kindOf(c, sh.marks[c])) << when << " case " << c;
             }
         };
         expectSlots(k, "saved");
+
+        // A case chosen after a case of the other direction lists the forces of its own
+        // positions, whichever list the rows or the pile grid made last.
+        for (int c : {0, 2, 1}) {
+            o.ui.driver.ClickCell(IDC_KUIHED_CASE_GRID, c + 2, 1);
+            ASSERT_EQ(k.m_nCaseOfCheck[0], c);
+            ASSERT_EQ(k.m_nPileForceCount, static_cast<int>(list[1].size())) << "case " << c;
+            for (int p = 0; p < k.m_nPileForceCount; ++p)
+                EXPECT_EQ(k.m_pPileForces[p][0], forceOf(c, p)) << "case " << c << " pile " << p;
+        }
+        // 破棄 of the case across the axis clears its mark alone: the rows left are the other
+        // cases' own piles.
+        o.ui.driver.ClickCell(IDC_KUIHED_CASE_GRID, 4, 1);
+        o.ui.driver.Click(IDC_KUIHED_AUTO1 + 1);
+        EXPECT_EQ(k.m_nPileMark[0][2][sh.marks[2]], 0);
+        ASSERT_EQ(k.m_nCheckRows[0], 2);
+        for (int row = 0; row < 2; ++row) {
+            const int c = k.m_nRowCase[row];
+            ASSERT_LT(c, 2) << row;
+            EXPECT_EQ(k.m_dRowN[0][row], forceOf(c, sh.marks[c])) << "row " << row;
+        }
 
         // Read back: the session is stored as its frame leaves it and taken over.
         StoreKuiHedResults(k, d->m_KuiHedResults);

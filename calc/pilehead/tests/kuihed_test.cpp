@@ -1,10 +1,17 @@
 // The pile-head calculation object: the allowables of the footing concrete, the template by
 // the design, the preparation from the stability results, the step machine and the take-over
 // of stored results.
+#include "calc/pilehead/kuihed_chosyo.hpp"
 #include "calc/pilehead/kuihed_wnd.hpp"
 #include "calc/pilehead/tests/kuihed_fixture.hpp"
 
+#include "report/report_file.hpp"
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
 
 using namespace zeko;
 using namespace zeko::test;
@@ -164,6 +171,19 @@ TEST(KuiHedSteps, MovesBetweenTheChecks) {
         EXPECT_EQ(o.ui.services.LastMessage(), "ヒンジ結合の場合、仮想鉄筋ｺﾝｸﾘｰﾄ断面の照査は行いません");
     }
     {
+        // So does it with manual loads: it never opens on the check it does not make.
+        HeadDesign d(2, false, 2);
+        d->m_bFootingChecks = 0;
+        d->m_nAnteiDone = 0;
+        OpenHead o(d.r);
+        EXPECT_EQ(o->m_nStep, 3);
+        EXPECT_EQ(o->GetDlgItemText(IDC_KUIHED_RESULT_CAPTION),
+                  "《底版コンクリートの水平方向押抜きせん断応力度》");
+        EXPECT_FALSE(o->GetDlgItem(IDC_KUIHED_BAR1_DIA)->IsShown());
+        o->PrevStep();
+        EXPECT_EQ(o->m_nStep, 3);
+    }
+    {
         // Without the footing checks the dialog works on checks 3 and 4 only.
         HeadDesign d(1, false, 2);
         d->m_bFootingChecks = 0;
@@ -178,14 +198,32 @@ TEST(KuiHedSteps, MovesBetweenTheChecks) {
     }
 }
 
+// The text of KUIHED.PRN of an open dialog (conditions, summary and details), in UTF-8.
+std::string ReportOfSession(CKuiHed& k, CDesignRecord* r) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zeko_kuihed_steps_" + std::to_string(::getpid()) + ".PRN");
+    {
+        CReportFile f(path.string(), 0);
+        ReportBinding bound(*r, f);
+        r->m_nReportMode = 3;
+        k.Init(3, nullptr, r);
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove(path);
+    return ToUtf8(bytes);
+}
+
 // The dialog opens on the check it works on and shows that check: caption, result grid and
-// buttons, and the first button fills the grid that is shown.
+// buttons, and the first button fills the grid that is shown. A taken-over session ends on the
+// check it shows, whatever checks ran again on the way.
 TEST(KuiHedSteps, EveryStartShowsItsCheck) {
     struct Start {
         int headFix, connection, footing;
         int step;
         const char* caption;
         const char* button;
+        bool takeOver = false;
     };
     const char* const kHorizontalPunching = "《底版コンクリートの水平方向押抜きせん断応力度》";
     const Start starts[] = {
@@ -197,13 +235,25 @@ TEST(KuiHedSteps, EveryStartShowsItsCheck) {
         {1, 2, 0, 4, "《仮想鉄筋コンクリート断面の応力度》", "Nmax"},
         {2, 1, 0, 4, "《引き抜き力に対する照査》", "Nmin"},
         {2, 2, 0, 3, kHorizontalPunching, "max"},
+        {2, 2, 0, 3, kHorizontalPunching, "max", true},
     };
     for (const Start& st : starts) {
-        SCOPED_TRACE(
-            Format("fixity %d, method %d, footing checks %d", st.headFix, st.connection, st.footing));
+        SCOPED_TRACE(Format("fixity %d, method %d, footing checks %d%s", st.headFix, st.connection,
+                            st.footing, st.takeOver ? ", taken over" : ""));
         HeadDesign d(st.headFix, false, st.connection);
         d->m_bFootingChecks = static_cast<int16_t>(st.footing);
-        OpenHead o(d.r);
+        if (st.takeOver) {
+            // A session stored by a dialog that worked on check 4 under check 3's screen: its
+            // "max" and 保存 left rows of a check a hinged head never has.
+            OpenHead before(d.r);
+            before->m_nStep = 4;
+            before.ui.driver.Click(IDC_KUIHED_AUTO1);
+            before->OnSaveSelection();
+            ASSERT_EQ(before->m_nSavedCount[4], 3);
+            StoreKuiHedResults(*before, d->m_KuiHedResults);
+        }
+        OpenHead o(d.r, true, st.takeOver ? IDYES : 0);
+        ASSERT_EQ(o->Restored(), st.takeOver);
         ASSERT_EQ(o->m_nStep, st.step);
         EXPECT_EQ(o->GetDlgItemText(IDC_KUIHED_RESULT_CAPTION), st.caption);
         EXPECT_EQ(o->GetDlgItemText(IDC_KUIHED_AUTO1), st.button);
@@ -222,6 +272,18 @@ TEST(KuiHedSteps, EveryStartShowsItsCheck) {
             // Back and forward again: the move beyond check 3 stays refused.
             o->PrevStep();
             EXPECT_EQ(o->m_nStep, 3);
+        }
+        if (st.takeOver) {
+            // 保存 keeps check 3's rows; the report prints them, and never a check of the
+            // virtual section for the hinged head, though the stored block holds rows of it.
+            o->OnSaveSelection();
+            EXPECT_EQ(o->m_nSavedCount[3], 3);
+            EXPECT_EQ(o->m_nSavedCount[4], 3);
+            const std::string report = ReportOfSession(*o, d.r);
+            EXPECT_NE(report.find("水平方向押抜きせん断応力度"), std::string::npos);
+            EXPECT_EQ(report.find("仮想鉄筋コンクリートの断面の応力度"), std::string::npos);
+            // Nor does the design documentation.
+            EXPECT_EQ(KuiHedResultsViewOf(*o).rows[4], 0);
         }
     }
     // Reached later, check 4 colours the note too.
