@@ -24,8 +24,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
+#include <tuple>
 #include <unistd.h>
 
 namespace zeko::test {
@@ -835,16 +839,36 @@ TEST_F(ViewTest, TheLiquefactionCheckStartsItsProgramAndItsResultsReachTheBearin
     EXPECT_FALSE(fs::exists(temp / "FluvetCalsRes.dat2"));
 }
 
+// The first row below a grid's fixed rows that a user sees (pages keep a row of height 0 under
+// their captions); -1 when there is none.
+long FirstShownRow(const CGridCtrl& grid) {
+    for (long row = grid.GetFixedRows(); row < grid.GetRows(); ++row) {
+        if (grid.GetRowHeight(row) > 0 && !grid.GetRowHidden(row))
+            return row;
+    }
+    return -1;
+}
+
+// The entries of the drop-down list a grid cell offers when the user opens its editor; none for a
+// cell edited as text, a check box or an ellipsis button. The editor is closed again untouched.
+std::vector<std::string> CellListItems(HeadlessDriver& driver, CGridCtrl& grid, long row, long col) {
+    if (!driver.ClickCell(grid.GetDlgCtrlID(), row, col) || !grid.UserBeginEdit())
+        return {};
+    const CGridCtrl::EditorKind editor = grid.EditorFor(row, col);
+    grid.UserCancelEdit();
+    return editor.list ? editor.items : std::vector<std::string>{};
+}
+
 // What the program writes it reads: each sample, edited on every page of every sheet as a user
-// would (rows added, a row's cells cleared), then OK, saved and opened again, opens without the
-// message about values out of their tables.
+// would (rows added, the cells of the first row shown cleared), then OK, saved and opened again,
+// opens without a message.
 TEST_F(ViewTest, EveryPageEditedSavedAndReopenedOpensWithoutAWord) {
     const std::vector<UINT> sheets = {ID_INPUT_ANTEI, ID_INPUT_SIJI, ID_INPUT_DANMEN, ID_INPUT_KUIHED,
                                       ID_INPUT_EKI};
     const auto isAdd = [](const std::string& text) {
         return text.find("追加") != std::string::npos || text.find("挿入") != std::string::npos;
     };
-    // Every page of the sheet in front: its add buttons pressed, then the first data row of each
+    // Every page of the sheet in front: its add buttons pressed, then the first row shown of each
     // grid cleared cell by cell, the new rows left as they came.
     int sheetsRun = 0;
     const auto editEveryPage = [&] {
@@ -863,11 +887,11 @@ TEST_F(ViewTest, EveryPageEditedSavedAndReopenedOpensWithoutAWord) {
             }
             for (CWnd* c : ControlsInOrder(*page)) {
                 auto* grid = dynamic_cast<CGridCtrl*>(c);
-                if (grid == nullptr || !c->IsWindowEnabled() || !c->IsWindowVisible() ||
-                    grid->GetRows() <= grid->GetFixedRows())
+                const long row = grid != nullptr ? FirstShownRow(*grid) : -1;
+                if (row < 0 || !c->IsWindowEnabled() || !c->IsWindowVisible())
                     continue;
                 for (long col = grid->GetFixedCols(); col < grid->GetCols(); ++col)
-                    run.ui.driver.EditCell(c->GetDlgCtrlID(), grid->GetFixedRows(), col, "");
+                    run.ui.driver.EditCell(c->GetDlgCtrlID(), row, col, "");
             }
         }
         run.ui.driver.Click(IDOK);
@@ -883,13 +907,206 @@ TEST_F(ViewTest, EveryPageEditedSavedAndReopenedOpensWithoutAWord) {
             View().OnInput(id);
         }
         EXPECT_EQ(sheetsRun, static_cast<int>(sheets.size()));
-        run.ui.services.ClearRecords();
+        // The save may ask whether to keep stored results; the opening says nothing.
         const fs::path saved = run.root / "edited.KUI6";
         ASSERT_TRUE(Doc().OnSaveDocument(saved.string()));
+        run.ui.services.ClearRecords();
         ASSERT_NE(run.app->OpenDocumentFile(saved.string()), nullptr);
-        for (const std::string& m : Messages())
-            EXPECT_EQ(m.find("範囲外"), std::string::npos) << m;
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
     }
+}
+
+// What the program writes it reads, choice by choice: on the stability sheet every radio group, check
+// box, combo and drop-down list of a grid's first row on every page is set to each of its choices,
+// and every add and delete button pressed, and each choice reaches a saved design that opens again
+// without a message. The walk goes in passes, each ending in OK, a save and the opening; a choice
+// stays in the design the next pass starts from. In a pass a control takes a choice it has not made
+// yet unless a control after it (in page and tab order) that some choice can close still has one
+// open: as on an odometer, those go through their choices under each choice of the earlier
+// controls, so what a choice opens is met before it changes. When nothing new is open, a pass moves
+// every control on to its next open choice; the walk ends when such a pass makes nothing new.
+TEST_F(ViewTest, EveryChoiceOnTheStabilitySheetSavedAndReopenedOpensWithoutAWord) {
+    constexpr int kMostPasses = 80;
+    // The page's caption, the control (a radio group's first) and, for a grid, the column.
+    using Control = std::tuple<std::string, int, long>;
+    std::set<std::pair<Control, int>> made; // with the choice: a radio's place in its group, a combo's
+                                            // or list's item, the check a check box was clicked in
+    std::map<Control, int> last;            // the choice each control was set to last
+    std::set<Control> closable;             // controls seen with the control or a choice closed
+    std::set<int> waitFor, waitForNext;     // places of closable controls left with a choice open
+    bool turn = false;                      // a pass that moves every control on
+    enum Reached { kRadio = 1, kCheck = 2, kCombo = 4, kList = 8, kAdd = 16, kDelete = 32 };
+    int reached = 0;
+    std::vector<std::string> pass; // the choices of this pass
+    int fresh = 0;                 // how many of them were new
+    bool openLeft = false;         // a control was left with a choice open it has not made
+
+    // Sets `control`, the walk's `at`-th, to one of its `count` choices as the pass allows.
+    const auto choose = [&](const Control& control, int at, int count, const std::function<bool(int)>& open,
+                            const std::function<std::string(int)>& name, const std::function<void(int)>& act,
+                            int kind) {
+        const auto unmade = [&] {
+            for (int i = 0; i < count; ++i) {
+                if (open(i) && !made.contains({control, i}))
+                    return i;
+            }
+            return -1;
+        };
+        int choice = waitFor.upper_bound(at) == waitFor.end() ? unmade() : -1;
+        if (choice < 0 && turn && count > 1) {
+            const auto it = last.find(control);
+            const int from = it == last.end() ? -1 : it->second;
+            for (int k = 1; k <= count && choice < 0; ++k) {
+                if (open((from + k) % count))
+                    choice = (from + k) % count;
+            }
+        }
+        if (choice >= 0) {
+            fresh += made.insert({control, choice}).second ? 1 : 0;
+            last[control] = choice;
+            reached |= kind;
+            pass.push_back(std::get<0>(control) + "：" + name(choice));
+            act(choice);
+        }
+        if (unmade() >= 0) {
+            openLeft = true;
+            if (closable.contains(control))
+                waitForNext.insert(at);
+        }
+    };
+    // Read at each use: an earlier choice on the page may have opened or closed a control.
+    const auto isOpen = [](const CWnd* w) { return w->IsWindowEnabled() && w->IsWindowVisible(); };
+    const auto walkOnce = [&] {
+        auto* sheet = dynamic_cast<CPropertySheet*>(&run.ui.driver.Window());
+        ASSERT_NE(sheet, nullptr);
+        // The page count is read again: a choice may add or remove pages.
+        for (int i = 0; i < sheet->GetPageCount(); ++i) {
+            if (!run.ui.driver.SelectPage(i) || sheet->GetActiveIndex() != i)
+                continue;
+            CPropertyPage* page = sheet->GetActivePage();
+            const std::string caption = page->GetWindowText();
+            std::set<CWnd*> groupsDone;
+            const std::vector<CWnd*> controls = ControlsInOrder(*page);
+            for (std::size_t j = 0; j < controls.size(); ++j) {
+                CWnd* c = controls[j];
+                const int at = i * 1000 + static_cast<int>(j);
+                const Control control{caption, c->GetDlgCtrlID(), -1};
+                switch (c->Kind()) {
+                case ControlKind::Radio: {
+                    const std::vector<CWnd*> group = RadioGroupOf(c);
+                    if (!groupsDone.insert(group.front()).second)
+                        break;
+                    const Control first{caption, group.front()->GetDlgCtrlID(), -1};
+                    if (!std::ranges::all_of(group, isOpen))
+                        closable.insert(first);
+                    choose(
+                        first, at, static_cast<int>(group.size()), [&](int k) { return isOpen(group[k]); },
+                        [&](int k) { return group[k]->GetWindowText(); },
+                        [&](int k) { user::Click(*group[k]); }, kRadio);
+                    break;
+                }
+                case ControlKind::CheckBox: {
+                    // Its choices: clicked while clear, clicked while checked.
+                    if (!isOpen(c))
+                        closable.insert(control);
+                    choose(
+                        control, at, 2, [&](int k) { return isOpen(c) && k == (c->GetCheck() ? 1 : 0); },
+                        [&](int k) { return c->GetWindowText() + (k ? " 外す" : " 付ける"); },
+                        [&](int) { user::Click(*c); }, kCheck);
+                    break;
+                }
+                case ControlKind::Combo: {
+                    auto& combo = static_cast<CComboBox&>(*c);
+                    if (!isOpen(c))
+                        closable.insert(control);
+                    choose(
+                        control, at, combo.GetCount(), [&](int) { return isOpen(c); },
+                        [&](int k) { return combo.GetLBText(k); }, [&](int k) { user::ChooseItem(combo, k); },
+                        kCombo);
+                    break;
+                }
+                case ControlKind::Button: {
+                    // Each pressed once: an add button, so that a delete has a row to remove also in
+                    // a table that was empty, and a delete button after the first row of the page's
+                    // grid is chosen by its number, as a user chooses the rows to remove.
+                    const std::string text = c->GetWindowText();
+                    const bool remove = text.ends_with("削除");
+                    if (!isOpen(c) || !(remove || text.ends_with("追加")))
+                        break;
+                    const auto press = [&](int) {
+                        for (CWnd* w : controls) {
+                            auto* grid = dynamic_cast<CGridCtrl*>(w);
+                            const long row = grid != nullptr ? FirstShownRow(*grid) : -1;
+                            if (remove && row >= 0 && isOpen(w))
+                                run.ui.driver.ClickCell(w->GetDlgCtrlID(), row, 0);
+                        }
+                        user::Click(*c);
+                    };
+                    choose(
+                        control, at, 1, [](int) { return true; }, [&](int) { return text; }, press,
+                        remove ? kDelete : kAdd);
+                    break;
+                }
+                case ControlKind::Grid: {
+                    // The drop-down list of each cell of the first row a user sees, as a combo.
+                    auto& grid = static_cast<CGridCtrl&>(*c);
+                    const long row = FirstShownRow(grid);
+                    for (long col = grid.GetFixedCols(); row >= 0 && isOpen(c) && col < grid.GetCols();
+                         ++col) {
+                        if (grid.GetColWidth(col) <= 0 || grid.GetColHidden(col))
+                            continue;
+                        const std::vector<std::string> items = CellListItems(run.ui.driver, grid, row, col);
+                        choose(
+                            {caption, c->GetDlgCtrlID(), col}, at, static_cast<int>(items.size()),
+                            [](int) { return true; }, [&](int k) { return items[k]; },
+                            [&](int k) { run.ui.driver.ChooseCellItem(c->GetDlgCtrlID(), row, col, k); },
+                            kList);
+                    }
+                    break;
+                }
+                default:
+                    break;
+                }
+            }
+        }
+        run.ui.driver.Click(IDOK);
+    };
+
+    for (const SampleSpec& sample : SampleSpecs()) {
+        SCOPED_TRACE(sample.fileName);
+        ASSERT_NE(run.app->OpenDocumentFile((run.root / "samples" / sample.fileName).string()), nullptr);
+        made.clear();
+        last.clear();
+        closable.clear();
+        waitFor.clear();
+        turn = false;
+        int passes = 0;
+        for (bool done = false; !done && passes < kMostPasses; ++passes) {
+            pass.clear();
+            waitForNext.clear();
+            fresh = 0;
+            openLeft = false;
+            run.ui.services.Then(walkOnce);
+            View().OnInput(ID_INPUT_ANTEI);
+            std::string trace = "pass " + std::to_string(passes + 1) + ":";
+            for (const std::string& choice : pass)
+                trace += "\n  " + choice;
+            SCOPED_TRACE(trace);
+            ASSERT_FALSE(run.ui.services.StepsLeft());
+            EXPECT_EQ(run.ui.services.Problems(), std::vector<std::string>{});
+            waitFor = waitForNext;
+            done = !openLeft && turn && fresh == 0;
+            turn = !openLeft;
+            // The save may ask whether to keep stored results; the opening says nothing.
+            const fs::path saved = run.root / "chosen.KUI6";
+            ASSERT_TRUE(Doc().OnSaveDocument(saved.string()));
+            run.ui.services.ClearRecords();
+            ASSERT_NE(run.app->OpenDocumentFile(saved.string()), nullptr);
+            EXPECT_EQ(Messages(), std::vector<std::string>{});
+        }
+        EXPECT_LT(passes, kMostPasses) << "the walk ends";
+    }
+    EXPECT_EQ(reached, kRadio | kCheck | kCombo | kList | kAdd | kDelete);
 }
 
 } // namespace
