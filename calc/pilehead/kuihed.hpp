@@ -363,6 +363,9 @@ class CKuiHed : public CDialog {
     CKuiGrid m_gridManual{IDC_KUIHED_MANUAL_GRID};
     CKuiGrid m_gridResults[6] = {CKuiGrid{2904}, CKuiGrid{2905}, CKuiGrid{2906},
                                  CKuiGrid{2907}, CKuiGrid{2908}, CKuiGrid{2909}};
+    // The highest check the dialog makes: 4, or 3 for a hinged head joined by method B, whose
+    // virtual section is not checked (rows a session stored for it are no results).
+    int HighestCheck() const;
 
     // Checks whether a stored block may be taken over: every count and index within the
     // tables it is copied into, every case name terminated. False names the first fault.
@@ -378,9 +381,6 @@ class CKuiHed : public CDialog {
     void LoadKindHeadData(int g);
     // The lowest check the step machine reaches: 0, or 3 when the footing checks are off.
     int LowestCheck() const;
-    // The highest: 4, or 3 for a hinged head joined by method B, whose virtual section is not
-    // checked.
-    int HighestCheck() const;
     bool ManualMode() const;
     bool HasResults() const;
     bool DifferentLength() const;

@@ -12,10 +12,7 @@ KuiHedResultsView KuiHedResultsViewOf(const CKuiHed& h) {
     KuiHedResultsView v;
     for (int c = 0; c < CKuiHed::kChecks; ++c) {
         v.rows[c] = std::clamp(h.m_nCheckRows[c], 0, CKuiHed::kRows);
-        // The virtual section of a hinged head is not checked: rows a session stored for it are
-        // no results.
-        if (c == 4 && h.m_pRecord != nullptr && h.m_pRecord->m_nHeadFix == 2 &&
-            h.m_pRecord->m_nConnection != 1)
+        if (c > h.HighestCheck())
             v.rows[c] = 0;
         for (int r = 0; r < CKuiHed::kRows; ++r) {
             // Rows keep 1 for the bridge axis and 2 across it; the text names the load state by

@@ -539,7 +539,7 @@ void WriteSection(CKuiHed& k, CReportFile& f, int d) {
                     : "<OUTLINE,LEVEL=2>　杭頭結合部の計算</OUTLINE>\n\n");
     f.Printf("</PRE>\n");
     const bool kinds = r.m_nLengthMode != 0;
-    for (int c = r.m_bFootingChecks == 0 ? 3 : 0; c < CKuiHed::kChecks; ++c) {
+    for (int c = r.m_bFootingChecks == 0 ? 3 : 0; c <= k.HighestCheck(); ++c) {
         if (k.m_nSavedCount[c] <= 0)
             continue;
         switch (c) {
@@ -559,10 +559,6 @@ void WriteSection(CKuiHed& k, CReportFile& f, int d) {
                 kinds ? k.WriteHorizontalPunchingTableByKind(f, d) : k.WriteHorizontalPunchingTable(f, d);
             break;
         default:
-            // The virtual section of a hinged head is not checked: rows a session stored for it
-            // are no results.
-            if (r.m_nConnection != 1 && r.m_nHeadFix == 2)
-                break;
             if (r.m_nConnection == 1)
                 kinds ? k.WritePullOutTableByKind(f, d) : k.WritePullOutTable(f, d);
             else if (r.m_nVirtualMethod != 0)

@@ -56,7 +56,7 @@ void CKuiHed::NextStep() {
     CDesignRecord* r = m_pRecord;
     if (r == nullptr)
         return;
-    if (r->m_nHeadFix == 2 && r->m_nConnection == 2 && m_nStep >= 3) {
+    if (m_nStep >= HighestCheck() && HighestCheck() < 4) {
         AfxMessageBox("ヒンジ結合の場合、仮想鉄筋ｺﾝｸﾘｰﾄ断面の照査は行いません", MB_OK);
         return;
     }
