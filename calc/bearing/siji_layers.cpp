@@ -90,7 +90,7 @@ int CSijiCalc::BuildLayerTable(double top, double bottom, int splitNeutral, int 
         if (bottom - sb <= 0.001) {
             if (neutral && zn > last + 0.0001 && zn < bottom && !add(zn, i))
                 return refuse();
-            if (std::fabs(depth[layers] - sb) > 0.0001 && !add(bottom, i))
+            if (std::fabs(depth[layers] - sb) > kStratumMeetTolerance && !add(bottom, i))
                 return refuse();
             break;
         }
@@ -98,7 +98,7 @@ int CSijiCalc::BuildLayerTable(double top, double bottom, int splitNeutral, int 
             return refuse();
         if (splitBeta != 0 && zb > depth[layers] + 0.0001 && zb < sb && !add(zb, i))
             return refuse();
-        if (std::fabs(sb - depth[layers]) > 0.0001 && !add(sb, i))
+        if (std::fabs(sb - depth[layers]) > kStratumMeetTolerance && !add(sb, i))
             return refuse();
     }
     *count = static_cast<short>(layers);
