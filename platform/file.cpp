@@ -1,8 +1,9 @@
 // POSIX implementation of the file layer: unbuffered descriptors, short reads at the end of a
 // file reported as counts, errno turned into FileException, and the save that keeps the previous
-// file whole when it fails part way: a temporary file renamed over the target where the new file
-// can carry the old one's owner, mode and links, else a rewrite of the file itself with its old
-// bytes kept beside it until the new ones are on the device.
+// file whole when it fails part way: the new bytes made whole in a temporary file, which is
+// renamed over the target where it can carry the old one's owner, mode and links, else copied into
+// the file itself with its old bytes kept beside it until the new ones are on the device; one save
+// of a file at a time.
 #include "platform/file.hpp"
 
 #include <new>
@@ -10,8 +11,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <exception>
+#include <optional>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -359,34 +363,85 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-// The file a save must write: symbolic links are followed, so saving through one updates the
-// file it points to, or creates it where it does not exist yet, and the link stays a link.
-std::filesystem::path SaveTarget(const std::filesystem::path& requested) {
-    std::filesystem::path path = requested;
-    for (int hop = 0; hop < 40; ++hop) {
-        std::error_code ec;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
-            if (hop == 0)
-                return requested;
-            std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
-            return ec ? path : real;
-        }
-        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
-        if (ec)
-            ThrowErrno(path, kSaveFailed, ec.value());
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    ThrowErrno(requested, kSaveFailed, ELOOP);
+// ---- Following links -------------------------------------------------------------------------
+
+// A link in a folder that everyone may write in and only owners remove from (a sticky folder
+// such as /tmp) is followed only where it is the folder owner's or the saver's own: anyone could
+// have put it there to make the saver write where the one who put it may not. The system applies
+// this rule to the links it follows itself, where it is set to; the save follows links on its
+// own, so it applies the rule itself, however the system is set.
+void RefuseForeignLink(const std::filesystem::path& folder, const std::filesystem::path& link,
+                       const struct stat& linkStat) {
+    struct stat dir {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &dir) != 0)
+        return;
+    if ((dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0 && linkStat.st_uid != dir.st_uid &&
+        linkStat.st_uid != ::geteuid())
+        throw FileException(FileErrorCause::AccessDenied, 0, link.string(), kForeignLink, link.string());
 }
+
+// The path `requested` names, with every link on the way resolved and checked by
+// RefuseForeignLink; from the first name that cannot be looked up on, the rest is kept as written
+// (the save's own open or create then reports what is missing).
+std::filesystem::path ResolveLinks(const std::filesystem::path& requested) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path start = requested.is_absolute() ? requested : fs::current_path(ec) / requested;
+    std::vector<std::string> todo; // the names still to walk, the next one last
+    auto push = [&todo](const fs::path& path) {
+        std::vector<std::string> names;
+        for (const fs::path& part : path.relative_path())
+            names.push_back(part.string());
+        todo.insert(todo.end(), names.rbegin(), names.rend());
+    };
+    push(start);
+    fs::path done = start.root_path();
+    bool lookedUp = true;
+    int hops = 0;
+    while (!todo.empty()) {
+        const std::string name = std::move(todo.back());
+        todo.pop_back();
+        if (name.empty() || name == ".")
+            continue;
+        if (name == ".." && lookedUp) {
+            done = done.parent_path(); // `done` holds no link, so its parent is the folder above
+            continue;
+        }
+        const fs::path next = done / name;
+        struct stat st {};
+        if (lookedUp && ::lstat(next.c_str(), &st) != 0)
+            lookedUp = false;
+        if (!lookedUp || !S_ISLNK(st.st_mode)) {
+            done = next;
+            continue;
+        }
+        if (++hops > 40)
+            ThrowErrno(requested, kSaveFailed, ELOOP);
+        RefuseForeignLink(done, next, st);
+        const fs::path to = fs::read_symlink(next, ec);
+        if (ec)
+            ThrowErrno(next, kSaveFailed, ec.value());
+        if (to.is_absolute())
+            done = to.root_path();
+        push(to);
+    }
+    return done;
+}
+
+// The file a save must write: symbolic links are followed, so saving through one updates the
+// file it points to, or creates it where it does not exist yet, and the link stays a link. A name
+// that is no link is kept as the user gave it, for the messages that name it.
+std::filesystem::path SaveTarget(const std::filesystem::path& requested) {
+    const std::filesystem::path resolved = ResolveLinks(requested);
+    struct stat st {};
+    if (::lstat(requested.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return requested;
+    return resolved;
+}
+
+// ---- Leftovers of saves that did not finish --------------------------------------------------
 
 constexpr const char* kTempPrefix = ".zeko16-save.";
-
-// The name prefix of the copy a save into the file itself keeps of the previous bytes. It carries
-// the file's inode, so that what a killed save left is removed by the next whole save of that
-// file and of no other: until then it may be the one whole version.
-std::string KeepPrefix(ino_t inode) {
-    return ".zeko16-keep-" + std::to_string(inode) + ".";
-}
 
 // Files of a save that did not finish (the program was killed or crashed): `prefix` and six
 // characters, ours by owner, reached without a link, and no running save holds their lock.
@@ -408,31 +463,106 @@ void RemoveLeftovers(const std::filesystem::path& folder, const std::string& pre
     }
 }
 
-// Gives the unnamed file `fd` the free name `folder`/.zeko16-save.XXXXXX; false when the
-// system cannot link it.
-bool LinkUnnamed(int fd, const std::filesystem::path& folder, std::filesystem::path* name) {
-    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        // linkat never replaces an entry: a name that is taken is answered with EEXIST and
-        // another one is tried.
-        static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        std::random_device random;
-        std::string suffix(6, 'x');
-        for (char& c : suffix)
-            c = kLetters[random() % (sizeof kLetters - 1)];
-        const std::filesystem::path candidate = folder / (kTempPrefix + suffix);
-        int done = ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
-        if (done != 0 && errno == ENOENT)
-            done = ::linkat(fd, "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
-        if (done == 0) {
-            *name = candidate;
-            return true;
-        }
-        if (errno != EEXIST)
-            return false;
-    }
-    return false;
+// The copy of a file's previous bytes that a save into the file itself keeps is named after the
+// file, "<name>.保存前-XXXXXX<ending>" ("設計.保存前-a1B2c3.KUI6"), so that the user finds it
+// beside the file and the program opens it as what it is. The file it was made for is written in
+// an attribute of the copy: its device, inode and creation time, which a later file that takes
+// the inode of a removed one does not share.
+constexpr std::string_view kKeptMark = ".保存前-";
+constexpr const char* kCopyOfAttribute = "user.zeko16.copy-of";
+constexpr std::size_t kNameBytes = 255;
+
+struct KeptName {
+    std::string head; // the name's stem and the mark
+    std::string tail; // its ending
+};
+
+bool IsLetterOrDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
+
+KeptName KeptNameOf(const std::string& name) {
+    std::string ending = std::filesystem::path(name).extension().string();
+    if (ending.size() > 32)
+        ending.clear();
+    std::string stem = name.substr(0, name.size() - ending.size());
+    // Within the length a name may have, cut at a character's first byte.
+    std::size_t room = kNameBytes - kKeptMark.size() - 6 - ending.size();
+    if (stem.size() > room) {
+        while (room > 0 && (static_cast<unsigned char>(stem[room]) & 0xC0) == 0x80)
+            --room;
+        stem.resize(room);
+    }
+    return {stem + std::string(kKeptMark), ending};
+}
+
+bool SixLettersAt(const std::string& name, std::size_t at) {
+    return name.size() >= at + 6 &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(at),
+                       name.begin() + static_cast<std::ptrdiff_t>(at + 6), IsLetterOrDigit);
+}
+
+// Whether `name` is the name of a copy of the file named `of`.
+bool IsKeptNameOf(const std::string& name, const KeptName& of) {
+    return name.size() == of.head.size() + 6 + of.tail.size() && name.starts_with(of.head) &&
+           name.ends_with(of.tail) && SixLettersAt(name, of.head.size());
+}
+
+// Whether `name` is the name of a copy of some file.
+bool IsKeptName(const std::string& name) {
+    const std::size_t at = name.rfind(kKeptMark);
+    if (at == std::string::npos || !SixLettersAt(name, at + kKeptMark.size()))
+        return false;
+    const std::size_t rest = at + kKeptMark.size() + 6;
+    return rest == name.size() || name[rest] == '.';
+}
+
+// Which file `fd` is, as the attribute of its copies records it; empty when the system does not
+// tell.
+std::string IdentityOf(int fd) {
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &sx) != 0)
+        return {};
+    std::string id = std::to_string(sx.stx_dev_major) + ":" + std::to_string(sx.stx_dev_minor) + ":" +
+                     std::to_string(sx.stx_ino);
+    if ((sx.stx_mask & STATX_BTIME) != 0)
+        id += ":" + std::to_string(sx.stx_btime.tv_sec) + "." + std::to_string(sx.stx_btime.tv_nsec);
+    return id;
+}
+
+// The file a copy was made for, from its attribute; empty when it has none.
+std::string CopyOf(int fd) {
+    char id[128] = {};
+    const ssize_t n = ::fgetxattr(fd, kCopyOfAttribute, id, sizeof id - 1);
+    return n > 0 ? std::string(id, static_cast<std::size_t>(n)) : std::string();
+}
+
+// The copies beside a file that were made for it (`identity`, the file a save has just replaced
+// or rewritten) and that no running save holds: what saves of it that were killed, or whose
+// failure could not be undone, left. Reached without a link, and only where the name is still the
+// copy that was checked.
+void RemoveKeptCopies(const std::filesystem::path& folder, const std::string& identity) {
+    if (identity.empty())
+        return;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (!IsKeptName(it->path().filename().string()))
+            continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        struct stat named {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && CopyOf(fd) == identity &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(it->path().c_str(), &named) == 0 &&
+            named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
+
+// ---- Saving ----------------------------------------------------------------------------------
 
 // A save must not replace what the user has made read-only, nor a folder, a pipe or a device
 // with a plain file. Read-only is told by the permission bits, as the user set them: the
@@ -451,8 +581,8 @@ void RefuseUnwritableTarget(const std::filesystem::path& target) {
 
 // Whether the file carries an access list beyond its mode (a minimal one is no attribute), which
 // a new file would not have.
-bool HasAccessList(const std::filesystem::path& target) {
-    return ::getxattr(target.c_str(), "system.posix_acl_access", nullptr, 0) > 0;
+bool HasAccessList(int fd) {
+    return ::fgetxattr(fd, "system.posix_acl_access", nullptr, 0) > 0;
 }
 
 // Gives the temporary file `fd` the owner, group and mode of the file it replaces; false where the
@@ -483,119 +613,245 @@ void CopyBytes(IFile& from, IFile& to, std::vector<char>& buffer) {
         to.Write(buffer.data(), n);
 }
 
-// Writes `target` through a temporary file renamed over it. `old` is the file it replaces (null
-// for a new file); false, with nothing written, where the new file cannot carry its owner, group
-// and mode.
-bool SaveByRename(const std::filesystem::path& target, const struct stat* old,
-                  const std::function<void(IFile&)>& write, const FileWrapper& wrap, bool durable) {
-    // Where the file system allows it the bytes go to an unnamed file, which a crash cannot leave
-    // behind; it gets a name only for the moment between its last byte and the rename. Else a
-    // named temporary file: a short fixed name, since one built from the target's could pass the
-    // 255-byte limit of a file name. Either is locked while the save runs, so a later save can
-    // tell the leftovers of a killed one (RemoveLeftovers) from a save that is running.
-    const std::filesystem::path folder = target.parent_path();
-    std::filesystem::path temp;
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    const bool unnamed = fd >= 0;
-    if (!unnamed) {
-        std::string pattern = (folder / (std::string(kTempPrefix) + "XXXXXX")).string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        fd = ::mkostemp(name.data(), O_CLOEXEC);
-        if (fd < 0)
-            ThrowErrno(target, kSaveFailed, errno);
-        temp = name.data();
-    }
-    File file(fd, unnamed ? target : temp);
-    TempFileGuard guard;
-    guard.Arm(temp);
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    if (old != nullptr) {
-        if (!CarryIdentity(fd, *old))
-            return false;
-    } else if (::fchmod(fd, NewFileMode()) != 0) {
-        ThrowErrno(unnamed ? target : temp, kSaveFailed, errno);
+// A file a save makes beside the target: the new bytes, whole before the target is touched, and
+// the copy of the previous bytes, whole before it gets its name. Where the file system allows it
+// the file is unnamed, which a crash cannot leave behind, until it gets its name; else it has a
+// temporary name, short and fixed, since one built from the target's could pass the 255-byte
+// limit of a file name. It is locked while the save runs, so a later save can tell the leftovers
+// of a killed one (RemoveLeftovers) from a save that is running. Removed when the save does not
+// go through, unless Keep() was called.
+class SaveFile {
+  public:
+    // `forMessages` names the file in the messages of failures while it has no name.
+    SaveFile(const std::filesystem::path& folder, const std::filesystem::path& forMessages)
+        : m_folder(folder) {
+        int fd = ::open(m_folder.empty() ? "." : m_folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        m_unnamed = fd >= 0;
+        if (!m_unnamed) {
+            std::string pattern = (m_folder / (std::string(kTempPrefix) + "XXXXXX")).string();
+            std::vector<char> name(pattern.begin(), pattern.end());
+            name.push_back('\0');
+            fd = ::mkostemp(name.data(), O_CLOEXEC);
+            if (fd < 0)
+                ThrowErrno(forMessages, kSaveFailed, errno);
+            m_name = name.data();
+            m_guard.Arm(m_name);
+        }
+        m_fd = fd;
+        m_file = std::make_unique<File>(fd, m_unnamed ? forMessages : m_name);
+        ::flock(fd, LOCK_EX | LOCK_NB);
     }
 
-    WriteThrough(file, write, wrap);
-    if (durable)
-        file.Sync();
-    if (unnamed) {
-        if (!LinkUnnamed(fd, folder, &temp))
-            ThrowErrno(target, kSaveFailed, errno != 0 ? errno : EIO);
-        guard.Arm(temp);
+    File& Bytes() { return *m_file; }
+    int Fd() const { return m_fd; }
+    const std::filesystem::path& Path() const { return m_name; }
+
+    // Gives the file the free name `head` + six letters or digits + `tail` in its folder (a name
+    // that is taken is never replaced: another one is tried).
+    void Name(const std::string& head, const std::string& tail, const std::filesystem::path& forMessages) {
+        static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        const std::string proc = "/proc/self/fd/" + std::to_string(m_fd);
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string letters(6, 'x');
+            for (char& c : letters)
+                c = kLetters[random() % (sizeof kLetters - 1)];
+            const std::filesystem::path candidate = m_folder / (head + letters + tail);
+            int done = -1;
+            if (m_unnamed) {
+                done = ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
+                if (done != 0 && errno == ENOENT)
+                    done = ::linkat(m_fd, "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
+            } else {
+                done = ::link(m_name.c_str(), candidate.c_str());
+                if (done == 0)
+                    ::unlink(m_name.c_str());
+            }
+            if (done == 0) {
+                m_unnamed = false;
+                m_name = candidate;
+                m_guard.Arm(m_name);
+                return;
+            }
+            if (errno != EEXIST)
+                ThrowErrno(forMessages, kSaveFailed, errno);
+        }
+        ThrowErrno(forMessages, kSaveFailed, EEXIST);
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0)
-        ThrowErrno(target, kSaveFailed, errno);
-    guard.Release();
-    // Closed (and unlocked) only after the rename: until then the name is a running save's. The
-    // bytes are on the device and in place, so a failing close is no failed save.
-    try {
-        file.Close();
-    } catch (const FileException&) {
+
+    // Puts the file in the place of `target`.
+    void RenameOver(const std::filesystem::path& target, bool durable) {
+        if (m_unnamed)
+            Name(kTempPrefix, "", target);
+        if (::rename(m_name.c_str(), target.c_str()) != 0)
+            ThrowErrno(target, kSaveFailed, errno);
+        m_guard.Release();
+        // Closed (and unlocked) only after the rename: until then the name is a running save's. The
+        // bytes are on the device and in place, so a failing close is no failed save.
+        try {
+            m_file->Close();
+        } catch (const FileException&) {
+        }
+        if (durable)
+            SyncFolder(m_folder);
     }
-    if (durable)
-        SyncFolder(folder);
-    return true;
+
+    // The file stays where it is when the save ends.
+    void Keep() { m_guard.Release(); }
+
+  private:
+    std::filesystem::path m_folder;
+    std::filesystem::path m_name;
+    bool m_unnamed = false;
+    int m_fd = -1;
+    std::unique_ptr<File> m_file;
+    // Declared after the file: a file that is to go is removed while still locked.
+    TempFileGuard m_guard;
+};
+
+// How long a save waits for another save of the same file to end before it gives up.
+constexpr auto kWaitForOtherSave = std::chrono::seconds(10);
+
+// The file a save replaces or rewrites, held by an exclusive lock until the save has ended, so
+// that two running copies never write into one file at once: the second waits for the first, and
+// gives up with kFileBeingSaved when that takes too long. A save by rename holds the file too, so
+// that a save into the file itself never goes on in a file that a rename has replaced meanwhile:
+// the lock is taken, then the name checked to still be that file. Not held (Held() false) where
+// there is no file of that name: a new file.
+class TargetHold {
+  public:
+    explicit TargetHold(const std::filesystem::path& target) {
+        const auto deadline = std::chrono::steady_clock::now() + kWaitForOtherSave;
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            int fd = -1;
+            // Written into only with write access; held with whatever access there is.
+            for (const int access : {O_RDWR, O_RDONLY, O_WRONLY}) {
+                do {
+                    fd = ::open(target.c_str(), access | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+                } while (fd < 0 && errno == EINTR);
+                m_writable = access == O_RDWR;
+                if (fd >= 0 || errno != EACCES)
+                    break;
+            }
+            if (fd < 0) {
+                if (errno == ENOENT)
+                    return; // removed meanwhile: the save makes it anew
+                ThrowErrno(target, kSaveFailed, errno);
+            }
+            m_fd = fd;
+            if (::fstat(fd, &m_stat) != 0)
+                ThrowErrno(target, kSaveFailed, errno);
+            if (!S_ISREG(m_stat.st_mode))
+                throw FileException(FileErrorCause::BadPath, 0, target.string(), kNotARegularFile);
+            // Where locks do not work at all, the save goes on as it did before there were locks.
+            while (::flock(fd, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
+                if (std::chrono::steady_clock::now() >= deadline)
+                    throw FileException(FileErrorCause::Generic, 0, target.string(), kFileBeingSaved);
+                ::usleep(10000);
+            }
+            struct stat named {};
+            const int looked = ::lstat(target.c_str(), &named);
+            const int error = errno;
+            if (looked == 0 && named.st_dev == m_stat.st_dev && named.st_ino == m_stat.st_ino)
+                return;
+            ::close(m_fd);
+            m_fd = -1;
+            if (looked != 0 && error == ENOENT)
+                return;
+            // Replaced by another save while this one waited: that file is the one to hold.
+        }
+        throw FileException(FileErrorCause::Generic, 0, target.string(), kFileBeingSaved);
+    }
+    ~TargetHold() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    TargetHold(const TargetHold&) = delete;
+    TargetHold& operator=(const TargetHold&) = delete;
+
+    bool Held() const { return m_fd >= 0; }
+    int Fd() const { return m_fd; }
+    bool Writable() const { return m_writable; }
+    const struct stat& Stat() const { return m_stat; }
+
+  private:
+    int m_fd = -1;
+    bool m_writable = false;
+    struct stat m_stat {};
+};
+
+// Gives the copy `fd` of the previous bytes of the file `of` to those who may read that file:
+// its owner where the system lets the saver (the administrator), its group where the saver is in
+// it, its mode as far as owner and group are the file's, and its access list.
+void ShareLikeTheFile(int fd, int of, const struct stat& file) {
+    if (::fchown(fd, file.st_uid, file.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), file.st_gid);
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        return;
+    mode_t mode = file.st_mode & 0777;
+    if (now.st_gid != file.st_gid)
+        mode &= ~static_cast<mode_t>(S_IRWXG); // a group the file's readers are not
+    if (now.st_uid != file.st_uid)
+        mode = (mode & ~static_cast<mode_t>(S_IRWXU)) | S_IRUSR | S_IWUSR; // the saver's own copy
+    (void)::fchmod(fd, mode);
+    std::vector<char> list(4096);
+    const ssize_t n = ::fgetxattr(of, "system.posix_acl_access", list.data(), list.size());
+    if (n > 0)
+        (void)::fsetxattr(fd, "system.posix_acl_access", list.data(), static_cast<std::size_t>(n), 0);
 }
 
-// Rewrites the existing file `target` itself, which keeps its owner, group, mode, links and
-// access list. Its previous bytes are first copied beside it, the copy and its name forced to the
-// device (when `durable`) before the file is cut, so that a failure or a crash at any later moment
-// leaves them whole: written back on a failure, else kept in the copy, which the note names.
-void SaveInPlace(const std::filesystem::path& target, const std::function<void(IFile&)>& write,
+// Rewrites the file `hold` holds itself, which keeps its owner, group, mode, links and access
+// list: its previous bytes are first copied beside it (a name after the file's, see KeptNameOf),
+// the copy and its name forced to the device (when `durable`) before the file is cut; then the
+// finished new bytes are copied in. A failure or a crash at any later moment leaves the previous
+// bytes whole: written back on a failure, else kept in the copy, which the exception's note names.
+void SaveInPlace(const std::filesystem::path& target, const TargetHold& hold, File& newBytes,
                  const FileWrapper& wrap, bool durable) {
-    const std::filesystem::path folder = target.parent_path();
-    int fd = -1;
-    do {
-        fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    } while (fd < 0 && errno == EINTR);
+    if (!hold.Writable())
+        ThrowErrno(target, kSaveFailed, EACCES);
+    const int fd = ::dup(hold.Fd()); // the same open file, so the same lock
     if (fd < 0)
         ThrowErrno(target, kSaveFailed, errno);
     File file(fd, target);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        ThrowErrno(target, kSaveFailed, errno);
-    if (!S_ISREG(st.st_mode))
-        throw FileException(FileErrorCause::BadPath, 0, target.string(), kNotARegularFile);
 
-    std::string pattern = (folder / (KeepPrefix(st.st_ino) + "XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int keepFd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (keepFd < 0)
-        ThrowErrno(target, kSaveFailed, errno);
-    const std::filesystem::path keepPath = name.data();
-    File keep(keepFd, keepPath);
-    TempFileGuard keepGuard;
-    keepGuard.Arm(keepPath);
-    ::flock(keepFd, LOCK_EX | LOCK_NB);
+    // The copy gets its name only once it is whole and marked: a copy a user finds is never a
+    // part of the previous bytes.
+    const std::filesystem::path folder = target.parent_path();
+    SaveFile copy(folder, target);
+    File& keep = copy.Bytes();
+    const std::string identity = IdentityOf(fd);
+    if (!identity.empty())
+        (void)::fsetxattr(copy.Fd(), kCopyOfAttribute, identity.data(), identity.size(), 0);
+    ShareLikeTheFile(copy.Fd(), fd, hold.Stat());
     std::vector<char> buffer(1 << 16);
     CopyBytes(file, keep, buffer);
-    if (durable) {
+    if (durable)
         keep.Sync();
+    const KeptName kept = KeptNameOf(target.filename().string());
+    copy.Name(kept.head, kept.tail, target);
+    if (durable)
         SyncFolder(folder);
-    }
 
     auto cut = [&] {
         if (::ftruncate(fd, 0) != 0)
             ThrowErrno(target, "ファイルに書き込めません:", errno);
         file.Seek(0);
     };
-    try {
+    auto copyIn = [&](IFile& from) {
         cut();
-        WriteThrough(file, write, wrap);
+        WriteThrough(
+            file, [&](IFile& f) { CopyBytes(from, f, buffer); }, wrap);
         if (durable)
             file.Sync();
+    };
+    try {
+        copyIn(newBytes);
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         std::optional<FileException> restoreFailure;
         try {
-            cut();
-            WriteThrough(
-                file, [&](IFile& f) { CopyBytes(keep, f, buffer); }, wrap);
-            if (durable)
-                file.Sync();
+            copyIn(keep);
         } catch (const FileException& e) {
             restoreFailure = e;
         } catch (...) {
@@ -603,8 +859,8 @@ void SaveInPlace(const std::filesystem::path& target, const std::function<void(I
         }
         if (!restoreFailure)
             std::rethrow_exception(failure); // the previous bytes are back: the copy goes
-        keepGuard.Release();
-        const std::string note = "元の内容は " + keepPath.string() + " に残してあります";
+        copy.Keep();
+        const std::string note = "元の内容は " + copy.Path().string() + " に残してあります";
         try {
             std::rethrow_exception(failure);
         } catch (const FileException& e) {
@@ -615,9 +871,11 @@ void SaveInPlace(const std::filesystem::path& target, const std::function<void(I
     }
 }
 
-// Both saves: rename a new file over the target where that keeps the target's owner, group, mode
-// and links, else write into the target itself. `durable` forces the bytes and the folder entries
-// to the device on the way and clears the leftovers of killed saves (scratch files need neither).
+// Both saves. The new bytes are made whole first, in a file beside the target, before the target
+// is touched; then, with the target held, that file is renamed over it where it can carry the
+// target's owner, group, mode and links, else copied into the target itself. `durable` forces the
+// bytes and the folder entries to the device on the way and clears the leftovers of killed saves
+// (scratch files need neither).
 void SaveWhole(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
                const FileWrapper& wrap, bool durable) {
     const std::filesystem::path target = SaveTarget(requested);
@@ -626,17 +884,90 @@ void SaveWhole(const std::filesystem::path& requested, const std::function<void(
     if (durable)
         RemoveLeftovers(folder, kTempPrefix);
 
+    SaveFile bytes(folder, target);
+    // What the target is now tells which way the save goes, before anything is written, so that
+    // the test doubles stand in front of the writes that make the file: a rename would part a
+    // hard link from the other names and drop an access list.
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
-    // A rename would part a hard link from the other names and drop an access list.
-    const bool inPlace = replacing && (old.st_nlink != 1 || HasAccessList(target));
-    if (inPlace || !SaveByRename(target, replacing ? &old : nullptr, write, wrap, durable))
-        SaveInPlace(target, write, wrap, durable);
-    if (durable && replacing)
-        RemoveLeftovers(folder, KeepPrefix(old.st_ino));
+    bool byRename = true;
+    if (replacing) {
+        byRename = old.st_nlink == 1 && CarryIdentity(bytes.Fd(), old);
+        if (byRename) {
+            const int probe = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+            byRename = probe < 0 || !HasAccessList(probe);
+            if (probe >= 0)
+                ::close(probe);
+        }
+    } else if (::fchmod(bytes.Fd(), NewFileMode()) != 0) {
+        ThrowErrno(target, kSaveFailed, errno);
+    }
+    if (byRename)
+        WriteThrough(bytes.Bytes(), write, wrap);
+    else
+        write(bytes.Bytes());
+    if (durable)
+        bytes.Bytes().Sync();
+
+    // The target as it is once held decides: another save may have replaced it meanwhile.
+    const TargetHold hold(target);
+    std::string identity;
+    if (hold.Held()) {
+        identity = IdentityOf(hold.Fd());
+        const struct stat& now = hold.Stat();
+        const bool rename = now.st_nlink == 1 && !HasAccessList(hold.Fd()) && CarryIdentity(bytes.Fd(), now);
+        if (!rename) {
+            SaveInPlace(target, hold, bytes.Bytes(), byRename ? FileWrapper{} : wrap, durable);
+            byRename = false;
+        } else {
+            byRename = true;
+        }
+    } else {
+        byRename = true;
+    }
+    if (byRename)
+        bytes.RenameOver(target, durable);
+    if (durable)
+        RemoveKeptCopies(folder, identity);
 }
 
 } // namespace
+
+std::vector<std::filesystem::path> KeptCopiesOf(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path real = file;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec)))
+        real = std::filesystem::weakly_canonical(file, ec);
+    const KeptName kept = KeptNameOf(real.filename().string());
+    std::string identity;
+    if (const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); fd >= 0) {
+        identity = IdentityOf(fd);
+        ::close(fd);
+    }
+    const std::filesystem::path folder = real.parent_path();
+    std::vector<std::filesystem::path> copies;
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!IsKeptName(name))
+            continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        struct stat st {};
+        bool found = false;
+        // A copy that a running save holds is no leftover: that save removes it when it ends.
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+            (::flock(fd, LOCK_SH | LOCK_NB) == 0 || errno != EWOULDBLOCK))
+            found = IsKeptNameOf(name, kept) || (!identity.empty() && CopyOf(fd) == identity);
+        else if (fd < 0 && errno != ELOOP && IsKeptNameOf(name, kept))
+            found = true; // one the user may not read is still there, and still named
+        if (fd >= 0)
+            ::close(fd);
+        if (found)
+            copies.push_back(it->path());
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
 
 void SaveFileAtomically(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
                         const FileWrapper& wrap) {

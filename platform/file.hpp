@@ -175,29 +175,42 @@ class FaultyFile final : public IFile {
     std::uint64_t m_at;
 };
 
-// Puts a test double in front of the file a save writes to (the new bytes and, when a save into
-// the file itself fails, the previous bytes written back); empty in production.
+// The operation text of the exception for a save through a link that another user put in a
+// shared folder (a sticky folder everyone writes in); the exception's note names the link.
+inline constexpr const char* kForeignLink =
+    "共有フォルダにある他のユーザーのリンクは、たどって保存できません:";
+// The operation text of the exception for a save of a file that another save holds for longer
+// than a save waits.
+inline constexpr const char* kFileBeingSaved = "ほかのプログラムが保存中のファイルです:";
+
+// Puts a test double in front of the writes that make the saved file: the temporary file that is
+// renamed over the target or, where the save writes into the file itself, the copy of the new
+// bytes into it and, when that fails, the previous bytes written back. Empty in production.
 using FileWrapper = std::function<std::unique_ptr<IFile>(IFile&)>;
 
 // Writes `requested` so that a failure at any step leaves a whole file, and the file keeps who
-// owns it, its mode and its links:
-// - Where the replaced file has a single link, carries no access list and the new file can be
-//   given its owner, group and mode (always for the administrator, else the saver's own file in
-//   one of the saver's groups), `write` fills a temporary file in the same folder, which is
-//   flushed to the device and renamed over the target. A failure removes the temporary file and
-//   the target keeps its previous bytes. A new file gets the permissions the umask allows.
+// owns it, its mode and its links. `write` fills a temporary file in the same folder first, so
+// that nothing of the target changes while it runs (a question it asks, a failure). Then the
+// target is held (an exclusive lock: a second save of the same file, from another running copy,
+// waits for the first and gives up with kFileBeingSaved after a while), and:
+// - Where the target has a single link, carries no access list and the new file can be given its
+//   owner, group and mode (always for the administrator, else the saver's own file in one of the
+//   saver's groups), the temporary file, flushed to the device, is renamed over it. A new file
+//   gets the permissions the umask allows.
 // - Otherwise (another user's file in a shared group, a file with hard links) the previous bytes
-//   are first copied beside it (".zeko16-keep-<inode>.XXXXXX", flushed), then `write` rewrites the
-//   file itself, which is flushed, and the copy is removed. A failure writes the previous bytes
-//   back; where even that fails the copy stays and the exception's note names it.
+//   are copied beside it, flushed, into a copy named after the file ("<stem>.保存前-XXXXXX<ending>",
+//   readable by those who read the file, marked with the file it was made for); the file is then
+//   cut and the finished bytes copied in, flushed, and the copy removed. A failure writes the
+//   previous bytes back; where even that fails the copy stays and the exception's note names it.
 // A symbolic link is followed and stays a link: the file it points to is replaced, or created
-// when it does not exist yet (in a folder that exists). A target that is read-only (no write
-// permission bit) or is no regular file (a folder, a pipe, a device) is refused before anything
-// is written.
+// when it does not exist yet (in a folder that exists); a link in a sticky folder that everyone
+// writes in is followed only where it is the folder owner's or the saver's (else kForeignLink). A
+// target that is read-only (no write permission bit) or is no regular file (a folder, a pipe, a
+// device) is refused before anything is written.
 // The temporary file is unnamed (O_TMPFILE) until just before the rename where the file system
 // allows it, so a killed save leaves nothing; a named one (".zeko16-save.XXXXXX") that a killed
-// save left is removed by the next save into that folder, and the copy a killed save into the
-// file left by the next save of that file that goes through.
+// save left is removed by the next save into that folder, and the copies of previous bytes that
+// killed saves of a file left by the next save of that same file that goes through.
 void SaveFileAtomically(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
                         const FileWrapper& wrap = {});
 
@@ -207,6 +220,11 @@ void SaveFileAtomically(const std::filesystem::path& requested, const std::funct
 // the emptying of the work folder.
 void SaveScratchFile(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
                      const FileWrapper& wrap = {});
+
+// The copies of previous bytes that saves into `file` itself left beside it (the save was killed,
+// or its failure could not be undone): those named after it, and those made for the same file
+// under another of its names. Sorted; empty when there are none.
+std::vector<std::filesystem::path> KeptCopiesOf(const std::filesystem::path& file);
 
 // The file system's creation (birth) time of `path`, when the file system reports one.
 std::optional<std::time_t> FileCreationTime(const std::filesystem::path& path);

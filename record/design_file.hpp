@@ -55,9 +55,9 @@ struct DesignWriteOptions {
 };
 
 // Writes the design into `file` from its start: header, the 71 blocks, the used grid cells
-// and, on consent (always in linked use), the results part with `results` and the pile-head
-// results. Sets the record's two dates and its length-mode copy and the header's unit and
-// structure bytes first. Returns 0 for a null record (nothing written), else 1.
+// and, on consent (always in linked use; asked before anything is written), the results part
+// with `results` and the pile-head results. Sets the record's two dates and its length-mode copy
+// and the header's unit and structure bytes first. Returns 0 for a null record (nothing written), else 1.
 // Throws FileException from the file, and DesignFileError when the record's own counts exceed
 // the room of its tables (nothing is written then).
 int WriteDesignFile(CDesignRecord* record, DesignHeader header, IFile& file, const CCalcResultStore& results,
@@ -65,7 +65,9 @@ int WriteDesignFile(CDesignRecord* record, DesignHeader header, IFile& file, con
 
 // Saves to `path` as SaveFileAtomically does: through a temporary file beside it that replaces
 // `path` only when complete, or, where a replaced file would lose its owner, group, mode or links,
-// into the file itself once its previous bytes are kept beside it. Any failure leaves a whole
+// is copied into the file itself once its previous bytes are kept beside it. The question of
+// `options` is asked while the new bytes go to the temporary file, before the file itself is held
+// or changed. Any failure leaves a whole
 // design (the previous one, or the copy the exception's note names) and throws. The creation
 // date: an existing design file keeps the date stored in it, another existing file gives its
 // file-system birth time where the file system reports one, and a new file (or none of these)

@@ -162,6 +162,9 @@ int WriteDesignFile(CDesignRecord* record, DesignHeader header, IFile& file, con
         return 0;
     CDesignRecord& r = *record;
     CheckGridCounts(r);
+    // Asked before the first byte is written: no file waits half written for an answer.
+    const bool storeResults =
+        r.m_bLinked != 0 || !options.confirmStoreResults || options.confirmStoreResults();
 
     header[kHeaderUnitSI] = r.m_nUnitSI != 0 ? 1 : 0;
     const double factor = r.m_dUnitFactor;
@@ -186,7 +189,7 @@ int WriteDesignFile(CDesignRecord* record, DesignHeader header, IFile& file, con
                                     ? static_cast<std::uint64_t>(cases) * r.m_nRowsAxis * r.m_nRowsPerp
                                     : 0;
 
-    if (r.m_bLinked == 0 && options.confirmStoreResults && !options.confirmStoreResults())
+    if (!storeResults)
         return 1;
 
     file.Seek(kGridAbsolute + cells * kGridCellSize);

@@ -192,6 +192,16 @@ bool CZekoDoc::OnOpenDocument(const std::string& path) {
         return false;
     }
 
+    // A save into the design itself that was killed, or whose failure could not be undone, left the
+    // previous design beside it: the user learns where, whether or not what is here reads whole.
+    if (const std::vector<std::filesystem::path> kept = KeptCopiesOf(path); !kept.empty()) {
+        std::string names;
+        for (const std::filesystem::path& copy : kept)
+            names += "\n" + copy.string();
+        AfxMessageBox(Format(kKeptCopiesNotice, FileNameOf(path).c_str(), names.c_str()),
+                      MB_OK | MB_ICONEXCLAMATION);
+    }
+
     std::unique_ptr<File> file;
     try {
         file = std::make_unique<File>(path, File::Mode::Read);
@@ -569,6 +579,10 @@ void CZekoDoc::ReportSaveError(const FileException& e, const std::string& path) 
         break;
     default:
         text = Format("%s\nを保存できませんでした。", path.c_str());
+        if (e.OsError() == 0) {
+            text += "\n" + e.Reason(); // refused by the save itself: another save holds the design
+            reasonShown = true;
+        }
         break;
     }
     // Where the previous design was kept when a save into the file itself could not be undone.

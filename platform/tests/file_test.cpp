@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <grp.h>
 #include <iostream>
 #include <iterator>
@@ -58,36 +59,76 @@ class FileTest : public ::testing::Test {
 constexpr uid_t kOwner = 2001, kMember = 2002;
 constexpr gid_t kTeam = 3000;
 
-// Saves `bytes` to `path` as the member of the team group, in a child that drops root's
-// privileges; true when the save went through (the child's error is printed otherwise).
-bool SaveAsMember(const fs::path& path, const std::string& bytes) {
+// Runs `task` in a child that is the user `uid` of group `gid`, also in the team group, with
+// root's privileges dropped; true when the task returned true (the child's error is printed
+// otherwise).
+bool AsUser(uid_t uid, gid_t gid, const std::function<bool()>& task) {
+    std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
         const gid_t groups[] = {kTeam};
-        if (::setgroups(1, groups) != 0 || ::setresgid(kMember, kMember, kMember) != 0 ||
-            ::setresuid(kMember, kMember, kMember) != 0)
+        if (::setgroups(1, groups) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0)
             ::_exit(2);
+        bool done = false;
         try {
-            SaveFileAtomically(path, [&](IFile& f) { f.Write(bytes.data(), bytes.size()); });
+            done = task();
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", e.what());
-            ::_exit(1);
         }
-        ::_exit(0);
+        ::_exit(done ? 0 : 1);
     }
     int status = 0;
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
            WEXITSTATUS(status) == 0;
 }
 
+// Saves `bytes` to `path` as the member of the team group.
+bool SaveAsMember(const fs::path& path, const std::string& bytes) {
+    return AsUser(kMember, kMember, [&] {
+        SaveFileAtomically(path, [&](IFile& f) { f.Write(bytes.data(), bytes.size()); });
+        return true;
+    });
+}
+
+// Whether `name` is the name of a copy of previous bytes that a save keeps beside the file.
+bool IsKeptCopyName(const std::string& name) {
+    return name.find(".保存前-") != std::string::npos;
+}
+
 // The files a save made and left in `folder`: its temporaries and its copies of previous bytes.
 std::vector<std::string> Temporaries(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const fs::directory_entry& e : fs::directory_iterator(folder))
-        if (e.path().filename().string().rfind(".zeko16-", 0) == 0)
-            names.push_back(e.path().filename().string());
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(".zeko16-", 0) == 0 || IsKeptCopyName(name))
+            names.push_back(name);
+    }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// A file whose every write takes a while, so that kills and a second save land inside a save's
+// writing.
+class SlowFile final : public IFile {
+  public:
+    SlowFile(IFile& inner, useconds_t pause) : m_inner(inner), m_pause(pause) {}
+    void Seek(std::uint64_t offset) override { m_inner.Seek(offset); }
+    std::uint64_t Position() const override { return m_inner.Position(); }
+    std::size_t Read(void* buffer, std::size_t count) override { return m_inner.Read(buffer, count); }
+    void Write(const void* buffer, std::size_t count) override {
+        m_inner.Write(buffer, count);
+        ::usleep(m_pause);
+    }
+    std::uint64_t Length() const override { return m_inner.Length(); }
+    std::string Name() const override { return m_inner.Name(); }
+
+  private:
+    IFile& m_inner;
+    useconds_t m_pause;
+};
+
+FileWrapper Slowly(useconds_t pause) {
+    return [pause](IFile& inner) { return std::make_unique<SlowFile>(inner, pause); };
 }
 
 TEST_F(FileTest, ShortReadAtTheEndIsACountNotAnError) {
@@ -324,6 +365,67 @@ TEST_F(FileTest, SaveRefusesReadOnlyFilesPipesAndFoldersWithTheirReason) {
     EXPECT_EQ(FileErrorText(ENOENT, PathOf("kept.KUI7")), "ファイルがありません");
 }
 
+// A link in a sticky folder that everyone writes in (as /tmp) is followed only where it is the
+// folder owner's or the saver's, as the system's own link protection would, whatever the system
+// is set to: the administrator saving through a link another user put there would otherwise write
+// where that user may not. A refusal names the link and writes nothing, there or where it points.
+TEST_F(FileTest, ALinkInASharedStickyFolderIsFollowedOnlyWhereItsOwnerMayMakeTheSaverWrite) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "links of other users need root";
+    const fs::path shared = PathOf("shared");
+    const fs::path closed = PathOf("closed"); // the administrator's alone
+    fs::create_directory(shared);
+    fs::create_directory(closed);
+    ASSERT_EQ(::chown(shared.c_str(), kOwner, kTeam), 0);
+    ASSERT_EQ(::chmod(closed.c_str(), 0700), 0);
+    const struct {
+        const char* why;
+        mode_t folderMode;
+        uid_t linkOwner;
+        const char* link; // where the link points
+        const char* save; // the name saved, in the shared folder
+        bool followed;
+    } rows[] = {
+        {"the saver's own link", 01777, 0, "../closed/a.KUI6", "l.KUI6", true},
+        {"the folder owner's link", 01777, kOwner, "../closed/a.KUI6", "l.KUI6", true},
+        {"another user's link", 01777, kMember, "../closed/a.KUI6", "l.KUI6", false},
+        {"another user's link to a file not made yet", 01777, kMember, "../closed/new.KUI6", "l.KUI6", false},
+        {"another user's link to a folder on the way", 01777, kMember, "../closed", "l.KUI6/a.KUI6", false},
+        {"another user's link in a folder that is not sticky", 0777, kMember, "../closed/a.KUI6", "l.KUI6",
+         true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.why);
+        ASSERT_EQ(::chmod(shared.c_str(), r.folderMode), 0);
+        const fs::path link = shared / "l.KUI6";
+        fs::remove(link);
+        fs::remove(closed / "new.KUI6");
+        Put(closed / "a.KUI6", "root's alone");
+        ASSERT_EQ(::chmod((closed / "a.KUI6").c_str(), 0600), 0);
+        fs::create_symlink(r.link, link);
+        ASSERT_EQ(::lchown(link.c_str(), r.linkOwner, kTeam), 0);
+        const fs::path saved = shared / r.save;
+        try {
+            SaveFileAtomically(saved, [](IFile& f) { f.Write("through the link", 16); });
+            EXPECT_TRUE(r.followed) << "saved through the link";
+        } catch (const FileException& e) {
+            EXPECT_FALSE(r.followed) << e.what();
+            EXPECT_EQ(e.Cause(), FileErrorCause::AccessDenied);
+            EXPECT_EQ(e.Reason(),
+                      "共有フォルダにある他のユーザーのリンクは、たどって保存できません\n" + link.string());
+        }
+        const std::string written = r.link == std::string("../closed/new.KUI6") ? "new.KUI6" : "a.KUI6";
+        if (r.followed) {
+            EXPECT_EQ(Get(closed / written), "through the link");
+        } else {
+            EXPECT_EQ(Get(closed / "a.KUI6"), "root's alone");
+            EXPECT_FALSE(fs::exists(closed / "new.KUI6"));
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(EntriesIn(shared), 1u);
+    }
+}
+
 TEST_F(FileTest, FailedSaveLeavesThePreviousFileUntouched) {
     const fs::path target = PathOf("design.KUI6");
     const fs::path second = PathOf("second.KUI6");
@@ -368,12 +470,20 @@ TEST_F(FileTest, FailedSaveLeavesThePreviousFileUntouched) {
                 const std::vector<std::string> left = Temporaries(m_dir);
                 if (inPlace && c.at < previous.size()) {
                     ASSERT_EQ(left.size(), 1u);
-                    EXPECT_EQ(Get(PathOf(left[0].c_str())), previous) << "the copy is whole";
-                    EXPECT_NE(
-                        reason.find("元の内容は " + PathOf(left[0].c_str()).string() + " に残してあります"),
-                        std::string::npos)
+                    const fs::path copy = PathOf(left[0].c_str());
+                    EXPECT_EQ(Get(copy), previous) << "the copy is whole";
+                    EXPECT_NE(reason.find("元の内容は " + copy.string() + " に残してあります"),
+                              std::string::npos)
                         << reason;
-                    fs::remove(PathOf(left[0].c_str()));
+                    // Named after the design, with its ending, so that the program opens it; found
+                    // through the design's other name too; readable as the design is.
+                    EXPECT_TRUE(left[0].starts_with("design.保存前-") && left[0].ends_with(".KUI6") &&
+                                left[0].size() == std::string("design.保存前-123456.KUI6").size())
+                        << left[0];
+                    EXPECT_EQ(KeptCopiesOf(target), std::vector<fs::path>{copy});
+                    EXPECT_EQ(KeptCopiesOf(second), std::vector<fs::path>{copy});
+                    EXPECT_EQ(fs::status(copy).permissions(), fs::status(target).permissions());
+                    fs::remove(copy);
                     continue;
                 }
                 EXPECT_EQ(Get(target), previous);
@@ -393,87 +503,180 @@ TEST_F(FileTest, FailedSaveLeavesThePreviousFileUntouched) {
     }
 }
 
+// A name of 255 bytes is saved, and where the save into the file itself keeps a copy, the copy's
+// name is cut to fit, at a character's first byte, with the ending kept.
 TEST_F(FileTest, AtomicSaveTakesANameAtTheLengthLimit) {
-    const std::string longName = std::string(250, 'a') + ".KUI6";
-    const fs::path target = PathOf(longName.c_str());
-    SaveFileAtomically(target, [](IFile& f) { f.Write("x", 1); });
-    EXPECT_EQ(Get(target), "x");
+    std::string kanji = std::string(82, 'a');
+    for (int i = 0; i < 56; ++i)
+        kanji += "設";
+    const struct {
+        std::string stem;
+        std::size_t kept; // bytes of the stem in the copy's name
+    } rows[] = {{std::string(250, 'a'), 233}, {kanji, 232}};
+    for (const auto& r : rows) {
+        const std::string name = r.stem + ".KUI6";
+        ASSERT_EQ(name.size(), 255u);
+        const fs::path target = PathOf(name.c_str());
+        SaveFileAtomically(target, [](IFile& f) { f.Write("x", 1); });
+        EXPECT_EQ(Get(target), "x");
+
+        fs::create_hard_link(target, PathOf("second"));
+        FileWrapper fail = [](IFile& inner) {
+            return std::make_unique<FaultyFile>(inner, FaultyFile::Fault::Fail, 0);
+        };
+        EXPECT_THROW(SaveFileAtomically(
+                         target, [](IFile& f) { f.Write("y", 1); }, fail),
+                     FileException);
+        const std::vector<fs::path> kept = KeptCopiesOf(target);
+        ASSERT_EQ(kept.size(), 1u);
+        const std::string copy = kept[0].filename().string();
+        EXPECT_EQ(copy.size(), r.kept + std::string(".保存前-123456.KUI6").size()) << copy;
+        EXPECT_TRUE(copy.starts_with(r.stem.substr(0, r.kept) + ".保存前-") && copy.ends_with(".KUI6"))
+            << copy;
+        EXPECT_EQ(Get(kept[0]), "x");
+        fs::remove(kept[0]);
+        fs::remove(PathOf("second"));
+        fs::remove(target);
+    }
 }
 
 // What killed saves left: temporaries of any save into the folder, and the copies of previous
-// bytes of the file being saved (named after its inode), which a copy of another file may be the
-// only whole version of until that file is saved again. Locked (running), another pattern, a link
-// and another user's file stay.
+// bytes that saves of this very file left, whoever's they are. A copy made for another file stays,
+// also one of the same name made for a file removed since, whose inode this file may now have: it
+// can be the only whole version of that file. Locked (a running save's), another pattern and a
+// link stay.
 TEST_F(FileTest, ASaveRemovesTheTemporariesOfKilledSavesButNotOfRunningOnes) {
     const fs::path target = PathOf("design.KUI6");
-    Put(target, "previous");
+    // The copy that a save into the file itself leaves when it fails and cannot write the previous
+    // bytes back either (a file with a second name is written into itself).
+    auto leaveCopy = [&](const fs::path& file, const std::string& bytes) {
+        Put(file, bytes); // the failed save left it empty
+        const std::vector<fs::path> before = KeptCopiesOf(file);
+        fs::create_hard_link(file, PathOf("second"));
+        FileWrapper fail = [](IFile& inner) {
+            return std::make_unique<FaultyFile>(inner, FaultyFile::Fault::Fail, 0);
+        };
+        EXPECT_THROW(SaveFileAtomically(
+                         file, [](IFile& f) { f.Write("new", 3); }, fail),
+                     FileException);
+        fs::remove(PathOf("second"));
+        const std::vector<fs::path> after = KeptCopiesOf(file);
+        std::vector<fs::path> made;
+        std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                            std::back_inserter(made));
+        EXPECT_EQ(made.size(), 1u);
+        return made.empty() ? fs::path() : made[0];
+    };
+    auto name = [](const fs::path& p) { return p.filename().string(); };
+
+    Put(target, "");
+    struct stat removed {};
+    ASSERT_EQ(::stat(target.c_str(), &removed), 0);
+    const fs::path ofRemoved = leaveCopy(target, "a design removed since");
+    fs::remove(target);
+    Put(target, "");
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
-    const std::string ours = ".zeko16-keep-" + std::to_string(st.st_ino) + ".";
-    const std::string others = ".zeko16-keep-" + std::to_string(st.st_ino + 1) + ".";
+    if (st.st_ino != removed.st_ino)
+        std::cout << "[ NOTE     ] the new design did not take the removed one's inode\n";
+    const fs::path killed = leaveCopy(target, "previous");
+    const fs::path running = leaveCopy(target, "previous");
+    const fs::path ofOther = leaveCopy(PathOf("other.KUI6"), "another design");
+    const bool root = ::geteuid() == 0;
+    fs::path othersUser;
+    if (root) {
+        othersUser = leaveCopy(target, "previous");
+        ASSERT_EQ(::chown(othersUser.c_str(), kOwner, kTeam), 0);
+    }
+    Put(PathOf("elsewhere"), "reached through a link");
+    fs::create_symlink("elsewhere", PathOf("design.保存前-Lnk000.KUI6"));
     Put(PathOf(".zeko16-save.Abc123"), "left by a killed save");
     Put(PathOf(".zeko16-save.Run456"), "a save that is running");
     Put(PathOf(".zeko16-save.notours"), "another pattern");
-    Put(PathOf((ours + "Kil789").c_str()), "the copy a killed save of this file left");
-    Put(PathOf((ours + "Run456").c_str()), "the copy of a save of this file that is running");
-    Put(PathOf((others + "Kil789").c_str()), "the copy a killed save of another file left");
-    Put(PathOf("elsewhere"), "reached through a link");
-    fs::create_symlink("elsewhere", PathOf((ours + "Lnk000").c_str()));
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        Put(PathOf((ours + "Usr000").c_str()), "another user's");
-        ASSERT_EQ(::chown(PathOf((ours + "Usr000").c_str()).c_str(), kOwner, kTeam), 0);
-    }
-    const int running = ::open(PathOf(".zeko16-save.Run456").c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(running, LOCK_EX), 0);
-    const int copying = ::open(PathOf((ours + "Run456").c_str()).c_str(), O_RDONLY);
+    const int savingElsewhere = ::open(PathOf(".zeko16-save.Run456").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(savingElsewhere, LOCK_EX), 0);
+    const int copying = ::open(running.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(copying, LOCK_EX), 0);
+
     SaveFileAtomically(target, [](IFile& f) { f.Write("x", 1); });
-    ::close(running);
+    ::close(savingElsewhere);
     ::close(copying);
-    std::vector<std::string> expected = {".zeko16-save.Run456", ".zeko16-save.notours", ours + "Lnk000",
-                                         ours + "Run456", others + "Kil789"};
-    if (root)
-        expected.push_back(ours + "Usr000");
+    std::vector<std::string> expected = {".zeko16-save.Run456", ".zeko16-save.notours",
+                                         name(ofRemoved),       name(running),
+                                         name(ofOther),         "design.保存前-Lnk000.KUI6"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Temporaries(m_dir), expected) << "only the unlocked files of our patterns and of this file go";
+    EXPECT_FALSE(fs::exists(killed));
+    if (root) {
+        EXPECT_FALSE(fs::exists(othersUser)) << "a copy of this file goes whoever's it is";
+    }
     EXPECT_EQ(Get(target), "x");
+    EXPECT_EQ(Get(ofRemoved), "a design removed since");
     EXPECT_EQ(Get(PathOf("elsewhere")), "reached through a link");
 }
 
-// A child saves 1 MiB designs in a loop, each of one repeated byte, and is killed at some moment
-// of a save; the design is then one whole version, or, for a file with a second name (written
-// into itself), a copy beside it is; nothing else is left behind once the next save has run.
+// A child saves 1 MiB designs in a loop, each of one repeated byte, slowly, and is killed at some
+// moment of a save; the design is then one whole version, or, where the save writes into the file
+// itself, a copy beside it is, and the design's owner can read that copy. Nothing else is left
+// behind once the next save has run.
 TEST_F(FileTest, KilledSavesLeaveAWholeDesignAndNoTemporaryFile) {
-    const fs::path target = PathOf("design.KUI6");
-    const fs::path second = PathOf("second.KUI6");
     constexpr std::size_t kSize = 1 << 20;
     auto whole = [](const std::string& design) {
         return design.size() == kSize && design.find_first_not_of(design[0]) == std::string::npos;
     };
+    const struct {
+        const char* why;
+        bool secondName;
+        bool byMember; // another member of the file's group saves the owner's file
+    } rows[] = {
+        {"renamed over the file", false, false},
+        {"written into a file with a second name", true, false},
+        {"written into another member's file", false, true},
+    };
     std::mt19937 random(12345);
-    for (const bool inPlace : {false, true}) {
-        SCOPED_TRACE(inPlace ? "written into the file" : "renamed over the file");
-        if (inPlace) {
+    int index = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.why);
+        if (r.byMember && ::geteuid() != 0) {
+            std::cout << "[ SKIPPED  ] " << r.why << ": a second user needs root\n";
+            continue;
+        }
+        const fs::path folder = m_dir / ("row" + std::to_string(++index));
+        fs::create_directory(folder);
+        const fs::path target = folder / "design.KUI6";
+        if (r.secondName || r.byMember)
             Put(target, std::string(kSize, 'z'));
-            fs::create_hard_link(target, second);
+        if (r.secondName)
+            fs::create_hard_link(target, folder / "second.KUI6");
+        if (r.byMember) {
+            ASSERT_EQ(::chown(folder.c_str(), kOwner, kTeam), 0);
+            ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+            ASSERT_EQ(::chown(target.c_str(), kOwner, kTeam), 0);
+            ASSERT_EQ(::chmod(target.c_str(), 0660), 0);
         }
         for (int kill = 0; kill < 20; ++kill) {
             SCOPED_TRACE(kill);
+            std::fflush(nullptr);
             const pid_t child = ::fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
+                const gid_t groups[] = {kTeam};
+                if (r.byMember &&
+                    (::setgroups(1, groups) != 0 || ::setresgid(kMember, kMember, kMember) != 0 ||
+                     ::setresuid(kMember, kMember, kMember) != 0))
+                    ::_exit(2);
                 std::string bytes(kSize, 'a');
                 for (int i = 0;; ++i) {
                     std::fill(bytes.begin(), bytes.end(), static_cast<char>('a' + i % 26));
                     try {
                         // In pieces with pauses, so that kills also land while the bytes go out.
-                        SaveFileAtomically(target, [&](IFile& f) {
-                            for (std::size_t at = 0; at < kSize; at += kSize / 16) {
-                                f.Write(bytes.data() + at, kSize / 16);
-                                ::usleep(1000);
-                            }
-                        });
+                        SaveFileAtomically(
+                            target,
+                            [&](IFile& f) {
+                                for (std::size_t at = 0; at < kSize; at += kSize / 16)
+                                    f.Write(bytes.data() + at, kSize / 16);
+                            },
+                            Slowly(1000));
                     } catch (...) {
                         ::_exit(1);
                     }
@@ -488,18 +691,120 @@ TEST_F(FileTest, KilledSavesLeaveAWholeDesignAndNoTemporaryFile) {
                 continue; // killed before its first save was complete
             if (whole(Get(target)))
                 continue;
-            EXPECT_TRUE(inPlace) << "a design of two saves";
-            bool kept = false;
-            for (const std::string& name : Temporaries(m_dir))
-                kept = kept || whole(Get(PathOf(name.c_str())));
-            EXPECT_TRUE(kept) << "neither the design nor a copy of it is whole";
+            EXPECT_TRUE(r.secondName || r.byMember) << "a design of two saves";
+            std::vector<fs::path> readable;
+            for (const fs::path& copy : KeptCopiesOf(target)) {
+                const bool byOwner = !r.byMember || AsUser(kOwner, kOwner, [&] { return whole(Get(copy)); });
+                if (whole(Get(copy)) && byOwner)
+                    readable.push_back(copy);
+            }
+            EXPECT_FALSE(readable.empty()) << "neither the design nor a copy of it its owner reads is whole";
         }
         SaveFileAtomically(target, [](IFile& f) { f.Write("last", 4); });
         EXPECT_EQ(Get(target), "last");
-        EXPECT_EQ(Temporaries(m_dir), std::vector<std::string>{});
-        EXPECT_EQ(EntriesInDir(), inPlace ? 2u : 1u);
-        if (inPlace) {
-            EXPECT_EQ(Get(second), "last");
+        EXPECT_EQ(Temporaries(folder), std::vector<std::string>{});
+        EXPECT_EQ(EntriesIn(folder), r.secondName ? 2u : 1u);
+        if (r.secondName) {
+            EXPECT_EQ(Get(folder / "second.KUI6"), "last");
+        }
+    }
+}
+
+// Two running copies save one file at the same moment, many times over, each slowly: the file is
+// always one save's whole bytes, never a mix, and both saves report success (the second waits for
+// the first). Where the file is written into itself, and where one save writes into it while the
+// other renames a new file over it.
+TEST_F(FileTest, TwoSavesOfOneFileAtOnceNeverMix) {
+    constexpr std::size_t kSize = 256 << 10;
+    const uid_t us = ::geteuid();
+    const struct {
+        const char* why;
+        bool secondName;
+        bool team; // the owner's file in a team folder
+        uid_t first, second;
+    } rows[] = {
+        {"a file with a second name", true, false, us, us},
+        {"another member's file saved by two members' copies", false, true, kMember, kMember},
+        {"another member's file saved by its owner and a member", false, true, kOwner, kMember},
+    };
+    int index = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.why);
+        if (r.team && us != 0) {
+            std::cout << "[ SKIPPED  ] " << r.why << ": a second user needs root\n";
+            continue;
+        }
+        const fs::path folder = m_dir / ("row" + std::to_string(++index));
+        fs::create_directory(folder);
+        const fs::path target = folder / "design.KUI6";
+        Put(target, "previous");
+        if (r.secondName)
+            fs::create_hard_link(target, folder / "second.KUI6");
+        if (r.team) {
+            ASSERT_EQ(::chown(folder.c_str(), kOwner, kTeam), 0);
+            ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+            ASSERT_EQ(::chown(target.c_str(), kOwner, kTeam), 0);
+            ASSERT_EQ(::chmod(target.c_str(), 0660), 0);
+        }
+        for (int round = 0; round < 30; ++round) {
+            SCOPED_TRACE(round);
+            int go[2];
+            ASSERT_EQ(::pipe(go), 0);
+            std::fflush(nullptr);
+            pid_t savers[2] = {};
+            for (int k = 0; k < 2; ++k) {
+                const char byte = static_cast<char>('a' + (2 * round + k) % 26);
+                const uid_t uid = k == 0 ? r.first : r.second;
+                savers[k] = ::fork();
+                ASSERT_GE(savers[k], 0);
+                if (savers[k] == 0) {
+                    ::close(go[1]);
+                    const gid_t groups[] = {kTeam};
+                    if (uid != us && (::setgroups(1, groups) != 0 || ::setresgid(uid, uid, uid) != 0 ||
+                                      ::setresuid(uid, uid, uid) != 0))
+                        ::_exit(2);
+                    char ready = 0;
+                    (void)::read(go[0], &ready, 1); // both start when the pipe closes
+                    try {
+                        const std::string bytes(kSize, byte);
+                        SaveFileAtomically(
+                            target,
+                            [&](IFile& f) {
+                                for (std::size_t at = 0; at < kSize; at += kSize / 16)
+                                    f.Write(bytes.data() + at, kSize / 16);
+                            },
+                            Slowly(2000));
+                    } catch (const std::exception& e) {
+                        std::fprintf(stderr, "%s\n", e.what());
+                        ::_exit(1);
+                    }
+                    ::_exit(0);
+                }
+            }
+            ::close(go[0]);
+            ::close(go[1]);
+            for (const pid_t saver : savers) {
+                int status = 0;
+                ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+            }
+            const std::string design = Get(target);
+            ASSERT_EQ(design.size(), kSize);
+            const char first = static_cast<char>('a' + (2 * round) % 26);
+            EXPECT_TRUE(design.find_first_not_of(design[0]) == std::string::npos &&
+                        (design[0] == first || design[0] == first + 1))
+                << "a design of two saves";
+            if (r.secondName) {
+                EXPECT_TRUE(Get(folder / "second.KUI6") == design) << "the names parted";
+            }
+        }
+        EXPECT_EQ(Temporaries(folder), std::vector<std::string>{});
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        if (r.team) {
+            EXPECT_EQ(st.st_uid, kOwner);
+            EXPECT_EQ(st.st_gid, kTeam);
+            EXPECT_EQ(st.st_mode & 07777, 0660u);
         }
     }
 }

@@ -503,6 +503,50 @@ TEST_F(DesignFileSave, FailedOrCutWriteLeavesThePreviousFileByteIdentical) {
     EXPECT_EQ(Contents(path), previous);
 }
 
+// Whether to store the results is asked before the save starts: while the question is open the
+// design is its previous bytes and nothing of the save lies beside it, also where the save writes
+// into the file itself (a design with a second name); the answer then decides what is written.
+TEST_F(DesignFileSave, TheResultsQuestionIsAskedWhileTheFileIsAsItWas) {
+    Design first;
+    SmallDesign(first);
+    Design second;
+    RichDesign(second, 5);
+    const std::size_t withResults = WriteToMemory(second, true).size();
+    const std::size_t withoutResults = WriteToMemory(second, false).size();
+    auto entries = [&] { return std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()); };
+    for (const bool secondName : {false, true}) {
+        for (const bool store : {true, false}) {
+            SCOPED_TRACE(std::string(secondName ? "into the file itself" : "by rename") +
+                         (store ? ", results stored" : ", results declined"));
+            fs::remove_all(m_dir);
+            fs::create_directories(m_dir);
+            const fs::path path = m_dir / "q.KUI6";
+            DesignWriteOptions options;
+            options.clock = FixedTime;
+            ASSERT_EQ(SaveDesignFile(path, first.rec.get(), first.header, first.results.Get(), options), 1);
+            if (secondName)
+                fs::create_hard_link(path, m_dir / "second.KUI6");
+            const std::string previous = Contents(path);
+            const auto before = entries();
+            int asked = 0;
+            options.confirmStoreResults = [&] {
+                ++asked;
+                EXPECT_EQ(Contents(path), previous) << "the design changed while the question was open";
+                EXPECT_EQ(entries(), before) << "a save had begun";
+                return store;
+            };
+            ASSERT_EQ(SaveDesignFile(path, second.rec.get(), second.header, second.results.Get(), options),
+                      1);
+            EXPECT_EQ(asked, 1);
+            EXPECT_EQ(Contents(path).size(), store ? withResults : withoutResults);
+            if (secondName) {
+                EXPECT_EQ(Contents(m_dir / "second.KUI6"), Contents(path));
+            }
+            EXPECT_EQ(entries(), before);
+        }
+    }
+}
+
 TEST_F(DesignFileSave, ExistingDesignKeepsItsCreationDate) {
     const fs::path path = m_dir / "b.KUI6";
     Design d;

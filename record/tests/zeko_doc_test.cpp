@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 
 #include "record/tests/legacy_fixtures.hpp"
 #include "platform/headless.hpp"
+#include "platform/text.hpp"
 #include "record/block_table.hpp"
 #include "record/design_file.hpp"
 #include "record/stored_codes.hpp"
@@ -733,6 +736,50 @@ TEST(OnOpenDocument, ADamagedFileLeavesTheOpenDesignUntouched) {
                           [](char c) { return std::islower(static_cast<unsigned char>(c)) || c == '_'; }),
             0)
             << row.why << ": " << text;
+    }
+}
+
+// A save into the design itself that was killed leaves the previous design in a copy beside it,
+// named after it; opening the design says where that copy is, before anything else, whether the
+// design reads whole or not. A copy of another design, or one a running save holds, is not named.
+TEST(OnOpenDocument, ACopyOfThePreviousDesignBesideItIsNamed) {
+    TempFolder dir;
+    SaveCurrentDesign(dir / "whole.KUI6");
+    const std::vector<std::uint8_t> whole = ReadBytes(dir / "whole.KUI6");
+    const struct {
+        const char* why;
+        std::size_t bytes; // of the design
+        const char* copy;  // beside it
+        bool locked;       // the copy is held by a save that is running
+        bool opens;
+        bool named;
+    } rows[] = {
+        {"a design that reads whole", whole.size(), "d.保存前-Abc123.KUI6", false, true, true},
+        {"a design cut inside its blocks", 5000, "d.保存前-Abc123.KUI6", false, false, true},
+        {"a copy of another design", whole.size(), "other.保存前-Abc123.KUI6", false, true, false},
+        {"a copy a running save holds", whole.size(), "d.保存前-Abc123.KUI6", true, true, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.why);
+        fs::remove_all(dir.Path() / "row");
+        fs::create_directory(dir.Path() / "row");
+        const fs::path design = dir / "row" / "d.KUI6";
+        const fs::path copy = dir / "row" / r.copy;
+        WriteBytes(design, std::vector<std::uint8_t>(whole.begin(), whole.begin() + r.bytes));
+        WriteBytes(copy, whole);
+        const int holder = ::open(copy.c_str(), O_RDONLY);
+        if (r.locked)
+            ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+        HeadlessSession ui;
+        TestApp app;
+        CZekoDoc doc(&app);
+        EXPECT_EQ(doc.OnOpenDocument(design.string()), r.opens);
+        ::close(holder);
+        const auto& messages = ui.services.Messages();
+        ASSERT_EQ(messages.size(), (r.named ? 1u : 0u) + (r.opens ? 0u : 1u));
+        if (r.named) {
+            EXPECT_EQ(messages[0].text, Format(kKeptCopiesNotice, "d.KUI6", ("\n" + copy.string()).c_str()));
+        }
     }
 }
 

@@ -280,6 +280,28 @@ TEST(Prindo, PdfThatCannotBeWrittenFailsWithItsReasonAndLeavesNothing) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
     ASSERT_TRUE(QFile::setPermissions(lockedFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const bool root = ::geteuid() == 0; // the administrator writes into any folder
+    // Links that another user put in a shared sticky folder, to a file and a folder that are the
+    // administrator's alone: the administrator's PDF does not follow them.
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    const QString closed = dir.filePath(QStringLiteral("closed"));
+    if (root) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("closed")));
+        ASSERT_EQ(::chmod(shared.toLocal8Bit().constData(), 01777), 0);
+        ASSERT_EQ(::chmod(closed.toLocal8Bit().constData(), 0700), 0);
+        QFile secret(closed + QStringLiteral("/secret.pdf"));
+        ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+        secret.write("root's");
+        secret.close();
+        for (const char* name : {"secret.pdf", "new.pdf"}) {
+            const QByteArray link = (shared + QStringLiteral("/") + QString::fromUtf8(name)).toLocal8Bit();
+            ASSERT_EQ(
+                ::symlink((QStringLiteral("../closed/") + QString::fromUtf8(name)).toLocal8Bit().constData(),
+                          link.constData()),
+                0);
+            ASSERT_EQ(::lchown(link.constData(), 2001, 3000), 0);
+        }
+    }
     {
         // A pipe given as the report is refused at once, never waited on for a writer.
         int code = 0;
@@ -292,15 +314,18 @@ TEST(Prindo, PdfThatCannotBeWrittenFailsWithItsReasonAndLeavesNothing) {
     const struct {
         QString target;
         const char* reason;
+        bool rootOnly = false;
     } cases[] = {
         {QStringLiteral("/dev/full"), "通常のファイルではありません"},
         {fifo, "通常のファイルではありません"},
         {readOnly, "読み取り専用のファイルです"},
         {dir.filePath(QStringLiteral("gone/x.pdf")), "フォルダ"},
         {lockedFolder + QStringLiteral("/x.pdf"), "アクセス権がありません"},
+        {shared + QStringLiteral("/secret.pdf"), "共有フォルダにある他のユーザーのリンク", true},
+        {shared + QStringLiteral("/new.pdf"), "共有フォルダにある他のユーザーのリンク", true},
     };
     for (const auto& c : cases) {
-        if (c.target.startsWith(lockedFolder) && root)
+        if ((c.target.startsWith(lockedFolder) && root) || (c.rootOnly && !root))
             continue;
         SCOPED_TRACE(c.target.toStdString());
         int code = 0;
@@ -323,6 +348,11 @@ TEST(Prindo, PdfThatCannotBeWrittenFailsWithItsReasonAndLeavesNothing) {
         QDir(lockedFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     if (!root)
         return;
+    QFile secret(closed + QStringLiteral("/secret.pdf"));
+    ASSERT_TRUE(secret.open(QIODevice::ReadOnly));
+    EXPECT_EQ(secret.readAll(), QByteArray("root's"));
+    EXPECT_EQ(QDir(closed).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("secret.pdf")});
 
     // A full disk: a small file system of its own, mounted where only the child process sees it.
     if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
@@ -437,6 +467,104 @@ TEST(Prindo, PdfWrittenAgainKeepsItsOwnerModeAndLinks) {
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         EXPECT_EQ(left.size(), entries + (r.name == Name::DanglingLink ? 1 : 0))
             << left.join(' ').toStdString();
+    }
+}
+
+// Two runs of `prindo --pdf` write one PDF at the same moment, each from its own report, a few
+// times: the PDF is always one run's whole, never a mix, and both runs succeed (the second waits
+// for the first; the file layer's own tests hold two slow saves against each other many times). A PDF with a second name (written into itself), and, as root, a team's PDF that
+// its owner and another member of its group regenerate at once.
+TEST(Prindo, TwoRunsWritingOnePdfAtOnceLeaveOneWhole) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+    const QString reports[2] = {kSample, QStringLiteral(PRINDO_SAMPLES "/abutment/KUIANTEI.PRN")};
+    auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // What each run writes alone: the same bytes but for the moment of writing.
+    QByteArray alone[2];
+    for (int k = 0; k < 2; ++k) {
+        int code = 0;
+        const QString path = dir.filePath(QStringLiteral("alone%1.pdf").arg(k));
+        RunProgram({QStringLiteral("--pdf"), path, reports[k]}, &code);
+        ASSERT_EQ(code, 0);
+        alone[k] = read(path);
+    }
+    ASSERT_NE(alone[0].size(), alone[1].size());
+    auto oneRun = [&](const QByteArray& pdf) {
+        for (const QByteArray& run : alone) {
+            if (pdf.size() != run.size())
+                continue;
+            int differing = 0;
+            for (qsizetype i = 0; i < pdf.size(); ++i)
+                differing += pdf[i] != run[i];
+            if (differing < 128)
+                return true;
+        }
+        return false;
+    };
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* why;
+        bool team;
+    } rows[] = {{"a PDF with a second name", false},
+                {"a team's PDF regenerated by its owner and a member", true}};
+    int index = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.why);
+        if (r.team && !root) {
+            std::cout << "[ SKIPPED  ] " << r.why << ": a second user needs root\n";
+            continue;
+        }
+        const QString folder = dir.filePath(QStringLiteral("row%1").arg(++index));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString pdf = folder + QStringLiteral("/report.pdf");
+        {
+            QFile old(pdf);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        if (r.team) {
+            ASSERT_EQ(::chown(folder.toLocal8Bit().constData(), 2001, 3000), 0);
+            ASSERT_EQ(::chmod(folder.toLocal8Bit().constData(), 02770), 0);
+            ASSERT_EQ(::chown(pdf.toLocal8Bit().constData(), 2001, 3000), 0);
+            ASSERT_EQ(::chmod(pdf.toLocal8Bit().constData(), 0660), 0);
+        } else {
+            ASSERT_EQ(::link(pdf.toLocal8Bit().constData(),
+                             (folder + QStringLiteral("/second.pdf")).toLocal8Bit().constData()),
+                      0);
+        }
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(round);
+            QProcess runs[2];
+            for (int k = 0; k < 2; ++k) {
+                const QStringList args = {QStringLiteral("--pdf"), pdf, reports[k]};
+                if (r.team)
+                    runs[k].start(QStringLiteral("setpriv"),
+                                  QStringList{QStringLiteral("--reuid=%1").arg(2001 + k),
+                                              QStringLiteral("--regid=%1").arg(2001 + k),
+                                              QStringLiteral("--groups=3000"), QStringLiteral(PRINDO_EXE)} +
+                                      args);
+                else
+                    runs[k].start(QStringLiteral(PRINDO_EXE), args);
+            }
+            for (QProcess& run : runs) {
+                ASSERT_TRUE(run.waitForFinished(60000));
+                EXPECT_EQ(run.exitCode(), 0)
+                    << (run.readAllStandardOutput() + run.readAllStandardError()).toStdString();
+            }
+            const QByteArray written = read(pdf);
+            EXPECT_TRUE(oneRun(written)) << "a PDF of two runs, " << written.size() << " bytes";
+            if (!r.team) {
+                EXPECT_EQ(read(folder + QStringLiteral("/second.pdf")), written) << "the names parted";
+            }
+        }
+        EXPECT_EQ(QDir(folder)
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                      .size(),
+                  r.team ? 1 : 2);
     }
 }
 
