@@ -933,7 +933,7 @@ void SaveWhole(const std::filesystem::path& requested, const std::function<void(
 
 } // namespace
 
-std::vector<std::filesystem::path> KeptCopiesOf(const std::filesystem::path& file) {
+std::vector<KeptCopy> KeptCopiesOf(const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::path real = file;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec)))
@@ -945,7 +945,7 @@ std::vector<std::filesystem::path> KeptCopiesOf(const std::filesystem::path& fil
         ::close(fd);
     }
     const std::filesystem::path folder = real.parent_path();
-    std::vector<std::filesystem::path> copies;
+    std::vector<KeptCopy> copies;
     for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::string name = it->path().filename().string();
@@ -953,19 +953,24 @@ std::vector<std::filesystem::path> KeptCopiesOf(const std::filesystem::path& fil
             continue;
         const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         struct stat st {};
+        const bool named = IsKeptNameOf(name, kept);
+        bool ours = false;
         bool found = false;
         // A copy that a running save holds is no leftover: that save removes it when it ends.
         if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-            (::flock(fd, LOCK_SH | LOCK_NB) == 0 || errno != EWOULDBLOCK))
-            found = IsKeptNameOf(name, kept) || (!identity.empty() && CopyOf(fd) == identity);
-        else if (fd < 0 && errno != ELOOP && IsKeptNameOf(name, kept))
-            found = true; // one the user may not read is still there, and still named
+            (::flock(fd, LOCK_SH | LOCK_NB) == 0 || errno != EWOULDBLOCK)) {
+            ours = !identity.empty() && CopyOf(fd) == identity;
+            found = named || ours;
+        } else if (fd < 0 && errno != ELOOP) {
+            found = named; // one the user may not read is still there, and still named
+        }
         if (fd >= 0)
             ::close(fd);
         if (found)
-            copies.push_back(it->path());
+            copies.push_back({it->path(), ours});
     }
-    std::sort(copies.begin(), copies.end());
+    std::sort(copies.begin(), copies.end(),
+              [](const KeptCopy& a, const KeptCopy& b) { return a.path < b.path; });
     return copies;
 }
 

@@ -221,10 +221,21 @@ void SaveFileAtomically(const std::filesystem::path& requested, const std::funct
 void SaveScratchFile(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
                      const FileWrapper& wrap = {});
 
+// A copy of previous bytes that a save into a file itself left beside it.
+struct KeptCopy {
+    std::filesystem::path path;
+    // It carries the mark of the file it was made for, which is this file: the next save of the
+    // file that goes through removes it.
+    bool removedByNextSave = false;
+
+    bool operator==(const KeptCopy&) const = default;
+};
+
 // The copies of previous bytes that saves into `file` itself left beside it (the save was killed,
 // or its failure could not be undone): those named after it, and those made for the same file
-// under another of its names. Sorted; empty when there are none.
-std::vector<std::filesystem::path> KeptCopiesOf(const std::filesystem::path& file);
+// under another of its names. A copy that a running save holds is none. Sorted by path; empty when
+// there are none.
+std::vector<KeptCopy> KeptCopiesOf(const std::filesystem::path& file);
 
 // The file system's creation (birth) time of `path`, when the file system reports one.
 std::optional<std::time_t> FileCreationTime(const std::filesystem::path& path);

@@ -194,10 +194,10 @@ bool CZekoDoc::OnOpenDocument(const std::string& path) {
 
     // A save into the design itself that was killed, or whose failure could not be undone, left the
     // previous design beside it: the user learns where, whether or not what is here reads whole.
-    if (const std::vector<std::filesystem::path> kept = KeptCopiesOf(path); !kept.empty()) {
+    if (const std::vector<KeptCopy> kept = KeptCopiesOf(path); !kept.empty()) {
         std::string names;
-        for (const std::filesystem::path& copy : kept)
-            names += "\n" + copy.string();
+        for (const KeptCopy& copy : kept)
+            names += "\n" + copy.path.string() + (copy.removedByNextSave ? kKeptCopyGoes : "");
         AfxMessageBox(Format(kKeptCopiesNotice, FileNameOf(path).c_str(), names.c_str()),
                       MB_OK | MB_ICONEXCLAMATION);
     }

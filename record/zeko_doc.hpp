@@ -63,10 +63,11 @@ inline constexpr const char* kNotOurDesignFile =
     "杭基礎の設計ファイルではありません。\n"
     "ファイルの先頭が、このプログラムの設計ファイルの見出しでも DOS 版の設計データの標題でもありません。";
 // Told when a design is opened beside the copies of its previous bytes that saves into it left
-// (the file name, then the copies, a line each).
+// (the file name, then the copies, a line each; kKeptCopyGoes after a copy the next save removes).
 inline constexpr const char* kKeptCopiesNotice =
     "%s の保存が最後まで終わらなかったため、保存前の内容が次のファイルに残っています。%s\n"
-    "このファイルを開いて内容を確かめてください。この設計を次に保存すると、このファイルは削除されます。";
+    "このファイルを開いて内容を確かめてください。";
+inline constexpr const char* kKeptCopyGoes = "（この設計を次に保存すると削除されます）";
 inline constexpr const char* kUntitled = "杭基礎  無題";
 inline constexpr const char* kLiquefactionExchangeFile = "FluvetCalsRes.dat2";
 

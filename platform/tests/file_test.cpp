@@ -107,6 +107,14 @@ std::vector<std::string> Temporaries(const fs::path& folder) {
     return names;
 }
 
+// Where the copies of previous bytes beside `file` are.
+std::vector<fs::path> CopiesOf(const fs::path& file) {
+    std::vector<fs::path> paths;
+    for (const KeptCopy& copy : KeptCopiesOf(file))
+        paths.push_back(copy.path);
+    return paths;
+}
+
 // A file whose every write takes a while, so that kills and a second save land inside a save's
 // writing.
 class SlowFile final : public IFile {
@@ -480,8 +488,8 @@ TEST_F(FileTest, FailedSaveLeavesThePreviousFileUntouched) {
                     EXPECT_TRUE(left[0].starts_with("design.保存前-") && left[0].ends_with(".KUI6") &&
                                 left[0].size() == std::string("design.保存前-123456.KUI6").size())
                         << left[0];
-                    EXPECT_EQ(KeptCopiesOf(target), std::vector<fs::path>{copy});
-                    EXPECT_EQ(KeptCopiesOf(second), std::vector<fs::path>{copy});
+                    EXPECT_EQ(KeptCopiesOf(target), (std::vector<KeptCopy>{{copy, true}}));
+                    EXPECT_EQ(KeptCopiesOf(second), (std::vector<KeptCopy>{{copy, true}}));
                     EXPECT_EQ(fs::status(copy).permissions(), fs::status(target).permissions());
                     fs::remove(copy);
                     continue;
@@ -527,7 +535,7 @@ TEST_F(FileTest, AtomicSaveTakesANameAtTheLengthLimit) {
         EXPECT_THROW(SaveFileAtomically(
                          target, [](IFile& f) { f.Write("y", 1); }, fail),
                      FileException);
-        const std::vector<fs::path> kept = KeptCopiesOf(target);
+        const std::vector<fs::path> kept = CopiesOf(target);
         ASSERT_EQ(kept.size(), 1u);
         const std::string copy = kept[0].filename().string();
         EXPECT_EQ(copy.size(), r.kept + std::string(".保存前-123456.KUI6").size()) << copy;
@@ -551,7 +559,7 @@ TEST_F(FileTest, ASaveRemovesTheTemporariesOfKilledSavesButNotOfRunningOnes) {
     // bytes back either (a file with a second name is written into itself).
     auto leaveCopy = [&](const fs::path& file, const std::string& bytes) {
         Put(file, bytes); // the failed save left it empty
-        const std::vector<fs::path> before = KeptCopiesOf(file);
+        const std::vector<fs::path> before = CopiesOf(file);
         fs::create_hard_link(file, PathOf("second"));
         FileWrapper fail = [](IFile& inner) {
             return std::make_unique<FaultyFile>(inner, FaultyFile::Fault::Fail, 0);
@@ -560,7 +568,7 @@ TEST_F(FileTest, ASaveRemovesTheTemporariesOfKilledSavesButNotOfRunningOnes) {
                          file, [](IFile& f) { f.Write("new", 3); }, fail),
                      FileException);
         fs::remove(PathOf("second"));
-        const std::vector<fs::path> after = KeptCopiesOf(file);
+        const std::vector<fs::path> after = CopiesOf(file);
         std::vector<fs::path> made;
         std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
                             std::back_inserter(made));
@@ -597,6 +605,15 @@ TEST_F(FileTest, ASaveRemovesTheTemporariesOfKilledSavesButNotOfRunningOnes) {
     ASSERT_EQ(::flock(savingElsewhere, LOCK_EX), 0);
     const int copying = ::open(running.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(copying, LOCK_EX), 0);
+
+    // Named when the design is opened: all but the running save's; those made for this file go
+    // with its next save.
+    std::vector<KeptCopy> named = {{ofRemoved, false}, {killed, true}};
+    if (root)
+        named.push_back({othersUser, true});
+    std::sort(named.begin(), named.end(),
+              [](const KeptCopy& a, const KeptCopy& b) { return a.path < b.path; });
+    EXPECT_EQ(KeptCopiesOf(target), named);
 
     SaveFileAtomically(target, [](IFile& f) { f.Write("x", 1); });
     ::close(savingElsewhere);
@@ -693,7 +710,7 @@ TEST_F(FileTest, KilledSavesLeaveAWholeDesignAndNoTemporaryFile) {
                 continue;
             EXPECT_TRUE(r.secondName || r.byMember) << "a design of two saves";
             std::vector<fs::path> readable;
-            for (const fs::path& copy : KeptCopiesOf(target)) {
+            for (const fs::path& copy : CopiesOf(target)) {
                 const bool byOwner = !r.byMember || AsUser(kOwner, kOwner, [&] { return whole(Get(copy)); });
                 if (whole(Get(copy)) && byOwner)
                     readable.push_back(copy);

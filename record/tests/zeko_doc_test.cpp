@@ -749,13 +749,15 @@ TEST(OnOpenDocument, ACopyOfThePreviousDesignBesideItIsNamed) {
     const struct {
         const char* why;
         std::size_t bytes; // of the design
-        const char* copy;  // beside it
+        const char* copy;  // beside it; nullptr: the copy a failed save into the design left
         bool locked;       // the copy is held by a save that is running
         bool opens;
         bool named;
     } rows[] = {
         {"a design that reads whole", whole.size(), "d.保存前-Abc123.KUI6", false, true, true},
         {"a design cut inside its blocks", 5000, "d.保存前-Abc123.KUI6", false, false, true},
+        {"the copy a failed save of the design left, the design empty", whole.size(), nullptr, false, false,
+         true},
         {"a copy of another design", whole.size(), "other.保存前-Abc123.KUI6", false, true, false},
         {"a copy a running save holds", whole.size(), "d.保存前-Abc123.KUI6", true, true, false},
     };
@@ -764,9 +766,23 @@ TEST(OnOpenDocument, ACopyOfThePreviousDesignBesideItIsNamed) {
         fs::remove_all(dir.Path() / "row");
         fs::create_directory(dir.Path() / "row");
         const fs::path design = dir / "row" / "d.KUI6";
-        const fs::path copy = dir / "row" / r.copy;
         WriteBytes(design, std::vector<std::uint8_t>(whole.begin(), whole.begin() + r.bytes));
-        WriteBytes(copy, whole);
+        fs::path copy = r.copy != nullptr ? dir / "row" / r.copy : fs::path();
+        if (r.copy != nullptr) {
+            WriteBytes(copy, whole);
+        } else {
+            // A design with a second name is saved into itself; the save fails at once, and so
+            // does writing the previous design back.
+            fs::create_hard_link(design, dir / "row" / "second.KUI6");
+            FileWrapper fail = [](IFile& inner) {
+                return std::make_unique<FaultyFile>(inner, FaultyFile::Fault::Fail, 0);
+            };
+            EXPECT_THROW(SaveFileAtomically(
+                             design, [](IFile& f) { f.Write("new", 3); }, fail),
+                         FileException);
+            ASSERT_EQ(KeptCopiesOf(design).size(), 1u);
+            copy = KeptCopiesOf(design)[0].path;
+        }
         const int holder = ::open(copy.c_str(), O_RDONLY);
         if (r.locked)
             ASSERT_EQ(::flock(holder, LOCK_EX), 0);
@@ -778,7 +794,8 @@ TEST(OnOpenDocument, ACopyOfThePreviousDesignBesideItIsNamed) {
         const auto& messages = ui.services.Messages();
         ASSERT_EQ(messages.size(), (r.named ? 1u : 0u) + (r.opens ? 0u : 1u));
         if (r.named) {
-            EXPECT_EQ(messages[0].text, Format(kKeptCopiesNotice, "d.KUI6", ("\n" + copy.string()).c_str()));
+            const std::string line = "\n" + copy.string() + (r.copy == nullptr ? kKeptCopyGoes : "");
+            EXPECT_EQ(messages[0].text, Format(kKeptCopiesNotice, "d.KUI6", line.c_str()));
         }
     }
 }
