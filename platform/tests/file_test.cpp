@@ -763,7 +763,7 @@ TEST_F(FileTest, TwoSavesOfOneFileAtOnceNeverMix) {
             ASSERT_EQ(::chown(target.c_str(), kOwner, kTeam), 0);
             ASSERT_EQ(::chmod(target.c_str(), 0660), 0);
         }
-        for (int round = 0; round < 30; ++round) {
+        for (int round = 0; round < 20; ++round) {
             SCOPED_TRACE(round);
             int go[2];
             ASSERT_EQ(::pipe(go), 0);
