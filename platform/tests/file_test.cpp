@@ -59,15 +59,29 @@ class FileTest : public ::testing::Test {
 constexpr uid_t kOwner = 2001, kMember = 2002;
 constexpr gid_t kTeam = 3000;
 
-// Runs `task` in a child that is the user `uid` of group `gid`, also in the team group, with
-// root's privileges dropped; true when the task returned true (the child's error is printed
-// otherwise).
+// Turns the process (a child of the test) into the user `uid` of group `gid`, also in the team
+// group, with root's privileges dropped; false when the system refused.
+bool BecomeUser(uid_t uid, gid_t gid) {
+    const gid_t groups[] = {kTeam};
+    return ::setgroups(1, groups) == 0 && ::setresgid(gid, gid, gid) == 0 && ::setresuid(uid, uid, uid) == 0;
+}
+
+// Makes `folder` a team folder (its members write in it, new files take its group) and `file` in
+// it the owner's, which the members may write.
+void MakeTeamsFile(const fs::path& folder, const fs::path& file) {
+    EXPECT_EQ(::chown(folder.c_str(), kOwner, kTeam), 0);
+    EXPECT_EQ(::chmod(folder.c_str(), 02770), 0);
+    EXPECT_EQ(::chown(file.c_str(), kOwner, kTeam), 0);
+    EXPECT_EQ(::chmod(file.c_str(), 0660), 0);
+}
+
+// Runs `task` in a child that is the user `uid` of group `gid` (BecomeUser); true when the task
+// returned true (the child's error is printed otherwise).
 bool AsUser(uid_t uid, gid_t gid, const std::function<bool()>& task) {
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
-        const gid_t groups[] = {kTeam};
-        if (::setgroups(1, groups) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0)
+        if (!BecomeUser(uid, gid))
             ::_exit(2);
         bool done = false;
         try {
@@ -665,22 +679,15 @@ TEST_F(FileTest, KilledSavesLeaveAWholeDesignAndNoTemporaryFile) {
             Put(target, std::string(kSize, 'z'));
         if (r.secondName)
             fs::create_hard_link(target, folder / "second.KUI6");
-        if (r.byMember) {
-            ASSERT_EQ(::chown(folder.c_str(), kOwner, kTeam), 0);
-            ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
-            ASSERT_EQ(::chown(target.c_str(), kOwner, kTeam), 0);
-            ASSERT_EQ(::chmod(target.c_str(), 0660), 0);
-        }
+        if (r.byMember)
+            MakeTeamsFile(folder, target);
         for (int kill = 0; kill < 20; ++kill) {
             SCOPED_TRACE(kill);
             std::fflush(nullptr);
             const pid_t child = ::fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
-                const gid_t groups[] = {kTeam};
-                if (r.byMember &&
-                    (::setgroups(1, groups) != 0 || ::setresgid(kMember, kMember, kMember) != 0 ||
-                     ::setresuid(kMember, kMember, kMember) != 0))
+                if (r.byMember && !BecomeUser(kMember, kMember))
                     ::_exit(2);
                 std::string bytes(kSize, 'a');
                 for (int i = 0;; ++i) {
@@ -757,12 +764,8 @@ TEST_F(FileTest, TwoSavesOfOneFileAtOnceNeverMix) {
         Put(target, "previous");
         if (r.secondName)
             fs::create_hard_link(target, folder / "second.KUI6");
-        if (r.team) {
-            ASSERT_EQ(::chown(folder.c_str(), kOwner, kTeam), 0);
-            ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
-            ASSERT_EQ(::chown(target.c_str(), kOwner, kTeam), 0);
-            ASSERT_EQ(::chmod(target.c_str(), 0660), 0);
-        }
+        if (r.team)
+            MakeTeamsFile(folder, target);
         for (int round = 0; round < 20; ++round) {
             SCOPED_TRACE(round);
             int go[2];
@@ -776,9 +779,7 @@ TEST_F(FileTest, TwoSavesOfOneFileAtOnceNeverMix) {
                 ASSERT_GE(savers[k], 0);
                 if (savers[k] == 0) {
                     ::close(go[1]);
-                    const gid_t groups[] = {kTeam};
-                    if (uid != us && (::setgroups(1, groups) != 0 || ::setresgid(uid, uid, uid) != 0 ||
-                                      ::setresuid(uid, uid, uid) != 0))
+                    if (uid != us && !BecomeUser(uid, uid))
                         ::_exit(2);
                     char ready = 0;
                     (void)::read(go[0], &ready, 1); // both start when the pipe closes
