@@ -1,8 +1,9 @@
 // The work folder of one running copy of the program: a subfolder of the configured work folder
 // that the copy holds, by a lock on a file beside it, for as long as it runs. Two copies never
 // share one, so one copy's report never shows another's figures and no copy removes another's
-// files. A mark file inside tells the program's folders from the user's: only a marked folder
-// whose lock is free is ever emptied, removed or taken again, and never through a link.
+// files. A mark file inside tells the program's folders from the user's: only a marked folder of
+// this user's that no one else can write, whose lock (a file of this user's) is free, is ever
+// emptied, removed or taken again, and never through a link.
 #pragma once
 
 #include <filesystem>
@@ -36,7 +37,8 @@ class InstanceFolder {
     std::filesystem::path Parent() const { return m_folder.parent_path(); }
     // Ends the hold. With `empty`, the folder's files are removed (a subfolder stays, as in any
     // work folder). A folder left with nothing but its mark goes, with its lock file; one that
-    // still holds something is kept with its mark, for a later copy to take again.
+    // still holds something is kept with its mark, for a later copy to take again. Only the folder
+    // and lock file this copy took are touched, never newer ones that took their names.
     void Release(bool empty);
 
     // The name of the mark file inside every folder the program made.
@@ -49,7 +51,9 @@ class InstanceFolder {
     // Whether the lock file is the program's (made by this copy, or beside a marked folder), so
     // that it goes with the folder.
     bool m_lockIsOurs = false;
-    int m_fd = -1;
+    int m_fd = -1; // the lock file
+    // The folder, held open so that Release acts on it alone, wherever its name has gone.
+    int m_folderFd = -1;
 };
 
 } // namespace zeko

@@ -13,6 +13,7 @@
 #include "shell/side_dialogs.hpp"
 #include "shell/zeko_view.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
@@ -173,6 +174,11 @@ bool CZekoApp::InitInstance(const std::vector<std::string>& args) {
     m_strExecDir = m_env.programFile.parent_path().string();
     SetCatalogueFolder(m_strExecDir);
 
+    // The command line before the folders: a copy run by another program tells of its work
+    // folder without a box.
+    m_cmdInfo = CCommandLineInfo();
+    m_cmdInfo.Parse(args);
+
     ReadFolders();
 
     m_rcWindow.top = m_profile.GetInt(kSettings, "top", -1);
@@ -184,8 +190,6 @@ bool CZekoApp::InitInstance(const std::vector<std::string>& args) {
     // The screen aspect: Linux has no SYSTEM.INI to read it from, so it stays 96/96.
     m_nAspectX = m_nAspectY = 96;
 
-    m_cmdInfo = CCommandLineInfo();
-    m_cmdInfo.Parse(args);
     AddDocTemplate(ZekoDocTemplate());
 
     m_pMainFrame = std::make_unique<CMainFrame>(*this);
@@ -259,9 +263,13 @@ void CZekoApp::TakeInstanceFolder() {
     if (m_instanceFolder.Acquire(parent, IsWorkFolderName(parent)) || m_toldSharedWorkFolder)
         return;
     // The copy works in the configured folder itself, where another running copy may write the
-    // same files: the user is told once, not at every change of folder.
+    // same files: the user is told once, not at every change of folder. A copy run by another
+    // program shows no window, and a box would hold back its answers: it writes to standard error.
     m_toldSharedWorkFolder = true;
-    AfxMessageBox(m_strWorkDir + kSharedWorkFolder, MB_OK | MB_ICONWARNING);
+    if (m_cmdInfo.m_bRunAutomated)
+        std::fprintf(stderr, "%s%s\n", m_strWorkDir.c_str(), kSharedWorkFolder);
+    else
+        AfxMessageBox(m_strWorkDir + kSharedWorkFolder, MB_OK | MB_ICONWARNING);
 }
 
 void CZekoApp::ReleaseInstanceFolder() {

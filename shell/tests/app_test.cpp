@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -348,16 +350,51 @@ std::set<std::string> Entries(const fs::path& folder) {
     return names;
 }
 
+// The configured folder of a few starts, what is around it, and the other copies that run there.
+struct Scene {
+    fs::path parent;
+    fs::path outside;
+    std::unique_ptr<RunningCopy> running;
+    std::unique_ptr<InstanceFolder> earlier; // a copy of this process, started before the scene
+};
+
+// Another user's folder in a shared configured folder, made to look like a stopped copy's: marked,
+// open to all, with a free lock file and a link to a file outside planted where a figure goes.
+void PlantMarkedFolder(Scene& s) {
+    fs::create_directories(s.outside);
+    std::ofstream(s.outside / "target") << "outside";
+    fs::permissions(s.outside / "target", fs::perms::all);
+    fs::create_directory(s.parent / "zk1");
+    std::ofstream(s.parent / "zk1" / InstanceFolder::MarkName());
+    std::ofstream(s.parent / "zk1" / "notes.txt") << "theirs";
+    fs::create_symlink(s.outside / "target", s.parent / "zk1" / "KUIHAICHI.EMF");
+    fs::permissions(s.parent / "zk1", fs::perms::all);
+    std::ofstream(s.parent / "zk1.lock");
+    fs::permissions(s.parent / "zk1.lock", fs::perms::all);
+}
+
+void CheckPlantedFolder(const Scene& s) {
+    EXPECT_EQ(Entries(s.parent / "zk1"),
+              (std::set<std::string>{InstanceFolder::MarkName(), "notes.txt", "KUIHAICHI.EMF"}));
+    EXPECT_TRUE(fs::is_symlink(s.parent / "zk1" / "KUIHAICHI.EMF"));
+    EXPECT_EQ(FileBytes((s.outside / "target").string()), "outside");
+}
+
+// Whether another process holds the lock on the file.
+bool LockedElsewhere(const fs::path& lockFile) {
+    const int fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 // What the configured folder holds before a few starts, and what it holds after them: the user's
 // folders and files, links, and the folders of running copies are never emptied, removed or
 // taken; a name that cannot be used is passed over; where locks do not work nothing is left; the
 // copies' folders do not pile up where their files are kept.
 TEST(ShellStartUp, InstanceFoldersLeaveWhatTheProgramDidNotMake) {
-    struct Scene {
-        fs::path parent;
-        fs::path outside;
-        std::unique_ptr<RunningCopy> running;
-    };
     struct Row {
         const char* why;
         const char* configured; // the configured folder's name
@@ -459,6 +496,102 @@ TEST(ShellStartUp, InstanceFoldersLeaveWhatTheProgramDidNotMake) {
          "zk2",
          {"zk1.lock"},
          nullptr},
+        {"another user's marked folder, open to all, with a link planted in it, in a shared folder",
+         "qzzeko16",
+         [](Scene& s) {
+             fs::permissions(s.parent, fs::perms::all | fs::perms::sticky_bit);
+             PlantMarkedFolder(s);
+         },
+         nullptr,
+         65534,
+         2,
+         true,
+         "zk2",
+         {"zk1", "zk1.lock"},
+         CheckPlantedFolder},
+        {"the same where files are kept: no figure written through the link",
+         "documents",
+         [](Scene& s) {
+             fs::permissions(s.parent, fs::perms::all | fs::perms::sticky_bit);
+             PlantMarkedFolder(s);
+         },
+         nullptr,
+         65534,
+         2,
+         true,
+         "zk2",
+         {"zk1", "zk1.lock", "zk2", "zk2.lock"},
+         CheckPlantedFolder},
+        {"a marked folder of ours that the group can write",
+         "qzzeko16",
+         [](Scene& s) {
+             fs::create_directory(s.parent / "zk1");
+             std::ofstream(s.parent / "zk1" / InstanceFolder::MarkName());
+             std::ofstream(s.parent / "zk1" / "KUIHAICHI.EMF") << "stopped";
+             fs::permissions(s.parent / "zk1", fs::perms::owner_all | fs::perms::group_all);
+             std::ofstream(s.parent / "zk1.lock");
+         },
+         nullptr,
+         0,
+         2,
+         true,
+         "zk2",
+         {"zk1", "zk1.lock"},
+         [](const Scene& s) {
+             EXPECT_EQ(Entries(s.parent / "zk1"),
+                       (std::set<std::string>{InstanceFolder::MarkName(), "KUIHAICHI.EMF"}));
+         }},
+        {"a stopped copy's folder of ours beside another user's lock file: neither used nor removed",
+         "qzzeko16",
+         [](Scene& s) {
+             fs::permissions(s.parent, fs::perms::all | fs::perms::sticky_bit);
+             fs::create_directory(s.parent / "zk1");
+             std::ofstream(s.parent / "zk1" / InstanceFolder::MarkName());
+             std::ofstream(s.parent / "zk1" / "KUIHAICHI.EMF") << "stopped";
+             for (const fs::path& p : {s.parent / "zk1", s.parent / "zk1" / "KUIHAICHI.EMF",
+                                       s.parent / "zk1" / fs::path(InstanceFolder::MarkName())})
+                 ASSERT_EQ(::lchown(p.c_str(), 65534, 65534), 0);
+             std::ofstream(s.parent / "zk1.lock");
+             fs::permissions(s.parent / "zk1.lock", fs::perms::owner_read | fs::perms::owner_write |
+                                                        fs::perms::group_read | fs::perms::group_write |
+                                                        fs::perms::others_read | fs::perms::others_write);
+         },
+         nullptr,
+         65534,
+         2,
+         true,
+         "zk2",
+         {"zk1", "zk1.lock"},
+         [](const Scene& s) {
+             EXPECT_EQ(FileBytes((s.parent / "zk1" / "KUIHAICHI.EMF").string()), "stopped");
+         }},
+        {"the whole folder removed and made again under a running copy, another copy then taking zk1: "
+         "the first's end leaves the second's folder, files and lock",
+         "qzzeko16",
+         [](Scene& s) {
+             s.earlier = std::make_unique<InstanceFolder>();
+             ASSERT_TRUE(s.earlier->Acquire(s.parent, true));
+             ASSERT_EQ(fs::path(s.earlier->Path()), s.parent / "zk1" / "");
+             std::ofstream(s.earlier->Path() + "KUIHAICHI.EMF") << "earlier";
+             fs::remove_all(s.parent);
+             fs::create_directories(s.parent);
+             s.running = std::make_unique<RunningCopy>(s.parent);
+             ASSERT_TRUE(s.running->started);
+             ASSERT_TRUE(fs::exists(s.parent / "zk1" / "KUIHAICHI.EMF"));
+             s.earlier->Release(true);
+         },
+         nullptr,
+         0,
+         2,
+         true,
+         "zk2",
+         {"zk1", "zk1.lock"},
+         [](const Scene& s) {
+             EXPECT_EQ(Entries(s.parent / "zk1"),
+                       (std::set<std::string>{InstanceFolder::MarkName(), "KUIHAICHI.EMF"}));
+             EXPECT_EQ(FileBytes((s.parent / "zk1" / "KUIHAICHI.EMF").string()), "running");
+             EXPECT_TRUE(LockedElsewhere(s.parent / "zk1.lock")) << "the running copy's lock file";
+         }},
         {"locks do not work: stopped at the first, the lock file made is gone",
          "qzzeko16",
          nullptr,
@@ -519,7 +652,7 @@ TEST(ShellStartUp, InstanceFoldersLeaveWhatTheProgramDidNotMake) {
             continue;
         }
         ShellRun run;
-        Scene scene{run.root / "w" / r.configured, run.root / "outside", nullptr};
+        Scene scene{run.root / "w" / r.configured, run.root / "outside", nullptr, nullptr};
         fs::create_directories(scene.parent);
         if (r.arrange)
             r.arrange(scene);

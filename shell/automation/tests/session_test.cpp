@@ -3,6 +3,7 @@
 #include "shell/automation/automation_session.hpp"
 
 #include "engine/catalogue.hpp"
+#include "shell/shell_ids.hpp"
 #include "shell/tests/shell_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <fcntl.h>
+#include <poll.h>
 #include <fstream>
 #include <set>
 #include <signal.h>
@@ -101,7 +103,8 @@ TEST(AutomationSessionTest, LinesAreCutAndBoundedWhereverTheReadsEnd) {
 // The program as a child process: requests on its standard input, answers on its output.
 class Child {
   public:
-    Child(const fs::path& root, std::vector<std::string> args) {
+    // With `errors`, its standard error goes into that file.
+    Child(const fs::path& root, std::vector<std::string> args, const fs::path& errors = {}) {
         int in[2], out[2];
         if (::pipe(in) != 0 || ::pipe(out) != 0)
             throw std::runtime_error("pipe");
@@ -111,6 +114,11 @@ class Child {
             ::dup2(out[1], 1);
             ::close(in[1]);
             ::close(out[0]);
+            if (!errors.empty()) {
+                const int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                if (fd < 0 || ::dup2(fd, 2) < 0)
+                    ::_exit(126);
+            }
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
             ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
             ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
@@ -147,6 +155,11 @@ class Child {
         for (int c; (c = std::fgetc(m_out)) != EOF && c != '\n';)
             line += static_cast<char>(c);
         return line;
+    }
+    // Whether an answer comes within `seconds`; a box that waits for a click holds it back.
+    bool AnswerWithin(int seconds) {
+        pollfd ready{::fileno(m_out), POLLIN, 0};
+        return ::poll(&ready, 1, seconds * 1000) == 1;
     }
     json Ask(const json& request) {
         Send(request.dump());
@@ -232,6 +245,29 @@ TEST(AutomationProgramTest, AUsersZk1OutlivesTwoRunsOfTheProgram) {
         std::ifstream notes(work / "zk1" / "notes.txt");
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "mine");
     }
+}
+
+// Where the program gets no folder of its own (its cache is a file), it works in the configured
+// folder and says so on standard error: a parent program has no window to see a box in, and a box
+// would hold back the first answer.
+TEST(AutomationProgramTest, WithoutAFolderOfItsOwnItWarnsOnStandardErrorAndAnswers) {
+    test::ShellRun folders;
+    fs::create_directories(folders.root / "run");
+    fs::permissions(folders.root / "run", fs::perms::owner_all);
+    fs::remove_all(folders.root / "cache");
+    std::ofstream(folders.root / "cache") << "a file where the cache folder would be";
+    const fs::path errors = folders.root / "errors.txt";
+    Child child(folders.root, {"/Automation"}, errors);
+    child.Send(json({{"id", 1}, {"member", "IsDocModified"}}).dump());
+    ASSERT_TRUE(child.AnswerWithin(60)) << "no answer: a box waits";
+    EXPECT_EQ(json::parse(child.Receive())["ok"], true);
+    child.CloseInput();
+    EXPECT_EQ(child.Receive(), "");
+    EXPECT_EQ(child.Wait(), 0);
+    std::ifstream in(errors);
+    const std::string said(std::istreambuf_iterator<char>(in), {});
+    const std::string work = (folders.root / "cache" / "zeko16" / "qzzeko16").string();
+    EXPECT_NE(said.find(work + kSharedWorkFolder + "\n"), std::string::npos) << said;
 }
 #endif
 
