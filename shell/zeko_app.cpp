@@ -266,7 +266,7 @@ void CZekoApp::TakeInstanceFolder() {
     // same files: the user is told once, not at every change of folder. A copy run by another
     // program shows no window, and a box would hold back its answers: it writes to standard error.
     m_toldSharedWorkFolder = true;
-    if (m_cmdInfo.m_bRunAutomated)
+    if (m_cmdInfo.m_bRunAutomated || m_cmdInfo.m_bRunEmbedded)
         std::fprintf(stderr, "%s%s\n", m_strWorkDir.c_str(), kSharedWorkFolder);
     else
         AfxMessageBox(m_strWorkDir + kSharedWorkFolder, MB_OK | MB_ICONWARNING);

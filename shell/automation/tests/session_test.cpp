@@ -251,23 +251,26 @@ TEST(AutomationProgramTest, AUsersZk1OutlivesTwoRunsOfTheProgram) {
 // folder and says so on standard error: a parent program has no window to see a box in, and a box
 // would hold back the first answer.
 TEST(AutomationProgramTest, WithoutAFolderOfItsOwnItWarnsOnStandardErrorAndAnswers) {
-    test::ShellRun folders;
-    fs::create_directories(folders.root / "run");
-    fs::permissions(folders.root / "run", fs::perms::owner_all);
-    fs::remove_all(folders.root / "cache");
-    std::ofstream(folders.root / "cache") << "a file where the cache folder would be";
-    const fs::path errors = folders.root / "errors.txt";
-    Child child(folders.root, {"/Automation"}, errors);
-    child.Send(json({{"id", 1}, {"member", "IsDocModified"}}).dump());
-    ASSERT_TRUE(child.AnswerWithin(60)) << "no answer: a box waits";
-    EXPECT_EQ(json::parse(child.Receive())["ok"], true);
-    child.CloseInput();
-    EXPECT_EQ(child.Receive(), "");
-    EXPECT_EQ(child.Wait(), 0);
-    std::ifstream in(errors);
-    const std::string said(std::istreambuf_iterator<char>(in), {});
-    const std::string work = (folders.root / "cache" / "zeko16" / "qzzeko16").string();
-    EXPECT_NE(said.find(work + kSharedWorkFolder + "\n"), std::string::npos) << said;
+    for (const char* start : {"/Automation", "/Embedding"}) {
+        SCOPED_TRACE(start);
+        test::ShellRun folders;
+        fs::create_directories(folders.root / "run");
+        fs::permissions(folders.root / "run", fs::perms::owner_all);
+        fs::remove_all(folders.root / "cache");
+        std::ofstream(folders.root / "cache") << "a file where the cache folder would be";
+        const fs::path errors = folders.root / "errors.txt";
+        Child child(folders.root, {start}, errors);
+        child.Send(json({{"id", 1}, {"member", "IsDocModified"}}).dump());
+        ASSERT_TRUE(child.AnswerWithin(60)) << "no answer: a box waits";
+        EXPECT_EQ(json::parse(child.Receive())["ok"], true);
+        child.CloseInput();
+        EXPECT_EQ(child.Receive(), "");
+        EXPECT_EQ(child.Wait(), 0);
+        std::ifstream in(errors);
+        const std::string said(std::istreambuf_iterator<char>(in), {});
+        const std::string work = (folders.root / "cache" / "zeko16" / "qzzeko16").string();
+        EXPECT_NE(said.find(work + kSharedWorkFolder + "\n"), std::string::npos) << said;
+    }
 }
 #endif
 
