@@ -472,8 +472,9 @@ TEST(Prindo, PdfWrittenAgainKeepsItsOwnerModeAndLinks) {
 
 // Two runs of `prindo --pdf` write one PDF at the same moment, each from its own report, a few
 // times: the PDF is always one run's whole, never a mix, and both runs succeed (the second waits
-// for the first; the file layer's own tests hold two slow saves against each other many times). A PDF with a second name (written into itself), and, as root, a team's PDF that
-// its owner and another member of its group regenerate at once.
+// for the first; the file layer's own tests hold two slow saves against each other many times).
+// A PDF with a second name (written into itself), and, as root, a team's PDF that its owner and
+// another member of its group regenerate at once.
 TEST(Prindo, TwoRunsWritingOnePdfAtOnceLeaveOneWhole) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
