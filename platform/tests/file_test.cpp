@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace zeko;
@@ -824,6 +825,33 @@ TEST_F(FileTest, TwoSavesOfOneFileAtOnceNeverMix) {
             EXPECT_EQ(st.st_gid, kTeam);
             EXPECT_EQ(st.st_mode & 07777, 0660u);
         }
+    }
+}
+
+// A save of a file that another save holds waits for it to end and then goes through, the file
+// written into itself or replaced.
+TEST_F(FileTest, ASaveWaitsForAnotherSaveOfTheSameFile) {
+    for (const bool secondName : {false, true}) {
+        SCOPED_TRACE(secondName ? "written into the file" : "renamed over the file");
+        const fs::path target = PathOf("design.KUI6");
+        Put(target, "previous");
+        if (secondName)
+            fs::create_hard_link(target, PathOf("second.KUI6"));
+        // The other save: a lock on the file, let go a moment later.
+        const int other = ::open(target.c_str(), O_RDONLY);
+        ASSERT_EQ(::flock(other, LOCK_EX), 0);
+        std::thread ends([other] {
+            ::usleep(300000);
+            ::close(other);
+        });
+        SaveFileAtomically(target, [](IFile& f) { f.Write("new", 3); });
+        ends.join();
+        EXPECT_EQ(Get(target), "new");
+        if (secondName) {
+            EXPECT_EQ(Get(PathOf("second.KUI6")), "new");
+            fs::remove(PathOf("second.KUI6"));
+        }
+        EXPECT_EQ(Temporaries(m_dir), std::vector<std::string>{});
     }
 }
 

@@ -1172,6 +1172,31 @@ TEST(OnFileSave, AReadOnlyDesignIsRefusedWithTheReason) {
     fs::permissions(path, fs::perms::owner_all);
 }
 
+// A save of a design that another save holds for longer than a save waits is refused with that
+// cause; the design keeps its bytes and the document its changes.
+TEST(OnFileSave, ADesignAnotherSaveHoldsIsRefusedWithTheCause) {
+    HeadlessSession ui;
+    TempFolder dir;
+    TestApp app;
+    const fs::path path = dir / "a.KUI6";
+    SaveCurrentDesign(path);
+    const std::vector<std::uint8_t> original = ReadBytes(path);
+    CZekoDoc doc(&app);
+    ASSERT_TRUE(doc.OnOpenDocument(path.string()));
+    doc.m_rec->m_nPileKind = 2;
+    doc.SetModifiedFlag(true);
+    const int other = ::open(path.c_str(), O_RDONLY); // the other save, which does not end
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    ui.services.AnswerNext(IDNO);
+    EXPECT_FALSE(doc.OnSaveDocument(path.string()));
+    ::close(other);
+    EXPECT_TRUE(ReadBytes(path) == original);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(ui.services.LastMessage(),
+              path.string() + "\nを保存できませんでした。\nほかのプログラムが保存中のファイルです");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
 // ---- closing ---------------------------------------------------------------------------------------
 
 TEST(CanCloseFrame, AsksBeforeClosingOpenResultWindows) {
