@@ -373,6 +373,12 @@ void PlantMarkedFolder(Scene& s) {
     fs::permissions(s.parent / "zk1.lock", fs::perms::all);
 }
 
+// The same in a shared folder that everyone writes in and only owners remove from.
+void PlantMarkedFolderInASharedFolder(Scene& s) {
+    fs::permissions(s.parent, fs::perms::all | fs::perms::sticky_bit);
+    PlantMarkedFolder(s);
+}
+
 void CheckPlantedFolder(const Scene& s) {
     EXPECT_EQ(Entries(s.parent / "zk1"),
               (std::set<std::string>{InstanceFolder::MarkName(), "notes.txt", "KUIHAICHI.EMF"}));
@@ -498,10 +504,7 @@ TEST(ShellStartUp, InstanceFoldersLeaveWhatTheProgramDidNotMake) {
          nullptr},
         {"another user's marked folder, open to all, with a link planted in it, in a shared folder",
          "qzzeko16",
-         [](Scene& s) {
-             fs::permissions(s.parent, fs::perms::all | fs::perms::sticky_bit);
-             PlantMarkedFolder(s);
-         },
+         PlantMarkedFolderInASharedFolder,
          nullptr,
          65534,
          2,
@@ -511,10 +514,7 @@ TEST(ShellStartUp, InstanceFoldersLeaveWhatTheProgramDidNotMake) {
          CheckPlantedFolder},
         {"the same where files are kept: no figure written through the link",
          "documents",
-         [](Scene& s) {
-             fs::permissions(s.parent, fs::perms::all | fs::perms::sticky_bit);
-             PlantMarkedFolder(s);
-         },
+         PlantMarkedFolderInASharedFolder,
          nullptr,
          65534,
          2,
