@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<zeko::AutomationTransport> transport;
         std::unique_ptr<QSocketNotifier> input;
         QTimer pending;
-        if (zeko.m_cmdInfo.m_bRunAutomated || zeko.m_cmdInfo.m_bRunEmbedded) {
+        if (zeko.m_cmdInfo.StartedByParent()) {
             const int answers = zeko::ReserveStandardOutput();
             automation = std::make_unique<zeko::CZekoAutomation>(zeko);
             automation->m_postQuit = [](int exitCode) {

@@ -443,24 +443,39 @@ std::filesystem::path SaveTarget(const std::filesystem::path& requested) {
 
 constexpr const char* kTempPrefix = ".zeko16-save.";
 
-// Files of a save that did not finish (the program was killed or crashed): `prefix` and six
-// characters, ours by owner, reached without a link, and no running save holds their lock.
-void RemoveLeftovers(const std::filesystem::path& folder, const std::string& prefix) {
+// Removes what saves that did not finish (killed, crashed, or a failure that could not be undone)
+// left in `folder`: the files whose name `matches` and that `left` accepts as theirs, regular files
+// reached without a link that no running save holds locked, each only while its name still stands
+// for the file checked.
+void RemoveLeftovers(const std::filesystem::path& folder,
+                     const std::function<bool(const std::string&)>& matches,
+                     const std::function<bool(int fd, const struct stat&)>& left) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
          it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.rfind(prefix, 0) != 0 || name.size() != prefix.size() + 6)
+        if (!matches(it->path().filename().string()))
             continue;
         const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0)
             continue;
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        struct stat named {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && left(fd, st) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(it->path().c_str(), &named) == 0 &&
+            named.st_dev == st.st_dev && named.st_ino == st.st_ino)
             ::unlink(it->path().c_str());
         ::close(fd);
     }
+}
+
+// The temporary files of saves into `folder` (the saver's own: another user's save may be running
+// under a lock this one cannot see through).
+void RemoveTemporaries(const std::filesystem::path& folder) {
+    const std::string prefix = kTempPrefix;
+    RemoveLeftovers(
+        folder,
+        [&](const std::string& name) { return name.starts_with(prefix) && name.size() == prefix.size() + 6; },
+        [](int, const struct stat& st) { return st.st_uid == ::geteuid(); });
 }
 
 // The copy of a file's previous bytes that a save into the file itself keeps is named after the
@@ -538,28 +553,12 @@ std::string CopyOf(int fd) {
 }
 
 // The copies beside a file that were made for it (`identity`, the file a save has just replaced
-// or rewritten) and that no running save holds: what saves of it that were killed, or whose
-// failure could not be undone, left. Reached without a link, and only where the name is still the
-// copy that was checked.
+// or rewritten), whoever's they are: what saves of it that were killed, or whose failure could not
+// be undone, left.
 void RemoveKeptCopies(const std::filesystem::path& folder, const std::string& identity) {
-    if (identity.empty())
-        return;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        if (!IsKeptName(it->path().filename().string()))
-            continue;
-        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0)
-            continue;
-        struct stat st {};
-        struct stat named {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && CopyOf(fd) == identity &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(it->path().c_str(), &named) == 0 &&
-            named.st_dev == st.st_dev && named.st_ino == st.st_ino)
-            ::unlink(it->path().c_str());
-        ::close(fd);
-    }
+    if (!identity.empty())
+        RemoveLeftovers(folder, IsKeptName,
+                        [&](int fd, const struct stat&) { return CopyOf(fd) == identity; });
 }
 
 // ---- Saving ----------------------------------------------------------------------------------
@@ -596,6 +595,13 @@ bool CarryIdentity(int fd, const struct stat& old) {
            (now.st_mode & 07777) == (old.st_mode & 07777);
 }
 
+// Whether the temporary file `temp` renamed over the target (`fd`, -1 where it cannot be opened,
+// and `st`) keeps what the target has: a rename would part a hard link from the other names and
+// drop an access list, and the new file must carry the owner, group and mode.
+bool RenameKeepsIt(int fd, const struct stat& st, int temp) {
+    return st.st_nlink == 1 && (fd < 0 || !HasAccessList(fd)) && CarryIdentity(temp, st);
+}
+
 void WriteThrough(IFile& file, const std::function<void(IFile&)>& write, const FileWrapper& wrap) {
     if (wrap) {
         std::unique_ptr<IFile> wrapped = wrap(file);
@@ -618,7 +624,7 @@ void CopyBytes(IFile& from, IFile& to, std::vector<char>& buffer) {
 // the file is unnamed, which a crash cannot leave behind, until it gets its name; else it has a
 // temporary name, short and fixed, since one built from the target's could pass the 255-byte
 // limit of a file name. It is locked while the save runs, so a later save can tell the leftovers
-// of a killed one (RemoveLeftovers) from a save that is running. Removed when the save does not
+// of a killed one (RemoveTemporaries) from a save that is running. Removed when the save does not
 // go through, unless Keep() was called.
 class SaveFile {
   public:
@@ -801,13 +807,13 @@ void ShareLikeTheFile(int fd, int of, const struct stat& file) {
         (void)::fsetxattr(fd, "system.posix_acl_access", list.data(), static_cast<std::size_t>(n), 0);
 }
 
-// Rewrites the file `hold` holds itself, which keeps its owner, group, mode, links and access
-// list: its previous bytes are first copied beside it (a name after the file's, see KeptNameOf),
-// the copy and its name forced to the device (when `durable`) before the file is cut; then the
+// Rewrites the file `hold` holds itself (`identity`, IdentityOf), which keeps its owner, group,
+// mode, links and access list: its previous bytes are first copied beside it (a name after the file's, see
+// KeptNameOf), the copy and its name forced to the device (when `durable`) before the file is cut; then the
 // finished new bytes are copied in. A failure or a crash at any later moment leaves the previous
 // bytes whole: written back on a failure, else kept in the copy, which the exception's note names.
-void SaveInPlace(const std::filesystem::path& target, const TargetHold& hold, File& newBytes,
-                 const FileWrapper& wrap, bool durable) {
+void SaveInPlace(const std::filesystem::path& target, const TargetHold& hold, const std::string& identity,
+                 File& newBytes, const FileWrapper& wrap, bool durable) {
     if (!hold.Writable())
         ThrowErrno(target, kSaveFailed, EACCES);
     const int fd = ::dup(hold.Fd()); // the same open file, so the same lock
@@ -820,7 +826,6 @@ void SaveInPlace(const std::filesystem::path& target, const TargetHold& hold, Fi
     const std::filesystem::path folder = target.parent_path();
     SaveFile copy(folder, target);
     File& keep = copy.Bytes();
-    const std::string identity = IdentityOf(fd);
     if (!identity.empty())
         (void)::fsetxattr(copy.Fd(), kCopyOfAttribute, identity.data(), identity.size(), 0);
     ShareLikeTheFile(copy.Fd(), fd, hold.Stat());
@@ -882,51 +887,32 @@ void SaveWhole(const std::filesystem::path& requested, const std::function<void(
     const std::filesystem::path folder = target.parent_path();
     RefuseUnwritableTarget(target);
     if (durable)
-        RemoveLeftovers(folder, kTempPrefix);
+        RemoveTemporaries(folder);
 
     SaveFile bytes(folder, target);
     // What the target is now tells which way the save goes, before anything is written, so that
-    // the test doubles stand in front of the writes that make the file: a rename would part a
-    // hard link from the other names and drop an access list.
+    // the test doubles stand in front of the writes that make the file.
     struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
     bool byRename = true;
-    if (replacing) {
-        byRename = old.st_nlink == 1 && CarryIdentity(bytes.Fd(), old);
-        if (byRename) {
-            const int probe = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-            byRename = probe < 0 || !HasAccessList(probe);
-            if (probe >= 0)
-                ::close(probe);
-        }
+    if (::stat(target.c_str(), &old) == 0) {
+        const int probe = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        byRename = RenameKeepsIt(probe, old, bytes.Fd());
+        if (probe >= 0)
+            ::close(probe);
     } else if (::fchmod(bytes.Fd(), NewFileMode()) != 0) {
         ThrowErrno(target, kSaveFailed, errno);
     }
-    if (byRename)
-        WriteThrough(bytes.Bytes(), write, wrap);
-    else
-        write(bytes.Bytes());
+    WriteThrough(bytes.Bytes(), write, byRename ? wrap : FileWrapper{});
     if (durable)
         bytes.Bytes().Sync();
 
     // The target as it is once held decides: another save may have replaced it meanwhile.
     const TargetHold hold(target);
-    std::string identity;
-    if (hold.Held()) {
-        identity = IdentityOf(hold.Fd());
-        const struct stat& now = hold.Stat();
-        const bool rename = now.st_nlink == 1 && !HasAccessList(hold.Fd()) && CarryIdentity(bytes.Fd(), now);
-        if (!rename) {
-            SaveInPlace(target, hold, bytes.Bytes(), byRename ? FileWrapper{} : wrap, durable);
-            byRename = false;
-        } else {
-            byRename = true;
-        }
-    } else {
-        byRename = true;
-    }
-    if (byRename)
+    const std::string identity = hold.Held() ? IdentityOf(hold.Fd()) : std::string();
+    if (!hold.Held() || RenameKeepsIt(hold.Fd(), hold.Stat(), bytes.Fd()))
         bytes.RenameOver(target, durable);
+    else
+        SaveInPlace(target, hold, identity, bytes.Bytes(), byRename ? FileWrapper{} : wrap, durable);
     if (durable)
         RemoveKeptCopies(folder, identity);
 }

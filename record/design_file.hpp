@@ -57,9 +57,9 @@ struct DesignWriteOptions {
 // Writes the design into `file` from its start: header, the 71 blocks, the used grid cells
 // and, on consent (always in linked use; asked before anything is written), the results part
 // with `results` and the pile-head results. Sets the record's two dates and its length-mode copy
-// and the header's unit and structure bytes first. Returns 0 for a null record (nothing written), else 1.
-// Throws FileException from the file, and DesignFileError when the record's own counts exceed
-// the room of its tables (nothing is written then).
+// and the header's unit and structure bytes first. Returns 0 for a null record (nothing
+// written), else 1. Throws FileException from the file, and DesignFileError when the record's
+// own counts exceed the room of its tables (nothing is written then).
 int WriteDesignFile(CDesignRecord* record, DesignHeader header, IFile& file, const CCalcResultStore& results,
                     const DesignWriteOptions& options = {});
 
@@ -67,11 +67,11 @@ int WriteDesignFile(CDesignRecord* record, DesignHeader header, IFile& file, con
 // `path` only when complete, or, where a replaced file would lose its owner, group, mode or links,
 // is copied into the file itself once its previous bytes are kept beside it. The question of
 // `options` is asked while the new bytes go to the temporary file, before the file itself is held
-// or changed. Any failure leaves a whole
-// design (the previous one, or the copy the exception's note names) and throws. The creation
-// date: an existing design file keeps the date stored in it, another existing file gives its
-// file-system birth time where the file system reports one, and a new file (or none of these)
-// today's date. `wrap` puts a test double in front of the file written.
+// or changed. Any failure leaves a whole design (the previous one, or the copy the exception's
+// note names) and throws. The creation date: an existing design file keeps the date stored in it,
+// another existing file gives its file-system birth time where the file system reports one, and a
+// new file (or none of these) today's date. `wrap` puts a test double in front of the file
+// written.
 int SaveDesignFile(const std::filesystem::path& path, CDesignRecord* record, DesignHeader header,
                    const CCalcResultStore& results, const DesignWriteOptions& options = {},
                    const FileWrapper& wrap = {});

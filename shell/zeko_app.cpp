@@ -98,7 +98,7 @@ void CCommandLineInfo::Parse(const std::vector<std::string>& args) {
             m_strFileName = a;
         }
     }
-    if (m_bRunEmbedded || m_bRunAutomated)
+    if (StartedByParent())
         m_nShellCommand = Other;
     else
         m_nShellCommand = m_strFileName.empty() ? FileNew : FileOpen;
@@ -208,7 +208,7 @@ bool CZekoApp::InitInstance(const std::vector<std::string>& args) {
 
     if (!ProcessShellCommand(m_cmdInfo))
         return false;
-    if (m_cmdInfo.m_bRunEmbedded || m_cmdInfo.m_bRunAutomated)
+    if (m_cmdInfo.StartedByParent())
         m_nCmdShow = SW_HIDE;
     m_pMainFrame->ShowFrame(m_nCmdShow);
     m_pRecentFiles = &m_recentFiles;
@@ -266,7 +266,7 @@ void CZekoApp::TakeInstanceFolder() {
     // same files: the user is told once, not at every change of folder. A copy run by another
     // program shows no window, and a box would hold back its answers: it writes to standard error.
     m_toldSharedWorkFolder = true;
-    if (m_cmdInfo.m_bRunAutomated || m_cmdInfo.m_bRunEmbedded)
+    if (m_cmdInfo.StartedByParent())
         std::fprintf(stderr, "%s%s\n", m_strWorkDir.c_str(), kSharedWorkFolder);
     else
         AfxMessageBox(m_strWorkDir + kSharedWorkFolder, MB_OK | MB_ICONWARNING);

@@ -52,6 +52,9 @@ struct CCommandLineInfo {
     // are switches; the first other argument is the design to open. A Linux path starts with "/",
     // so only these two words count as switches.
     void Parse(const std::vector<std::string>& args);
+    // Started by a parent program ("/Embedding" or "/Automation"): no window shows, and the parent
+    // drives the design through standard input and output.
+    bool StartedByParent() const { return m_bRunEmbedded || m_bRunAutomated; }
 };
 
 // The face the application font asks for.

@@ -130,6 +130,27 @@ std::vector<fs::path> CopiesOf(const fs::path& file) {
     return paths;
 }
 
+// Leaves a copy of `file`'s bytes beside it as a save does that writes into the file itself (the
+// file has a second name for the moment) and fails at once, and fails to write them back too;
+// the file is left empty. Returns the copy the save made.
+fs::path LeaveCopy(const fs::path& file) {
+    const std::vector<fs::path> before = CopiesOf(file);
+    const fs::path second = file.parent_path() / "second";
+    fs::create_hard_link(file, second);
+    FileWrapper fail = [](IFile& inner) {
+        return std::make_unique<FaultyFile>(inner, FaultyFile::Fault::Fail, 0);
+    };
+    EXPECT_THROW(SaveFileAtomically(
+                     file, [](IFile& f) { f.Write("new", 3); }, fail),
+                 FileException);
+    fs::remove(second);
+    const std::vector<fs::path> after = CopiesOf(file);
+    std::vector<fs::path> made;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(made));
+    EXPECT_EQ(made.size(), 1u);
+    return made.empty() ? fs::path() : made[0];
+}
+
 // A file whose every write takes a while, so that kills and a second save land inside a save's
 // writing.
 class SlowFile final : public IFile {
@@ -543,22 +564,13 @@ TEST_F(FileTest, AtomicSaveTakesANameAtTheLengthLimit) {
         SaveFileAtomically(target, [](IFile& f) { f.Write("x", 1); });
         EXPECT_EQ(Get(target), "x");
 
-        fs::create_hard_link(target, PathOf("second"));
-        FileWrapper fail = [](IFile& inner) {
-            return std::make_unique<FaultyFile>(inner, FaultyFile::Fault::Fail, 0);
-        };
-        EXPECT_THROW(SaveFileAtomically(
-                         target, [](IFile& f) { f.Write("y", 1); }, fail),
-                     FileException);
-        const std::vector<fs::path> kept = CopiesOf(target);
-        ASSERT_EQ(kept.size(), 1u);
-        const std::string copy = kept[0].filename().string();
+        const fs::path kept = LeaveCopy(target);
+        const std::string copy = kept.filename().string();
         EXPECT_EQ(copy.size(), r.kept + std::string(".保存前-123456.KUI6").size()) << copy;
         EXPECT_TRUE(copy.starts_with(r.stem.substr(0, r.kept) + ".保存前-") && copy.ends_with(".KUI6"))
             << copy;
-        EXPECT_EQ(Get(kept[0]), "x");
-        fs::remove(kept[0]);
-        fs::remove(PathOf("second"));
+        EXPECT_EQ(Get(kept), "x");
+        fs::remove(kept);
         fs::remove(target);
     }
 }
@@ -570,25 +582,10 @@ TEST_F(FileTest, AtomicSaveTakesANameAtTheLengthLimit) {
 // link stay.
 TEST_F(FileTest, ASaveRemovesTheTemporariesOfKilledSavesButNotOfRunningOnes) {
     const fs::path target = PathOf("design.KUI6");
-    // The copy that a save into the file itself leaves when it fails and cannot write the previous
-    // bytes back either (a file with a second name is written into itself).
+    // A copy of `bytes`, as a failed save into the file leaves it.
     auto leaveCopy = [&](const fs::path& file, const std::string& bytes) {
-        Put(file, bytes); // the failed save left it empty
-        const std::vector<fs::path> before = CopiesOf(file);
-        fs::create_hard_link(file, PathOf("second"));
-        FileWrapper fail = [](IFile& inner) {
-            return std::make_unique<FaultyFile>(inner, FaultyFile::Fault::Fail, 0);
-        };
-        EXPECT_THROW(SaveFileAtomically(
-                         file, [](IFile& f) { f.Write("new", 3); }, fail),
-                     FileException);
-        fs::remove(PathOf("second"));
-        const std::vector<fs::path> after = CopiesOf(file);
-        std::vector<fs::path> made;
-        std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
-                            std::back_inserter(made));
-        EXPECT_EQ(made.size(), 1u);
-        return made.empty() ? fs::path() : made[0];
+        Put(file, bytes); // the failed save before left it empty
+        return LeaveCopy(file);
     };
     auto name = [](const fs::path& p) { return p.filename().string(); };
 

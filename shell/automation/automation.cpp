@@ -188,7 +188,7 @@ IAutomationView* CZekoAutomation::Access() const {
 }
 
 bool CZekoAutomation::StartedForAutomation() const {
-    return m_app.m_cmdInfo.m_bRunEmbedded || m_app.m_cmdInfo.m_bRunAutomated;
+    return m_app.m_cmdInfo.StartedByParent();
 }
 
 bool CZekoAutomation::StartSession() {
