@@ -532,17 +532,18 @@ bool IsKeptName(const std::string& name) {
     return rest == name.size() || name[rest] == '.';
 }
 
-// Which file `fd` is, as the attribute of its copies records it; empty when the system does not
-// tell.
+// Which file `fd` is, as the attribute of its copies records it: its device, inode and creation
+// time. Empty where the system does not tell them all: without a creation time a file that takes a
+// removed one's inode would pass for it, and its saves would remove the removed file's copy, which
+// may be the only whole version of that file. Such copies carry no mark, so they are never removed
+// automatically (they are still named when the file is opened under its name).
 std::string IdentityOf(int fd) {
     struct statx sx {};
-    if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &sx) != 0)
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &sx) != 0 || (sx.stx_mask & STATX_BTIME) == 0)
         return {};
-    std::string id = std::to_string(sx.stx_dev_major) + ":" + std::to_string(sx.stx_dev_minor) + ":" +
-                     std::to_string(sx.stx_ino);
-    if ((sx.stx_mask & STATX_BTIME) != 0)
-        id += ":" + std::to_string(sx.stx_btime.tv_sec) + "." + std::to_string(sx.stx_btime.tv_nsec);
-    return id;
+    return std::to_string(sx.stx_dev_major) + ":" + std::to_string(sx.stx_dev_minor) + ":" +
+           std::to_string(sx.stx_ino) + ":" + std::to_string(sx.stx_btime.tv_sec) + "." +
+           std::to_string(sx.stx_btime.tv_nsec);
 }
 
 // The file a copy was made for, from its attribute; empty when it has none.
@@ -578,10 +579,72 @@ void RefuseUnwritableTarget(const std::filesystem::path& target) {
         throw FileException(FileErrorCause::AccessDenied, 0, target.string(), kReadOnlyFile);
 }
 
+// An access list as the system keeps it in the attribute "system.posix_acl_access": a version,
+// then entries of a tag, the rights (read 4, write 2, run 1) and the user or group number, all
+// little-endian, sorted by tag and number.
+constexpr const char* kAccessListAttribute = "system.posix_acl_access";
+constexpr std::uint32_t kAccessListVersion = 2;
+constexpr std::uint32_t kNoId = ~0u;
+enum AccessTag : std::uint16_t {
+    kOwnerEntry = 0x01,
+    kUserEntry = 0x02,
+    kGroupOwnerEntry = 0x04,
+    kGroupEntry = 0x08,
+    kMaskEntry = 0x10,
+    kOtherEntry = 0x20,
+};
+struct AccessEntry {
+    std::uint16_t tag = 0;
+    std::uint16_t rights = 0;
+    std::uint32_t id = kNoId;
+};
+
+// The access list of `fd`; empty where it has none (or one the system stores in another form).
+std::vector<AccessEntry> ReadAccessList(int fd) {
+    const ssize_t size = ::fgetxattr(fd, kAccessListAttribute, nullptr, 0);
+    if (size < 4 || (size - 4) % 8 != 0)
+        return {};
+    std::vector<unsigned char> raw(static_cast<std::size_t>(size));
+    if (::fgetxattr(fd, kAccessListAttribute, raw.data(), raw.size()) != size)
+        return {};
+    auto at = [&raw](std::size_t i, int bytes) {
+        std::uint32_t v = 0;
+        for (int b = bytes - 1; b >= 0; --b)
+            v = (v << 8) | raw[i + static_cast<std::size_t>(b)];
+        return v;
+    };
+    if (at(0, 4) != kAccessListVersion)
+        return {};
+    std::vector<AccessEntry> list;
+    for (std::size_t i = 4; i < raw.size(); i += 8)
+        list.push_back(
+            {static_cast<std::uint16_t>(at(i, 2)), static_cast<std::uint16_t>(at(i + 2, 2)), at(i + 4, 4)});
+    return list;
+}
+
+// Puts `list` on `fd`; false where the system refused it.
+bool WriteAccessList(int fd, std::vector<AccessEntry> list) {
+    std::sort(list.begin(), list.end(), [](const AccessEntry& a, const AccessEntry& b) {
+        return a.tag != b.tag ? a.tag < b.tag : a.id < b.id;
+    });
+    std::vector<unsigned char> raw;
+    auto put = [&raw](std::uint32_t v, int bytes) {
+        for (int b = 0; b < bytes; ++b)
+            raw.push_back(static_cast<unsigned char>(v >> (8 * b)));
+    };
+    put(kAccessListVersion, 4);
+    for (const AccessEntry& e : list) {
+        put(e.tag, 2);
+        put(e.rights, 2);
+        put(e.id, 4);
+    }
+    return ::fsetxattr(fd, kAccessListAttribute, raw.data(), raw.size(), 0) == 0;
+}
+
 // Whether the file carries an access list beyond its mode (a minimal one is no attribute), which
 // a new file would not have.
 bool HasAccessList(int fd) {
-    return ::fgetxattr(fd, "system.posix_acl_access", nullptr, 0) > 0;
+    return ::fgetxattr(fd, kAccessListAttribute, nullptr, 0) > 0;
 }
 
 // Gives the temporary file `fd` the owner, group and mode of the file it replaces; false where the
@@ -786,9 +849,67 @@ class TargetHold {
     struct stat m_stat {};
 };
 
+// The access list for a copy whose owner or group (`copy`) the saver could not make the file's
+// (`file`, with the access list `list`), which lets in everyone the file lets in, with the rights
+// the file gives them: the file's owner and group by entries of their own, beside the file's
+// entries; every entry that the mask limits with the rights it has on the file; the saver as the
+// copy's owner with read and write; a mask that lets all of them through.
+std::vector<AccessEntry> CopysAccessList(std::vector<AccessEntry> list, const struct stat& file,
+                                         const struct stat& copy) {
+    std::uint16_t mask = 7;
+    std::uint16_t ownerRights = 0;
+    std::uint16_t groupRights = 0;
+    for (const AccessEntry& e : list) {
+        if (e.tag == kMaskEntry)
+            mask = e.rights;
+        else if (e.tag == kOwnerEntry)
+            ownerRights = e.rights;
+        else if (e.tag == kGroupOwnerEntry)
+            groupRights = e.rights;
+    }
+    groupRights &= mask;
+    const bool ownerMoved = copy.st_uid != file.st_uid;
+    const bool groupMoved = copy.st_gid != file.st_gid;
+    bool ownerNamed = false;
+    bool groupNamed = false;
+    for (AccessEntry& e : list) {
+        if (e.tag == kUserEntry || e.tag == kGroupEntry)
+            e.rights &= mask;
+        if (e.tag == kOwnerEntry && ownerMoved)
+            e.rights = (S_IRUSR | S_IWUSR) >> 6;
+        else if (e.tag == kGroupOwnerEntry && groupMoved)
+            e.rights = 0; // a group the file's readers are not
+        else if (e.tag == kUserEntry && ownerMoved && e.id == file.st_uid) {
+            e.rights = ownerRights;
+            ownerNamed = true;
+        } else if (e.tag == kGroupEntry && groupMoved && e.id == file.st_gid) {
+            e.rights |= groupRights;
+            groupNamed = true;
+        }
+    }
+    if (ownerMoved && !ownerNamed)
+        list.push_back({kUserEntry, ownerRights, static_cast<std::uint32_t>(file.st_uid)});
+    if (groupMoved && !groupNamed && groupRights != 0)
+        list.push_back({kGroupEntry, groupRights, static_cast<std::uint32_t>(file.st_gid)});
+    std::uint16_t through = 0;
+    for (const AccessEntry& e : list)
+        if (e.tag == kUserEntry || e.tag == kGroupOwnerEntry || e.tag == kGroupEntry)
+            through |= e.rights;
+    const auto maskEntry =
+        std::find_if(list.begin(), list.end(), [](const AccessEntry& e) { return e.tag == kMaskEntry; });
+    if (maskEntry != list.end())
+        maskEntry->rights = through;
+    else
+        list.push_back({kMaskEntry, through, kNoId}); // a list with named entries needs one
+    return list;
+}
+
 // Gives the copy `fd` of the previous bytes of the file `of` to those who may read that file:
 // its owner where the system lets the saver (the administrator), its group where the saver is in
-// it, its mode as far as owner and group are the file's, and its access list.
+// it, its mode as far as owner and group are the file's, and its access list. Where the file is
+// shared by an access list and the copy's owner or group cannot be the file's, the list gives the
+// file's owner and group their rights by entries of their own (else the owner, under "other", could
+// not read the only whole version of her file, nor her next save remove it).
 void ShareLikeTheFile(int fd, int of, const struct stat& file) {
     if (::fchown(fd, file.st_uid, file.st_gid) != 0)
         (void)::fchown(fd, static_cast<uid_t>(-1), file.st_gid);
@@ -801,10 +922,12 @@ void ShareLikeTheFile(int fd, int of, const struct stat& file) {
     if (now.st_uid != file.st_uid)
         mode = (mode & ~static_cast<mode_t>(S_IRWXU)) | S_IRUSR | S_IWUSR; // the saver's own copy
     (void)::fchmod(fd, mode);
-    std::vector<char> list(4096);
-    const ssize_t n = ::fgetxattr(of, "system.posix_acl_access", list.data(), list.size());
-    if (n > 0)
-        (void)::fsetxattr(fd, "system.posix_acl_access", list.data(), static_cast<std::size_t>(n), 0);
+    std::vector<AccessEntry> list = ReadAccessList(of);
+    if (list.empty())
+        return;
+    if (now.st_uid != file.st_uid || now.st_gid != file.st_gid)
+        list = CopysAccessList(std::move(list), file, now);
+    (void)WriteAccessList(fd, std::move(list));
 }
 
 // Rewrites the file `hold` holds itself (`identity`, IdentityOf), which keeps its owner, group,

@@ -199,7 +199,8 @@ using FileWrapper = std::function<std::unique_ptr<IFile>(IFile&)>;
 //   gets the permissions the umask allows.
 // - Otherwise (another user's file in a shared group, a file with hard links) the previous bytes
 //   are copied beside it, flushed, into a copy named after the file ("<stem>.保存前-XXXXXX<ending>",
-//   readable by those who read the file, marked with the file it was made for); the file is then
+//   readable by those who read the file, marked with the file it was made for where the file
+//   system tells one file from a later one with its inode by a creation time); the file is then
 //   cut and the finished bytes copied in, flushed, and the copy removed. A failure writes the
 //   previous bytes back; where even that fails the copy stays and the exception's note names it.
 // A symbolic link is followed and stays a link: the file it points to is replaced, or created
@@ -210,7 +211,7 @@ using FileWrapper = std::function<std::unique_ptr<IFile>(IFile&)>;
 // The temporary file is unnamed (O_TMPFILE) until just before the rename where the file system
 // allows it, so a killed save leaves nothing; a named one (".zeko16-save.XXXXXX") that a killed
 // save left is removed by the next save into that folder, and the copies of previous bytes that
-// killed saves of a file left by the next save of that same file that goes through.
+// killed saves of a file left (and marked) by the next save of that same file that goes through.
 void SaveFileAtomically(const std::filesystem::path& requested, const std::function<void(IFile&)>& write,
                         const FileWrapper& wrap = {});
 

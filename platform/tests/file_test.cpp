@@ -15,8 +15,10 @@
 #include <grp.h>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -25,6 +27,13 @@
 
 using namespace zeko;
 namespace fs = std::filesystem;
+
+namespace zeko {
+// A copy named in a failure by its path and whether the next save removes it.
+void PrintTo(const KeptCopy& copy, std::ostream* out) {
+    *out << copy.path << (copy.removedByNextSave ? " (removed by the next save)" : "");
+}
+} // namespace zeko
 
 namespace {
 
@@ -75,6 +84,86 @@ void MakeTeamsFile(const fs::path& folder, const fs::path& file) {
     EXPECT_EQ(::chown(file.c_str(), kOwner, kTeam), 0);
     EXPECT_EQ(::chmod(file.c_str(), 0660), 0);
 }
+
+// A user the rows give nothing but what the team group gives its members (BecomeUser).
+constexpr uid_t kStranger = 2003;
+
+// Gives `path` an access list: the entries of its mode and the user `uid` with `rights` (read 4,
+// write 2, run 1), in the form the system stores; false where the file system keeps none.
+bool GiveUser(const fs::path& path, uid_t uid, std::uint32_t rights) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    const std::uint32_t owner = (st.st_mode >> 6) & 7, group = (st.st_mode >> 3) & 7, other = st.st_mode & 7;
+    const std::uint32_t acl[] = {2,   0x01 | owner << 16, ~0u, 0x02 | rights << 16,
+                                 uid, 0x04 | group << 16, ~0u, 0x10 | (rights | group) << 16,
+                                 ~0u, 0x20 | other << 16, ~0u};
+    return ::setxattr(path.c_str(), "system.posix_acl_access", acl, sizeof acl, 0) == 0;
+}
+
+// Makes `folder` and `file` in it the owner's, of her own group, closed to everyone else by their
+// modes, and shares both with the member by access lists alone: the two share no group in them.
+bool ShareByAccessList(const fs::path& folder, const fs::path& file) {
+    return ::chown(folder.c_str(), kOwner, kOwner) == 0 && ::chmod(folder.c_str(), 0700) == 0 &&
+           GiveUser(folder, kMember, 7) && ::chown(file.c_str(), kOwner, kOwner) == 0 &&
+           ::chmod(file.c_str(), 0600) == 0 && GiveUser(file, kMember, 6);
+}
+
+// Runs the program `argv` with its output thrown away; true when it exits with 0.
+bool Run(std::vector<std::string> argv) {
+    std::vector<char*> args;
+    for (std::string& arg : argv)
+        args.push_back(arg.data());
+    args.push_back(nullptr);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::execvp(args[0], args.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// A small ext4 file system whose inodes of 128 bytes have no room for a creation time (as older
+// and some network file systems have none), loop-mounted on the new folder `at` from an image
+// beside it, and unmounted when done. WhyNot() says why it could not be made; empty when made.
+class FileSystemWithoutCreationTimes {
+  public:
+    explicit FileSystemWithoutCreationTimes(fs::path at) : m_at(std::move(at)) { m_whyNot = Make(); }
+    ~FileSystemWithoutCreationTimes() {
+        if (m_mounted && ::umount2(m_at.c_str(), 0) != 0)
+            ::umount2(m_at.c_str(), MNT_DETACH);
+    }
+    FileSystemWithoutCreationTimes(const FileSystemWithoutCreationTimes&) = delete;
+    FileSystemWithoutCreationTimes& operator=(const FileSystemWithoutCreationTimes&) = delete;
+
+    const std::string& WhyNot() const { return m_whyNot; }
+
+  private:
+    std::string Make() {
+        fs::create_directory(m_at);
+        if (::geteuid() != 0)
+            return "a loop mount needs root";
+        const fs::path image = m_at.string() + ".img";
+        std::ofstream(image).close();
+        fs::resize_file(image, 8 << 20);
+        if (!Run({"mkfs.ext4", "-q", "-F", "-I", "128", image.string()}))
+            return "mkfs.ext4 could not make the image";
+        if (!Run({"mount", "-o", "loop", image.string(), m_at.string()}))
+            return "the image could not be loop-mounted";
+        m_mounted = true;
+        return FileCreationTime(m_at / "lost+found") ? "this ext4 keeps creation times" : "";
+    }
+
+    fs::path m_at;
+    bool m_mounted = false;
+    std::string m_whyNot;
+};
 
 // Runs `task` in a child that is the user `uid` of group `gid` (BecomeUser); true when the task
 // returned true (the child's error is printed otherwise).
@@ -579,69 +668,106 @@ TEST_F(FileTest, AtomicSaveTakesANameAtTheLengthLimit) {
 // bytes that saves of this very file left, whoever's they are. A copy made for another file stays,
 // also one of the same name made for a file removed since, whose inode this file may now have: it
 // can be the only whole version of that file. Locked (a running save's), another pattern and a
-// link stay.
+// link stay. Where the file system keeps no creation times, a file cannot be told from a later one
+// with its inode: no copy there is removed automatically, all are named.
 TEST_F(FileTest, ASaveRemovesTheTemporariesOfKilledSavesButNotOfRunningOnes) {
-    const fs::path target = PathOf("design.KUI6");
-    // A copy of `bytes`, as a failed save into the file leaves it.
-    auto leaveCopy = [&](const fs::path& file, const std::string& bytes) {
-        Put(file, bytes); // the failed save before left it empty
-        return LeaveCopy(file);
-    };
-    auto name = [](const fs::path& p) { return p.filename().string(); };
-
-    Put(target, "");
-    struct stat removed {};
-    ASSERT_EQ(::stat(target.c_str(), &removed), 0);
-    const fs::path ofRemoved = leaveCopy(target, "a design removed since");
-    fs::remove(target);
-    Put(target, "");
-    struct stat st {};
-    ASSERT_EQ(::stat(target.c_str(), &st), 0);
-    if (st.st_ino != removed.st_ino)
-        std::cout << "[ NOTE     ] the new design did not take the removed one's inode\n";
-    const fs::path killed = leaveCopy(target, "previous");
-    const fs::path running = leaveCopy(target, "previous");
-    const fs::path ofOther = leaveCopy(PathOf("other.KUI6"), "another design");
     const bool root = ::geteuid() == 0;
-    fs::path othersUser;
-    if (root) {
-        othersUser = leaveCopy(target, "previous");
-        ASSERT_EQ(::chown(othersUser.c_str(), kOwner, kTeam), 0);
-    }
-    Put(PathOf("elsewhere"), "reached through a link");
-    fs::create_symlink("elsewhere", PathOf("design.保存前-Lnk000.KUI6"));
-    Put(PathOf(".zeko16-save.Abc123"), "left by a killed save");
-    Put(PathOf(".zeko16-save.Run456"), "a save that is running");
-    Put(PathOf(".zeko16-save.notours"), "another pattern");
-    const int savingElsewhere = ::open(PathOf(".zeko16-save.Run456").c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(savingElsewhere, LOCK_EX), 0);
-    const int copying = ::open(running.c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(copying, LOCK_EX), 0);
+    const struct {
+        const char* why;
+        bool creationTimes;
+    } rows[] = {
+        {"a file system that keeps creation times", true},
+        {"an ext4 whose inodes keep no creation time", false},
+    };
+    int index = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.why);
+        fs::path folder = m_dir / ("row" + std::to_string(++index));
+        std::optional<FileSystemWithoutCreationTimes> mounted;
+        if (r.creationTimes) {
+            fs::create_directory(folder);
+            if (!FileCreationTime(folder)) {
+                std::cout << "[ SKIPPED  ] " << r.why << ": the test folder's file system has none\n";
+                continue;
+            }
+        } else {
+            mounted.emplace(folder);
+            if (!mounted->WhyNot().empty()) {
+                std::cout << "[ SKIPPED  ] " << r.why << ": " << mounted->WhyNot() << "\n";
+                continue;
+            }
+        }
+        auto in = [&](const char* name) { return folder / name; };
+        const fs::path target = in("design.KUI6");
+        // A copy of `bytes`, as a failed save into the file leaves it.
+        auto leaveCopy = [&](const fs::path& file, const std::string& bytes) {
+            Put(file, bytes); // the failed save before left it empty
+            return LeaveCopy(file);
+        };
+        auto name = [](const fs::path& p) { return p.filename().string(); };
 
-    // Named when the design is opened: all but the running save's; those made for this file go
-    // with its next save.
-    std::vector<KeptCopy> named = {{ofRemoved, false}, {killed, true}};
-    if (root)
-        named.push_back({othersUser, true});
-    std::sort(named.begin(), named.end(),
-              [](const KeptCopy& a, const KeptCopy& b) { return a.path < b.path; });
-    EXPECT_EQ(KeptCopiesOf(target), named);
+        Put(target, "");
+        struct stat removed {};
+        ASSERT_EQ(::stat(target.c_str(), &removed), 0);
+        const fs::path ofRemoved = leaveCopy(target, "a design removed since");
+        fs::remove(target);
+        Put(target, "");
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        if (r.creationTimes && st.st_ino != removed.st_ino)
+            std::cout << "[ NOTE     ] the new design did not take the removed one's inode\n";
+        if (!r.creationTimes)
+            ASSERT_EQ(st.st_ino, removed.st_ino)
+                << "a fresh ext4 gives the new design the removed one's inode";
+        const fs::path killed = leaveCopy(target, "previous");
+        const fs::path running = leaveCopy(target, "previous");
+        const fs::path ofOther = leaveCopy(in("other.KUI6"), "another design");
+        fs::path othersUser;
+        if (root) {
+            othersUser = leaveCopy(target, "previous");
+            ASSERT_EQ(::chown(othersUser.c_str(), kOwner, kTeam), 0);
+        }
+        Put(in("elsewhere"), "reached through a link");
+        fs::create_symlink("elsewhere", in("design.保存前-Lnk000.KUI6"));
+        Put(in(".zeko16-save.Abc123"), "left by a killed save");
+        Put(in(".zeko16-save.Run456"), "a save that is running");
+        Put(in(".zeko16-save.notours"), "another pattern");
+        const int savingElsewhere = ::open(in(".zeko16-save.Run456").c_str(), O_RDONLY);
+        ASSERT_EQ(::flock(savingElsewhere, LOCK_EX), 0);
+        const int copying = ::open(running.c_str(), O_RDONLY);
+        ASSERT_EQ(::flock(copying, LOCK_EX), 0);
 
-    SaveFileAtomically(target, [](IFile& f) { f.Write("x", 1); });
-    ::close(savingElsewhere);
-    ::close(copying);
-    std::vector<std::string> expected = {".zeko16-save.Run456", ".zeko16-save.notours",
-                                         name(ofRemoved),       name(running),
-                                         name(ofOther),         "design.保存前-Lnk000.KUI6"};
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Temporaries(m_dir), expected) << "only the unlocked files of our patterns and of this file go";
-    EXPECT_FALSE(fs::exists(killed));
-    if (root) {
-        EXPECT_FALSE(fs::exists(othersUser)) << "a copy of this file goes whoever's it is";
+        // Named when the design is opened: all but the running save's; those made for this file go
+        // with its next save.
+        std::vector<KeptCopy> named = {{ofRemoved, false}, {killed, r.creationTimes}};
+        if (root)
+            named.push_back({othersUser, r.creationTimes});
+        std::sort(named.begin(), named.end(),
+                  [](const KeptCopy& a, const KeptCopy& b) { return a.path < b.path; });
+        EXPECT_EQ(KeptCopiesOf(target), named);
+
+        SaveFileAtomically(target, [](IFile& f) { f.Write("x", 1); });
+        ::close(savingElsewhere);
+        ::close(copying);
+        std::vector<std::string> expected = {".zeko16-save.Run456", ".zeko16-save.notours",
+                                             name(ofRemoved),       name(running),
+                                             name(ofOther),         "design.保存前-Lnk000.KUI6"};
+        if (!r.creationTimes) {
+            expected.push_back(name(killed));
+            if (root)
+                expected.push_back(name(othersUser));
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Temporaries(folder), expected)
+            << "only the unlocked files of our patterns and of this file go";
+        EXPECT_EQ(fs::exists(killed), !r.creationTimes);
+        if (root) {
+            EXPECT_EQ(fs::exists(othersUser), !r.creationTimes) << "a copy of this file goes whoever's it is";
+        }
+        EXPECT_EQ(Get(target), "x");
+        EXPECT_EQ(Get(ofRemoved), "a design removed since");
+        EXPECT_EQ(Get(in("elsewhere")), "reached through a link");
     }
-    EXPECT_EQ(Get(target), "x");
-    EXPECT_EQ(Get(ofRemoved), "a design removed since");
-    EXPECT_EQ(Get(PathOf("elsewhere")), "reached through a link");
 }
 
 // A child saves 1 MiB designs in a loop, each of one repeated byte, slowly, and is killed at some
@@ -656,11 +782,13 @@ TEST_F(FileTest, KilledSavesLeaveAWholeDesignAndNoTemporaryFile) {
     const struct {
         const char* why;
         bool secondName;
-        bool byMember; // another member of the file's group saves the owner's file
+        bool byMember;   // another member of the file's group saves the owner's file
+        bool accessList; // the member writes it through an access list alone; the owner saves last
     } rows[] = {
-        {"renamed over the file", false, false},
-        {"written into a file with a second name", true, false},
-        {"written into another member's file", false, true},
+        {"renamed over the file", false, false, false},
+        {"written into a file with a second name", true, false, false},
+        {"written into another member's file", false, true, false},
+        {"written into a design shared by an access list alone", false, true, true},
     };
     std::mt19937 random(12345);
     int index = 0;
@@ -677,8 +805,12 @@ TEST_F(FileTest, KilledSavesLeaveAWholeDesignAndNoTemporaryFile) {
             Put(target, std::string(kSize, 'z'));
         if (r.secondName)
             fs::create_hard_link(target, folder / "second.KUI6");
-        if (r.byMember)
+        if (r.byMember && !r.accessList)
             MakeTeamsFile(folder, target);
+        if (r.accessList && !ShareByAccessList(folder, target)) {
+            std::cout << "[ SKIPPED  ] " << r.why << ": no access lists here\n";
+            continue;
+        }
         for (int kill = 0; kill < 20; ++kill) {
             SCOPED_TRACE(kill);
             std::fflush(nullptr);
@@ -722,13 +854,83 @@ TEST_F(FileTest, KilledSavesLeaveAWholeDesignAndNoTemporaryFile) {
             }
             EXPECT_FALSE(readable.empty()) << "neither the design nor a copy of it its owner reads is whole";
         }
-        SaveFileAtomically(target, [](IFile& f) { f.Write("last", 4); });
+        auto saveLast = [&] {
+            SaveFileAtomically(target, [](IFile& f) { f.Write("last", 4); });
+            return true;
+        };
+        if (r.accessList)
+            EXPECT_TRUE(AsUser(kOwner, kOwner, saveLast)) << "the owner's save failed";
+        else
+            saveLast();
         EXPECT_EQ(Get(target), "last");
         EXPECT_EQ(Temporaries(folder), std::vector<std::string>{});
         EXPECT_EQ(EntriesIn(folder), r.secondName ? 2u : 1u);
         if (r.secondName) {
             EXPECT_EQ(Get(folder / "second.KUI6"), "last");
         }
+    }
+}
+
+// A member's save into the owner's file that fails, and fails to write the previous bytes back,
+// keeps the copy of them beside the file: the owner reads it, is told when she opens the file that
+// her next save removes it, and that save does; the copy lets in no one the file keeps out. The
+// file shared by its group, or by access lists alone.
+TEST_F(FileTest, TheCopyAFailedSaveOfAnotherUsersFileKeepsIsTheOwnersToReadAndToRemove) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a second user needs root";
+    const struct {
+        const char* why;
+        bool accessList;
+    } rows[] = {
+        {"another member's file in a shared group", false},
+        {"a design shared by an access list alone", true},
+    };
+    FileWrapper failing = [](IFile& inner) {
+        return std::make_unique<FaultyFile>(inner, FaultyFile::Fault::Fail, 0);
+    };
+    int index = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.why);
+        const fs::path folder = m_dir / ("row" + std::to_string(++index));
+        fs::create_directory(folder);
+        const fs::path target = folder / "design.KUI6";
+        Put(target, "previous");
+        if (!r.accessList)
+            MakeTeamsFile(folder, target);
+        if (r.accessList && !ShareByAccessList(folder, target)) {
+            std::cout << "[ SKIPPED  ] " << r.why << ": no access lists here\n";
+            continue;
+        }
+        EXPECT_TRUE(AsUser(kMember, kMember, [&] {
+            try {
+                SaveFileAtomically(
+                    target, [](IFile& f) { f.Write("new", 3); }, failing);
+            } catch (const FileException&) {
+                return true;
+            }
+            return false;
+        })) << "the member's save did not fail";
+        const std::vector<std::string> left = Temporaries(folder);
+        ASSERT_EQ(left.size(), 1u);
+        const fs::path copy = folder / left[0];
+
+        EXPECT_TRUE(AsUser(kOwner, kOwner, [&] {
+            return Get(copy) == "previous" && KeptCopiesOf(target) == std::vector<KeptCopy>{{copy, true}};
+        })) << "the owner cannot read the copy, or is not told her next save removes it";
+        auto reads = [](const fs::path& path) {
+            return AsUser(kStranger, kStranger, [&] {
+                const int fd = ::open(path.c_str(), O_RDONLY);
+                return fd >= 0 && ::close(fd) == 0;
+            });
+        };
+        EXPECT_EQ(reads(copy), reads(target)) << "the copy lets in another user than the file does";
+
+        EXPECT_TRUE(AsUser(kOwner, kOwner, [&] {
+            SaveFileAtomically(target, [](IFile& f) { f.Write("next", 4); });
+            return true;
+        })) << "the owner's save failed";
+        EXPECT_EQ(Get(target), "next");
+        EXPECT_EQ(Temporaries(folder), std::vector<std::string>{}) << "her save left the copy";
     }
 }
 
