@@ -682,7 +682,7 @@ TEST_F(FileTest, ASaveRemovesTheTemporariesOfKilledSavesButNotOfRunningOnes) {
     int index = 0;
     for (const auto& r : rows) {
         SCOPED_TRACE(r.why);
-        fs::path folder = m_dir / ("row" + std::to_string(++index));
+        const fs::path folder = m_dir / ("row" + std::to_string(++index));
         std::optional<FileSystemWithoutCreationTimes> mounted;
         if (r.creationTimes) {
             fs::create_directory(folder);
