@@ -85,7 +85,8 @@ void MakeTeamsFile(const fs::path& folder, const fs::path& file) {
     EXPECT_EQ(::chmod(file.c_str(), 0660), 0);
 }
 
-// A user the rows give nothing but what the team group gives its members (BecomeUser).
+// A user the rows give nothing but what the groups give: the team's (BecomeUser) and, where a row
+// runs it so, the owner's own group (kOwner).
 constexpr uid_t kStranger = 2003;
 
 // Gives `path` an access list: the entries of its mode and the user `uid` with `rights` (read 4,
@@ -101,12 +102,12 @@ bool GiveUser(const fs::path& path, uid_t uid, std::uint32_t rights) {
     return ::setxattr(path.c_str(), "system.posix_acl_access", acl, sizeof acl, 0) == 0;
 }
 
-// Makes `folder` and `file` in it the owner's, of her own group, closed to everyone else by their
-// modes, and shares both with the member by access lists alone: the two share no group in them.
-bool ShareByAccessList(const fs::path& folder, const fs::path& file) {
-    return ::chown(folder.c_str(), kOwner, kOwner) == 0 && ::chmod(folder.c_str(), 0700) == 0 &&
+// Makes `folder` and `file` in it the owner's, of her own group, the file of the mode `mode`, and
+// shares both with the member by access lists alone: the two share no group in them.
+bool ShareByAccessList(const fs::path& folder, const fs::path& file, mode_t mode = 0600) {
+    return ::chown(folder.c_str(), kOwner, kOwner) == 0 && ::chmod(folder.c_str(), 0710) == 0 &&
            GiveUser(folder, kMember, 7) && ::chown(file.c_str(), kOwner, kOwner) == 0 &&
-           ::chmod(file.c_str(), 0600) == 0 && GiveUser(file, kMember, 6);
+           ::chmod(file.c_str(), mode) == 0 && GiveUser(file, kMember, 6);
 }
 
 // Runs the program `argv` with its output thrown away; true when it exits with 0.
@@ -873,17 +874,20 @@ TEST_F(FileTest, KilledSavesLeaveAWholeDesignAndNoTemporaryFile) {
 
 // A member's save into the owner's file that fails, and fails to write the previous bytes back,
 // keeps the copy of them beside the file: the owner reads it, is told when she opens the file that
-// her next save removes it, and that save does; the copy lets in no one the file keeps out. The
-// file shared by its group, or by access lists alone.
+// her next save removes it, and that save does; the copy lets in those the file lets in (here a
+// user of the owner's group), and no one else. The file shared by its group, or by access lists
+// alone, its group reading it or not.
 TEST_F(FileTest, TheCopyAFailedSaveOfAnotherUsersFileKeepsIsTheOwnersToReadAndToRemove) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "a second user needs root";
     const struct {
         const char* why;
         bool accessList;
+        mode_t mode; // of a file shared by an access list
     } rows[] = {
-        {"another member's file in a shared group", false},
-        {"a design shared by an access list alone", true},
+        {"another member's file in a shared group", false, 0},
+        {"a design shared by an access list alone", true, 0600},
+        {"a design shared by an access list, which its group reads", true, 0640},
     };
     FileWrapper failing = [](IFile& inner) {
         return std::make_unique<FaultyFile>(inner, FaultyFile::Fault::Fail, 0);
@@ -897,7 +901,7 @@ TEST_F(FileTest, TheCopyAFailedSaveOfAnotherUsersFileKeepsIsTheOwnersToReadAndTo
         Put(target, "previous");
         if (!r.accessList)
             MakeTeamsFile(folder, target);
-        if (r.accessList && !ShareByAccessList(folder, target)) {
+        if (r.accessList && !ShareByAccessList(folder, target, r.mode)) {
             std::cout << "[ SKIPPED  ] " << r.why << ": no access lists here\n";
             continue;
         }
@@ -918,7 +922,7 @@ TEST_F(FileTest, TheCopyAFailedSaveOfAnotherUsersFileKeepsIsTheOwnersToReadAndTo
             return Get(copy) == "previous" && KeptCopiesOf(target) == std::vector<KeptCopy>{{copy, true}};
         })) << "the owner cannot read the copy, or is not told her next save removes it";
         auto reads = [](const fs::path& path) {
-            return AsUser(kStranger, kStranger, [&] {
+            return AsUser(kStranger, kOwner, [&] {
                 const int fd = ::open(path.c_str(), O_RDONLY);
                 return fd >= 0 && ::close(fd) == 0;
             });
