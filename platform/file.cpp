@@ -849,6 +849,14 @@ class TargetHold {
     struct stat m_stat {};
 };
 
+// The entry of `list` with `tag` and `id`, added with `rights` where it has none.
+AccessEntry& EntryOf(std::vector<AccessEntry>& list, std::uint16_t tag, std::uint32_t id,
+                     std::uint16_t rights = 0) {
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [&](const AccessEntry& e) { return e.tag == tag && e.id == id; });
+    return it != list.end() ? *it : list.emplace_back(AccessEntry{tag, rights, id});
+}
+
 // The access list for a copy whose owner or group (`copy`) the saver could not make the file's
 // (`file`, with the access list `list`), which lets in everyone the file lets in, with the rights
 // the file gives them: the file's owner and group by entries of their own, beside the file's
@@ -856,51 +864,27 @@ class TargetHold {
 // copy's owner with read and write; a mask that lets all of them through.
 std::vector<AccessEntry> CopysAccessList(std::vector<AccessEntry> list, const struct stat& file,
                                          const struct stat& copy) {
-    std::uint16_t mask = 7;
-    std::uint16_t ownerRights = 0;
-    std::uint16_t groupRights = 0;
-    for (const AccessEntry& e : list) {
-        if (e.tag == kMaskEntry)
-            mask = e.rights;
-        else if (e.tag == kOwnerEntry)
-            ownerRights = e.rights;
-        else if (e.tag == kGroupOwnerEntry)
-            groupRights = e.rights;
-    }
-    groupRights &= mask;
-    const bool ownerMoved = copy.st_uid != file.st_uid;
-    const bool groupMoved = copy.st_gid != file.st_gid;
-    bool ownerNamed = false;
-    bool groupNamed = false;
-    for (AccessEntry& e : list) {
+    // Only a list without named entries may have no mask, which then limits nothing.
+    const std::uint16_t mask = EntryOf(list, kMaskEntry, kNoId, 7).rights;
+    const std::uint16_t ownerRights = EntryOf(list, kOwnerEntry, kNoId).rights;
+    const std::uint16_t groupRights = EntryOf(list, kGroupOwnerEntry, kNoId).rights & mask;
+    for (AccessEntry& e : list)
         if (e.tag == kUserEntry || e.tag == kGroupEntry)
             e.rights &= mask;
-        if (e.tag == kOwnerEntry && ownerMoved)
-            e.rights = (S_IRUSR | S_IWUSR) >> 6;
-        else if (e.tag == kGroupOwnerEntry && groupMoved)
-            e.rights = 0; // a group the file's readers are not
-        else if (e.tag == kUserEntry && ownerMoved && e.id == file.st_uid) {
-            e.rights = ownerRights;
-            ownerNamed = true;
-        } else if (e.tag == kGroupEntry && groupMoved && e.id == file.st_gid) {
-            e.rights |= groupRights;
-            groupNamed = true;
-        }
+    if (copy.st_uid != file.st_uid) {
+        EntryOf(list, kOwnerEntry, kNoId).rights = (S_IRUSR | S_IWUSR) >> 6; // the saver's own copy
+        EntryOf(list, kUserEntry, file.st_uid).rights = ownerRights;
     }
-    if (ownerMoved && !ownerNamed)
-        list.push_back({kUserEntry, ownerRights, static_cast<std::uint32_t>(file.st_uid)});
-    if (groupMoved && !groupNamed && groupRights != 0)
-        list.push_back({kGroupEntry, groupRights, static_cast<std::uint32_t>(file.st_gid)});
+    if (copy.st_gid != file.st_gid) {
+        EntryOf(list, kGroupOwnerEntry, kNoId).rights = 0; // a group the file's readers are not
+        if (groupRights != 0)
+            EntryOf(list, kGroupEntry, file.st_gid).rights |= groupRights;
+    }
     std::uint16_t through = 0;
     for (const AccessEntry& e : list)
         if (e.tag == kUserEntry || e.tag == kGroupOwnerEntry || e.tag == kGroupEntry)
             through |= e.rights;
-    const auto maskEntry =
-        std::find_if(list.begin(), list.end(), [](const AccessEntry& e) { return e.tag == kMaskEntry; });
-    if (maskEntry != list.end())
-        maskEntry->rights = through;
-    else
-        list.push_back({kMaskEntry, through, kNoId}); // a list with named entries needs one
+    EntryOf(list, kMaskEntry, kNoId).rights = through;
     return list;
 }
 

@@ -220,6 +220,22 @@ std::vector<fs::path> CopiesOf(const fs::path& file) {
     return paths;
 }
 
+// Saves "new" to `file` through a device whose every write into the file fails, also the writing
+// back of its previous bytes where the save writes into the file itself (which then keeps their
+// copy and leaves the file empty); true when the save failed so.
+bool SaveFailingAtOnce(const fs::path& file) {
+    FileWrapper fail = [](IFile& inner) {
+        return std::make_unique<FaultyFile>(inner, FaultyFile::Fault::Fail, 0);
+    };
+    try {
+        SaveFileAtomically(
+            file, [](IFile& f) { f.Write("new", 3); }, fail);
+    } catch (const FileException&) {
+        return true;
+    }
+    return false;
+}
+
 // Leaves a copy of `file`'s bytes beside it as a save does that writes into the file itself (the
 // file has a second name for the moment) and fails at once, and fails to write them back too;
 // the file is left empty. Returns the copy the save made.
@@ -227,12 +243,7 @@ fs::path LeaveCopy(const fs::path& file) {
     const std::vector<fs::path> before = CopiesOf(file);
     const fs::path second = file.parent_path() / "second";
     fs::create_hard_link(file, second);
-    FileWrapper fail = [](IFile& inner) {
-        return std::make_unique<FaultyFile>(inner, FaultyFile::Fault::Fail, 0);
-    };
-    EXPECT_THROW(SaveFileAtomically(
-                     file, [](IFile& f) { f.Write("new", 3); }, fail),
-                 FileException);
+    EXPECT_TRUE(SaveFailingAtOnce(file));
     fs::remove(second);
     const std::vector<fs::path> after = CopiesOf(file);
     std::vector<fs::path> made;
@@ -889,9 +900,6 @@ TEST_F(FileTest, TheCopyAFailedSaveOfAnotherUsersFileKeepsIsTheOwnersToReadAndTo
         {"a design shared by an access list alone", true, 0600},
         {"a design shared by an access list, which its group reads", true, 0640},
     };
-    FileWrapper failing = [](IFile& inner) {
-        return std::make_unique<FaultyFile>(inner, FaultyFile::Fault::Fail, 0);
-    };
     int index = 0;
     for (const auto& r : rows) {
         SCOPED_TRACE(r.why);
@@ -905,15 +913,8 @@ TEST_F(FileTest, TheCopyAFailedSaveOfAnotherUsersFileKeepsIsTheOwnersToReadAndTo
             std::cout << "[ SKIPPED  ] " << r.why << ": no access lists here\n";
             continue;
         }
-        EXPECT_TRUE(AsUser(kMember, kMember, [&] {
-            try {
-                SaveFileAtomically(
-                    target, [](IFile& f) { f.Write("new", 3); }, failing);
-            } catch (const FileException&) {
-                return true;
-            }
-            return false;
-        })) << "the member's save did not fail";
+        EXPECT_TRUE(AsUser(kMember, kMember, [&] { return SaveFailingAtOnce(target); }))
+            << "the member's save did not fail";
         const std::vector<std::string> left = Temporaries(folder);
         ASSERT_EQ(left.size(), 1u);
         const fs::path copy = folder / left[0];
