@@ -17,8 +17,10 @@
 #include <optional>
 #include <string_view>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -566,7 +568,12 @@ void RemoveKeptCopies(const std::filesystem::path& folder, const std::string& id
 
 // A save must not replace what the user has made read-only, nor a folder, a pipe or a device
 // with a plain file. Read-only is told by the permission bits, as the user set them: the
-// system's own check lets the administrator write anything.
+// system's own check lets the administrator write anything. MaySaveOver is whether the regular
+// file `st` at `path` may be saved over so.
+bool MaySaveOver(const std::filesystem::path& path, const struct stat& st) {
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
 void RefuseUnwritableTarget(const std::filesystem::path& target) {
     struct stat st {};
     if (::stat(target.c_str(), &st) != 0)
@@ -575,8 +582,22 @@ void RefuseUnwritableTarget(const std::filesystem::path& target) {
         ThrowErrno(target, kSaveFailed, EISDIR);
     if (!S_ISREG(st.st_mode))
         throw FileException(FileErrorCause::BadPath, 0, target.string(), kNotARegularFile);
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0)
+    if (!MaySaveOver(target, st))
         throw FileException(FileErrorCause::AccessDenied, 0, target.string(), kReadOnlyFile);
+}
+
+// Whether this user's save can remove the file `st` from `folder` (`dir`): the folder lets the user
+// write in it and, where it is sticky (only owners remove from it), the file or the folder is the
+// user's, or the user may remove anyone's files.
+bool MayRemove(const std::filesystem::path& folder, const struct stat& dir, const struct stat& st) {
+    if (::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return false;
+    if ((dir.st_mode & S_ISVTX) == 0 || st.st_uid == ::geteuid() || dir.st_uid == ::geteuid())
+        return true;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3] = {};
+    return ::syscall(SYS_capget, &header, caps) == 0 &&
+           (caps[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0;
 }
 
 // An access list as the system keeps it in the attribute "system.posix_acl_access": a version,
@@ -599,14 +620,23 @@ struct AccessEntry {
     std::uint32_t id = kNoId;
 };
 
-// The access list of `fd`; empty where it has none (or one the system stores in another form).
-std::vector<AccessEntry> ReadAccessList(int fd) {
+// Whether a failed look at the access list of a file means it has none: no list beyond its mode,
+// or a file system that keeps none.
+bool NoAccessList(int error) {
+    return error == ENODATA || error == EOPNOTSUPP;
+}
+
+// The access list of `fd`: empty where it has none beyond its mode; nothing where it cannot be
+// read or is stored in a form this code does not know.
+std::optional<std::vector<AccessEntry>> ReadAccessList(int fd) {
     const ssize_t size = ::fgetxattr(fd, kAccessListAttribute, nullptr, 0);
+    if (size < 0 && NoAccessList(errno))
+        return std::vector<AccessEntry>{};
     if (size < 4 || (size - 4) % 8 != 0)
-        return {};
+        return std::nullopt;
     std::vector<unsigned char> raw(static_cast<std::size_t>(size));
     if (::fgetxattr(fd, kAccessListAttribute, raw.data(), raw.size()) != size)
-        return {};
+        return std::nullopt;
     auto at = [&raw](std::size_t i, int bytes) {
         std::uint32_t v = 0;
         for (int b = bytes - 1; b >= 0; --b)
@@ -614,7 +644,7 @@ std::vector<AccessEntry> ReadAccessList(int fd) {
         return v;
     };
     if (at(0, 4) != kAccessListVersion)
-        return {};
+        return std::nullopt;
     std::vector<AccessEntry> list;
     for (std::size_t i = 4; i < raw.size(); i += 8)
         list.push_back(
@@ -642,16 +672,24 @@ bool WriteAccessList(int fd, std::vector<AccessEntry> list) {
 }
 
 // Whether the file carries an access list beyond its mode (a minimal one is no attribute), which
-// a new file would not have.
+// a new file would not have; also where that cannot be told.
 bool HasAccessList(int fd) {
-    return ::fgetxattr(fd, kAccessListAttribute, nullptr, 0) > 0;
+    return ::fgetxattr(fd, kAccessListAttribute, nullptr, 0) != 0 && !NoAccessList(errno);
 }
 
-// Gives the temporary file `fd` the owner, group and mode of the file it replaces; false where the
-// system does not let the saver (another user's file, a group the saver is not in). The result is
-// read back, as the system may drop a set-id bit without an error.
+// Takes from the file `fd`, which the save made, the access list it got from its folder's default
+// list; true where it has none now.
+bool DropAccessList(int fd) {
+    return ::fremovexattr(fd, kAccessListAttribute) == 0 || NoAccessList(errno);
+}
+
+// Gives the temporary file `fd` the owner, group and mode of the file it replaces, which has no
+// access list; false where the system does not let the saver (another user's file, a group the
+// saver is not in). A list the temporary file took from its folder's default list goes first: the
+// replaced file would else let in whom the folder's default names. The result is read back, as the
+// system may drop a set-id bit without an error.
 bool CarryIdentity(int fd, const struct stat& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 || ::fchmod(fd, old.st_mode & 07777) != 0)
+    if (!DropAccessList(fd) || ::fchown(fd, old.st_uid, old.st_gid) != 0 || ::fchmod(fd, old.st_mode & 07777) != 0)
         return false;
     struct stat now {};
     return ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
@@ -857,28 +895,57 @@ AccessEntry& EntryOf(std::vector<AccessEntry>& list, std::uint16_t tag, std::uin
     return it != list.end() ? *it : list.emplace_back(AccessEntry{tag, rights, id});
 }
 
-// The access list for a copy whose owner or group (`copy`) the saver could not make the file's
-// (`file`, with the access list `list`), which lets in everyone the file lets in, with the rights
-// the file gives them: the file's owner and group by entries of their own, beside the file's
-// entries; every entry that the mask limits with the rights it has on the file; the saver as the
-// copy's owner with read and write; a mask that lets all of them through.
+constexpr std::uint16_t kReadRight = 4;
+
+// The access list a file without one is checked by: its mode's owner, group and "other".
+std::vector<AccessEntry> ListOfMode(mode_t mode) {
+    auto rights = [mode](int shift) { return static_cast<std::uint16_t>((mode >> shift) & 7); };
+    return {{kOwnerEntry, rights(6), kNoId}, {kGroupOwnerEntry, rights(3), kNoId}, {kOtherEntry, rights(0), kNoId}};
+}
+
+// The rights of a single entry for a group that a list names by two entries with the rights `a`
+// and `b`: its members open the file with the rights of either, never with both at once. Where
+// one holds the other that is the larger; else the one that reads, `a` where both do (a right is
+// lost rather than given).
+std::uint16_t RightsOfEither(std::uint16_t a, std::uint16_t b) {
+    if ((a | b) == a || (a | b) == b)
+        return a | b;
+    return (a & kReadRight) != 0 || (b & kReadRight) == 0 ? a : b;
+}
+
+// The access list for a copy of the file `file`, whose access list is `list` (ListOfMode where it
+// has none), where the saver could not make the copy's owner or group (`copy`) the file's. Nobody
+// may do more with the copy than with the file, and whoever the file lets in by an entry of their
+// own keeps it: every entry with the rights the file's mask lets through; the saver, the copy's
+// owner, reads and writes it (as he does the file he saves); the file's owner keeps her rights by
+// an entry of her own; where the copy's group is another, the file's group keeps its rights by a
+// named entry, even where they are none (its members would else fall to "other"), and the copy's
+// group gets none: a right given to it would reach members of the file's groups that the file
+// gives less, so its members who are in none of the file's groups lose what "other" gives them.
+// The mask then lets every entry through.
 std::vector<AccessEntry> CopysAccessList(std::vector<AccessEntry> list, const struct stat& file,
                                          const struct stat& copy) {
     // Only a list without named entries may have no mask, which then limits nothing.
     const std::uint16_t mask = EntryOf(list, kMaskEntry, kNoId, 7).rights;
-    const std::uint16_t ownerRights = EntryOf(list, kOwnerEntry, kNoId).rights;
-    const std::uint16_t groupRights = EntryOf(list, kGroupOwnerEntry, kNoId).rights & mask;
     for (AccessEntry& e : list)
-        if (e.tag == kUserEntry || e.tag == kGroupEntry)
+        if (e.tag == kUserEntry || e.tag == kGroupOwnerEntry || e.tag == kGroupEntry)
             e.rights &= mask;
     if (copy.st_uid != file.st_uid) {
-        EntryOf(list, kOwnerEntry, kNoId).rights = (S_IRUSR | S_IWUSR) >> 6; // the saver's own copy
+        AccessEntry& owner = EntryOf(list, kOwnerEntry, kNoId);
+        const std::uint16_t ownerRights = owner.rights;
+        owner.rights = (S_IRUSR | S_IWUSR) >> 6; // the saver's own copy
         EntryOf(list, kUserEntry, file.st_uid).rights = ownerRights;
     }
     if (copy.st_gid != file.st_gid) {
-        EntryOf(list, kGroupOwnerEntry, kNoId).rights = 0; // a group the file's readers are not
-        if (groupRights != 0)
-            EntryOf(list, kGroupEntry, file.st_gid).rights |= groupRights;
+        AccessEntry& group = EntryOf(list, kGroupOwnerEntry, kNoId);
+        const std::uint16_t groupRights = group.rights;
+        group.rights = 0;
+        const bool named = std::any_of(list.begin(), list.end(), [&](const AccessEntry& e) {
+            return e.tag == kGroupEntry && e.id == file.st_gid;
+        });
+        AccessEntry& byName = EntryOf(list, kGroupEntry, file.st_gid, groupRights);
+        if (named)
+            byName.rights = RightsOfEither(groupRights, byName.rights);
     }
     std::uint16_t through = 0;
     for (const AccessEntry& e : list)
@@ -888,30 +955,87 @@ std::vector<AccessEntry> CopysAccessList(std::vector<AccessEntry> list, const st
     return list;
 }
 
-// Gives the copy `fd` of the previous bytes of the file `of` to those who may read that file:
-// its owner where the system lets the saver (the administrator), its group where the saver is in
-// it, its mode as far as owner and group are the file's, and its access list. Where the file is
-// shared by an access list and the copy's owner or group cannot be the file's, the list gives the
-// file's owner and group their rights by entries of their own (else the owner, under "other", could
-// not read the only whole version of her file, nor her next save remove it).
+// The mode of a copy of a file without an access list (`file`), whose owner or group (`copy`) may
+// be other than the file's: the saver reads and writes his own copy, the file's group keeps its
+// rights where it is the copy's group (through it the file's owner reads the copy), "other" keeps
+// its own. Nothing where the mode alone would give someone more than the file does: the file's
+// owner, no longer the copy's, falls to the copy's group or to "other", and the file's group, no
+// longer the copy's, to "other".
+std::optional<mode_t> CopysMode(const struct stat& file, const struct stat& copy) {
+    mode_t mode = file.st_mode & 0777;
+    const mode_t owner = (mode >> 6) & 7, fileGroup = (mode >> 3) & 7, other = mode & 7;
+    if (copy.st_gid != file.st_gid) {
+        if ((other & ~fileGroup) != 0)
+            return std::nullopt;
+        mode &= ~static_cast<mode_t>(S_IRWXG); // a group the file's readers are not
+    }
+    if (copy.st_uid != file.st_uid) {
+        if ((((mode >> 3) & 7) & ~owner) != 0 || (other & ~owner) != 0)
+            return std::nullopt;
+        mode = (mode & ~static_cast<mode_t>(S_IRWXU)) | S_IRUSR | S_IWUSR; // the saver's own copy
+    }
+    return mode;
+}
+
+// The mode of a copy that cannot carry the access list `list` (the system refused it): the owner's
+// rights, and for its group and "other" only what every other entry lets through, so that nobody
+// gets more than the list would give them.
+mode_t ModeInPlaceOf(const std::vector<AccessEntry>& list) {
+    std::uint16_t mask = 7;
+    for (const AccessEntry& e : list)
+        if (e.tag == kMaskEntry)
+            mask = e.rights;
+    std::uint16_t owner = 0;
+    std::uint16_t everyone = 7;
+    for (const AccessEntry& e : list) {
+        if (e.tag == kOwnerEntry)
+            owner = e.rights;
+        else if (e.tag == kOtherEntry)
+            everyone &= e.rights;
+        else if (e.tag != kMaskEntry)
+            everyone &= e.rights & mask;
+    }
+    return static_cast<mode_t>(owner << 6 | everyone << 3 | everyone);
+}
+
+// Leaves the copy `fd` with the mode `mode` and no access list. A list it took from its folder's
+// default list goes first: a mode given to a file with a list sets its mask, which would let the
+// folder's named entries in. Where that list cannot be removed, the copy stays as it was made,
+// the saver's alone.
+void SetModeOnly(int fd, mode_t mode) {
+    if (DropAccessList(fd))
+        (void)::fchmod(fd, mode);
+}
+
+// Gives the copy `fd` of the previous bytes of the file `of` to those who may read that file, and
+// lets nobody do more with it than with the file: its owner where the system lets the saver (the
+// administrator), its group where the saver is in it, its mode as far as owner and group are the
+// file's, its access list. Where a copy of another owner or group needs one to say the file's
+// rights, it gets an access list (CopysAccessList) also where the file has none; where the system
+// refuses that list, the rights it cannot say are lost. The copy is the saver's alone until then,
+// so that no moment gives more.
 void ShareLikeTheFile(int fd, int of, const struct stat& file) {
     if (::fchown(fd, file.st_uid, file.st_gid) != 0)
         (void)::fchown(fd, static_cast<uid_t>(-1), file.st_gid);
     struct stat now {};
     if (::fstat(fd, &now) != 0)
         return;
-    mode_t mode = file.st_mode & 0777;
-    if (now.st_gid != file.st_gid)
-        mode &= ~static_cast<mode_t>(S_IRWXG); // a group the file's readers are not
-    if (now.st_uid != file.st_uid)
-        mode = (mode & ~static_cast<mode_t>(S_IRWXU)) | S_IRUSR | S_IWUSR; // the saver's own copy
-    (void)::fchmod(fd, mode);
-    std::vector<AccessEntry> list = ReadAccessList(of);
-    if (list.empty())
+    std::optional<std::vector<AccessEntry>> list = ReadAccessList(of);
+    if (!list) {
+        SetModeOnly(fd, S_IRUSR | S_IWUSR); // a list that cannot be read cannot be followed
         return;
+    }
+    if (list->empty()) {
+        if (const std::optional<mode_t> mode = CopysMode(file, now)) {
+            SetModeOnly(fd, *mode);
+            return;
+        }
+        list = ListOfMode(file.st_mode);
+    }
     if (now.st_uid != file.st_uid || now.st_gid != file.st_gid)
-        list = CopysAccessList(std::move(list), file, now);
-    (void)WriteAccessList(fd, std::move(list));
+        list = CopysAccessList(std::move(*list), file, now);
+    if (!WriteAccessList(fd, *list))
+        SetModeOnly(fd, ModeInPlaceOf(*list));
 }
 
 // Rewrites the file `hold` holds itself (`identity`, IdentityOf), which keeps its owner, group,
@@ -1038,6 +1162,12 @@ std::vector<KeptCopy> KeptCopiesOf(const std::filesystem::path& file) {
         ::close(fd);
     }
     const std::filesystem::path folder = real.parent_path();
+    // Her next save removes a copy made for this file only where she may save the file and the
+    // folder lets her remove the copy.
+    struct stat design {};
+    struct stat dir {};
+    const bool maySave = ::stat(real.c_str(), &design) == 0 && S_ISREG(design.st_mode) &&
+                         MaySaveOver(real, design) && ::stat(folder.empty() ? "." : folder.c_str(), &dir) == 0;
     std::vector<KeptCopy> copies;
     for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
          it.increment(ec)) {
@@ -1052,8 +1182,9 @@ std::vector<KeptCopy> KeptCopiesOf(const std::filesystem::path& file) {
         // A copy that a running save holds is no leftover: that save removes it when it ends.
         if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
             (::flock(fd, LOCK_SH | LOCK_NB) == 0 || errno != EWOULDBLOCK)) {
-            ours = !identity.empty() && CopyOf(fd) == identity;
-            found = named || ours;
+            const bool madeForIt = !identity.empty() && CopyOf(fd) == identity;
+            ours = madeForIt && maySave && MayRemove(folder, dir, st);
+            found = named || madeForIt;
         } else if (fd < 0 && errno != ELOOP) {
             found = named; // one the user may not read is still there, and still named
         }

@@ -199,8 +199,9 @@ using FileWrapper = std::function<std::unique_ptr<IFile>(IFile&)>;
 //   gets the permissions the umask allows.
 // - Otherwise (another user's file in a shared group, a file with hard links) the previous bytes
 //   are copied beside it, flushed, into a copy named after the file ("<stem>.保存前-XXXXXX<ending>",
-//   readable by those who read the file, marked with the file it was made for where the file
-//   system tells one file from a later one with its inode by a creation time); the file is then
+//   readable by those who read the file and letting nobody do more with it than with the file,
+//   marked with the file it was made for where the file system tells one file from a later one with
+//   its inode by a creation time); the file is then
 //   cut and the finished bytes copied in, flushed, and the copy removed. A failure writes the
 //   previous bytes back; where even that fails the copy stays and the exception's note names it.
 // A symbolic link is followed and stays a link: the file it points to is replaced, or created
@@ -225,8 +226,10 @@ void SaveScratchFile(const std::filesystem::path& requested, const std::function
 // A copy of previous bytes that a save into a file itself left beside it.
 struct KeptCopy {
     std::filesystem::path path;
-    // It carries the mark of the file it was made for, which is this file: the next save of the
-    // file that goes through removes it.
+    // It carries the mark of the file it was made for, which is this file, and this user's save can
+    // remove it (she may save the file, and the folder lets her remove the copy: in a sticky folder
+    // only the copy's or the folder's owner may): her next save of the file that goes through
+    // removes it.
     bool removedByNextSave = false;
 
     bool operator==(const KeptCopy&) const = default;

@@ -80,7 +80,7 @@ size_t NegativeZeroMinus(const std::string& text) {
 
 // Whether printf wrote `value` (negative) with every digit zero: its magnitude then reads as zero
 // does. Told from the value and not from the text, whose surrounding words may hold a minus.
-template <class T> bool RoundsToNegativeZero(const char* format, T value, const std::string& text) {
+template <class T> bool RoundsToNegativeZero(const char* format, T value) {
     if (!std::isfinite(value) || !std::signbit(value))
         return false;
     return Format(format, -value) == Format(format, static_cast<T>(0));
@@ -191,7 +191,7 @@ std::string FormatOne(const Conversion& c, va_list* args) {
         if (l == "L") {
             const long double v = va_arg(*args, long double);
             const std::string text = Format(spec, v);
-            return RoundsToNegativeZero(spec, v, text) ? Format(spec, static_cast<long double>(0)) : text;
+            return RoundsToNegativeZero(spec, v) ? Format(spec, static_cast<long double>(0)) : text;
         }
         return FormatNumber(spec, va_arg(*args, double));
     }
@@ -202,7 +202,7 @@ std::string FormatOne(const Conversion& c, va_list* args) {
 
 std::string FormatNumber(const char* format, double value) {
     const std::string text = Format(format, value);
-    return RoundsToNegativeZero(format, value, text) ? Format(format, 0.0) : text;
+    return RoundsToNegativeZero(format, value) ? Format(format, 0.0) : text;
 }
 
 std::string FormatNumbersV(const char* format, va_list args) {

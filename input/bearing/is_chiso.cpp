@@ -91,10 +91,6 @@ DoubleField FieldOf(CDesignRecord& r, int i, long col) {
     }
 }
 
-bool InRange(double v, const Column& c) {
-    return IsEntered(v) && v >= c.min && v <= c.max;
-}
-
 const DialogTemplate& ChisoTemplate() {
     using namespace dlg;
     static const DialogTemplate t{

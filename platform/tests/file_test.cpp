@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -69,11 +71,23 @@ class FileTest : public ::testing::Test {
 constexpr uid_t kOwner = 2001, kMember = 2002;
 constexpr gid_t kTeam = 3000;
 
-// Turns the process (a child of the test) into the user `uid` of group `gid`, also in the team
-// group, with root's privileges dropped; false when the system refused.
+// A user of the rows: the user's number and groups, the first the user's own.
+struct User {
+    uid_t uid;
+    std::vector<gid_t> groups;
+};
+
+// Turns the process (a child of the test) into `user`, with root's privileges dropped; false when
+// the system refused.
+bool Become(const User& user) {
+    const gid_t own = user.groups.front();
+    return ::setgroups(user.groups.size(), user.groups.data()) == 0 && ::setresgid(own, own, own) == 0 &&
+           ::setresuid(user.uid, user.uid, user.uid) == 0;
+}
+
+// Turns the process into the user `uid` of group `gid`, also in the team group.
 bool BecomeUser(uid_t uid, gid_t gid) {
-    const gid_t groups[] = {kTeam};
-    return ::setgroups(1, groups) == 0 && ::setresgid(gid, gid, gid) == 0 && ::setresuid(uid, uid, uid) == 0;
+    return Become({uid, {gid, kTeam}});
 }
 
 // Makes `folder` a team folder (its members write in it, new files take its group) and `file` in
@@ -166,13 +180,13 @@ class FileSystemWithoutCreationTimes {
     std::string m_whyNot;
 };
 
-// Runs `task` in a child that is the user `uid` of group `gid` (BecomeUser); true when the task
-// returned true (the child's error is printed otherwise).
-bool AsUser(uid_t uid, gid_t gid, const std::function<bool()>& task) {
+// Runs `task` in a child that is `user`; true when the task returned true (the child's error is
+// printed otherwise).
+bool AsUser(const User& user, const std::function<bool()>& task) {
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
-        if (!BecomeUser(uid, gid))
+        if (!Become(user))
             ::_exit(2);
         bool done = false;
         try {
@@ -185,6 +199,60 @@ bool AsUser(uid_t uid, gid_t gid, const std::function<bool()>& task) {
     int status = 0;
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
            WEXITSTATUS(status) == 0;
+}
+
+// The same as the user `uid` of group `gid`, also in the team group.
+bool AsUser(uid_t uid, gid_t gid, const std::function<bool()>& task) {
+    return AsUser({uid, {gid, kTeam}}, task);
+}
+
+// What the system lets `user` do with `path`, asked in a child that becomes the user: read (1),
+// write (2), run (4), read and write in one open (8); -1 where the child could not become the user.
+int RightsOf(const User& user, const fs::path& path) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (!Become(user))
+            ::_exit(64);
+        int rights = 0;
+        for (const auto& [want, bit] : {std::pair{R_OK, 1}, {W_OK, 2}, {X_OK, 4}, {R_OK | W_OK, 8}})
+            rights |= ::access(path.c_str(), want) == 0 ? bit : 0;
+        ::_exit(rights);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 15)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// Puts the access list `text`, written as lists are ("u::rw-,u:2002:rw-,g::r--,m::rw-,o::---"), on
+// `path` as the attribute `attribute` (the folder's default list: "system.posix_acl_default"), in
+// the form the system stores; false where the system refused it.
+bool SetAccessList(const fs::path& path, const std::string& text,
+                   const char* attribute = "system.posix_acl_access") {
+    std::vector<std::array<std::uint32_t, 3>> entries; // tag, rights, id
+    std::istringstream in(text);
+    for (std::string entry; std::getline(in, entry, ',');) {
+        const std::size_t first = entry.find(':'), second = entry.find(':', first + 1);
+        const std::string id = entry.substr(first + 1, second - first - 1), rights = entry.substr(second + 1);
+        const std::uint32_t tag = entry[0] == 'u'   ? (id.empty() ? 0x01 : 0x02)
+                                  : entry[0] == 'g' ? (id.empty() ? 0x04 : 0x08)
+                                  : entry[0] == 'm' ? 0x10
+                                                    : 0x20;
+        const std::uint32_t bits = (rights.find('r') != std::string::npos ? 4 : 0) |
+                                   (rights.find('w') != std::string::npos ? 2 : 0) |
+                                   (rights.find('x') != std::string::npos ? 1 : 0);
+        entries.push_back({tag, bits, id.empty() ? ~0u : static_cast<std::uint32_t>(std::stoul(id))});
+    }
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a[0] != b[0] ? a[0] < b[0] : a[2] < b[2];
+    });
+    std::vector<std::uint32_t> raw = {2};
+    for (const auto& e : entries) {
+        raw.push_back(e[0] | e[1] << 16);
+        raw.push_back(e[2]);
+    }
+    return ::setxattr(path.c_str(), attribute, raw.data(), raw.size() * sizeof raw[0], 0) == 0;
 }
 
 // Saves `bytes` to `path` as the member of the team group.
@@ -728,9 +796,9 @@ TEST_F(FileTest, ASaveRemovesTheTemporariesOfKilledSavesButNotOfRunningOnes) {
         ASSERT_EQ(::stat(target.c_str(), &st), 0);
         if (r.creationTimes && st.st_ino != removed.st_ino)
             std::cout << "[ NOTE     ] the new design did not take the removed one's inode\n";
-        if (!r.creationTimes)
-            ASSERT_EQ(st.st_ino, removed.st_ino)
-                << "a fresh ext4 gives the new design the removed one's inode";
+        if (!r.creationTimes) {
+            ASSERT_EQ(st.st_ino, removed.st_ino) << "a fresh ext4 gives the new design the removed one's inode";
+        }
         const fs::path killed = leaveCopy(target, "previous");
         const fs::path running = leaveCopy(target, "previous");
         const fs::path ofOther = leaveCopy(in("other.KUI6"), "another design");
@@ -936,6 +1004,123 @@ TEST_F(FileTest, TheCopyAFailedSaveOfAnotherUsersFileKeepsIsTheOwnersToReadAndTo
         })) << "the owner's save failed";
         EXPECT_EQ(Get(target), "next");
         EXPECT_EQ(Temporaries(folder), std::vector<std::string>{}) << "her save left the copy";
+    }
+}
+
+// A member's save into the owner's design that fails, and fails to write the previous bytes back,
+// keeps the copy of them beside it. Asked of the system for each user: nobody may do more with the
+// copy than with the design (read, write, run, read and write in one open); whoever reads the
+// design reads the copy, but for users the design leaves to "other" who are in the saver's group
+// (the copy's own, where it cannot be the design's); the saver reads and writes his copy; the
+// owner's next save leaves everyone's rights on the design as they were. An open promises that
+// the next save removes the copy exactly where that user's save does: not the owner's in a sticky
+// team folder she does not own, where the member's own next save does.
+TEST_F(FileTest, NobodyMayDoMoreWithTheCopyASaveKeepsThanWithTheDesign) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "other users need root";
+    const User owner{kOwner, {kOwner, kTeam}};
+    const User memberInTeam{kMember, {kMember, kTeam}};
+    const User memberWritingAsOther{kMember, {kMember}};
+    // Beside them: a team member, a user of no group of the design, one of the saver's group only,
+    // one of another group and one of it and the team, a user the lists name.
+    const std::vector<User> others = {{2003, {kTeam}}, {2004, {2004}},        {2005, {kMember}},
+                                      {2006, {3001}},  {2008, {kTeam, 3001}}, {2007, {2007}}};
+    const struct {
+        const char* why;
+        uid_t folderOwner;
+        gid_t folderGroup;
+        mode_t folderMode;
+        const char* folderDefault; // the folder's default access list, "" for none
+        gid_t group;               // the design's, whose owner is kOwner
+        mode_t mode;
+        const char* list; // the design's access list, "" for none
+        User saver;
+        bool promised; // the owner's open says that her next save removes the copy
+    } rows[] = {
+        {"a mask that limits the design's group, the saver in it", kOwner, kTeam, 02771, "", kTeam, 0660,
+         "u::rw-,u:2007:rw-,g::rwx,m::rw-,o::---", memberInTeam, true},
+        {"a mask that limits the design's group, the saver writing as other into a team folder", kOwner,
+         kTeam, 02777, "", kTeam, 0666, "u::rw-,u:2007:r--,g::rw-,m::r--,o::rw-", memberWritingAsOther, true},
+        {"a group the design denies, others reading, by an access list", kOwner, kOwner, 0777, "", kTeam,
+         0604, "u::rw-,u:2002:rw-,g::---,g:3001:r--,m::rw-,o::r--", memberWritingAsOther, true},
+        {"a group the design denies, others reading and writing, by mode", kOwner, kOwner, 0777, "", kTeam,
+         0606, "", memberWritingAsOther, true},
+        {"the design's group by its entry and by name", kOwner, kOwner, 0777, "", kTeam, 0660,
+         "u::rw-,u:2002:rw-,g::r--,g:3000:-w-,m::rw-,o::---", memberWritingAsOther, true},
+        {"a folder's default access list on a design without one", kOwner, kTeam, 02771,
+         "u::rwx,u:2004:rw-,g::rwx,m::rwx,o::---", kTeam, 0660, "", memberInTeam, true},
+        {"a sticky team folder the owner does not own, by group", 0, kTeam, 03771, "", kTeam, 0660, "",
+         memberInTeam, false},
+        {"a sticky team folder the owner does not own, by an access list", 0, kTeam, 03771, "", kOwner, 0600,
+         "u::rw-,u:2002:rw-,g::---,m::rw-,o::---", memberInTeam, false},
+    };
+    auto inSaversGroup = [](const User& user) {
+        return std::find(user.groups.begin(), user.groups.end(), kMember) != user.groups.end();
+    };
+    auto saves = [](const User& user, const fs::path& design, const char* bytes) {
+        return AsUser(user, [&] {
+            SaveFileAtomically(design, [&](IFile& f) { f.Write(bytes, std::strlen(bytes)); });
+            return true;
+        });
+    };
+    int index = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.why);
+        const fs::path folder = m_dir / ("row" + std::to_string(++index));
+        fs::create_directory(folder);
+        const fs::path design = folder / "design.KUI6";
+        Put(design, "previous");
+        ASSERT_EQ(::chown(design.c_str(), kOwner, r.group), 0);
+        ASSERT_EQ(::chmod(design.c_str(), r.mode), 0);
+        ASSERT_EQ(::chown(folder.c_str(), r.folderOwner, r.folderGroup), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), r.folderMode), 0);
+        if ((*r.list != '\0' && !SetAccessList(design, r.list)) ||
+            (*r.folderDefault != '\0' && !SetAccessList(folder, r.folderDefault, "system.posix_acl_default"))) {
+            std::cout << "[ SKIPPED  ] " << r.why << ": no access lists here\n";
+            continue;
+        }
+        std::vector<User> users = others;
+        users.insert(users.begin(), {owner, r.saver});
+        std::vector<int> before;
+        for (const User& user : users)
+            before.push_back(RightsOf(user, design));
+
+        ASSERT_TRUE(AsUser(r.saver, [&] { return SaveFailingAtOnce(design); })) << "the member's save did not fail";
+        const std::vector<std::string> left = Temporaries(folder);
+        ASSERT_EQ(left.size(), 1u);
+        const fs::path copy = folder / left[0];
+        for (std::size_t i = 0; i < users.size(); ++i) {
+            SCOPED_TRACE("user " + std::to_string(users[i].uid));
+            const int rights = RightsOf(users[i], copy);
+            ASSERT_GE(rights, 0);
+            EXPECT_EQ(rights & ~before[i], 0) << "the copy lets the user do more: " << rights << " against "
+                                              << before[i] << " (read 1, write 2, run 4, both at once 8)";
+            if ((before[i] & 1) != 0 && !inSaversGroup(users[i])) {
+                EXPECT_NE(rights & 1, 0) << "the user reads the design, not the copy";
+            }
+        }
+        EXPECT_EQ(RightsOf(r.saver, copy) & 11, 11) << "the saver does not read and write his copy";
+        EXPECT_TRUE(AsUser(r.saver, [&] { return KeptCopiesOf(design) == std::vector<KeptCopy>{{copy, true}}; }));
+
+        EXPECT_TRUE(AsUser(owner, [&] {
+            return Get(copy) == "previous" && KeptCopiesOf(design) == std::vector<KeptCopy>{{copy, r.promised}};
+        })) << "the owner cannot read the copy, or is promised otherwise";
+        ASSERT_TRUE(saves(owner, design, "next")) << "the owner's save failed";
+        EXPECT_EQ(Get(design), "next");
+        EXPECT_EQ(fs::exists(copy), !r.promised) << "her save did not do what her open promised";
+        for (std::size_t i = 0; i < users.size(); ++i)
+            EXPECT_EQ(RightsOf(users[i], design), before[i]) << "her save changed the rights of user " << users[i].uid;
+        if (!fs::exists(copy))
+            continue;
+        // Named to the member at open, and promised where his save removes it: where the owner's
+        // save wrote into the design itself (a design with an access list), not where it replaced the
+        // design, for which alone the copy was made.
+        EXPECT_TRUE(AsUser(r.saver, [&] { return CopiesOf(design) == std::vector<fs::path>{copy}; }));
+        const bool promised =
+            AsUser(r.saver, [&] { return KeptCopiesOf(design) == std::vector<KeptCopy>{{copy, true}}; });
+        EXPECT_EQ(promised, *r.list != '\0');
+        ASSERT_TRUE(saves(r.saver, design, "member's"));
+        EXPECT_EQ(fs::exists(copy), !promised) << "his save did not do what his open promised";
     }
 }
 
