@@ -951,26 +951,25 @@ std::vector<AccessEntry> CopysAccessList(std::vector<AccessEntry> list, const st
     for (const AccessEntry& e : list)
         if (e.tag == kUserEntry || e.tag == kGroupOwnerEntry || e.tag == kGroupEntry)
             through |= e.rights;
-    EntryOf(list, kMaskEntry, kNoId).rights = through;
+    // The system consults no list whose mask is empty: its named users and groups would fall to
+    // "other". Where the entries have nothing, a mask that lets reading through gives nothing.
+    EntryOf(list, kMaskEntry, kNoId).rights = through != 0 ? through : kReadRight;
     return list;
 }
 
-// The mode of a copy of a file without an access list (`file`), whose owner or group (`copy`) may
-// be other than the file's: the saver reads and writes his own copy, the file's group keeps its
-// rights where it is the copy's group (through it the file's owner reads the copy), "other" keeps
-// its own. Nothing where the mode alone would give someone more than the file does: the file's
-// owner, no longer the copy's, falls to the copy's group or to "other", and the file's group, no
-// longer the copy's, to "other".
+// The mode of a copy of a file without an access list (`file`), whose owner (`copy`) may be
+// another: the saver reads and writes his own copy, the file's group keeps its rights (through
+// it the file's owner keeps hers), "other" keeps its own. Nothing where the mode alone cannot say
+// that: the copy's group is another than the file's, whose members would fall to the copy's group
+// or to "other"; or the file's owner, no longer the copy's, would have other rights through the
+// file's group than her own, or more through "other".
 std::optional<mode_t> CopysMode(const struct stat& file, const struct stat& copy) {
     mode_t mode = file.st_mode & 0777;
-    const mode_t owner = (mode >> 6) & 7, fileGroup = (mode >> 3) & 7, other = mode & 7;
-    if (copy.st_gid != file.st_gid) {
-        if ((other & ~fileGroup) != 0)
-            return std::nullopt;
-        mode &= ~static_cast<mode_t>(S_IRWXG); // a group the file's readers are not
-    }
+    if (copy.st_gid != file.st_gid)
+        return std::nullopt;
     if (copy.st_uid != file.st_uid) {
-        if ((((mode >> 3) & 7) & ~owner) != 0 || (other & ~owner) != 0)
+        const mode_t owner = (mode >> 6) & 7, group = (mode >> 3) & 7, other = mode & 7;
+        if (group != owner || (other & ~owner) != 0)
             return std::nullopt;
         mode = (mode & ~static_cast<mode_t>(S_IRWXU)) | S_IRUSR | S_IWUSR; // the saver's own copy
     }
@@ -1025,6 +1024,11 @@ void ShareLikeTheFile(int fd, int of, const struct stat& file) {
         SetModeOnly(fd, S_IRUSR | S_IWUSR); // a list that cannot be read cannot be followed
         return;
     }
+    const bool same = now.st_uid == file.st_uid && now.st_gid == file.st_gid;
+    // The system consults a file's list only where its mask, the mode's group rights, lets
+    // something through; else the mode alone says who may do what.
+    if (!same && (file.st_mode & S_IRWXG) == 0)
+        list->clear();
     if (list->empty()) {
         if (const std::optional<mode_t> mode = CopysMode(file, now)) {
             SetModeOnly(fd, *mode);
@@ -1032,7 +1036,7 @@ void ShareLikeTheFile(int fd, int of, const struct stat& file) {
         }
         list = ListOfMode(file.st_mode);
     }
-    if (now.st_uid != file.st_uid || now.st_gid != file.st_gid)
+    if (!same)
         list = CopysAccessList(std::move(*list), file, now);
     if (!WriteAccessList(fd, *list))
         SetModeOnly(fd, ModeInPlaceOf(*list));
@@ -1162,12 +1166,14 @@ std::vector<KeptCopy> KeptCopiesOf(const std::filesystem::path& file) {
         ::close(fd);
     }
     const std::filesystem::path folder = real.parent_path();
-    // Her next save removes a copy made for this file only where she may save the file and the
-    // folder lets her remove the copy.
+    // Her next save removes a copy made for this file only where she may save the file (reading
+    // and writing it at once, as a save into the file itself does) and the folder lets her remove
+    // the copy.
     struct stat design {};
     struct stat dir {};
     const bool maySave = ::stat(real.c_str(), &design) == 0 && S_ISREG(design.st_mode) &&
-                         MaySaveOver(real, design) && ::stat(folder.empty() ? "." : folder.c_str(), &dir) == 0;
+                         MaySaveOver(real, design) && ::access(real.c_str(), R_OK | W_OK) == 0 &&
+                         ::stat(folder.empty() ? "." : folder.c_str(), &dir) == 0;
     std::vector<KeptCopy> copies;
     for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
          it.increment(ec)) {
