@@ -689,7 +689,8 @@ bool DropAccessList(int fd) {
 // replaced file would else let in whom the folder's default names. The result is read back, as the
 // system may drop a set-id bit without an error.
 bool CarryIdentity(int fd, const struct stat& old) {
-    if (!DropAccessList(fd) || ::fchown(fd, old.st_uid, old.st_gid) != 0 || ::fchmod(fd, old.st_mode & 07777) != 0)
+    if (!DropAccessList(fd) || ::fchown(fd, old.st_uid, old.st_gid) != 0 ||
+        ::fchmod(fd, old.st_mode & 07777) != 0)
         return false;
     struct stat now {};
     return ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
@@ -900,7 +901,9 @@ constexpr std::uint16_t kReadRight = 4;
 // The access list a file without one is checked by: its mode's owner, group and "other".
 std::vector<AccessEntry> ListOfMode(mode_t mode) {
     auto rights = [mode](int shift) { return static_cast<std::uint16_t>((mode >> shift) & 7); };
-    return {{kOwnerEntry, rights(6), kNoId}, {kGroupOwnerEntry, rights(3), kNoId}, {kOtherEntry, rights(0), kNoId}};
+    return {{kOwnerEntry, rights(6), kNoId},
+            {kGroupOwnerEntry, rights(3), kNoId},
+            {kOtherEntry, rights(0), kNoId}};
 }
 
 // The rights of a single entry for a group that a list names by two entries with the rights `a`

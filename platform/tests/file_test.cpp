@@ -244,9 +244,8 @@ bool SetAccessList(const fs::path& path, const std::string& text,
                                    (rights.find('x') != std::string::npos ? 1 : 0);
         entries.push_back({tag, bits, id.empty() ? ~0u : static_cast<std::uint32_t>(std::stoul(id))});
     }
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return a[0] != b[0] ? a[0] < b[0] : a[2] < b[2];
-    });
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a[0] != b[0] ? a[0] < b[0] : a[2] < b[2]; });
     std::vector<std::uint32_t> raw = {2};
     for (const auto& e : entries) {
         raw.push_back(e[0] | e[1] << 16);
@@ -797,7 +796,8 @@ TEST_F(FileTest, ASaveRemovesTheTemporariesOfKilledSavesButNotOfRunningOnes) {
         if (r.creationTimes && st.st_ino != removed.st_ino)
             std::cout << "[ NOTE     ] the new design did not take the removed one's inode\n";
         if (!r.creationTimes) {
-            ASSERT_EQ(st.st_ino, removed.st_ino) << "a fresh ext4 gives the new design the removed one's inode";
+            ASSERT_EQ(st.st_ino, removed.st_ino)
+                << "a fresh ext4 gives the new design the removed one's inode";
         }
         const fs::path killed = leaveCopy(target, "previous");
         const fs::path running = leaveCopy(target, "previous");
@@ -1011,10 +1011,10 @@ TEST_F(FileTest, TheCopyAFailedSaveOfAnotherUsersFileKeepsIsTheOwnersToReadAndTo
 // keeps the copy of them beside it. Asked of the system for each user: nobody may do more with the
 // copy than with the design (read, write, run, read and write in one open); whoever reads the
 // design reads the copy, but for users the design leaves to "other" who are in the saver's group
-// (the copy's own, where it cannot be the design's); the saver reads and writes his copy; the
-// owner's next save leaves everyone's rights on the design as they were. An open promises that
-// the next save removes the copy exactly where that user's save does: not the owner's in a sticky
-// team folder she does not own, where the member's own next save does.
+// (the copy's own, where it cannot be the design's); the owner keeps all her rights; the saver
+// reads and writes his copy; the owner's next save leaves everyone's rights on the design as they
+// were. An open promises that the next save removes the copy exactly where that user's save does:
+// not the owner's in a sticky team folder she does not own, where the member's own next save does.
 TEST_F(FileTest, NobodyMayDoMoreWithTheCopyASaveKeepsThanWithTheDesign) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "other users need root";
@@ -1047,6 +1047,10 @@ TEST_F(FileTest, NobodyMayDoMoreWithTheCopyASaveKeepsThanWithTheDesign) {
          0606, "", memberWritingAsOther, true},
         {"the design's group by its entry and by name", kOwner, kOwner, 0777, "", kTeam, 0660,
          "u::rw-,u:2002:rw-,g::r--,g:3000:-w-,m::rw-,o::---", memberWritingAsOther, true},
+        {"a list whose mask lets nothing through, which the system does not consult", kOwner, kOwner, 0777,
+         "", kTeam, 0606, "u::rw-,u:2004:rw-,g::r--,m::---,o::rw-", memberWritingAsOther, true},
+        {"an owner's rights beyond her group's, by mode", kOwner, kTeam, 02771, "", kTeam, 0760, "",
+         memberInTeam, true},
         {"a folder's default access list on a design without one", kOwner, kTeam, 02771,
          "u::rwx,u:2004:rw-,g::rwx,m::rwx,o::---", kTeam, 0660, "", memberInTeam, true},
         {"a sticky team folder the owner does not own, by group", 0, kTeam, 03771, "", kTeam, 0660, "",
@@ -1075,7 +1079,8 @@ TEST_F(FileTest, NobodyMayDoMoreWithTheCopyASaveKeepsThanWithTheDesign) {
         ASSERT_EQ(::chown(folder.c_str(), r.folderOwner, r.folderGroup), 0);
         ASSERT_EQ(::chmod(folder.c_str(), r.folderMode), 0);
         if ((*r.list != '\0' && !SetAccessList(design, r.list)) ||
-            (*r.folderDefault != '\0' && !SetAccessList(folder, r.folderDefault, "system.posix_acl_default"))) {
+            (*r.folderDefault != '\0' &&
+             !SetAccessList(folder, r.folderDefault, "system.posix_acl_default"))) {
             std::cout << "[ SKIPPED  ] " << r.why << ": no access lists here\n";
             continue;
         }
@@ -1085,7 +1090,8 @@ TEST_F(FileTest, NobodyMayDoMoreWithTheCopyASaveKeepsThanWithTheDesign) {
         for (const User& user : users)
             before.push_back(RightsOf(user, design));
 
-        ASSERT_TRUE(AsUser(r.saver, [&] { return SaveFailingAtOnce(design); })) << "the member's save did not fail";
+        ASSERT_TRUE(AsUser(r.saver, [&] { return SaveFailingAtOnce(design); }))
+            << "the member's save did not fail";
         const std::vector<std::string> left = Temporaries(folder);
         ASSERT_EQ(left.size(), 1u);
         const fs::path copy = folder / left[0];
@@ -1099,25 +1105,31 @@ TEST_F(FileTest, NobodyMayDoMoreWithTheCopyASaveKeepsThanWithTheDesign) {
                 EXPECT_NE(rights & 1, 0) << "the user reads the design, not the copy";
             }
         }
+        EXPECT_EQ(RightsOf(owner, copy), before[0]) << "the owner's rights differ on the copy";
         EXPECT_EQ(RightsOf(r.saver, copy) & 11, 11) << "the saver does not read and write his copy";
-        EXPECT_TRUE(AsUser(r.saver, [&] { return KeptCopiesOf(design) == std::vector<KeptCopy>{{copy, true}}; }));
+        EXPECT_TRUE(AsUser(r.saver, [&] {
+            return KeptCopiesOf(design) == std::vector<KeptCopy>{{copy, true}};
+        }));
 
         EXPECT_TRUE(AsUser(owner, [&] {
-            return Get(copy) == "previous" && KeptCopiesOf(design) == std::vector<KeptCopy>{{copy, r.promised}};
+            return Get(copy) == "previous" &&
+                   KeptCopiesOf(design) == std::vector<KeptCopy>{{copy, r.promised}};
         })) << "the owner cannot read the copy, or is promised otherwise";
         ASSERT_TRUE(saves(owner, design, "next")) << "the owner's save failed";
         EXPECT_EQ(Get(design), "next");
         EXPECT_EQ(fs::exists(copy), !r.promised) << "her save did not do what her open promised";
         for (std::size_t i = 0; i < users.size(); ++i)
-            EXPECT_EQ(RightsOf(users[i], design), before[i]) << "her save changed the rights of user " << users[i].uid;
+            EXPECT_EQ(RightsOf(users[i], design), before[i])
+                << "her save changed the rights of user " << users[i].uid;
         if (!fs::exists(copy))
             continue;
         // Named to the member at open, and promised where his save removes it: where the owner's
         // save wrote into the design itself (a design with an access list), not where it replaced the
         // design, for which alone the copy was made.
         EXPECT_TRUE(AsUser(r.saver, [&] { return CopiesOf(design) == std::vector<fs::path>{copy}; }));
-        const bool promised =
-            AsUser(r.saver, [&] { return KeptCopiesOf(design) == std::vector<KeptCopy>{{copy, true}}; });
+        const bool promised = AsUser(r.saver, [&] {
+            return KeptCopiesOf(design) == std::vector<KeptCopy>{{copy, true}};
+        });
         EXPECT_EQ(promised, *r.list != '\0');
         ASSERT_TRUE(saves(r.saver, design, "member's"));
         EXPECT_EQ(fs::exists(copy), !promised) << "his save did not do what his open promised";
