@@ -979,25 +979,29 @@ std::optional<mode_t> CopysMode(const struct stat& file, const struct stat& copy
     return mode;
 }
 
-// The mode of a copy that cannot carry the access list `list` (the system refused it): the owner's
-// rights, and for its group and "other" only what every other entry lets through, so that nobody
-// gets more than the list would give them.
+// The mode of a copy that cannot carry the access list `list` (the system refused it), which
+// gives nobody more than the list would: the owner's rights; for the copy's group what its entry
+// and every named user allow (a named user of the group falls to it); for "other" what it and
+// every named user and group allow (their members fall to it).
 mode_t ModeInPlaceOf(const std::vector<AccessEntry>& list) {
     std::uint16_t mask = 7;
     for (const AccessEntry& e : list)
         if (e.tag == kMaskEntry)
             mask = e.rights;
     std::uint16_t owner = 0;
-    std::uint16_t everyone = 7;
+    std::uint16_t group = 7;
+    std::uint16_t other = 7;
     for (const AccessEntry& e : list) {
+        const std::uint16_t rights =
+            e.tag == kOwnerEntry || e.tag == kOtherEntry ? e.rights : e.rights & mask;
         if (e.tag == kOwnerEntry)
-            owner = e.rights;
-        else if (e.tag == kOtherEntry)
-            everyone &= e.rights;
-        else if (e.tag != kMaskEntry)
-            everyone &= e.rights & mask;
+            owner = rights;
+        if (e.tag == kUserEntry || e.tag == kGroupOwnerEntry)
+            group &= rights;
+        if (e.tag == kUserEntry || e.tag == kGroupEntry || e.tag == kOtherEntry)
+            other &= rights;
     }
-    return static_cast<mode_t>(owner << 6 | everyone << 3 | everyone);
+    return static_cast<mode_t>(owner << 6 | group << 3 | other);
 }
 
 // Leaves the copy `fd` with the mode `mode` and no access list. A list it took from its folder's
