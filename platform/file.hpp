@@ -195,8 +195,9 @@ using FileWrapper = std::function<std::unique_ptr<IFile>(IFile&)>;
 // waits for the first and gives up with kFileBeingSaved after a while), and:
 // - Where the target has a single link, carries no access list and the new file can be given its
 //   owner, group and mode (always for the administrator, else the saver's own file in one of the
-//   saver's groups), the temporary file, flushed to the device, is renamed over it. A new file
-//   gets the permissions the umask allows.
+//   saver's groups), the temporary file, flushed to the device, is renamed over it, with no
+//   access list (not the one a folder's default list would give it). A new file gets the
+//   permissions the umask allows.
 // - Otherwise (another user's file in a shared group, a file with hard links) the previous bytes
 //   are copied beside it, flushed, into a copy named after the file ("<stem>.保存前-XXXXXX<ending>",
 //   readable by those who read the file and letting nobody do more with it than with the file,
