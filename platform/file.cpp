@@ -674,8 +674,8 @@ bool WriteAccessList(int fd, std::vector<AccessEntry> list) {
 // Whether the file carries an access list beyond its mode (a minimal one is no attribute), which
 // a new file would not have; also where that cannot be told.
 bool HasAccessList(int fd) {
-    const ssize_t size = ::fgetxattr(fd, kAccessListAttribute, nullptr, 0);
-    return size > 0 || (size < 0 && !NoAccessList(errno));
+    const std::optional<std::vector<AccessEntry>> list = ReadAccessList(fd);
+    return !list || !list->empty();
 }
 
 // Takes from the file `fd`, which the save made, the access list it got from its folder's default

@@ -103,17 +103,48 @@ void MakeTeamsFile(const fs::path& folder, const fs::path& file) {
 // runs it so, the owner's own group (kOwner).
 constexpr uid_t kStranger = 2003;
 
+// Puts the access list `text`, written as lists are ("u::rw-,u:2002:rw-,g::r--,m::rw-,o::---"), on
+// `path` as the attribute `attribute` (the folder's default list: "system.posix_acl_default"), in
+// the form the system stores; false where the system refused it.
+bool SetAccessList(const fs::path& path, const std::string& text,
+                   const char* attribute = "system.posix_acl_access") {
+    std::vector<std::array<std::uint32_t, 3>> entries; // tag, rights, id
+    std::istringstream in(text);
+    for (std::string entry; std::getline(in, entry, ',');) {
+        const std::size_t first = entry.find(':'), second = entry.find(':', first + 1);
+        const std::string id = entry.substr(first + 1, second - first - 1), rights = entry.substr(second + 1);
+        const std::uint32_t tag = entry[0] == 'u'   ? (id.empty() ? 0x01 : 0x02)
+                                  : entry[0] == 'g' ? (id.empty() ? 0x04 : 0x08)
+                                  : entry[0] == 'm' ? 0x10
+                                                    : 0x20;
+        const std::uint32_t bits = (rights.find('r') != std::string::npos ? 4 : 0) |
+                                   (rights.find('w') != std::string::npos ? 2 : 0) |
+                                   (rights.find('x') != std::string::npos ? 1 : 0);
+        entries.push_back({tag, bits, id.empty() ? ~0u : static_cast<std::uint32_t>(std::stoul(id))});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a[0] != b[0] ? a[0] < b[0] : a[2] < b[2]; });
+    std::vector<std::uint32_t> raw = {2};
+    for (const auto& e : entries) {
+        raw.push_back(e[0] | e[1] << 16);
+        raw.push_back(e[2]);
+    }
+    return ::setxattr(path.c_str(), attribute, raw.data(), raw.size() * sizeof raw[0], 0) == 0;
+}
+
 // Gives `path` an access list: the entries of its mode and the user `uid` with `rights` (read 4,
-// write 2, run 1), in the form the system stores; false where the file system keeps none.
+// write 2, run 1); false where the file system keeps none.
 bool GiveUser(const fs::path& path, uid_t uid, std::uint32_t rights) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return false;
+    auto written = [](std::uint32_t r) {
+        return std::string{(r & 4) != 0 ? 'r' : '-', (r & 2) != 0 ? 'w' : '-', (r & 1) != 0 ? 'x' : '-'};
+    };
     const std::uint32_t owner = (st.st_mode >> 6) & 7, group = (st.st_mode >> 3) & 7, other = st.st_mode & 7;
-    const std::uint32_t acl[] = {2,   0x01 | owner << 16, ~0u, 0x02 | rights << 16,
-                                 uid, 0x04 | group << 16, ~0u, 0x10 | (rights | group) << 16,
-                                 ~0u, 0x20 | other << 16, ~0u};
-    return ::setxattr(path.c_str(), "system.posix_acl_access", acl, sizeof acl, 0) == 0;
+    return SetAccessList(path, "u::" + written(owner) + ",u:" + std::to_string(uid) + ":" + written(rights) +
+                                   ",g::" + written(group) + ",m::" + written(rights | group) +
+                                   ",o::" + written(other));
 }
 
 // Makes `folder` and `file` in it the owner's, of her own group, the file of the mode `mode`, and
@@ -225,41 +256,17 @@ int RightsOf(const User& user, const fs::path& path) {
     return WEXITSTATUS(status);
 }
 
-// Puts the access list `text`, written as lists are ("u::rw-,u:2002:rw-,g::r--,m::rw-,o::---"), on
-// `path` as the attribute `attribute` (the folder's default list: "system.posix_acl_default"), in
-// the form the system stores; false where the system refused it.
-bool SetAccessList(const fs::path& path, const std::string& text,
-                   const char* attribute = "system.posix_acl_access") {
-    std::vector<std::array<std::uint32_t, 3>> entries; // tag, rights, id
-    std::istringstream in(text);
-    for (std::string entry; std::getline(in, entry, ',');) {
-        const std::size_t first = entry.find(':'), second = entry.find(':', first + 1);
-        const std::string id = entry.substr(first + 1, second - first - 1), rights = entry.substr(second + 1);
-        const std::uint32_t tag = entry[0] == 'u'   ? (id.empty() ? 0x01 : 0x02)
-                                  : entry[0] == 'g' ? (id.empty() ? 0x04 : 0x08)
-                                  : entry[0] == 'm' ? 0x10
-                                                    : 0x20;
-        const std::uint32_t bits = (rights.find('r') != std::string::npos ? 4 : 0) |
-                                   (rights.find('w') != std::string::npos ? 2 : 0) |
-                                   (rights.find('x') != std::string::npos ? 1 : 0);
-        entries.push_back({tag, bits, id.empty() ? ~0u : static_cast<std::uint32_t>(std::stoul(id))});
-    }
-    std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a[0] != b[0] ? a[0] < b[0] : a[2] < b[2]; });
-    std::vector<std::uint32_t> raw = {2};
-    for (const auto& e : entries) {
-        raw.push_back(e[0] | e[1] << 16);
-        raw.push_back(e[2]);
-    }
-    return ::setxattr(path.c_str(), attribute, raw.data(), raw.size() * sizeof raw[0], 0) == 0;
+// Saves `bytes` to `path` as `user`; true when the save went through.
+bool SaveAs(const User& user, const fs::path& path, const std::string& bytes) {
+    return AsUser(user, [&] {
+        SaveFileAtomically(path, [&](IFile& f) { f.Write(bytes.data(), bytes.size()); });
+        return true;
+    });
 }
 
 // Saves `bytes` to `path` as the member of the team group.
 bool SaveAsMember(const fs::path& path, const std::string& bytes) {
-    return AsUser(kMember, kMember, [&] {
-        SaveFileAtomically(path, [&](IFile& f) { f.Write(bytes.data(), bytes.size()); });
-        return true;
-    });
+    return SaveAs({kMember, {kMember, kTeam}}, path, bytes);
 }
 
 // Whether `name` is the name of a copy of previous bytes that a save keeps beside the file.
@@ -1061,12 +1068,6 @@ TEST_F(FileTest, NobodyMayDoMoreWithTheCopyASaveKeepsThanWithTheDesign) {
     auto inSaversGroup = [](const User& user) {
         return std::find(user.groups.begin(), user.groups.end(), kMember) != user.groups.end();
     };
-    auto saves = [](const User& user, const fs::path& design, const char* bytes) {
-        return AsUser(user, [&] {
-            SaveFileAtomically(design, [&](IFile& f) { f.Write(bytes, std::strlen(bytes)); });
-            return true;
-        });
-    };
     int index = 0;
     for (const auto& r : rows) {
         SCOPED_TRACE(r.why);
@@ -1115,7 +1116,7 @@ TEST_F(FileTest, NobodyMayDoMoreWithTheCopyASaveKeepsThanWithTheDesign) {
             return Get(copy) == "previous" &&
                    KeptCopiesOf(design) == std::vector<KeptCopy>{{copy, r.promised}};
         })) << "the owner cannot read the copy, or is promised otherwise";
-        ASSERT_TRUE(saves(owner, design, "next")) << "the owner's save failed";
+        ASSERT_TRUE(SaveAs(owner, design, "next")) << "the owner's save failed";
         EXPECT_EQ(Get(design), "next");
         EXPECT_EQ(fs::exists(copy), !r.promised) << "her save did not do what her open promised";
         for (std::size_t i = 0; i < users.size(); ++i)
@@ -1131,7 +1132,7 @@ TEST_F(FileTest, NobodyMayDoMoreWithTheCopyASaveKeepsThanWithTheDesign) {
             return KeptCopiesOf(design) == std::vector<KeptCopy>{{copy, true}};
         });
         EXPECT_EQ(promised, *r.list != '\0');
-        ASSERT_TRUE(saves(r.saver, design, "member's"));
+        ASSERT_TRUE(SaveAs(r.saver, design, "member's"));
         EXPECT_EQ(fs::exists(copy), !promised) << "his save did not do what his open promised";
     }
 }
